@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Vector.h"
+#include "engine/input/Input.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct ShellOptions {
+    bool headless = false;
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    std::string inputFile;
+    std::string dataDir;    // empty: the default data folder
+    std::string contentDir; // empty: packaged assets only
+    std::string logFile;    // empty: warnings and errors to stderr; "-": standard output
+    uint64_t seed = 1;
+    engine::DeviceKind device = engine::DeviceKind::Desktop;
+    engine::Vector2 size{540, 960};
+};
+
+struct CommandLine {
+    std::optional<ShellOptions> options; // nothing: stop with exitCode
+    int exitCode = 0;
+};
+
+// `args` without the program name. --help and --version print to `out` and stop with 0; a bad
+// flag or value prints one message naming the flag to `err` and stops with 2.
+CommandLine ParseCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// $XDG_DATA_HOME/topout, else ~/.local/share/topout; empty when neither can be found.
+std::string DefaultDataDir();
+
+// The `assets` folder next to the executable when there is one (an installed or copied
+// build), else the source tree's assets the build was made from.
+std::string PackagedAssetsDir();
+
+} // namespace app

@@ -1,0 +1,194 @@
+#include "app/Shell.h"
+
+#include "app/Backend.h"
+#include "app/CommandLine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/Button.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "scenes/Scenes.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+
+namespace app {
+
+namespace {
+
+// Without --log the player only hears about trouble.
+class ProblemsOnly : public engine::LogSink {
+public:
+    explicit ProblemsOnly(std::unique_ptr<engine::LogSink> to) : target(std::move(to)) {}
+    void Write(engine::LogLevel level, std::string_view text) override {
+        if (level != engine::LogLevel::Info) target->Write(level, text);
+    }
+
+private:
+    std::unique_ptr<engine::LogSink> target;
+};
+
+// Keeps the sink attached for the whole run, the runtime's shutdown lines included.
+class AttachedSink {
+public:
+    explicit AttachedSink(std::unique_ptr<engine::LogSink> s) : sink(std::move(s)) {
+        engine::Log::AddSink(sink.get());
+    }
+    ~AttachedSink() { engine::Log::RemoveSink(sink.get()); }
+    AttachedSink(const AttachedSink&) = delete;
+    AttachedSink& operator=(const AttachedSink&) = delete;
+
+private:
+    std::unique_ptr<engine::LogSink> sink;
+};
+
+std::unique_ptr<engine::LogSink> OpenLog(const std::string& logFile) {
+    if (logFile.empty()) return std::make_unique<ProblemsOnly>(engine::StreamSink::Stderr());
+    if (logFile == "-") return engine::StreamSink::Stdout();
+    return engine::StreamSink::File(logFile);
+}
+
+bool MakeFolder(const std::string& dir, std::string& problem) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (!ec && std::filesystem::is_directory(dir, ec)) return true;
+    problem = ec ? ec.message() : "not a folder";
+    return false;
+}
+
+std::string FormatSeconds(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", seconds);
+    return text;
+}
+
+const char* DeviceName(engine::DeviceKind kind) {
+    return kind == engine::DeviceKind::Handheld ? "handheld" : "desktop";
+}
+
+// Why the run ends before the next frame; nothing while it goes on. Times compare with the
+// timeline's slack, so --seconds 0.5 is exactly 30 frames of 1/60 s.
+const char* StopReason(const ShellOptions& options, const engine::FrameTime& clock, const Backend& backend) {
+    constexpr double kSlack = headless::HeadlessPlatform::kTimeSlack;
+    if (options.frames && clock.frameCount >= *options.frames) return "--frames reached";
+    if (options.seconds && clock.unscaledTime >= *options.seconds - kSlack) return "--seconds reached";
+    const bool capped = options.headless && !options.frames && !options.seconds;
+    if (capped && clock.unscaledTime >= kHeadlessTimeLimit - kSlack) {
+        engine::Log::Warning("headless run stopped at the " +
+                             std::to_string(static_cast<int>(kHeadlessTimeLimit)) +
+                             " s limit: the timeline has no quit and there is no --frames or --seconds");
+        return "time limit";
+    }
+    if (!backend.Running()) return "interrupted";
+    return nullptr;
+}
+
+} // namespace
+
+const char* Version() { return TOPOUT_VERSION; }
+
+void PressControl(engine::Runtime& runtime, const std::string& name) {
+    engine::GameObject* object = runtime.Find(name);
+    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    if (!button) {
+        engine::Log::Warning("press: no control named " + name);
+        return;
+    }
+    button->Press();
+}
+
+int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const CommandLine parsed = ParseCommandLine(args, out, err);
+    if (!parsed.options) return parsed.exitCode;
+    const ShellOptions& options = *parsed.options;
+
+    // Everything the player can get wrong is checked before the game starts.
+    std::vector<headless::TimelineEvent> timeline;
+    if (!options.inputFile.empty()) {
+        headless::TimelineParse script = headless::LoadTimeline(options.inputFile);
+        if (!script.ok()) {
+            err << script.error->ToString() << "\n";
+            return 2;
+        }
+        timeline = std::move(script.events);
+    }
+    std::string dataDir = options.dataDir;
+    std::string folderProblem;
+    if (!dataDir.empty() && !MakeFolder(dataDir, folderProblem)) {
+        err << "--data-dir: cannot create '" << dataDir << "': " << folderProblem << "\n";
+        return 2;
+    }
+    std::unique_ptr<engine::LogSink> sink = OpenLog(options.logFile);
+    if (!sink) {
+        err << "--log: cannot open '" << options.logFile << "' for writing\n";
+        return 2;
+    }
+    AttachedSink log(std::move(sink));
+
+    // The default folder is a convenience: without it the game still runs, it only forgets.
+    if (dataDir.empty()) {
+        dataDir = DefaultDataDir();
+        if (dataDir.empty()) {
+            engine::Log::Warning("no data folder (HOME is not set): settings and saves are not kept");
+        } else if (!MakeFolder(dataDir, folderProblem)) {
+            engine::Log::Warning("cannot create the data folder " + dataDir + ": " + folderProblem +
+                                 "; settings and saves are not kept");
+            dataDir.clear();
+        }
+    }
+
+    engine::RuntimeOptions runtimeOptions;
+    runtimeOptions.dataDir = dataDir;
+    runtimeOptions.contentDir = options.contentDir;
+    runtimeOptions.assetsDir = PackagedAssetsDir();
+    runtimeOptions.seed = options.seed;
+    runtimeOptions.deterministicFiles = options.headless;
+    engine::Runtime runtime(runtimeOptions);
+    runtime.input.screenSize = options.size;
+    runtime.input.deviceKind = options.device;
+    runtime.input.mouseAsTouch = options.device == engine::DeviceKind::Handheld;
+
+    bool quit = false;
+    std::unique_ptr<Backend> backend;
+    auto onCommand = [&](const headless::TimelineEvent& event) {
+        switch (event.kind) {
+        case headless::EventKind::Press:
+            PressControl(runtime, event.text);
+            break;
+        case headless::EventKind::Shot:
+            backend->RequestScreenshot(event.text);
+            break;
+        case headless::EventKind::Quit:
+            quit = true;
+            break;
+        default:
+            break;
+        }
+    };
+    backend = CreateBackend(options, runtime, std::move(timeline), onCommand, err);
+    runtime.SetPlatform(&backend->platform());
+
+    engine::Log::Info(std::string("topout ") + TOPOUT_VERSION + " " + backend->Name() + " seed " +
+                      std::to_string(options.seed) + " device " + DeviceName(options.device) + " size " +
+                      std::to_string(static_cast<int>(options.size.x)) + "x" +
+                      std::to_string(static_cast<int>(options.size.y)));
+    scenes::RegisterScenes(runtime);
+    runtime.LoadSceneNow(scenes::kStartScene);
+
+    std::string reason;
+    while (reason.empty()) {
+        if (const char* stop = StopReason(options, runtime.time(), *backend)) {
+            reason = stop;
+            break;
+        }
+        runtime.Frame(backend->NextFrameDelta());
+        if (quit) reason = "quit";
+    }
+    engine::Log::Info("stopped after " + std::to_string(runtime.time().frameCount) + " frames (" +
+                      FormatSeconds(runtime.time().unscaledTime) + " s): " + reason);
+    runtime.SetPlatform(nullptr);
+    return 0;
+}
+
+} // namespace app

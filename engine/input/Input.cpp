@@ -1,0 +1,101 @@
+#include "engine/input/Input.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+constexpr const char* kKeyNames[] = {"up",     "down",     "left", "right", "w", "a", "s", "d",   "space",
+                                     "return", "escape", "pageup", "pagedown", "1", "2", "3", "f11", "f12"};
+static_assert(sizeof(kKeyNames) / sizeof(kKeyNames[0]) == static_cast<int>(Key::Count));
+} // namespace
+
+bool KeyFromName(const std::string& name, Key& key) {
+    for (int i = 0; i < static_cast<int>(Key::Count); ++i)
+        if (name == kKeyNames[i]) {
+            key = static_cast<Key>(i);
+            return true;
+        }
+    return false;
+}
+
+const char* KeyName(Key key) { return kKeyNames[static_cast<int>(key)]; }
+
+void Input::BeginFrame() {
+    std::fill(std::begin(pressed), std::end(pressed), false);
+    std::fill(std::begin(released), std::end(released), false);
+    mousePressed = mouseReleased = false;
+    touchList.erase(std::remove_if(touchList.begin(), touchList.end(),
+                                   [](const Touch& t) {
+                                       return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+                                   }),
+                    touchList.end());
+    for (Touch& t : touchList) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = {};
+    }
+}
+
+void Input::SetKey(Key key, bool down) {
+    const int i = static_cast<int>(key);
+    if (down && !held[i]) pressed[i] = true;
+    if (!down && held[i]) released[i] = true;
+    held[i] = down;
+}
+
+Touch* Input::FindTouch(int finger) {
+    for (Touch& t : touchList)
+        if (t.fingerId == finger) return &t;
+    return nullptr;
+}
+
+void Input::TouchDown(int finger, Vector2 position) {
+    if (Touch* t = FindTouch(finger)) {
+        t->phase = TouchPhase::Began;
+        t->position = position;
+        t->deltaPosition = {};
+        return;
+    }
+    touchList.push_back({finger, TouchPhase::Began, position, {}});
+}
+
+void Input::TouchMove(int finger, Vector2 position) {
+    Touch* t = FindTouch(finger);
+    if (!t) return;
+    t->deltaPosition += position - t->position;
+    t->position = position;
+    // A touch that began this frame reports Began until the next frame.
+    if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+}
+
+void Input::TouchUp(int finger, Vector2 position) {
+    Touch* t = FindTouch(finger);
+    if (!t) return;
+    t->deltaPosition += position - t->position;
+    t->position = position;
+    t->phase = TouchPhase::Ended;
+}
+
+void Input::MouseMove(Vector2 position) {
+    mousePos = position;
+    if (mouseAsTouch && mouseHeld) TouchMove(0, position);
+}
+
+void Input::MouseButton(bool down, Vector2 position) {
+    mousePos = position;
+    if (down && !mouseHeld) mousePressed = true;
+    if (!down && mouseHeld) mouseReleased = true;
+    mouseHeld = down;
+    if (!mouseAsTouch) return;
+    if (down) TouchDown(0, position);
+    else TouchUp(0, position);
+}
+
+void Input::Vibrate() {
+    ++vibrationCount;
+    if (!rumble || !rumble()) Log::Info("vibrate");
+}
+
+} // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/core/Vector.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The input state the game reads each frame. Positions are screen pixels with the origin at the
+// bottom-left corner and y pointing up (a person's top-left view is converted on the way in).
+
+namespace engine {
+
+enum class Key {
+    Up, Down, Left, Right, W, A, S, D, Space, Return, Escape, PageUp, PageDown, Num1, Num2, Num3, F11, F12,
+    Count
+};
+
+// "up", "pageup", "1", "f11", ...; false for an unknown name.
+bool KeyFromName(const std::string& name, Key& key);
+const char* KeyName(Key key);
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vector2 position;
+    Vector2 deltaPosition;
+};
+
+enum class DeviceKind { Desktop, Handheld };
+
+class Input {
+public:
+    // Frame start: pressed and released flags clear, ended touches leave, moved ones settle.
+    void BeginFrame();
+
+    // Backend side.
+    void SetKey(Key key, bool down);
+    void TouchDown(int finger, Vector2 position);
+    void TouchMove(int finger, Vector2 position);
+    void TouchUp(int finger, Vector2 position);
+    void MouseMove(Vector2 position);
+    void MouseButton(bool down, Vector2 position);
+
+    // Game side.
+    bool GetKey(Key key) const { return held[static_cast<int>(key)]; }
+    bool GetKeyDown(Key key) const { return pressed[static_cast<int>(key)]; }
+    bool GetKeyUp(Key key) const { return released[static_cast<int>(key)]; }
+    const std::vector<Touch>& touches() const { return touchList; }
+    int touchCount() const { return static_cast<int>(touchList.size()); }
+    bool GetMouseButton() const { return mouseHeld; }
+    bool GetMouseButtonDown() const { return mousePressed; }
+    bool GetMouseButtonUp() const { return mouseReleased; }
+    Vector2 mousePosition() const { return mousePos; }
+
+    Vector2 screenSize{540, 960};
+    DeviceKind deviceKind = DeviceKind::Desktop;
+    // When set, the mouse also acts as finger 0 (trying swipes on a desktop).
+    bool mouseAsTouch = false;
+
+    // One-shot vibration: the backend's rumble when it has one, otherwise a log line.
+    void Vibrate();
+    std::function<bool()> rumble;
+    int vibrations() const { return vibrationCount; }
+
+private:
+    Touch* FindTouch(int finger);
+
+    bool held[static_cast<int>(Key::Count)] = {};
+    bool pressed[static_cast<int>(Key::Count)] = {};
+    bool released[static_cast<int>(Key::Count)] = {};
+    std::vector<Touch> touchList;
+    bool mouseHeld = false, mousePressed = false, mouseReleased = false;
+    Vector2 mousePos;
+    int vibrationCount = 0;
+};
+
+} // namespace engine

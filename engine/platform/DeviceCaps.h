@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What the graphics hardware and the processor of the device can do, and the graphics quality
+// levels of the build. The backend fills the process-wide record at start-up; the game reads it
+// through Device().
+//
+// The default values are the fixed device the headless backend reports, so runs and tests give the
+// same answers everywhere: every graphics feature except ray tracing (instancing, shadows, motion
+// vectors, compute and geometry shaders), 8 processor cores with 7 job workers, and the quality
+// levels "Low", "Medium", "High" with "High" current. That device rates GPU High and CPU High,
+// so the device itself is High.
+
+namespace engine {
+
+struct DeviceCaps {
+    bool instancing = true;
+    bool shadows = true;
+    bool motionVectors = true;
+    bool computeShaders = true;
+    bool geometryShaders = true;
+    bool rayTracing = false;
+    int processorCount = 8;
+    int workerThreads = 7;
+    std::vector<std::string> qualityLevelNames{"Low", "Medium", "High"};
+
+    int qualityLevel() const { return currentQuality; }
+    // An index outside the level list is refused with a log line and changes nothing.
+    // applyExpensiveChanges is carried for backends that can defer costly switches; ours apply at once.
+    void SetQualityLevel(int index, bool applyExpensiveChanges = true);
+
+private:
+    int currentQuality = 2;
+};
+
+// The record of this process. Tests reset it with `Device() = DeviceCaps{}`.
+DeviceCaps& Device();
+
+} // namespace engine

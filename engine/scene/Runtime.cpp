@@ -1,0 +1,273 @@
+#include "engine/scene/Runtime.h"
+
+#include "engine/platform/Platform.h"
+#include "engine/sequence/Sequence.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/Resources.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/tween/Tween.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace engine {
+
+namespace {
+Runtime* current = nullptr;
+} // namespace
+
+Runtime::Runtime(const RuntimeOptions& options)
+    : persistent(std::make_unique<Scene>("DontDestroyOnLoad")), active(std::make_unique<Scene>("")) {
+    current = this;
+    random.Seed(options.seed);
+    scheduler = std::make_unique<Scheduler>(*this);
+    tweenSystem = std::make_unique<Tweens>();
+    files = std::make_unique<DataFolder>(options.dataDir, options.deterministicFiles);
+    settingsStore = std::make_unique<SettingsStore>(files->PathOf(SettingsStore::kFileName));
+    resourceSet = std::make_unique<Resources>(options.contentDir, options.assetsDir);
+}
+
+Runtime::~Runtime() {
+    // Pending file completions still find their components alive.
+    files->Drain();
+    for (Scene* scene : {active.get(), persistent.get()})
+        for (size_t i = 0; i < scene->objects.size(); ++i)
+            if (!scene->objects[i]->transform().parent()) DestroyTree(*scene->objects[i]);
+    Collect();
+    settingsStore->FlushIfDirty();
+    files->Drain();
+    tweenSystem.reset();
+    scheduler.reset();
+    if (current == this) current = nullptr;
+}
+
+Runtime& Runtime::Current() { return *current; }
+Runtime* Runtime::CurrentOrNull() { return current; }
+
+// ---------------------------------------------------------------- frame loop
+
+void Runtime::Frame(double unscaledDelta) {
+    const float dt = static_cast<float>(std::clamp(unscaledDelta, 0.0, kMaxFrameDelta));
+    clock.unscaledDeltaTime = dt;
+    clock.deltaTime = dt * clock.timeScale;
+    clock.unscaledTime += dt;
+    clock.time += clock.deltaTime;
+    ++clock.frameCount;
+
+    input.BeginFrame();
+    if (platform) platform->PollInput(input);
+    files->RunCompletions();
+
+    ApplySceneChange();
+    RunStarts();
+    const size_t count = all.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* c = all[i]; c->live && c->started) c->Update();
+
+    scheduler->ResumeFrame();
+    tweenSystem->Advance(clock.deltaTime, clock.unscaledDeltaTime);
+
+    const size_t lateCount = all.size();
+    for (size_t i = 0; i < lateCount; ++i)
+        if (Component* c = all[i]; c->live && c->started) c->LateUpdate();
+
+    if (platform) platform->Present(*this);
+    scheduler->ResumeEndOfFrame();
+    Collect();
+    settingsStore->FlushIfDirty();
+}
+
+void Runtime::RunStarts() {
+    while (!pendingStart.empty()) {
+        std::vector<Ref<Component>> batch;
+        batch.swap(pendingStart);
+        for (const Ref<Component>& ref : batch)
+            if (Component* c = ref.Get(); c && c->live && !c->started) {
+                c->started = true;
+                c->Start();
+            }
+    }
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Runtime::RegisterScene(const std::string& name, SceneBuilder builder) { builders[name] = std::move(builder); }
+
+bool Runtime::HasScene(const std::string& name) const { return builders.count(name) > 0; }
+
+void Runtime::LoadScene(const std::string& name) {
+    pendingScene = name;
+    scenePending = true;
+}
+
+void Runtime::LoadSceneNow(const std::string& name) { BuildScene(name); }
+
+void Runtime::ApplySceneChange() {
+    if (!scenePending) return;
+    scenePending = false;
+    BuildScene(pendingScene);
+}
+
+void Runtime::BuildScene(const std::string& name) {
+    auto builder = builders.find(name);
+    if (builder == builders.end()) {
+        Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build.");
+        return;
+    }
+    for (size_t i = 0; i < active->objects.size(); ++i)
+        if (!active->objects[i]->transform().parent()) DestroyTree(*active->objects[i]);
+    retired.push_back(std::move(active));
+    active = std::make_unique<Scene>(name);
+    building = active.get();
+    ++batchDepth;
+    builder->second(*this);
+    building = nullptr;
+    EndBatch();
+}
+
+void Runtime::DontDestroyOnLoad(GameObject& object) {
+    GameObject* root = &object;
+    while (root->transform().parent()) root = &root->transform().parent()->gameObject();
+    Scene& from = root->scene();
+    if (&from == persistent.get()) return;
+    std::unordered_set<GameObject*> tree;
+    std::vector<GameObject*> open{root};
+    while (!open.empty()) {
+        GameObject* o = open.back();
+        open.pop_back();
+        tree.insert(o);
+        for (Transform* child : o->transform().children()) open.push_back(&child->gameObject());
+    }
+    auto& objects = from.objects;
+    auto split = std::stable_partition(objects.begin(), objects.end(),
+                                       [&](const std::unique_ptr<GameObject>& o) { return !tree.count(o.get()); });
+    for (auto it = split; it != objects.end(); ++it) {
+        (*it)->home = persistent.get();
+        persistent->objects.push_back(std::move(*it));
+    }
+    objects.erase(split, objects.end());
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject& Runtime::CreateObject(const std::string& name) {
+    Scene& scene = building ? *building : *active;
+    scene.objects.push_back(std::make_unique<GameObject>(*this, scene, name));
+    return *scene.objects.back();
+}
+
+GameObject* Runtime::Find(const std::string& name) const {
+    for (Scene* scene : {persistent.get(), active.get()})
+        for (const auto& o : scene->objects)
+            if (o->name == name && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+void Runtime::ForEachComponent(const std::function<void(Component&)>& fn) const {
+    for (Scene* scene : {persistent.get(), active.get()})
+        for (const auto& o : scene->objects)
+            for (const auto& c : o->components)
+                if (!c->destroyed()) fn(*c);
+}
+
+void Runtime::Register(Component& component) {
+    all.push_back(&component);
+    if (batchDepth > 0) waiting.push_back(component.ref());
+    else if (component.owner->activeInHierarchy()) Wake(component);
+}
+
+void Runtime::EndBatch() {
+    if (--batchDepth > 0) return;
+    std::vector<Ref<Component>> list;
+    list.swap(waiting);
+    for (const Ref<Component>& ref : list)
+        if (Component* c = ref.Get(); c && c->owner->activeInHierarchy()) Wake(*c);
+}
+
+void Runtime::Wake(Component& c) {
+    if (!c.awakened) {
+        c.awakened = true;
+        c.Awake();
+    }
+    if (c.isEnabled && !c.live && !c.destroyed() && c.owner->activeInHierarchy()) Enable(c);
+}
+
+void Runtime::Enable(Component& c) {
+    c.live = true;
+    if (!c.started) pendingStart.push_back(c.ref());
+    c.OnEnable();
+}
+
+void Runtime::Disable(Component& c) {
+    if (!c.live) return;
+    c.live = false;
+    c.OnDisable();
+}
+
+void Runtime::ActivateTree(GameObject& object) {
+    for (size_t i = 0; i < object.components.size(); ++i) {
+        Component& c = *object.components[i];
+        if (c.destroyed()) continue;
+        // Inside a batch the caller may still be setting fields: wake with the others.
+        if (batchDepth > 0) waiting.push_back(c.ref());
+        else Wake(c);
+    }
+    const auto children = object.transform().children();
+    for (Transform* child : children)
+        if (child->gameObject().activeSelf()) ActivateTree(child->gameObject());
+}
+
+void Runtime::DeactivateTree(GameObject& object) {
+    for (size_t i = 0; i < object.components.size(); ++i) {
+        Component& c = *object.components[i];
+        Disable(c);
+        // Sequences end when their object goes inactive, not when a component is disabled.
+        scheduler->StopAll(c);
+    }
+    const auto children = object.transform().children();
+    for (Transform* child : children)
+        if (child->gameObject().activeSelf()) DeactivateTree(child->gameObject());
+}
+
+void Runtime::Destroy(GameObject& object) {
+    if (!object.destroyed()) DestroyTree(object);
+}
+
+void Runtime::Destroy(Component& component) { DestroyComponent(component); }
+
+void Runtime::DestroyComponent(Component& c) {
+    if (c.destroyed()) return;
+    Disable(c);
+    if (c.awakened) c.OnDestroy();
+    scheduler->StopAll(c);
+    c.life.reset();
+    garbage = true;
+}
+
+void Runtime::DestroyTree(GameObject& object) {
+    if (object.destroyed()) return;
+    for (size_t i = 0; i < object.components.size(); ++i) DestroyComponent(*object.components[i]);
+    const auto children = object.transform().children();
+    for (Transform* child : children) DestroyTree(child->gameObject());
+    object.life.reset();
+    garbage = true;
+}
+
+void Runtime::Collect() {
+    if (!garbage) return;
+    garbage = false;
+    all.erase(std::remove_if(all.begin(), all.end(), [](Component* c) { return c->destroyed(); }), all.end());
+    for (Scene* scene : {persistent.get(), active.get()}) {
+        auto& objects = scene->objects;
+        for (auto& o : objects)
+            o->components.erase(std::remove_if(o->components.begin(), o->components.end(),
+                                               [](const std::unique_ptr<Component>& c) { return c->destroyed(); }),
+                                o->components.end());
+        objects.erase(std::remove_if(objects.begin(), objects.end(),
+                                     [](const std::unique_ptr<GameObject>& o) { return o->destroyed(); }),
+                      objects.end());
+    }
+    retired.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/scene/DataAsset.h"
+#include "engine/scene/GameObject.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace engine {
+
+class Scheduler;
+class Tweens;
+class SettingsStore;
+class DataFolder;
+class Resources;
+class Platform;
+
+struct FrameTime {
+    double time = 0;          // scaled seconds since start
+    double unscaledTime = 0;  // real (or virtual) seconds since start
+    float deltaTime = 0;      // scaled length of this frame
+    float unscaledDeltaTime = 0;
+    float timeScale = 1;
+    long frameCount = 0;
+};
+
+struct RuntimeOptions {
+    std::string dataDir{};     // persistent data folder (settings live there too)
+    std::string contentDir{};  // looked up before the packaged assets; may be empty
+    std::string assetsDir{};   // the packaged assets
+    uint64_t seed = 1;
+    // Headless runs do file work in the calling frame and deliver completions at the next
+    // frame's fixed point, so logs never depend on thread timing.
+    bool deterministicFiles = false;
+};
+
+// The engine's world: loaded scenes, the frame loop, time, input, and the services every
+// component reaches through Runtime::Current(). One exists at a time.
+class Runtime {
+public:
+    explicit Runtime(const RuntimeOptions& options = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static Runtime* CurrentOrNull();
+
+    // ---- frame loop ----
+    // Runs exactly one frame of the given real length (clamped, then scaled).
+    void Frame(double unscaledDelta);
+    static constexpr double kMaxFrameDelta = 0.1;
+    const FrameTime& time() const { return clock; }
+    void SetTimeScale(float scale) { clock.timeScale = scale < 0 ? 0 : scale; }
+    void SetPlatform(Platform* backend) { platform = backend; }
+
+    // ---- scenes ----
+    using SceneBuilder = std::function<void(Runtime&)>;
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const;
+    // The change happens at the start of the next frame.
+    void LoadScene(const std::string& name);
+    // Builds a scene now; for start-up and tests.
+    void LoadSceneNow(const std::string& name);
+    Scene* activeScene() const { return active.get(); }
+    Scene& persistentScene() { return *persistent; }
+    void DontDestroyOnLoad(GameObject& object);
+
+    // ---- objects ----
+    // New objects go into the scene being built, else the active scene.
+    GameObject& CreateObject(const std::string& name);
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    GameObject* Find(const std::string& name) const;
+    // Active and enabled components only, loaded scenes searched in order (persistent first).
+    template <class T>
+    T* FindObjectOfType() const {
+        T* found = nullptr;
+        ForEachComponent([&](Component& c) {
+            if (!found && c.isActiveAndEnabled()) found = dynamic_cast<T*>(&c);
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> all;
+        ForEachComponent([&](Component& c) {
+            if (auto* t = dynamic_cast<T*>(&c); t && c.isActiveAndEnabled()) all.push_back(t);
+        });
+        return all;
+    }
+    // While a batch is open, new components wait: they wake (Awake, OnEnable) together when the
+    // outermost batch closes, after the caller has set their fields.
+    class Batch {
+    public:
+        explicit Batch(Runtime& r) : rt(r) { ++rt.batchDepth; }
+        ~Batch() { rt.EndBatch(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Runtime& rt;
+    };
+
+    // ---- data assets ----
+    template <class T>
+    T& Asset(const std::string& name) {
+        auto& slot = assets[{std::type_index(typeid(T)), name}];
+        if (!slot) slot = std::make_unique<T>();
+        return static_cast<T&>(*slot);
+    }
+
+    // ---- services ----
+    Input input;
+    Random random;
+    Scheduler& sequences() { return *scheduler; }
+    Tweens& tweens() { return *tweenSystem; }
+    SettingsStore& settings() { return *settingsStore; }
+    DataFolder& dataFolder() { return *files; }
+    Resources& resources() { return *resourceSet; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void ForEachComponent(const std::function<void(Component&)>& fn) const;
+    void Register(Component& component);
+    void Wake(Component& component);
+    void ActivateTree(GameObject& object);
+    void DeactivateTree(GameObject& object);
+    void Enable(Component& component);
+    void Disable(Component& component);
+    void DestroyComponent(Component& component);
+    void DestroyTree(GameObject& object);
+    void EndBatch();
+    void ApplySceneChange();
+    void BuildScene(const std::string& name);
+    void RunStarts();
+    void Collect();
+
+    FrameTime clock;
+    Platform* platform = nullptr;
+    std::map<std::string, SceneBuilder> builders;
+    std::string pendingScene;
+    bool scenePending = false;
+    std::unique_ptr<Scene> persistent;
+    std::unique_ptr<Scene> active;
+    Scene* building = nullptr;
+    int batchDepth = 0;
+    std::vector<Ref<Component>> waiting;       // added inside a batch, not yet woken
+    std::vector<Ref<Component>> pendingStart;  // enabled, Start not yet run
+    std::vector<Component*> all;               // every component, in creation order
+    std::vector<std::unique_ptr<Scene>> retired;
+    bool garbage = false;
+    std::map<std::pair<std::type_index, std::string>, std::unique_ptr<DataAsset>> assets;
+    std::unique_ptr<Scheduler> scheduler;
+    std::unique_ptr<Tweens> tweenSystem;
+    std::unique_ptr<SettingsStore> settingsStore;
+    std::unique_ptr<DataFolder> files;
+    std::unique_ptr<Resources> resourceSet;
+};
+
+// The single-instance look-up of the managers: the stored instance while it lives, else the
+// active one in the loaded scenes (stored for later), else an error line and nothing.
+template <class T>
+T* LocateInstance(Ref<T>& stored, std::string_view typeName) {
+    if (T* alive = stored.Get()) return alive;
+    Runtime* rt = Runtime::CurrentOrNull();
+    T* found = rt ? rt->FindObjectOfType<T>() : nullptr;
+    stored = found ? found->template refAs<T>() : Ref<T>();
+    if (!found) Log::Error("There needs to be one active " + std::string(typeName) + " in the scene.");
+    return found;
+}
+
+} // namespace engine

@@ -1,0 +1,88 @@
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
+
+// Rotation matrix R = Ry * Rx * Rz, rows first.
+struct Mat3 {
+    float m[3][3];
+};
+
+Mat3 Rotation(Vector3 euler) {
+    const float x = euler.x * kDegToRad, y = euler.y * kDegToRad, z = euler.z * kDegToRad;
+    const float cx = std::cos(x), sx = std::sin(x), cy = std::cos(y), sy = std::sin(y), cz = std::cos(z),
+                sz = std::sin(z);
+    Mat3 r;
+    r.m[0][0] = cy * cz + sy * sx * sz;
+    r.m[0][1] = -cy * sz + sy * sx * cz;
+    r.m[0][2] = sy * cx;
+    r.m[1][0] = cx * sz;
+    r.m[1][1] = cx * cz;
+    r.m[1][2] = -sx;
+    r.m[2][0] = -sy * cz + cy * sx * sz;
+    r.m[2][1] = sy * sz + cy * sx * cz;
+    r.m[2][2] = cy * cx;
+    return r;
+}
+
+Vector3 Mul(const Mat3& r, Vector3 v) {
+    return {r.m[0][0] * v.x + r.m[0][1] * v.y + r.m[0][2] * v.z, r.m[1][0] * v.x + r.m[1][1] * v.y + r.m[1][2] * v.z,
+            r.m[2][0] * v.x + r.m[2][1] * v.y + r.m[2][2] * v.z};
+}
+
+Vector3 MulTransposed(const Mat3& r, Vector3 v) {
+    return {r.m[0][0] * v.x + r.m[1][0] * v.y + r.m[2][0] * v.z, r.m[0][1] * v.x + r.m[1][1] * v.y + r.m[2][1] * v.z,
+            r.m[0][2] * v.x + r.m[1][2] * v.y + r.m[2][2] * v.z};
+}
+
+Vector3 SafeDivide(Vector3 v, Vector3 s) {
+    return {s.x != 0 ? v.x / s.x : 0, s.y != 0 ? v.y / s.y : 0, s.z != 0 ? v.z / s.z : 0};
+}
+
+} // namespace
+
+Transform::~Transform() {
+    SetParent(nullptr);
+    for (Transform* child : childList) child->parentTransform = nullptr;
+}
+
+void Transform::SetParent(Transform* newParent) {
+    if (newParent == parentTransform || newParent == this) return;
+    if (parentTransform) {
+        auto& siblings = parentTransform->childList;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    parentTransform = newParent;
+    if (newParent) newParent->childList.push_back(this);
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    const Vector3 scaled{local.x * localScale.x, local.y * localScale.y, local.z * localScale.z};
+    const Vector3 inParent = Mul(Rotation(localEulerAngles), scaled) + localPosition;
+    return parentTransform ? parentTransform->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    const Vector3 inParent = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
+    return SafeDivide(MulTransposed(Rotation(localEulerAngles), inParent - localPosition), localScale);
+}
+
+Vector3 Transform::position() const {
+    return parentTransform ? parentTransform->TransformPoint(localPosition) : localPosition;
+}
+
+void Transform::SetPosition(Vector3 world) {
+    localPosition = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
+}
+
+Vector3 Transform::eulerAngles() const {
+    return parentTransform ? parentTransform->eulerAngles() + localEulerAngles : localEulerAngles;
+}
+
+} // namespace engine

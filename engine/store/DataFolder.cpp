@@ -1,0 +1,151 @@
+#include "engine/store/DataFolder.h"
+
+#include "engine/store/AtomicFile.h"
+
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+namespace engine {
+
+struct DataFolder::Job {
+    bool write = false;
+    std::string path;
+    std::string text;
+};
+
+struct DataFolder::Result {
+    bool ok = false;
+    std::string text;
+};
+
+// The state the worker and the main thread share. Everything but `folder` (fixed before the
+// worker starts) is guarded by `mutex`.
+struct DataFolder::Shared {
+    explicit Shared(const std::string& dir) : folder(dir) {}
+
+    const std::string folder;
+    std::mutex mutex;
+    std::condition_variable wake;  // a job arrived, or it is time to stop
+    std::condition_variable idle;  // the last pending job finished
+    std::deque<Job> jobs;
+    std::deque<Result> ready;
+    size_t pending = 0;  // queued plus running
+    bool stopping = false;
+    std::thread worker;
+
+    Result Perform(const Job& job) const {
+        Result result;
+        if (job.write) {
+            if (!folder.empty()) {
+                std::error_code ec;
+                std::filesystem::create_directories(folder, ec);
+            }
+            result.ok = WriteFileAtomic(job.path, job.text);
+        } else {
+            result.ok = ReadWholeFile(job.path, result.text);
+        }
+        return result;
+    }
+
+    void Work() {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            wake.wait(lock, [this] { return stopping || !jobs.empty(); });
+            // Stopping still empties the queue first, so no issued write is lost.
+            if (jobs.empty()) return;
+            Job job = std::move(jobs.front());
+            jobs.pop_front();
+            lock.unlock();
+            Result result = Perform(job);
+            lock.lock();
+            ready.push_back(std::move(result));
+            if (--pending == 0) idle.notify_all();
+        }
+    }
+};
+
+DataFolder::DataFolder(std::string dir, bool deterministic)
+    : folder(std::move(dir)), synchronous(deterministic), shared(std::make_unique<Shared>(folder)) {}
+
+DataFolder::~DataFolder() {
+    {
+        std::lock_guard<std::mutex> lock(shared->mutex);
+        shared->stopping = true;
+    }
+    shared->wake.notify_all();
+    if (shared->worker.joinable()) shared->worker.join();
+}
+
+std::string DataFolder::PathOf(const std::string& name) const {
+    return folder.empty() ? "" : folder + "/" + name;
+}
+
+bool DataFolder::Exists(const std::string& path) const { return FileExists(path); }
+
+void DataFolder::ReadTextAsync(const std::string& path, std::function<void(bool ok, std::string text)> done) {
+    Issue(Job{false, path, {}}, std::move(done));
+}
+
+void DataFolder::WriteTextAsync(const std::string& path, std::string text,
+                                std::function<void(bool ok)> done) {
+    Callback callback;
+    if (done) callback = [done = std::move(done)](bool ok, std::string) { done(ok); };
+    Issue(Job{true, path, std::move(text)}, std::move(callback));
+}
+
+bool DataFolder::StartWorker() {
+    if (shared->worker.joinable()) return true;
+    try {
+        shared->worker = std::thread([s = shared.get()] { s->Work(); });
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
+void DataFolder::Issue(Job job, Callback done) {
+    callbacks.push_back(std::move(done));
+    // Without a thread to spare the work is still done, just inside the call.
+    if (!synchronous && !StartWorker()) synchronous = true;
+    if (synchronous) {
+        Result result = shared->Perform(job);
+        std::lock_guard<std::mutex> lock(shared->mutex);
+        shared->ready.push_back(std::move(result));
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(shared->mutex);
+        shared->jobs.push_back(std::move(job));
+        ++shared->pending;
+    }
+    shared->wake.notify_one();
+}
+
+void DataFolder::RunCompletions() {
+    std::deque<Result> batch;
+    {
+        std::lock_guard<std::mutex> lock(shared->mutex);
+        batch.swap(shared->ready);
+    }
+    for (Result& result : batch) {
+        Callback done = std::move(callbacks.front());
+        callbacks.pop_front();
+        if (done) done(result.ok, std::move(result.text));
+    }
+}
+
+void DataFolder::Drain() {
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(shared->mutex);
+            shared->idle.wait(lock, [this] { return shared->pending == 0; });
+            if (shared->ready.empty()) return;
+        }
+        RunCompletions();
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+// A pressable control. Pointer presses reach it through PointerDown / PointerUp; a press that
+// is released over the control clicks it. Scripted input presses it by its object name.
+class Button : public Component {
+public:
+    bool interactable = true;
+    std::vector<std::function<void()>> onClick;
+    std::vector<std::function<void()>> onPointerDown;
+    std::vector<std::function<void()>> onPointerUp;
+
+    void PointerDown();
+    void PointerUp(bool over = true);
+    // Down and up over the control.
+    void Press();
+    bool pressed() const { return isPressed; }
+
+private:
+    bool isPressed = false;
+};
+
+} // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Vector.h"
+#include "engine/scene/Component.h"
+
+// The UI pointer ray cast: which interface element, if any, lies under a screen point. Elements
+// are screen-space rectangles in pixels (origin bottom-left). A canvas group on the element's
+// object or on any of its ancestors that lets rays through (blocksRaycasts false) hides the
+// element from the cast.
+
+namespace engine {
+
+class GameObject;
+
+class UiRect : public Component {
+public:
+    Vector2 min;
+    Vector2 max;
+    bool raycastTarget = true;
+
+    // Edges included.
+    bool Contains(Vector2 point) const;
+};
+
+// The topmost hit element (the one created last; persistent objects lie under the scene's), or
+// nothing.
+Component* RaycastUI(Vector2 screenPos);
+bool IsPointerOverUI(Vector2 screenPos);
+
+// False when a canvas group on the object or an ancestor lets rays through or is not
+// interactable: the controls below such a group take no pointer presses.
+bool AcceptsPointer(const GameObject& object);
+// False when a canvas group on the object or an ancestor lets rays through.
+bool BlocksRaycasts(const GameObject& object);
+
+} // namespace engine

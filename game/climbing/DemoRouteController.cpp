@@ -1,0 +1,7 @@
+#include "game/climbing/DemoRouteController.h"
+
+namespace topout {
+
+void DemoRouteController::OnHoldTimerOver() { Raise(restartRouteEvent); }
+
+} // namespace topout

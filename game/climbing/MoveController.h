@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/core/Vector.h"
+#include "engine/scene/Component.h"
+
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+namespace topout {
+
+class GameEvent;
+class GridData;
+class HoldTimerData;
+class MoveData;
+class PositionData;
+class StartingPosition;
+
+// The referee of the climb: validates the command in MoveData against the grid, its locks and
+// the stances, starts the animation of a legal move after all per-frame updates, and commits
+// the move when its animation is over (saves, scenic view, top, jump landings).
+class MoveController : public engine::Component {
+public:
+    MoveData* moveData = nullptr;
+    PositionData* positionData = nullptr;
+    StartingPosition* startPositionData = nullptr;
+    GridData* gridData = nullptr;
+    HoldTimerData* timerData = nullptr;
+    GameEvent* animateEvent = nullptr;
+    GameEvent* saveGameEvent = nullptr;
+    GameEvent* completeEvent = nullptr;
+    GameEvent* animationOver = nullptr;
+    GameEvent* beginAnimationEvent = nullptr;
+    GameEvent* endMoveEvent = nullptr;
+    GameEvent* flashHoldRed = nullptr;
+    GameEvent* flashLockEvent = nullptr;
+    GameEvent* moveSoundEvent = nullptr;
+    GameEvent* rejectEvent = nullptr;
+    engine::GameObject* objectToMove = nullptr;
+    GameEvent* enableVista = nullptr;
+    GameEvent* disableVista = nullptr;
+    bool routeComplete = false;
+    bool moveCommand = false;
+
+    // Answer to the input sources' command channel.
+    void InitiateMove();
+    // Answer to the animation-over channel.
+    void OnAnimationOver();
+    // Answer to the hold timers' run-out (also a failed jump landing).
+    void OnHoldTimerOver();
+    void OnStartRoute();
+    void OnRestartRoute();
+    void CancelMove();
+    // On START_CLIMB: jumps are open once "IslandSpikes" is unlocked.
+    void SetJumping(const std::string& gameMode);
+
+    engine::Vector3 GetTargetPosition(engine::Vector3 currentPos, bool isJump) const;
+    bool MoveIsAllowed(engine::Vector3 currentPos, engine::Vector3 targetPos) const;
+    bool CanReachPosition(engine::Vector3 target) const;
+    engine::Vector3 GetCurrentPosition() const;
+
+    // "(x, y, z)" with one decimal each, as the refusal log lines print a cell.
+    static std::string CellText(engine::Vector3 v);
+
+protected:
+    void Start() override;
+    // The animation of a move accepted in this frame starts after every listener of the
+    // command has seen the validated move.
+    void LateUpdate() override;
+
+private:
+    bool Wired() const;
+    void UpdatePositions();
+    void ExecuteMove();
+    void SetPlayerToStart();
+    void MoveToLastSavePoint();
+    void Refuse(const char* line);
+};
+
+} // namespace topout

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Vector.h"
+#include "engine/scene/DataAsset.h"
+
+#include <vector>
+
+namespace topout {
+
+class RouteData;
+
+// Where the climber is: the hands' cell, the feet's cell, the allowed stances (feet minus hands)
+// and the hands' cell of the latest save.
+class PositionData : public engine::DataAsset {
+public:
+    engine::Vector3 primaryPosition;
+    engine::Vector3 secondaryPosition;
+    std::vector<engine::Vector2> validSecondaryRelatives;
+    engine::Vector3 latestSavePosition;
+
+    // 0 hands, 1 feet; anything else reads as the origin and writes nothing.
+    engine::Vector3 GetPosition(int index) const;
+    void SetPosition(int index, engine::Vector3 newPos);
+    // With inversion 1 around the hands: where the feet may be. With -1 around the feet: where
+    // the hands may be.
+    std::vector<engine::Vector2> GetSecondaryRelatives(engine::Vector2 primaryPos, int inversion) const;
+    engine::Vector3 GetRelativeFeetPos() const { return secondaryPosition - primaryPosition; }
+};
+
+// The start cells of the current route.
+class StartingPosition : public engine::DataAsset {
+public:
+    engine::Vector3 primaryStartingPosition;
+    engine::Vector3 secondaryStartingPosition;
+
+    // Hands on save point `pitch` of the route, feet two rows lower; a pitch the route does not
+    // have changes nothing.
+    void SetStartPositionAtPitch(int pitch, const RouteData& route);
+};
+
+// The move count on screen.
+class MoveCounterData : public engine::DataAsset {
+public:
+    int moves = 0;
+};
+
+class MoveTypeData : public engine::DataAsset {};
+
+} // namespace topout

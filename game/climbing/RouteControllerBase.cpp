@@ -1,0 +1,112 @@
+#include "game/climbing/RouteControllerBase.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/sequence/Sequence.h"
+#include "game/climbing/GridData.h"
+#include "game/climbing/HoldTimerController.h"
+#include "game/climbing/HoldTimerData.h"
+#include "game/climbing/MoveData.h"
+#include "game/climbing/PositionData.h"
+#include "game/content/ContentRecords.h"
+#include "game/content/ProgressManager.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameEvent.h"
+
+namespace topout {
+
+void RouteControllerBase::Awake() {
+    EventManager::Subscribe(EventManager::ROUTE_STARTED, this, &RouteControllerBase::OnRouteLoad);
+    EventManager::Subscribe(EventManager::START_CLIMB, this, &RouteControllerBase::OnStartClimb);
+    // A fresh scene waits for the intro to end before the first move.
+    if (moveData) moveData->canMove = false;
+    ProgressManager::LoadProgress();
+}
+
+void RouteControllerBase::Raise(GameEvent* channel) {
+    if (channel) channel->Raise();
+}
+
+void RouteControllerBase::ResetCount() {
+    movesDone = 0;
+    if (moveCounter) moveCounter->moves = 0;
+    Raise(moveCounterUpdateEvent);
+}
+
+void RouteControllerBase::OnRouteLoad(const std::string&) {
+    routeRuntime = climbingData ? climbingData->routeRuntime : nullptr;
+    if (!routeRuntime) {
+        engine::Log::Info("RouteController: no route to load");
+        return;
+    }
+    SetStartPosition();
+    if (gridData) gridData->CreatePointsFromGymData(*routeRuntime);
+    Raise(spawnVisualsEvent);
+    ResetCount();
+    isStartMove = true;
+}
+
+void RouteControllerBase::SetStartPosition() {
+    if (!routeRuntime || !startPositionData || !positionData) return;
+    const engine::Vector2 start = routeRuntime->holds.GetStartPosition();
+    startPositionData->primaryStartingPosition = {start.x, start.y, 0};
+    startPositionData->secondaryStartingPosition = {start.x, start.y - 1, 0};
+    positionData->primaryPosition = startPositionData->primaryStartingPosition;
+    positionData->secondaryPosition = startPositionData->secondaryStartingPosition;
+    positionData->latestSavePosition = startPositionData->primaryStartingPosition;
+    if (moveData) moveData->jumpSize = 1;
+}
+
+void RouteControllerBase::OnStartClimb(const std::string&) {
+    Raise(startRouteEvent);
+    Raise(unblockControlsEvent);
+    if (timerController) timerController->gameObject().SetActive(true);
+    EventManager::TriggerEvent(EventManager::ENABLE_VISTA, "True");
+    EventManager::TriggerEvent(EventManager::PAUSE_GAME, "UNPAUSE_GAME");
+    if (climbingData && timerController && timerController->holdTimerData)
+        climbingData->practiceRun = timerController->holdTimerData->practiceMode;
+}
+
+void RouteControllerBase::RegisterMove() {
+    isStartMove = false;
+    ++movesDone;
+    if (moveCounter) moveCounter->moves = movesDone;
+    Raise(moveCounterUpdateEvent);
+}
+
+void RouteControllerBase::OnSaveGame() {
+    if (positionData && moveData) positionData->latestSavePosition = moveData->newPosition;
+}
+
+void RouteControllerBase::OnHoldTimerOver() {
+    if (moveData) {
+        moveData->jumpSize = 1;
+        moveData->canMove = false;
+    }
+    StartSequence(RestartDelay(1));
+    isStartMove = true;
+    // Practice runs count their falls too: only a practice top-out goes unrecorded.
+    if (routeRuntime) ProgressManager::UpdateProgress(*routeRuntime, movesDone, false);
+}
+
+engine::Co RouteControllerBase::RestartDelay(float waitTime) {
+    co_await engine::WaitForSeconds(waitTime);
+    if (moveData) moveData->canMove = true;
+    Raise(restartRouteEvent);
+    // Before the first save hold of an attempt the climber is back at the start, and so is the
+    // count; after it, the attempt goes on from the save with its moves.
+    if (positionData && startPositionData &&
+        positionData->latestSavePosition == startPositionData->primaryStartingPosition)
+        ResetCount();
+}
+
+void RouteControllerBase::OnCompleteRoute() {
+    const bool practice = climbingData && climbingData->practiceRun;
+    if (routeRuntime && !practice) ProgressManager::UpdateProgress(*routeRuntime, movesDone, true);
+    EventManager::TriggerEvent(EventManager::ROUTE_COMPLETE, routeRuntime ? routeRuntime->routeID : "");
+    EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "SUCCESS_MENU");
+    if (moveData) moveData->canMove = false;
+    EventManager::TriggerEvent(EventManager::PLAY_SOUND, "SUCCESS");
+}
+
+} // namespace topout

@@ -1,0 +1,104 @@
+#include "game/content/ContentManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Runtime.h"
+#include "engine/store/Resources.h"
+#include "game/content/ContentJson.h"
+#include "game/content/ProgressManager.h"
+
+namespace topout {
+
+engine::Ref<ContentManager> ContentManager::contentManager;
+
+ContentManager* ContentManager::instance() {
+    return engine::LocateInstance(contentManager, "ContentManager");
+}
+
+void ContentManager::Start() {
+    currentArea = kFirstArea;
+    LoadContent();
+}
+
+void ContentManager::LoadContent() {
+    ContentManager* self = instance();
+    if (!self) return;
+    self->routeMetadata = Metadata{};
+    self->routesByArea.clear();
+
+    const std::optional<std::string> text =
+        engine::Runtime::Current().resources().LoadText(kCatalogueResource);
+    if (!text) {
+        engine::Log::Info(std::string("ContentManager: resource \"") + kCatalogueResource + "\" not found");
+        return;
+    }
+    std::string error;
+    if (!ParseMetadata(*text, self->routeMetadata, error)) {
+        engine::Log::Info(std::string("ContentManager: resource \"") + kCatalogueResource +
+                          "\" could not be read: " + error);
+        return;
+    }
+    for (const AreaMetadata& area : self->routeMetadata.areas) {
+        // A repeated area identifier keeps its first list; both would hold the same routes.
+        if (self->routesByArea.count(area.sceneID)) continue;
+        std::vector<RouteMetadata>& list = self->routesByArea[area.sceneID];
+        for (const RouteMetadata& route : self->routeMetadata.routes)
+            if (route.sceneID == area.sceneID) list.push_back(route);
+    }
+}
+
+std::vector<std::string> ContentManager::GetAreaIds() {
+    std::vector<std::string> ids;
+    if (const ContentManager* self = instance())
+        for (const AreaMetadata& area : self->routeMetadata.areas)
+            ids.push_back(area.sceneID);
+    return ids;
+}
+
+const AreaMetadata* ContentManager::GetArea(const std::string& areaID) {
+    const ContentManager* self = instance();
+    if (!self) return nullptr;
+    for (const AreaMetadata& area : self->routeMetadata.areas)
+        if (area.sceneID == areaID) return &area;
+    return nullptr;
+}
+
+std::optional<std::string> ContentManager::GetAreaNameForRoute(const std::string& routeID) {
+    const RouteMetadata* route = GetRoute(routeID);
+    if (!route) return std::nullopt;
+    return route->sceneID;
+}
+
+const RouteMetadata* ContentManager::GetRoute(const std::string& routeID) {
+    const ContentManager* self = instance();
+    if (!self) return nullptr;
+    for (const RouteMetadata& route : self->routeMetadata.routes)
+        if (route.routeID == routeID) return &route;
+    return nullptr;
+}
+
+const std::vector<RouteMetadata>* ContentManager::GetRoutesForArea(const std::string& areaID) {
+    const ContentManager* self = instance();
+    if (!self) return nullptr;
+    const auto it = self->routesByArea.find(areaID);
+    return it == self->routesByArea.end() ? nullptr : &it->second;
+}
+
+const RouteMetadata* ContentManager::GetNextRoute(const std::string& currentRoute) {
+    if (currentRoute.empty()) return GetRoute(kFirstRoute);
+    const std::optional<std::string> area = GetAreaNameForRoute(currentRoute);
+    if (!area) return nullptr;
+    const std::vector<RouteMetadata>* list = GetRoutesForArea(*area);
+    if (!list) return nullptr;
+    size_t p = 0;
+    while (p < list->size() && (*list)[p].routeID != currentRoute)
+        ++p;
+    // Without a progress keeper no route has stars yet (its absence is logged by the look-up).
+    const ProgressManager* progress = ProgressManager::instance();
+    for (size_t i = p + 1; i < list->size(); ++i) {
+        const int* stars = progress ? progress->levelStars.Find((*list)[i].routeID) : nullptr;
+        if (!stars || *stars < 3) return &(*list)[i];
+    }
+    return nullptr;
+}
+
+} // namespace topout

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+#include "game/content/ContentRecords.h"
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace topout {
+
+// Owns the catalogue for the whole run: reads it once when first started, groups the routes by
+// area and answers the menus', the progress keeper's and the scene flow's questions about areas
+// and routes. The queries reach the single instance themselves; with no manager they log the
+// missing-manager error and give nothing. Identifiers are compared exactly, scanning in
+// catalogue order.
+//
+// The pointers handed out point into the catalogue and stay valid until the next LoadContent.
+class ContentManager : public engine::Component {
+public:
+    Metadata routeMetadata;
+    // Area identifier -> the routes whose sceneID is that area, in catalogue order.
+    std::unordered_map<std::string, std::vector<RouteMetadata>> routesByArea;
+    std::string currentArea;
+
+    static ContentManager* instance();
+
+    // Reads the packaged resource "metadataFile" into the instance and groups its routes. A
+    // catalogue that is missing or fails to parse costs one log line and leaves no areas.
+    static void LoadContent();
+    static std::vector<std::string> GetAreaIds();
+    static const AreaMetadata* GetArea(const std::string& areaID);
+    // The area identifier (sceneID), not its display name.
+    static std::optional<std::string> GetAreaNameForRoute(const std::string& routeID);
+    static const RouteMetadata* GetRoute(const std::string& routeID);
+    // The area's own list; nullptr for an identifier that is not an area.
+    static const std::vector<RouteMetadata>* GetRoutesForArea(const std::string& areaID);
+    // The next route of the same area that is not yet at three stars; "" gives the first
+    // tutorial route. Never wraps and never moves on to another area.
+    static const RouteMetadata* GetNextRoute(const std::string& currentRoute);
+
+    static constexpr const char* kCatalogueResource = "metadataFile";
+    static constexpr const char* kFirstArea = "AutumnLake";
+    static constexpr const char* kFirstRoute = "right_left_right";
+
+protected:
+    void Start() override;
+
+private:
+    static engine::Ref<ContentManager> contentManager;
+};
+
+} // namespace topout

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+namespace topout {
+
+// The start scene's keeper: the first instance survives every scene load and loads the scene
+// to play; a second start scene's copy removes itself.
+class PersistentObjects : public engine::Component {
+public:
+    static engine::Ref<engine::GameObject> baseObject;
+
+    std::string lastLoadedScene;
+    std::string defaultScene = "Island_Scene";
+
+protected:
+    void Awake() override;
+};
+
+} // namespace topout

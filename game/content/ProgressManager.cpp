@@ -1,0 +1,290 @@
+#include "game/content/ProgressManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Runtime.h"
+#include "engine/store/AtomicFile.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/SettingsStore.h"
+#include "game/content/ContentJson.h"
+#include "game/content/ContentManager.h"
+#include "game/core/EventManager.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace topout {
+
+namespace {
+
+constexpr const char* kTutorialEndRoute = "count_your_steps";
+// Distinct broken files kept per run: "<save>.bad", "<save>.bad2", ...
+constexpr int kMaxBadCopies = 9;
+
+std::string Quoted(const std::string& id) { return "\"" + id + "\""; }
+
+} // namespace
+
+engine::Ref<ProgressManager> ProgressManager::progressManager;
+
+ProgressManager* ProgressManager::instance() {
+    return engine::LocateInstance(progressManager, "ProgressManager");
+}
+
+// ---------------------------------------------------------------- class-level operations
+
+void ProgressManager::LoadProgress() {
+    if (ProgressManager* self = instance()) self->Load();
+}
+
+void ProgressManager::UpdateProgress(const RouteRuntime& route, int moves, bool success) {
+    ProgressManager* self = instance();
+    if (!self) return;
+    const std::string& id = route.routeID;
+    if (int* attempts = self->levelAttempts.Find(id))
+        ++*attempts;
+    else
+        self->levelAttempts.Add(id, 1);
+    // A first record creates all five entries together; Add leaves existing ones alone.
+    self->levelMoves.Add(id, kNoMoves);
+    self->levelStars.Add(id, 0);
+    self->levelSends.Add(id, false);
+    self->levelFlashes.Add(id, false);
+
+    if (success) {
+        int& best = *self->levelMoves.Find(id);
+        if (moves < best) best = moves;
+        // A top on the first recorded attempt; a recorded fall before it rules the flash out.
+        if (!*self->levelSends.Find(id) && *self->levelAttempts.Find(id) <= 1)
+            *self->levelFlashes.Find(id) = true;
+        const int before = self->GetTotalStars();
+        self->UpdateStars(route, moves);
+        *self->levelSends.Find(id) = true;
+        const int after = self->GetTotalStars();
+        if (after > before) {
+            EventManager::TriggerEvent(EventManager::PROGRESS_UPDATE, "PROGRESS_UPDATE");
+            // A copy: a handler may reload the catalogue.
+            const ContentManager* content = ContentManager::instance();
+            const std::vector<AreaMetadata> areas =
+                content ? content->routeMetadata.areas : std::vector<AreaMetadata>{};
+            for (const AreaMetadata& area : areas)
+                if (before < area.unlockPoints && area.unlockPoints <= after)
+                    EventManager::TriggerEvent(EventManager::POPUP_MESSAGE,
+                                               "You unlocked " + area.displayName);
+        }
+    }
+    // The handlers above may have destroyed the manager.
+    if (ProgressManager* still = instance()) still->SaveProgress();
+}
+
+int ProgressManager::GetStars(const std::string& level) {
+    const ProgressManager* self = instance();
+    return self ? self->levelStars.Get(level, 0) : 0;
+}
+
+int ProgressManager::GetMoves(const std::string& level) {
+    const ProgressManager* self = instance();
+    return self ? self->levelMoves.Get(level, kNoMoves) : kNoMoves;
+}
+
+bool ProgressManager::IsSend(const std::string& level) {
+    const ProgressManager* self = instance();
+    return self && self->levelSends.Get(level, false);
+}
+
+bool ProgressManager::IsFlash(const std::string& level) {
+    const ProgressManager* self = instance();
+    return self && self->levelFlashes.Get(level, false);
+}
+
+void ProgressManager::Reset() {
+    ProgressManager* self = instance();
+    if (!self) return;
+    engine::Runtime::Current().settings().DeleteAll();
+    self->ClearMaps();
+    self->SaveProgress();
+}
+
+bool ProgressManager::TutorialDone() {
+    const ProgressManager* self = instance();
+    return self && self->levelSends.Contains(kTutorialEndRoute);
+}
+
+void ProgressManager::UnlockAll() {
+    ProgressManager* self = instance();
+    if (!self) return;
+    const ContentManager* content = ContentManager::instance();
+    if (content)
+        for (const RouteMetadata& route : content->routeMetadata.routes) {
+            self->levelSends.Set(route.routeID, true);
+            self->levelStars.Set(route.routeID, 3);
+            self->levelAttempts.Set(route.routeID, 1);
+            self->levelMoves.Set(route.routeID, 1);
+            self->levelFlashes.Set(route.routeID, false);
+        }
+    self->SaveProgress();
+}
+
+// ---------------------------------------------------------------- instance operations
+
+void ProgressManager::SaveProgress() {
+    SaveGame save;
+    for (const std::string& id : levelAttempts.Keys()) {
+        const int* attempts = levelAttempts.Find(id);
+        const int* moves = levelMoves.Find(id);
+        const int* stars = levelStars.Find(id);
+        const bool* send = levelSends.Find(id);
+        const bool* flash = levelFlashes.Find(id);
+        if (!moves || !stars || !send || !flash) {
+            engine::Log::Info("saving didnt work: route " + Quoted(id) +
+                              " is missing from one of the records");
+            return;
+        }
+        save.levels.push_back(id);
+        save.attempts.push_back(*attempts);
+        save.bestMoves.push_back(*moves);
+        save.stars.push_back(*stars);
+        save.sends.push_back(*send);
+        save.flashes.push_back(*flash);
+    }
+    engine::DataFolder& files = engine::Runtime::Current().dataFolder();
+    const std::string path = files.PathOf(kSaveFileName);
+    // Without a data folder nothing is persisted.
+    if (path.empty()) return;
+    // The data folder's one queue keeps writes in the order they were issued and each one
+    // replaces the file atomically, so the newest record is the one that ends up on disk.
+    files.WriteTextAsync(path, WriteSaveGame(save) + "\n", [path](bool ok) {
+        if (!ok) engine::Log::Info("saving didnt work: could not write " + path);
+    });
+}
+
+void ProgressManager::UpdateStars(const RouteRuntime& route, int moves) {
+    const RouteMetadata* meta = ContentManager::GetRoute(route.routeID);
+    int* stored = levelStars.Find(route.routeID);
+    if (!meta || !stored) {
+        engine::Log::Info("could not update stars");
+        return;
+    }
+    const int earned = static_cast<int>(std::count_if(meta->moveGoals.begin(), meta->moveGoals.end(),
+                                                      [&](int goal) { return goal >= moves; }));
+    if (earned > *stored) *stored = earned;
+}
+
+int ProgressManager::GetTotalStars() const {
+    // Values come from the save file, so the sum is kept wide and clamped.
+    std::int64_t total = 0;
+    for (const std::string& id : levelStars.Keys())
+        total += levelStars.Get(id, 0);
+    return static_cast<int>(
+        std::clamp<std::int64_t>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+engine::Vector2 ProgressManager::StarsForArea(const std::string& areaID) const {
+    const std::vector<RouteMetadata>* routes = ContentManager::GetRoutesForArea(areaID);
+    if (!routes) return {0, 0};
+    double stars = 0;
+    for (const RouteMetadata& route : *routes)
+        stars += levelStars.Get(route.routeID, 0);
+    return {static_cast<float>(stars), static_cast<float>(3 * routes->size())};
+}
+
+bool ProgressManager::IsAreaUnlocked(const std::string& area) const {
+    const AreaMetadata* meta = ContentManager::GetArea(area);
+    return meta && GetTotalStars() >= meta->unlockPoints;
+}
+
+// ---------------------------------------------------------------- the save file
+
+void ProgressManager::Load() {
+    engine::DataFolder& files = engine::Runtime::Current().dataFolder();
+    const std::string path = files.PathOf(kSaveFileName);
+    if (!files.Exists(path)) {
+        engine::Log::Info("Progress File does not exist");
+        SaveProgress();
+        return;
+    }
+    files.ReadTextAsync(path, [self = refAs<ProgressManager>(), path](bool ok, std::string text) {
+        if (ProgressManager* alive = self.Get()) alive->OnLoaded(ok, path, text);
+    });
+}
+
+void ProgressManager::OnLoaded(bool ok, const std::string& path, const std::string& text) {
+    if (!ok) {
+        engine::Log::Info("couldn't read json stream: could not read " + path);
+        return;
+    }
+    auto fail = [&](const std::string& message) {
+        const std::string kept = KeepBadFile(path, text);
+        engine::Log::Info(
+            "couldn't read json stream: " + message +
+            (kept.empty() ? "; no copy of the file could be kept" : "; the file is kept as " + kept));
+    };
+    SaveGame save;
+    std::string error;
+    if (!ParseSaveGame(text, save, error)) {
+        fail(error);
+        return;
+    }
+    ClearMaps();
+    // An entry that cannot be read stops the load there: the routes before it stay, nothing of
+    // it is added, so the five maps keep the same keys.
+    for (size_t i = 0; i < save.levels.size(); ++i) {
+        const std::string& id = save.levels[i];
+        const std::string entry = "entry " + std::to_string(i) + " (" + Quoted(id) + ")";
+        const char* shortList = i >= save.attempts.size()    ? "attempts"
+                                : i >= save.bestMoves.size() ? "bestMoves"
+                                : i >= save.sends.size()     ? "sends"
+                                : i >= save.flashes.size()   ? "flashes"
+                                : i >= save.stars.size()     ? "stars"
+                                                             : nullptr;
+        if (shortList) {
+            fail(entry + ": the " + shortList + " list is too short");
+            return;
+        }
+        if (levelAttempts.Contains(id)) {
+            fail(entry + ": the route is listed twice");
+            return;
+        }
+        levelAttempts.Add(id, save.attempts[i]);
+        levelMoves.Add(id, save.bestMoves[i]);
+        levelSends.Add(id, save.sends[i]);
+        levelFlashes.Add(id, save.flashes[i]);
+        levelStars.Add(id, save.stars[i]);
+    }
+}
+
+std::string ProgressManager::KeepBadFile(const std::string& path, const std::string& text) {
+    // The text in hand is the broken file as it was read, so the copy is right even if a save
+    // has replaced the file since. A copy that already holds this text is not written again.
+    for (int n = 1; n <= kMaxBadCopies; ++n) {
+        const std::string name = path + ".bad" + (n > 1 ? std::to_string(n) : "");
+        if (const auto kept = keptBadFiles.find(name); kept != keptBadFiles.end()) {
+            if (kept->second == text) return name;
+            continue;
+        }
+        if (engine::FileExists(name)) {
+            std::string onDisk;
+            if (engine::ReadWholeFile(name, onDisk) && onDisk == text) {
+                keptBadFiles[name] = text;
+                return name;
+            }
+            continue;
+        }
+        keptBadFiles[name] = text;
+        engine::Runtime::Current().dataFolder().WriteTextAsync(name, text, [name](bool ok) {
+            if (!ok) engine::Log::Info("could not keep the broken save file as " + name);
+        });
+        return name;
+    }
+    return "";
+}
+
+void ProgressManager::ClearMaps() {
+    levelAttempts.Clear();
+    levelMoves.Clear();
+    levelSends.Clear();
+    levelFlashes.Clear();
+    levelStars.Clear();
+}
+
+} // namespace topout

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/Vector.h"
+#include "engine/scene/Component.h"
+#include "game/content/ContentRecords.h"
+#include "game/content/RouteMap.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace topout {
+
+// The player's record of every route (stars, attempts, best moves, send, flash), kept in five
+// maps keyed by route identifier and mirrored in the save file "saveGameJson.json" of the data
+// folder. A route has entries in all five maps or in none.
+//
+// The save file is written whole after every change, through the data folder's single queue:
+// writes land in the order they were made (the newest record is the one left on disk) and each
+// replaces the file atomically. A file that fails to load is kept beside it as
+// "saveGameJson.json.bad" before anything overwrites it.
+class ProgressManager : public engine::Component {
+public:
+    using SaveGame = topout::SaveGame;
+
+    static constexpr const char* kSaveFileName = "saveGameJson.json";
+    static constexpr int kNoMoves = 99999;
+
+    RouteMap<int> levelStars;
+    RouteMap<int> levelAttempts;
+    RouteMap<int> levelMoves;
+    RouteMap<bool> levelSends;
+    RouteMap<bool> levelFlashes;
+
+    static ProgressManager* instance();
+
+    // Starts reading the save file and returns at once; the maps change when the read
+    // completes (a later frame).
+    static void LoadProgress();
+    // Records one attempt; `success` for a top. Announces newly earned stars and unlocked areas
+    // and saves.
+    static void UpdateProgress(const RouteRuntime& route, int moves, bool success);
+    static int GetStars(const std::string& level);
+    static int GetMoves(const std::string& level);
+    static bool IsSend(const std::string& level);
+    static bool IsFlash(const std::string& level);
+    // Erases all progress and every setting, then saves the empty record.
+    static void Reset();
+    static bool TutorialDone();
+    // Every catalogue route topped with three stars; saves, announces nothing.
+    static void UnlockAll();
+
+    // Starts writing the save file and returns at once.
+    void SaveProgress();
+    void UpdateStars(const RouteRuntime& route, int moves);
+    int GetTotalStars() const;
+    // x: the stars of the area's recorded routes; y: three for each route of the area.
+    engine::Vector2 StarsForArea(const std::string& areaID) const;
+    bool IsAreaUnlocked(const std::string& area) const;
+
+private:
+    static engine::Ref<ProgressManager> progressManager;
+
+    void Load();
+    void OnLoaded(bool ok, const std::string& path, const std::string& text);
+    // The name the broken text is kept under, "" when every name is taken by other copies.
+    std::string KeepBadFile(const std::string& path, const std::string& text);
+    void ClearMaps();
+
+    // Copies of broken save files written this run, by file name, so one broken file is kept
+    // once however often it is loaded.
+    std::unordered_map<std::string, std::string> keptBadFiles;
+};
+
+} // namespace topout

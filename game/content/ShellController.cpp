@@ -1,0 +1,92 @@
+#include "game/content/ShellController.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/DeviceCaps.h"
+#include "engine/scene/Runtime.h"
+#include "engine/sequence/Sequence.h"
+#include "engine/store/SettingsStore.h"
+#include "game/climbing/HoldTimerData.h"
+#include "game/content/ContentRecords.h"
+#include "game/core/EventManager.h"
+#include "game/visuals/CapsInfo.h"
+
+namespace topout {
+
+namespace {
+constexpr const char* kQualityKey = "Quality";
+// Read with this default, the key was never written: the first run of the game.
+constexpr int kQualityUnset = 99;
+} // namespace
+
+engine::Ref<engine::GameObject> ShellController::baseObject;
+
+int ShellController::QualityTierFor(int deviceRanking) {
+    if (deviceRanking == static_cast<int>(CapsRanking::VeryLow)) return 0;
+    if (deviceRanking == static_cast<int>(CapsRanking::VeryHigh)) return 2;
+    return 1;
+}
+
+void ShellController::Awake() {
+    engine::Runtime& rt = engine::Runtime::Current();
+    if (baseObject && baseObject.Get() != &gameObject()) {
+        rt.Destroy(gameObject());
+    } else {
+        baseObject = gameObject().ref();
+        rt.DontDestroyOnLoad(gameObject());
+    }
+    EventManager::Subscribe(EventManager::MENU_TRANSITION_COMPLETE, this, &ShellController::LoadGame);
+    EventManager::Subscribe(EventManager::SCENE_CHANGE_STARTED, this, &ShellController::OnRouteLoad);
+
+    engine::SettingsStore& settings = rt.settings();
+    if (settings.GetInt(kQualityKey, kQualityUnset) == kQualityUnset) {
+        const int tier = QualityTierFor(static_cast<int>(CapsInfo::Ranking()));
+        engine::Device().SetQualityLevel(tier, true);
+        settings.SetInt(kQualityKey, tier);
+    }
+
+    if (climbingData) {
+        climbingData->routeRuntime.reset();
+        climbingData->nextRouteName.clear();
+    }
+    if (timerData) timerData->practiceMode = false;
+}
+
+void ShellController::OnRouteLoad(const std::string&) {
+    // Timed sequences of this persistent object run on through the scene load in between.
+    StartSequence(CallAfter(kIntroInterruptibleAfter, &ShellController::ActivateIntro));
+    StartSequence(CallAfter(kIntroLength, &ShellController::FinishIntro));
+}
+
+engine::Co ShellController::CallAfter(float seconds, void (ShellController::*call)()) {
+    co_await engine::WaitForSeconds(seconds);
+    (this->*call)();
+}
+
+void ShellController::LoadGame(const std::string& menuName) {
+    if (menuName == "GAME") StartSequence(ActivatePlayObjects(0));
+}
+
+engine::Co ShellController::ActivatePlayObjects(float time) {
+    co_await engine::WaitForSeconds(time);
+    for (const engine::Ref<engine::GameObject>& object : playObjects)
+        if (engine::GameObject* o = object.Get()) o->SetActive(true);
+}
+
+void ShellController::ActivateIntro() { introCinematicOn = true; }
+
+void ShellController::FinishIntro() {
+    if (!introCinematicOn) return;
+    introCinematicOn = false;
+    EventManager::TriggerEvent(EventManager::START_CLIMB, "START_CLIMB");
+}
+
+void ShellController::Update() {
+    if (!introCinematicOn) return;
+    const engine::Input& input = engine::Runtime::Current().input;
+    if (input.touchCount() > 0 || input.GetMouseButton()) {
+        engine::Log::Info("introcam abort");
+        FinishIntro();
+    }
+}
+
+} // namespace topout

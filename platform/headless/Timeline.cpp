@@ -1,0 +1,212 @@
+#include "platform/headless/Timeline.h"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace headless {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Plain decimals only ("2", "0.25", ".5"): an exponent or "inf" in a script is a typo, not a time.
+bool IsDecimal(std::string_view s, bool allowSign) {
+    if (allowSign && !s.empty() && (s[0] == '-' || s[0] == '+')) s.remove_prefix(1);
+    bool digits = false, point = false;
+    for (char c : s) {
+        if (IsDigit(c))
+            digits = true;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digits;
+}
+
+double ToDouble(std::string_view s) {
+    if (!s.empty() && s[0] == '+') s.remove_prefix(1);
+    double value = 0;
+    std::from_chars(s.data(), s.data() + s.size(), value);
+    return value;
+}
+
+bool ToFinger(std::string_view s, int& finger) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (!IsDigit(c)) return false;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), finger);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+std::string Quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+
+std::vector<std::string_view> Tokens(std::string_view line) {
+    if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    std::vector<std::string_view> tokens;
+    constexpr std::string_view kSpace = " \t\r\v\f";
+    size_t at = 0;
+    while ((at = line.find_first_not_of(kSpace, at)) != std::string_view::npos) {
+        size_t end = line.find_first_of(kSpace, at);
+        if (end == std::string_view::npos) end = line.size();
+        tokens.push_back(line.substr(at, end - at));
+        at = end;
+    }
+    return tokens;
+}
+
+// Parses one line's tokens after the time; returns an error message, empty when fine.
+class LineParser {
+public:
+    LineParser(const std::vector<std::string_view>& t, TimelineEvent& e) : tokens(t), event(e) {}
+
+    std::string Parse() {
+        const std::string_view verb = tokens[1];
+        if (verb == "key") return Key();
+        if (verb == "touch") return Pointer(EventKind::Touch, "expected 'touch FINGER down|move|up X Y'");
+        if (verb == "mouse") return Pointer(EventKind::Mouse, "expected 'mouse down|move|up X Y'");
+        if (verb == "press") return Named(EventKind::Press, "expected 'press OBJECT'");
+        if (verb == "shot") return Shot();
+        if (verb == "quit") {
+            event.kind = EventKind::Quit;
+            return Rest(2);
+        }
+        return "unknown verb " + Quoted(verb) + " (expected key, touch, mouse, press, shot or quit)";
+    }
+
+private:
+    std::string Key() {
+        event.kind = EventKind::Key;
+        if (tokens.size() < 4) return "expected 'key NAME down|up'";
+        if (!engine::KeyFromName(std::string(tokens[2]), event.key))
+            return "unknown key " + Quoted(tokens[2]);
+        if (tokens[3] == "down")
+            event.action = Action::Down;
+        else if (tokens[3] == "up")
+            event.action = Action::Up;
+        else
+            return "expected 'down' or 'up', got " + Quoted(tokens[3]);
+        return Rest(4);
+    }
+
+    std::string Pointer(EventKind kind, const char* usage) {
+        event.kind = kind;
+        // A touch names its finger first; the mouse has only the one button.
+        size_t at = 2;
+        if (kind == EventKind::Touch) {
+            if (tokens.size() < 6) return usage;
+            if (!ToFinger(tokens[at], event.finger))
+                return "expected a finger number, got " + Quoted(tokens[at]);
+            ++at;
+        } else if (tokens.size() < 5) {
+            return usage;
+        }
+        const std::string_view action = tokens[at++];
+        if (action == "down")
+            event.action = Action::Down;
+        else if (action == "move")
+            event.action = Action::Move;
+        else if (action == "up")
+            event.action = Action::Up;
+        else
+            return "expected 'down', 'move' or 'up', got " + Quoted(action);
+        for (float* coordinate : {&event.position.x, &event.position.y}) {
+            const std::string_view value = tokens[at++];
+            if (!IsDecimal(value, true)) return "expected a position in pixels, got " + Quoted(value);
+            *coordinate = static_cast<float>(ToDouble(value));
+        }
+        return Rest(at);
+    }
+
+    std::string Named(EventKind kind, const char* usage) {
+        event.kind = kind;
+        if (tokens.size() < 3) return usage;
+        event.text = std::string(tokens[2]);
+        return Rest(3);
+    }
+
+    std::string Shot() {
+        if (std::string message = Named(EventKind::Shot, "expected 'shot FILE.png'"); !message.empty())
+            return message;
+        const std::string& file = event.text;
+        if (file.size() <= 4 || file.compare(file.size() - 4, 4, ".png") != 0)
+            return "expected a .png file name, got " + Quoted(file);
+        return "";
+    }
+
+    std::string Rest(size_t used) const {
+        if (tokens.size() > used) return "unexpected " + Quoted(tokens[used]) + " at the end of the line";
+        return "";
+    }
+
+    const std::vector<std::string_view>& tokens;
+    TimelineEvent& event;
+};
+
+} // namespace
+
+std::string TimelineError::ToString() const {
+    if (line <= 0) return file + ": " + message;
+    return file + ":" + std::to_string(line) + ": " + message;
+}
+
+TimelineParse ParseTimeline(std::string_view text, const std::string& displayName) {
+    TimelineParse result;
+    auto fail = [&](int line, std::string message) {
+        result.events.clear();
+        result.error = TimelineError{displayName, line, std::move(message)};
+        return result;
+    };
+    std::string_view previousTime;
+    int previousLine = 0;
+    int lineNumber = 0;
+    size_t at = 0;
+    while (at <= text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        ++lineNumber;
+
+        const auto tokens = Tokens(line);
+        if (tokens.empty()) continue;
+        if (!IsDecimal(tokens[0], false))
+            return fail(lineNumber, "expected a time in seconds, got " + Quoted(tokens[0]));
+        TimelineEvent event;
+        event.time = ToDouble(tokens[0]);
+        event.line = lineNumber;
+        if (!result.events.empty() && event.time < result.events.back().time)
+            return fail(lineNumber, "time " + std::string(tokens[0]) + " is earlier than " +
+                                        std::string(previousTime) + " on line " +
+                                        std::to_string(previousLine) + "; events must be in time order");
+        if (tokens.size() < 2) return fail(lineNumber, "expected a verb after the time");
+        if (std::string message = LineParser(tokens, event).Parse(); !message.empty())
+            return fail(lineNumber, std::move(message));
+        previousTime = tokens[0];
+        previousLine = lineNumber;
+        result.events.push_back(std::move(event));
+    }
+    return result;
+}
+
+TimelineParse LoadTimeline(const std::string& path) {
+    std::error_code ec;
+    std::ifstream in;
+    if (!std::filesystem::is_directory(path, ec)) in.open(path, std::ios::binary);
+    if (!in.is_open()) {
+        TimelineParse result;
+        result.error = TimelineError{path, 0, "cannot open the input timeline"};
+        return result;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseTimeline(text.str(), path);
+}
+
+engine::Vector2 ScreenToEngine(engine::Vector2 topLeft, engine::Vector2 screenSize) {
+    return {topLeft.x, screenSize.y - topLeft.y};
+}
+
+} // namespace headless

@@ -1,0 +1,222 @@
+#include "app/Shell.h"
+#include "app/CommandLine.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/Button.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Runs the shell in this process inside a fresh folder, so no run touches the player's own data.
+class ShellTest : public ::testing::Test {
+protected:
+    ShellTest() {
+        std::random_device device;
+        const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+        root = fs::temp_directory_path() /
+               ("topout-shell-" + std::to_string(device()) + "-" + std::to_string(ticks));
+        fs::create_directories(root);
+    }
+    ~ShellTest() override {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+
+    std::string Path(const std::string& name) const { return (root / name).string(); }
+    std::string Write(const std::string& name, const std::string& text) const {
+        std::ofstream(Path(name), std::ios::binary) << text;
+        return Path(name);
+    }
+
+    // Headless, with its own data folder unless the arguments name one.
+    int Run(std::vector<std::string> args) {
+        out.str("");
+        err.str("");
+        return RunShell(args, out, err);
+    }
+    int RunHeadless(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--headless", "--data-dir", Path("data")});
+        return Run(std::move(args));
+    }
+
+    fs::path root;
+    std::ostringstream out, err;
+};
+
+TEST_F(ShellTest, HeadlessFramesRunAndStop) {
+    EXPECT_EQ(RunHeadless({"--frames", "60", "--log", Path("log.txt")}), 0) << err.str();
+    const auto log = Lines(ReadFile(Path("log.txt")));
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(),
+              std::string("topout ") + Version() + " headless seed 1 device desktop size 540x960");
+    EXPECT_EQ(log.back(), "stopped after 60 frames (1.000 s): --frames reached");
+    EXPECT_TRUE(fs::is_directory(Path("data")));
+}
+
+TEST_F(ShellTest, StopsAtSecondsOrAtTheTimelinesQuit) {
+    EXPECT_EQ(RunHeadless({"--seconds", "0.5", "--log", Path("a.txt")}), 0) << err.str();
+    EXPECT_EQ(Lines(ReadFile(Path("a.txt"))).back(), "stopped after 30 frames (0.500 s): --seconds reached");
+
+    const std::string script = Write("quit.txt", "0.25 quit\n");
+    EXPECT_EQ(RunHeadless({"--input", script, "--frames", "100", "--log", Path("b.txt")}), 0) << err.str();
+    EXPECT_EQ(Lines(ReadFile(Path("b.txt"))).back(), "stopped after 15 frames (0.250 s): quit");
+}
+
+TEST_F(ShellTest, HeadlessRunWithoutAnyStopEndsAtTheTimeLimit) {
+    const std::string script = Write("keys.txt", "1 key up down\n");
+    EXPECT_EQ(RunHeadless({"--input", script, "--log", Path("log.txt")}), 0) << err.str();
+    const auto log = Lines(ReadFile(Path("log.txt")));
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[log.size() - 2],
+              "warning: headless run stopped at the 600 s limit: the timeline has no quit and "
+              "there is no --frames or --seconds");
+    EXPECT_EQ(log.back(), "stopped after 36000 frames (600.000 s): time limit");
+}
+
+TEST_F(ShellTest, MalformedTimelineStopsBeforeTheGameStarts) {
+    const std::string script = Write("input.txt", "0 key up down\n# fine so far\n1 touch 0 sideways 3 4\n");
+    EXPECT_EQ(RunHeadless({"--input", script, "--log", Path("log.txt")}), 2);
+    EXPECT_EQ(err.str(), script + ":3: expected 'down', 'move' or 'up', got 'sideways'\n");
+    EXPECT_FALSE(fs::exists(Path("log.txt")));
+
+    EXPECT_EQ(RunHeadless({"--input", Path("missing.txt")}), 2);
+    EXPECT_NE(err.str().find("missing.txt: cannot open"), std::string::npos) << err.str();
+}
+
+TEST_F(ShellTest, SameFlagsSeedAndTimelineGiveTheSameLog) {
+    const std::string script = Write("input.txt", "0.1 key space down\n"
+                                                  "0.2 press NoSuchButton\n"
+                                                  "0.3 shot first.png\n"
+                                                  "0.4 mouse down 100 100\n"
+                                                  "0.5 quit\n");
+    for (const char* name : {"one.txt", "two.txt"})
+        ASSERT_EQ(RunHeadless({"--seed", "42", "--input", script, "--log", Path(name)}), 0) << err.str();
+    const std::string first = ReadFile(Path("one.txt"));
+    EXPECT_EQ(first, ReadFile(Path("two.txt")));
+    const auto lines = Lines(first);
+    auto has = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(has("warning: press: no control named NoSuchButton")) << first;
+    EXPECT_TRUE(has("shot: drawing is not available yet (first.png)")) << first;
+    EXPECT_EQ(lines.back(), "stopped after 30 frames (0.500 s): quit");
+}
+
+TEST_F(ShellTest, BadCommandLinesNameTheFlagAndExitWithTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"--bogus"}, "--bogus"},
+        {{"extra"}, "extra"},
+        {{"--frames"}, "--frames"},
+        {{"--frames", "ten"}, "--frames: expected a whole number of frames, got 'ten'"},
+        {{"--frames", "-1"}, "--frames: expected a whole number of frames, got '-1'"},
+        {{"--seconds", "1e3"}, "--seconds: expected a non-negative number of seconds, got '1e3'"},
+        {{"--seed", "-3"}, "--seed: expected a whole number"},
+        {{"--seed", "99999999999999999999"}, "--seed: expected a whole number"},
+        {{"--size", "0x5"}, "--size: expected WxH with positive whole numbers, got '0x5'"},
+        {{"--size", "540"}, "--size: expected WxH with positive whole numbers, got '540'"},
+        {{"--size", "540x-960"}, "--size: expected WxH with positive whole numbers, got '540x-960'"},
+        {{"--device", "tablet"}, "--device: expected 'desktop' or 'handheld', got 'tablet'"},
+        {{"--content", "/nonexistent/topout"}, "--content: '/nonexistent/topout' is not a folder"},
+        {{"--log", "/nonexistent/topout/log.txt"},
+         "--log: cannot open '/nonexistent/topout/log.txt' for writing"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RunHeadless(c.args), 2) << c.message;
+        EXPECT_NE(err.str().find(c.message), std::string::npos)
+            << "wanted: " << c.message << "\ngot: " << err.str();
+    }
+}
+
+TEST_F(ShellTest, HelpAndVersionPrintAndExitWithZero) {
+    EXPECT_EQ(Run({"--version"}), 0);
+    EXPECT_EQ(out.str(), std::string("topout ") + Version() + "\n");
+    EXPECT_EQ(Run({"--help"}), 0);
+    for (const char* flag : {"--headless", "--frames", "--seconds", "--input", "--data-dir", "--content",
+                             "--log", "--seed", "--device", "--size", "--version"})
+        EXPECT_NE(out.str().find(flag), std::string::npos) << flag;
+}
+
+TEST_F(ShellTest, OptionsReachTheRuntime) {
+    std::ostringstream ignored;
+    const CommandLine parsed = ParseCommandLine({"--device", "handheld", "--size", "1080x1920", "--seed", "7",
+                                                 "--seconds", "2.5", "--content", root.string()},
+                                                ignored, ignored);
+    ASSERT_TRUE(parsed.options);
+    EXPECT_EQ(parsed.options->device, engine::DeviceKind::Handheld);
+    EXPECT_EQ(parsed.options->size, engine::Vector2(1080, 1920));
+    EXPECT_EQ(parsed.options->seed, 7u);
+    EXPECT_DOUBLE_EQ(*parsed.options->seconds, 2.5);
+    EXPECT_FALSE(parsed.options->frames);
+    EXPECT_FALSE(parsed.options->headless);
+
+    EXPECT_EQ(
+        RunHeadless({"--device", "handheld", "--size", "1080x1920", "--frames", "1", "--log", Path("l.txt")}),
+        0);
+    EXPECT_EQ(Lines(ReadFile(Path("l.txt"))).front(),
+              std::string("topout ") + Version() + " headless seed 1 device handheld size 1080x1920");
+}
+
+TEST_F(ShellTest, WithoutHeadlessItRunsInRealTimeAndSaysThereIsNoWindow) {
+    EXPECT_EQ(Run({"--frames", "3", "--data-dir", Path("data"), "--log", Path("log.txt")}), 0);
+    EXPECT_NE(err.str().find("window backend is not built yet"), std::string::npos) << err.str();
+    const auto log = Lines(ReadFile(Path("log.txt")));
+    ASSERT_FALSE(log.empty());
+    EXPECT_NE(log.front().find(" windowless seed 1"), std::string::npos) << log.front();
+    EXPECT_EQ(log.back().rfind("stopped after 3 frames (", 0), 0u) << log.back();
+}
+
+TEST(PressControlTest, PressesTheNamedButtonOrSaysThereIsNone) {
+    engine::Runtime rt;
+    engine::GameObject& object = rt.CreateObject("PlayButton");
+    auto& button = object.AddComponent<engine::Button>();
+    int clicks = 0;
+    button.onClick.push_back([&] { ++clicks; });
+    rt.CreateObject("Label");
+
+    engine::ScopedLogCapture log;
+    PressControl(rt, "PlayButton");
+    EXPECT_EQ(clicks, 1);
+    PressControl(rt, "Label");
+    PressControl(rt, "Nothing");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(log.sink.Count("press: no control named Label"), 1);
+    EXPECT_EQ(log.sink.Count("press: no control named Nothing"), 1);
+    object.SetActive(false);
+    PressControl(rt, "PlayButton");
+    EXPECT_EQ(clicks, 1);
+}
+
+} // namespace
+} // namespace app

@@ -1,0 +1,212 @@
+#include "engine/platform/Platform.h"
+#include "engine/scene/Runtime.h"
+#include "engine/sequence/Sequence.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+using Log = std::vector<std::string>;
+
+// Writes "<object>.<hook>" into the shared order log for every hook the runtime calls.
+class Probe : public Component {
+public:
+    explicit Probe(Log* order) : log(order) {}
+    Log* log;
+    std::function<void(Probe&)> onStart;
+    std::function<void(Probe&)> onUpdate;
+
+    void Note(const std::string& what) { log->push_back(gameObject().name + "." + what); }
+
+protected:
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override {
+        Note("Start");
+        if (onStart) onStart(*this);
+    }
+    void Update() override {
+        Note("Update");
+        if (onUpdate) onUpdate(*this);
+    }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+};
+
+class RecordingPlatform : public Platform {
+public:
+    explicit RecordingPlatform(Log& order) : log(order) {}
+    void PollInput(Input&) override {}
+    void Present(Runtime&) override { log.push_back("present"); }
+
+private:
+    Log& log;
+};
+
+// Sets a flag when the sequence frame holding it is destroyed.
+struct Sentinel {
+    bool* gone;
+    ~Sentinel() { *gone = true; }
+};
+
+Co EndOfFrameNote(Probe* p) {
+    co_await EndOfFrame();
+    p->Note("eof");
+}
+
+Co NextFrameNote(Probe* p) {
+    co_await NextFrame();
+    p->Note("next");
+}
+
+Co Forever(bool* gone) {
+    Sentinel s{gone};
+    for (;;) co_await NextFrame();
+}
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    // Declared first: the runtime's teardown still writes to the log.
+    Log log;
+    RecordingPlatform platform{log};
+    Runtime rt;
+
+    void SetUp() override { rt.SetPlatform(&platform); }
+
+    Probe& AddProbe(const std::string& name) {
+        return rt.CreateObject(name).AddComponent<Probe>(&log);
+    }
+
+    Log Take() {
+        Log taken;
+        taken.swap(log);
+        return taken;
+    }
+};
+
+TEST_F(LifecycleTest, SceneLoadWakesEveryObjectBeforeAnyStartAndRunsTheFrameInOrder) {
+    rt.RegisterScene("A", [this](Runtime& r) {
+        Probe& a = r.CreateObject("a").AddComponent<Probe>(&log);
+        r.CreateObject("b").AddComponent<Probe>(&log);
+        a.onStart = [](Probe& p) {
+            p.StartSequence(EndOfFrameNote(&p));
+            p.StartSequence(NextFrameNote(&p));
+        };
+    });
+    rt.LoadScene("A");
+    EXPECT_TRUE(log.empty());
+
+    rt.Frame(1.0 / 60);
+    EXPECT_EQ(Take(), (Log{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start", "a.Update",
+                           "b.Update", "a.LateUpdate", "b.LateUpdate", "present", "a.eof"}));
+    rt.Frame(1.0 / 60);
+    EXPECT_EQ(Take(), (Log{"a.Update", "b.Update", "a.next", "a.LateUpdate", "b.LateUpdate", "present"}));
+}
+
+TEST_F(LifecycleTest, ComponentAddedAtRunTimeWakesAtOnceAndStartsNextFrame) {
+    Probe& host = AddProbe("host");
+    EXPECT_EQ(Take(), (Log{"host.Awake", "host.OnEnable"}));
+    rt.Frame(1.0 / 60);
+    Take();
+
+    bool added = false;
+    host.onUpdate = [this, &added](Probe&) {
+        if (!added) rt.CreateObject("late").AddComponent<Probe>(&log);
+        added = true;
+    };
+    rt.Frame(1.0 / 60);
+    // Woken inside the Update that added it; no Update or LateUpdate before its Start.
+    EXPECT_EQ(Take(), (Log{"host.Update", "late.Awake", "late.OnEnable", "host.LateUpdate", "present"}));
+    rt.Frame(1.0 / 60);
+    EXPECT_EQ(Take(), (Log{"late.Start", "host.Update", "late.Update", "host.LateUpdate", "late.LateUpdate",
+                           "present"}));
+}
+
+TEST_F(LifecycleTest, DeactivatingDisablesAndStopsSequencesButDisablingKeepsThem) {
+    Probe& p = AddProbe("p");
+    rt.Frame(1.0 / 60);
+    bool gone = false;
+    p.StartSequence(Forever(&gone));
+    Take();
+
+    // A disabled component stops updating, yet its sequences go on.
+    p.SetEnabled(false);
+    rt.Frame(1.0 / 60);
+    EXPECT_EQ(Take(), (Log{"p.OnDisable", "present"}));
+    EXPECT_FALSE(gone);
+    p.SetEnabled(true);
+    EXPECT_EQ(Take(), (Log{"p.OnEnable"}));
+
+    p.gameObject().SetActive(false);
+    EXPECT_EQ(Take(), (Log{"p.OnDisable"}));
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(rt.sequences().Running(), 0u);
+    rt.Frame(1.0 / 60);
+    EXPECT_EQ(Take(), (Log{"present"}));
+
+    // Coming back enables again; Awake and Start ran once and do not repeat.
+    p.gameObject().SetActive(true);
+    rt.Frame(1.0 / 60);
+    EXPECT_EQ(Take(), (Log{"p.OnEnable", "p.Update", "p.LateUpdate", "present"}));
+}
+
+TEST_F(LifecycleTest, DestroyDisablesThenDestroysAndEmptiesRefs) {
+    Probe& parent = AddProbe("parent");
+    Probe& child = AddProbe("child");
+    child.gameObject().SetParent(&parent.gameObject());
+    Probe& lone = AddProbe("lone");
+    rt.Frame(1.0 / 60);
+    Take();
+
+    Ref<Probe> loneRef = lone.refAs<Probe>();
+    Ref<GameObject> loneObject = lone.gameObject().ref();
+    rt.Destroy(lone);
+    EXPECT_EQ(Take(), (Log{"lone.OnDisable", "lone.OnDestroy"}));
+    EXPECT_FALSE(loneRef);
+    // Destroying a component leaves its object.
+    EXPECT_TRUE(loneObject);
+
+    Ref<Component> childRef = child.ref();
+    Ref<GameObject> parentObject = parent.gameObject().ref();
+    // Destroyed from its own Update: no LateUpdate after it, and the child goes with it.
+    parent.onUpdate = [this](Probe& p) { rt.Destroy(p.gameObject()); };
+    rt.Frame(1.0 / 60);
+    EXPECT_EQ(Take(), (Log{"parent.Update", "parent.OnDisable", "parent.OnDestroy", "child.OnDisable",
+                           "child.OnDestroy", "present"}));
+    EXPECT_FALSE(parentObject);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(rt.Find("parent"), nullptr);
+    EXPECT_EQ(rt.Find("child"), nullptr);
+}
+
+TEST_F(LifecycleTest, DontDestroyOnLoadObjectsSurviveASceneChange) {
+    rt.RegisterScene("A", [this](Runtime& r) {
+        for (const char* name : {"keeper", "local"}) r.CreateObject(name).AddComponent<Probe>(&log);
+        r.DontDestroyOnLoad(*r.activeScene()->Find("keeper"));
+    });
+    rt.RegisterScene("B", [](Runtime&) {});
+    rt.LoadScene("A");
+    rt.Frame(1.0 / 60);
+    Ref<GameObject> keeper = rt.Find("keeper")->ref();
+    Ref<GameObject> local = rt.Find("local")->ref();
+    Take();
+
+    rt.LoadScene("B");
+    rt.Frame(1.0 / 60);
+    EXPECT_EQ(Take(),
+              (Log{"local.OnDisable", "local.OnDestroy", "keeper.Update", "keeper.LateUpdate", "present"}));
+    EXPECT_FALSE(local);
+    ASSERT_TRUE(keeper);
+    EXPECT_EQ(&keeper->scene(), &rt.persistentScene());
+    EXPECT_EQ(rt.activeScene()->name, "B");
+    EXPECT_EQ(rt.Find("keeper"), keeper.Get());
+}
+
+} // namespace
+} // namespace engine

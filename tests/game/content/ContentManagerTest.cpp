@@ -1,0 +1,128 @@
+#include "tests/game/content/ContentWorld.h"
+
+namespace topout {
+namespace {
+
+using content_test::ContentWorld;
+
+// Routes of one area listed against their alphabetical order; one route names no area.
+constexpr const char* kCatalogue = R"({
+  "routes": [
+    {"routeID": "right_left_right", "sceneID": "Alpine", "displayName": "Right Left Right", "moveGoals": [9, 8, 7]},
+    {"routeID": "B", "sceneID": "AutumnLake", "displayName": "Bee", "moveGoals": [9, 8, 7]},
+    {"routeID": "A", "sceneID": "AutumnLake", "displayName": "Ay", "moveGoals": [9, 8, 7]},
+    {"routeID": "C", "sceneID": "AutumnLake", "displayName": "Cee", "moveGoals": [9, 8, 7]},
+    {"routeID": "D", "sceneID": "AutumnLake", "displayName": "Dee", "moveGoals": [9, 8, 7]},
+    {"routeID": "stray", "sceneID": "Atlantis", "displayName": "Stray", "moveGoals": [9, 8, 7]}
+  ],
+  "areas": [
+    {"sceneID": "Alpine", "displayName": "The Alps", "unlockPoints": 0},
+    {"sceneID": "AutumnLake", "displayName": "Autumn Lake", "unlockPoints": 3}
+  ]
+})";
+
+std::vector<std::string> Ids(const std::vector<RouteMetadata>& routes) {
+    std::vector<std::string> ids;
+    for (const RouteMetadata& r : routes)
+        ids.push_back(r.routeID);
+    return ids;
+}
+
+class ContentManagerTest : public ContentWorld {
+protected:
+    void SetUp() override { Start(kCatalogue); }
+    static std::string Next(const std::string& id) {
+        const RouteMetadata* next = ContentManager::GetNextRoute(id);
+        return next ? next->routeID : "(none)";
+    }
+};
+
+TEST_F(ContentManagerTest, StartLoadsTheCatalogueAndGroupsRoutesInCatalogueOrder) {
+    EXPECT_EQ(ContentManager::instance()->currentArea, "AutumnLake");
+    EXPECT_EQ(ContentManager::GetAreaIds(), (std::vector<std::string>{"Alpine", "AutumnLake"}));
+    const std::vector<RouteMetadata>* lake = ContentManager::GetRoutesForArea("AutumnLake");
+    ASSERT_NE(lake, nullptr);
+    EXPECT_EQ(Ids(*lake), (std::vector<std::string>{"B", "A", "C", "D"}));
+    EXPECT_EQ(lake, ContentManager::GetRoutesForArea("AutumnLake")) << "the list itself, not a copy";
+
+    // A route whose area does not exist is still found, but in no list.
+    ASSERT_NE(ContentManager::GetRoute("stray"), nullptr);
+    EXPECT_EQ(ContentManager::GetAreaNameForRoute("stray"), "Atlantis");
+    EXPECT_EQ(ContentManager::GetRoutesForArea("Atlantis"), nullptr);
+    EXPECT_EQ(Next("stray"), "(none)");
+}
+
+TEST_F(ContentManagerTest, LookUpsCompareIdentifiersExactly) {
+    ASSERT_NE(ContentManager::GetArea("Alpine"), nullptr);
+    EXPECT_EQ(ContentManager::GetArea("Alpine")->displayName, "The Alps");
+    EXPECT_EQ(ContentManager::GetAreaNameForRoute("right_left_right"), "Alpine")
+        << "the identifier, not the name";
+    EXPECT_EQ(ContentManager::GetArea("alpine"), nullptr);
+    EXPECT_EQ(ContentManager::GetRoutesForArea("alpine"), nullptr);
+    EXPECT_EQ(ContentManager::GetRoute("a"), nullptr);
+    EXPECT_EQ(ContentManager::GetAreaNameForRoute("a"), std::nullopt);
+    EXPECT_FALSE(content_test::Mentions(log.sink, "There needs to be"))
+        << "an unknown identifier is not an error";
+}
+
+TEST_F(ContentManagerTest, NextRouteSkipsThreeStarRoutesAndStaysInTheArea) {
+    struct Case {
+        std::vector<std::pair<std::string, int>> stars;
+        std::string from, next;
+    };
+    const Case cases[] = {
+        {{{"A", 3}, {"B", 3}, {"D", 1}}, "B", "C"}, // A skipped: three stars
+        {{{"A", 3}, {"B", 3}, {"D", 1}}, "C", "D"}, // C has no record; D is under three
+        {{{"A", 3}, {"B", 3}, {"D", 1}}, "D", "(none)"},
+        {{{"A", 3}, {"C", 3}, {"D", 3}}, "B", "(none)"}, // never wraps back to B's area start
+        {{{"right_left_right", 3}}, "", "right_left_right"},
+        {{}, "unknown", "(none)"},
+        {{}, "right_left_right", "(none)"}, // last of its area; never moves on to another area
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("after '" + c.from + "'");
+        progress().levelStars.Clear();
+        for (const auto& [id, stars] : c.stars)
+            progress().levelStars.Set(id, stars);
+        EXPECT_EQ(Next(c.from), c.next);
+    }
+}
+
+TEST_F(ContentManagerTest, ABrokenCatalogueCostsOneLineAndLeavesNoAreas) {
+    store_test::WriteRaw(
+        contentDir + "/metadataFile.json",
+        R"({"routes":[{"routeID":"x","moveGoals":[1,"two"]}],"areas":[{"sceneID":"Alpine"}]})");
+    log.sink.Clear();
+    ContentManager::LoadContent();
+    ASSERT_EQ(log.sink.Lines().size(), 1u);
+    EXPECT_EQ(log.sink.Lines()[0].text, "ContentManager: resource \"metadataFile\" could not be read: "
+                                        "routes[0].moveGoals[1]: expected a number");
+    EXPECT_TRUE(ContentManager::GetAreaIds().empty());
+    EXPECT_EQ(ContentManager::GetRoute("x"), nullptr);
+    EXPECT_EQ(ContentManager::GetRoutesForArea("Alpine"), nullptr);
+}
+
+TEST(ContentManagerAbsent, QueriesLogTheMissingManagerAndGiveNothing) {
+    engine::Runtime rt;
+    engine::ScopedLogCapture log;
+    EXPECT_EQ(ContentManager::GetRoute("A"), nullptr);
+    EXPECT_TRUE(ContentManager::GetAreaIds().empty());
+    EXPECT_EQ(ContentManager::GetRoutesForArea("Alpine"), nullptr);
+    EXPECT_EQ(log.sink.Count("There needs to be one active ContentManager in the scene."), 3);
+}
+
+TEST(ContentManagerAbsent, AMissingCatalogueIsOneLine) {
+    store_test::TempDir tmp;
+    engine::RuntimeOptions options;
+    options.contentDir = tmp / "empty";
+    engine::Runtime rt(options);
+    engine::ScopedLogCapture log;
+    rt.CreateObject("Content").AddComponent<ContentManager>();
+    rt.Frame(1.0 / 60);
+    EXPECT_EQ(log.sink.Lines().size(), 1u);
+    EXPECT_TRUE(log.sink.Contains("ContentManager: resource \"metadataFile\" not found"));
+    EXPECT_TRUE(ContentManager::GetAreaIds().empty());
+}
+
+} // namespace
+} // namespace topout

@@ -1,0 +1,155 @@
+#include "game/content/RouteLoader.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Runtime.h"
+#include "game/content/ContentRecords.h"
+#include "game/content/RouteToggler.h"
+#include "game/core/EventManager.h"
+#include "tests/engine/store/TempDir.h"
+#include "tests/game/BusJournal.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace topout {
+namespace {
+
+using flow_test::BusJournal;
+
+// A route file of a 1 x 2 route whose two hold codes tell the files apart. The nested "holds"
+// of routeData is what an old authoring tool left behind; play must not see it.
+std::string RouteFile(const std::string& id, int code, bool canTop) {
+    return R"({"routeData":{"routeID":")" + id + R"(","dimensions":{"x":1,"y":2},"canTop":)" +
+           (canTop ? "true" : "false") + R"(,"holds":{"routeID":"stale","holdArrayFlat":[9,9]}},)" +
+           R"("holdsData":{"routeID":")" + id + R"(","holdArrayFlat":[)" + std::to_string(code) + ",7" +
+           R"(],"lockArrayFlat":[],"dimensions":{"x":1,"y":2}}})";
+}
+
+class RouteLoaderTest : public ::testing::Test {
+protected:
+    store_test::TempDir content;
+    std::unique_ptr<engine::Runtime> rt;
+    engine::ScopedLogCapture log;
+    ClimbingData* climbing = nullptr;
+    BusJournal* journal = nullptr;
+    RouteLoader* loader = nullptr;
+    std::vector<engine::GameObject*> geometry;
+
+    void SetUp() override {
+        store_test::WriteRaw(content / "routes/A.json", RouteFile("A", 1, true));
+        store_test::WriteRaw(content / "routes/B.json", RouteFile("B", 2, false));
+        store_test::WriteRaw(content / "routes/C.json", RouteFile("C", 3, true));
+        store_test::WriteRaw(content / "routes/broken.json", R"({"routeData":{"routeID":)");
+        engine::RuntimeOptions options;
+        options.contentDir = content.path().string();
+        rt = std::make_unique<engine::Runtime>(options);
+
+        engine::GameObject& persistent = rt->CreateObject("Persistent");
+        persistent.AddComponent<EventManager>();
+        journal = &persistent.AddComponent<BusJournal>();
+        journal->Follow({EventManager::ROUTE_STARTED, EventManager::SCENE_CHANGE_COMPLETE});
+        rt->DontDestroyOnLoad(persistent);
+        climbing = &rt->Asset<ClimbingData>("climbing");
+    }
+
+    // An area scene with a route loader over `ids` and the prepared geometry of A, B and C.
+    void LoadArea(const std::vector<std::string>& files) {
+        rt->RegisterScene("Cliffs", [this, files](engine::Runtime& r) {
+            engine::GameObject& manager = r.CreateObject("SceneManager");
+            loader = &manager.AddComponent<RouteLoader>();
+            loader->routeFiles = files;
+            loader->climbingData = climbing;
+            auto& toggler = manager.AddComponent<RouteToggler>();
+            toggler.climbingData = climbing;
+            engine::GameObject& holder = r.CreateObject("RouteHolder");
+            toggler.routeHolder = holder.ref();
+            geometry.clear();
+            for (const char* id : {"A", "B", "C", "Unused"}) {
+                engine::GameObject& g = r.CreateObject(id);
+                g.SetParent(&holder);
+                geometry.push_back(&g);
+            }
+        });
+        rt->LoadScene("Cliffs");
+        rt->Frame(1.0 / 60);
+    }
+
+    std::vector<bool> Shown() const {
+        std::vector<bool> shown;
+        for (engine::GameObject* g : geometry)
+            shown.push_back(g->activeSelf());
+        return shown;
+    }
+};
+
+TEST_F(RouteLoaderTest, TheChosenRouteIsPlayedWithTheHoldsOfItsOwnFile) {
+    climbing->nextRouteName = "B";
+    LoadArea({"routes/A", "routes/B", "routes/C"});
+    EXPECT_EQ(loader->routeIndex, 1);
+    ASSERT_TRUE(climbing->routeRuntime);
+    EXPECT_EQ(climbing->routeRuntime, loader->allRoutes.routes[1]);
+    EXPECT_EQ(climbing->routeRuntime->routeID, "B");
+    EXPECT_EQ(climbing->routeRuntime->holds.routeID, "B");
+    EXPECT_EQ(climbing->routeRuntime->holds.holdArrayFlat, (std::vector<int>{2, 7}));
+    EXPECT_TRUE(log.sink.Contains("Route B can be topped: False"));
+    EXPECT_EQ(journal->entries,
+              (std::vector<std::string>{"ROUTE_STARTED:B", "SCENE_CHANGE_COMPLETE:Cliffs"}));
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, true, false, false}));
+}
+
+TEST_F(RouteLoaderTest, WithoutAChosenOrKnownRouteTheFirstRouteIsPlayed) {
+    for (const char* next : {"", "Z", "a"}) {
+        SCOPED_TRACE(next);
+        climbing->nextRouteName = next;
+        journal->entries.clear();
+        LoadArea({"routes/A", "routes/B", "routes/C"});
+        EXPECT_EQ(loader->routeIndex, 0);
+        ASSERT_TRUE(climbing->routeRuntime);
+        EXPECT_EQ(climbing->routeRuntime->routeID, "A");
+        EXPECT_EQ(climbing->routeRuntime->holds.holdArrayFlat, (std::vector<int>{1, 7}));
+        EXPECT_EQ(journal->entries.front(), "ROUTE_STARTED:A");
+        EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false, false}));
+    }
+    EXPECT_FALSE(log.sink.Contains("Route A can be topped: True"));
+}
+
+TEST_F(RouteLoaderTest, MissingAndBrokenFilesAreOneLineEachAndSkipped) {
+    climbing->nextRouteName = "C";
+    LoadArea({"routes/missing", "routes/A", "routes/broken", "routes/C"});
+    ASSERT_EQ(loader->allRoutes.routes.size(), 2u);
+    ASSERT_EQ(loader->allRoutes.holds.size(), 2u);
+    EXPECT_EQ(loader->routeIndex, 1);
+    EXPECT_EQ(climbing->routeRuntime->holds.holdArrayFlat, (std::vector<int>{3, 7}));
+    EXPECT_TRUE(log.sink.Contains("RouteLoader: route file routes/missing not found"));
+    int brokenLines = 0;
+    for (const auto& line : log.sink.Lines())
+        brokenLines += line.text.rfind("RouteLoader: route file routes/broken skipped: ", 0) == 0;
+    EXPECT_EQ(brokenLines, 1);
+    EXPECT_TRUE(log.sink.Contains("Route C can be topped: True"));
+}
+
+TEST_F(RouteLoaderTest, ASceneWithoutRoutesStartsNothingButStillAnnouncesItself) {
+    climbing->nextRouteName = "A";
+    LoadArea({});
+    EXPECT_FALSE(climbing->routeRuntime);
+    EXPECT_EQ(journal->entries, (std::vector<std::string>{"SCENE_CHANGE_COMPLETE:Cliffs"}));
+    EXPECT_EQ(Shown(), (std::vector<bool>{true, true, true, true}));
+}
+
+TEST_F(RouteLoaderTest, RouteIdsThatCouldLeaveTheRoutesFolderAreRefused) {
+    engine::GameObject& o = rt->CreateObject("Loader");
+    o.SetActive(false);
+    RouteLoader& l = o.AddComponent<RouteLoader>();
+    EXPECT_TRUE(l.AddRouteFile("right_left_right"));
+    for (const char* bad : {"../saveGameJson", "a/b", "a\\b", "..", ""})
+        EXPECT_FALSE(l.AddRouteFile(bad)) << bad;
+    EXPECT_EQ(l.routeFiles, (std::vector<std::string>{"routes/right_left_right"}));
+    EXPECT_TRUE(
+        log.sink.Contains(R"(RouteLoader: refused route id "a/b": it holds a path separator or "..")"));
+    EXPECT_TRUE(log.sink.Contains("RouteLoader: refused an empty route id"));
+}
+
+} // namespace
+} // namespace topout

@@ -1,0 +1,256 @@
+#include "engine/scene/Runtime.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameEvent.h"
+#include "game/core/GameEventListener.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace topout {
+namespace {
+
+using engine::LogLevel;
+
+// Writes "<name>:<payload>" into a shared journal for every event it hears.
+class Recorder : public engine::Component {
+public:
+    std::string id;
+    std::vector<std::string>* journal = nullptr;
+    std::function<void(const std::string&)> extra;
+
+    void OnEvent(const std::string& payload) {
+        journal->push_back(id + ":" + payload);
+        if (extra) extra(payload);
+    }
+    void OnOther(const std::string& payload) { journal->push_back(id + "/other:" + payload); }
+};
+
+class EventBusTest : public ::testing::Test {
+protected:
+    engine::Runtime rt;
+    engine::ScopedLogCapture log;
+    std::vector<std::string> journal;
+
+    void SetUp() override {
+        engine::GameObject& bus = rt.CreateObject("Bus");
+        bus.AddComponent<EventManager>();
+        rt.DontDestroyOnLoad(bus);
+    }
+
+    Recorder& MakeRecorder(const std::string& id) {
+        Recorder& r = rt.CreateObject(id).AddComponent<Recorder>();
+        r.id = id;
+        r.journal = &journal;
+        return r;
+    }
+};
+
+TEST_F(EventBusTest, DoubleSubscriptionRunsTwiceAndOneUnsubscribeRemovesBoth) {
+    Recorder& a = MakeRecorder("a");
+    EventManager::Subscribe("X", &a, &Recorder::OnEvent);
+    EventManager::Subscribe("X", &a, &Recorder::OnEvent);
+    EventManager::Subscribe("X", &a, &Recorder::OnOther);
+    EventManager::TriggerEvent("X", "1");
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:1", "a:1", "a/other:1"}));
+
+    // Same component, same method: both registrations go; the other method stays.
+    EventManager::UnSubscribe("X", &a, &Recorder::OnEvent);
+    journal.clear();
+    EventManager::TriggerEvent("X", "2");
+    EXPECT_EQ(journal, (std::vector<std::string>{"a/other:2"}));
+}
+
+TEST_F(EventBusTest, TriggerWalksTheListAsItStoodWhenItBegan) {
+    Recorder& a = MakeRecorder("a");
+    Recorder& b = MakeRecorder("b");
+    Recorder& late = MakeRecorder("late");
+    a.extra = [&](const std::string&) {
+        EventManager::Subscribe("X", &late, &Recorder::OnEvent);
+        EventManager::UnSubscribe("X", &b, &Recorder::OnEvent);
+    };
+    EventManager::Subscribe("X", &a, &Recorder::OnEvent);
+    EventManager::Subscribe("X", &b, &Recorder::OnEvent);
+
+    EventManager::TriggerEvent("X", "1");
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:1", "b:1"}));
+
+    a.extra = nullptr;
+    journal.clear();
+    EventManager::TriggerEvent("X", "2");
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:2", "late:2"}));
+}
+
+TEST_F(EventBusTest, HandlersRunInOrderWithNestedTriggersInBetween) {
+    Recorder& a = MakeRecorder("a");
+    Recorder& b = MakeRecorder("b");
+    Recorder& inner = MakeRecorder("inner");
+    a.extra = [](const std::string&) { EventManager::TriggerEvent("Y", "nested"); };
+    EventManager::Subscribe("X", &a, &Recorder::OnEvent);
+    EventManager::Subscribe("X", &b, &Recorder::OnEvent);
+    EventManager::Subscribe("Y", &inner, &Recorder::OnEvent);
+    EventManager::TriggerEvent("X", "p");
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:p", "inner:nested", "b:p"}));
+}
+
+TEST_F(EventBusTest, UnknownNameDoesNothingAndLogsNothing) {
+    EventManager::TriggerEvent("NOBODY_LISTENS", "x");
+    EventManager::UnSubscribe("NOBODY_LISTENS", &MakeRecorder("a"), &Recorder::OnEvent);
+    EXPECT_TRUE(log.sink.Lines().empty());
+}
+
+TEST_F(EventBusTest, DestroyedHandlersAreSkippedAndDisabledOnesStillRun) {
+    rt.RegisterScene("Area", [](engine::Runtime&) {});
+    rt.RegisterScene("Other", [](engine::Runtime&) {});
+    rt.LoadSceneNow("Area");
+    Recorder& gone = MakeRecorder("gone");
+    Recorder& off = MakeRecorder("off");
+    off.SetEnabled(false);
+    EventManager::Subscribe("X", &gone, &Recorder::OnEvent);
+    EventManager::Subscribe("X", &off, &Recorder::OnEvent);
+
+    rt.LoadScene("Other");
+    rt.Frame(1.0 / 60);
+    Recorder& stays = MakeRecorder("stays");
+    EventManager::Subscribe("X", &stays, &Recorder::OnEvent);
+    EventManager::TriggerEvent("X", "1");
+    EXPECT_EQ(journal, (std::vector<std::string>{"stays:1"}));
+    // The dead registrations are kept, only skipped.
+    EXPECT_EQ(EventManager::instance()->eventDictionary->at("X")->size(), 3u);
+
+    Recorder& disabled = MakeRecorder("disabled");
+    disabled.SetEnabled(false);
+    EventManager::Subscribe("Z", &disabled, &Recorder::OnEvent);
+    EventManager::TriggerEvent("Z", "2");
+    EXPECT_EQ(journal.back(), "disabled:2");
+}
+
+TEST_F(EventBusTest, PersistentBusKeepsSubscriptionsAcrossLoads) {
+    Recorder& shell = MakeRecorder("shell");
+    rt.DontDestroyOnLoad(shell.gameObject());
+    EventManager::Subscribe(EventManager::START_CLIMB, &shell, &Recorder::OnEvent);
+    rt.RegisterScene("Area", [](engine::Runtime&) {});
+    rt.LoadScene("Area");
+    rt.Frame(1.0 / 60);
+    EventManager::TriggerEvent(EventManager::START_CLIMB, "START_CLIMB");
+    EXPECT_EQ(journal, (std::vector<std::string>{"shell:START_CLIMB"}));
+}
+
+TEST(EventBusWithoutBus, SubscribeAndTriggerLogOneErrorEachUnsubscribeIsSilent) {
+    engine::Runtime rt;
+    engine::ScopedLogCapture log;
+    std::vector<std::string> journal;
+    Recorder& r = rt.CreateObject("r").AddComponent<Recorder>();
+    r.journal = &journal;
+    const std::string missing = "There needs to be one active EventManager in the scene.";
+
+    EventManager::Subscribe("X", &r, &Recorder::OnEvent);
+    ASSERT_EQ(log.sink.Lines().size(), 1u);
+    EXPECT_EQ(log.sink.Lines()[0].level, LogLevel::Error);
+    EXPECT_EQ(log.sink.Lines()[0].text, missing);
+    EventManager::TriggerEvent("X", "1");
+    EXPECT_EQ(log.sink.Count(missing), 2);
+    EventManager::UnSubscribe("X", &r, &Recorder::OnEvent);
+    EXPECT_EQ(log.sink.Lines().size(), 2u);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(EventManager::instance(), nullptr);
+}
+
+TEST(EventBusWithoutBus, ADestroyedBusIsReplacedByANewEmptyOne) {
+    engine::Runtime rt;
+    std::vector<std::string> journal;
+    engine::GameObject& first = rt.CreateObject("Bus1");
+    first.AddComponent<EventManager>();
+    Recorder& r = rt.CreateObject("r").AddComponent<Recorder>();
+    r.id = "r";
+    r.journal = &journal;
+    EventManager::Subscribe("X", &r, &Recorder::OnEvent);
+    rt.Destroy(first);
+    rt.CreateObject("Bus2").AddComponent<EventManager>();
+    EventManager::TriggerEvent("X", "1");
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(EventManager::instance()->gameObject().name, "Bus2");
+}
+
+TEST(EventNames, AllThirtySixKeysAreDistinctAndSevenDifferFromTheirNames) {
+    const std::vector<std::pair<std::string, std::string>> renamed = {
+        {EventManager::GRAPHICS_TOGGLE, "GRAPHICS"},  {EventManager::TIMER_PENALTY, "PENALTY"},
+        {EventManager::POPUP_MESSAGE, "MESSAGE"},     {EventManager::CAMERA_TRANSITION, "CAMERA_TRANSITION_START"},
+        {EventManager::PLAY_SOUND, "SOUND"},          {EventManager::SHOW_HOWTO, "HOWTO"},
+        {EventManager::PLAYER_MOVE, "MOVE"},
+    };
+    for (const auto& [key, expected] : renamed) EXPECT_EQ(key, expected);
+
+    const std::set<std::string> keys = {
+        EventManager::MENU_TRANSITION_STARTED, EventManager::MENU_TRANSITION_COMPLETE,
+        EventManager::AREA_SELECTED, EventManager::ROUTE_SELECTED, EventManager::PLAYER_SELECT,
+        EventManager::CONTENT_LOADED, EventManager::ROUTE_STARTED, EventManager::ROUTE_COMPLETE,
+        EventManager::ROUTE_ABORTED, EventManager::PLAYER_RESET_TO_LAST_SAVEHOLD, EventManager::START_CLIMB,
+        EventManager::MODAL_SHOW, EventManager::MODAL_HIDE, EventManager::VIRTUAL_BUTTONS_TOGGLE,
+        EventManager::MUSIC_TOGGLE, EventManager::SOUND_TOGGLE, EventManager::VIBRATE_TOGGLE,
+        EventManager::HOLDS_TOGGLE, EventManager::PAUSE_GAME, EventManager::GRAPHICS_TOGGLE,
+        EventManager::PLAYER_INSTANTIATED, EventManager::PLAYER_SELECTED,
+        EventManager::PLAYER_VARIATION_SELECTED, EventManager::SCENE_CHANGE_STARTED,
+        EventManager::SCENE_CHANGE_COMPLETE, EventManager::ENABLE_VISTA, EventManager::DISABLE_VISTA,
+        EventManager::TOGGLE_VISTA_VIEW, EventManager::TIMER_PENALTY, EventManager::PROGRESS_UPDATE,
+        EventManager::POPUP_MESSAGE, EventManager::CAMERA_TRANSITION, EventManager::PLAY_SOUND,
+        EventManager::START_FALL, EventManager::SHOW_HOWTO, EventManager::PLAYER_MOVE,
+    };
+    EXPECT_EQ(keys.size(), 36u);
+}
+
+// ---------------------------------------------------------------- channels
+
+class ChannelTest : public ::testing::Test {
+protected:
+    engine::Runtime rt;
+    GameEvent& channel = rt.Asset<GameEvent>("channel");
+    std::vector<std::string> order;
+
+    GameEventListener& Listen(const std::string& id) {
+        // Fields are set before the listener wakes and registers.
+        engine::Runtime::Batch batch(rt);
+        GameEventListener& l = rt.CreateObject(id).AddComponent<GameEventListener>();
+        l.gameEvent = &channel;
+        l.response.push_back([this, id] { order.push_back(id); });
+        return l;
+    }
+};
+
+TEST_F(ChannelTest, RaiseRunsFromTheLastListenerDownAndSurvivesSelfRemoval) {
+    GameEventListener& a = Listen("A");
+    GameEventListener& b = Listen("B");
+    Listen("C");
+    b.response.push_back([&b] { b.SetEnabled(false); });
+    channel.Raise();
+    EXPECT_EQ(order, (std::vector<std::string>{"C", "B", "A"}));
+    order.clear();
+    channel.Raise();
+    EXPECT_EQ(order, (std::vector<std::string>{"C", "A"}));
+
+    rt.Destroy(a.gameObject());
+    order.clear();
+    channel.Raise();
+    EXPECT_EQ(order, (std::vector<std::string>{"C"}));
+}
+
+TEST_F(ChannelTest, TwiceRegisteredRunsTwiceAndUnregisterRemovesFirstOnly) {
+    GameEventListener& a = Listen("A");
+    channel.RegisterListener(&a);
+    channel.Raise();
+    EXPECT_EQ(order.size(), 2u);
+    channel.UnregisterListener(&a);
+    order.clear();
+    channel.Raise();
+    EXPECT_EQ(order.size(), 1u);
+}
+
+TEST_F(ChannelTest, AssetsAreSharedByName) {
+    EXPECT_EQ(&rt.Asset<GameEvent>("channel"), &channel);
+    EXPECT_NE(&rt.Asset<GameEvent>("another"), &channel);
+}
+
+} // namespace
+} // namespace topout

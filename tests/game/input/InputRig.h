@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/core/VectorText.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Runtime.h"
+#include "game/climbing/MoveData.h"
+#include "game/climbing/PositionData.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameEvent.h"
+#include "game/core/GameEventListener.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Its own namespace: the tests of other folders may have helpers with the same names.
+namespace input_test {
+
+// Device input lands at the start of a frame, after the input state has cleared last frame's
+// presses; this platform plays what the test queued for the next frame at exactly that point.
+class QueuedInput : public engine::Platform {
+public:
+    std::vector<std::function<void(engine::Input&)>> next;
+    void PollInput(engine::Input& input) override {
+        auto actions = std::move(next);
+        next.clear();
+        for (auto& action : actions)
+            action(input);
+    }
+    void Present(engine::Runtime&) override {}
+};
+
+// A runtime with a persistent bus, the shared move record of a free climber, and a journal of
+// what reaches the move channels: "<channel> hands|feet <direction> j<jumpSize>" for command
+// channels, the bare label for the others.
+class InputRig {
+public:
+    static constexpr double kFrame = 1.0 / 60;
+
+    engine::Runtime rt;
+    engine::ScopedLogCapture log;
+    QueuedInput platform;
+    topout::MoveData& moveData = rt.Asset<topout::MoveData>("MoveData");
+    topout::PositionData& positionData = rt.Asset<topout::PositionData>("PositionData");
+    topout::GameEvent& commandEvent = rt.Asset<topout::GameEvent>("Command");
+    topout::GameEvent& cancelEvent = rt.Asset<topout::GameEvent>("JumpCancel");
+    topout::GameEvent& catchEvent = rt.Asset<topout::GameEvent>("JumpCatch");
+    std::vector<std::string> journal;
+
+    InputRig() {
+        rt.SetPlatform(&platform);
+        engine::GameObject& bus = rt.CreateObject("Bus");
+        bus.AddComponent<topout::EventManager>();
+        rt.DontDestroyOnLoad(bus);
+        moveData.positionData = &positionData;
+        moveData.canMove = true;
+        engine::GameObject& listeners = rt.CreateObject("Listeners");
+        Listen(listeners, commandEvent, [this] { journal.push_back(Command("move")); });
+        Listen(listeners, cancelEvent, [this] { journal.push_back("cancel"); });
+        Listen(listeners, catchEvent, [this] { journal.push_back("catch"); });
+    }
+
+    std::string Command(const std::string& label) const {
+        return label + (moveData.activeBodyPart == topout::MoveData::kHands ? " hands " : " feet ") +
+               engine::ToText(moveData.moveDirection) + " j" + std::to_string(moveData.jumpSize);
+    }
+
+    // One frame; `action` is applied to the input state as the frame begins.
+    void Step(std::function<void(engine::Input&)> action = {}) {
+        if (action) platform.next.push_back(std::move(action));
+        rt.Frame(kFrame);
+    }
+    void Steps(int frames) {
+        for (int i = 0; i < frames; ++i)
+            Step();
+    }
+
+    int Count(const std::string& entry) const {
+        int n = 0;
+        for (const std::string& e : journal)
+            n += e == entry;
+        return n;
+    }
+    int CountCommands() const {
+        int n = 0;
+        for (const std::string& e : journal)
+            n += e.rfind("move ", 0) == 0;
+        return n;
+    }
+
+private:
+    static void Listen(engine::GameObject& object, topout::GameEvent& channel,
+                       std::function<void()> response) {
+        engine::Runtime::Batch batch(object.runtime());
+        auto& listener = object.AddComponent<topout::GameEventListener>();
+        listener.gameEvent = &channel;
+        listener.response.push_back(std::move(response));
+    }
+};
+
+} // namespace input_test
