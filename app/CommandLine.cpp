@@ -100,6 +100,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::ostream&
                    "desktop (keys, mouse) or handheld (touch; the mouse acts as a finger)")
         ->type_name("desktop|handheld");
     cli.add_option("--size", size, "Screen size in pixels (default 540x960)")->type_name("WxH");
+    cli.add_option("--route", options.route, "Climb this route at once, whatever its area's lock")
+        ->type_name("ID");
     cli.set_version_flag("--version", std::string("topout ") + TOPOUT_VERSION);
 
     // CLI11 consumes a vector from the back.

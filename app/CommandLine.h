@@ -22,6 +22,7 @@ struct ShellOptions {
     uint64_t seed = 1;
     engine::DeviceKind device = engine::DeviceKind::Desktop;
     engine::Vector2 size{540, 960};
+    std::string route;      // empty: the menus; otherwise climb this route at once
 };
 
 struct CommandLine {

@@ -149,6 +149,14 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
     runtime.input.deviceKind = options.device;
     runtime.input.mouseAsTouch = options.device == engine::DeviceKind::Handheld;
 
+    if (!options.route.empty()) {
+        if (std::string problem = scenes::CheckRoute(runtime, options.route); !problem.empty()) {
+            err << "--route: " << problem << "\n";
+            return 2;
+        }
+        scenes::RequestRoute(runtime, options.route);
+    }
+
     bool quit = false;
     std::unique_ptr<Backend> backend;
     auto onCommand = [&](const headless::TimelineEvent& event) {

@@ -1,21 +1,82 @@
 #include "scenes/Scenes.h"
 
+#include "engine/scene/Camera.h"
 #include "engine/scene/Runtime.h"
+#include "engine/store/Resources.h"
+#include "game/climbing/HoldTimerData.h"
+#include "game/content/ContentJson.h"
+#include "game/content/ContentManager.h"
+#include "game/content/ContentRecords.h"
+#include "game/content/LaunchData.h"
+#include "game/content/PersistentObjects.h"
+#include "game/content/ProgressManager.h"
+#include "game/content/SceneLoader.h"
+#include "game/content/ShellController.h"
 #include "game/core/EventManager.h"
+#include "game/ui/MenuFlowStandIn.h"
+#include "scenes/Wiring.h"
 
 namespace scenes {
+
+using namespace topout;
 
 namespace {
 
 // The start scene: the objects that live for the whole run.
 void BuildStart(engine::Runtime& rt) {
+    ApplyAuthoredContent(rt);
     engine::GameObject& persistent = rt.CreateObject("PersistentObjects");
-    persistent.AddComponent<topout::EventManager>();
-    rt.DontDestroyOnLoad(persistent);
+    persistent.AddComponent<EventManager>();
+    persistent.AddComponent<ContentManager>();
+    persistent.AddComponent<ProgressManager>();
+    persistent.AddComponent<SceneLoader>();
+    auto& menus = persistent.AddComponent<MenuFlowStandIn>();
+    menus.climbingData = &rt.Asset<ClimbingData>("ClimbingData");
+    menus.launchData = &rt.Asset<LaunchData>("LaunchData");
+    // Last: it loads the title scene, which must find the managers above.
+    persistent.AddComponent<PersistentObjects>();
+
+    engine::GameObject& shellObject = rt.CreateObject("Shell");
+    auto& shell = shellObject.AddComponent<ShellController>();
+    shell.climbingData = &rt.Asset<ClimbingData>("ClimbingData");
+    shell.timerData = &rt.Asset<HoldTimerData>("HoldTimerData");
+}
+
+// The title backdrop.
+void BuildIsland(engine::Runtime& rt) {
+    engine::GameObject& cameraObject = rt.CreateObject("Main Camera");
+    cameraObject.tag = "MainCamera";
+    cameraObject.AddComponent<engine::Camera>();
 }
 
 } // namespace
 
-void RegisterScenes(engine::Runtime& runtime) { runtime.RegisterScene(kStartScene, BuildStart); }
+std::string CheckRoute(engine::Runtime& runtime, const std::string& routeID) {
+    if (!IsSafeRouteId(routeID)) return "'" + routeID + "' is not a route identifier";
+    Metadata catalogue;
+    std::string error;
+    const auto text = runtime.resources().LoadText(ContentManager::kCatalogueResource);
+    if (!text) return "the catalogue (metadataFile.json) was not found";
+    if (!ParseMetadata(*text, catalogue, error)) return "the catalogue (metadataFile.json) is broken: " + error;
+    for (const RouteMetadata& route : catalogue.routes)
+        if (route.routeID == routeID) return "";
+    return "no route '" + routeID + "' in the catalogue";
+}
+
+void RequestRoute(engine::Runtime& runtime, const std::string& routeID) {
+    runtime.Asset<LaunchData>("LaunchData").routeID = routeID;
+}
+
+void RegisterScenes(engine::Runtime& runtime) {
+    runtime.RegisterScene(kStartScene, BuildStart);
+    runtime.RegisterScene(kTitleScene, BuildIsland);
+    // One scene per area: their names are the catalogue's area identifiers.
+    Metadata catalogue;
+    std::string error;
+    const auto text = runtime.resources().LoadText(ContentManager::kCatalogueResource);
+    if (!text || !ParseMetadata(*text, catalogue, error)) return;
+    for (const AreaMetadata& area : catalogue.areas)
+        runtime.RegisterScene(area.sceneID, [id = area.sceneID](engine::Runtime& rt) { BuildAreaScene(rt, id); });
+}
 
 } // namespace scenes

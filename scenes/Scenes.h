@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class Runtime;
 }
@@ -8,8 +10,15 @@ namespace scenes {
 
 // The scene loaded first: it holds the persistent objects.
 inline constexpr const char* kStartScene = "Start";
+// The title backdrop, loaded by the start scene.
+inline constexpr const char* kTitleScene = "Island_Scene";
 
 // Registers the builder of every scene of the game.
 void RegisterScenes(engine::Runtime& runtime);
+
+// Empty when the catalogue has a route of that identifier; otherwise what is wrong.
+std::string CheckRoute(engine::Runtime& runtime, const std::string& routeID);
+// The run starts with a climb of that route instead of the title page.
+void RequestRoute(engine::Runtime& runtime, const std::string& routeID);
 
 } // namespace scenes

@@ -124,6 +124,7 @@ void MoveController::InitiateMove() {
         // Jumps are dropped silently while they are not unlocked.
         if (!move.canJump) return;
         if (!gridData->PointIsClimbable(target)) {
+            // The target cell leads the line, e.g. "(2.0, 5.0, 0.0)hold not climbable".
             Refuse((CellText(target) + "hold not climbable").c_str());
             return;
         }

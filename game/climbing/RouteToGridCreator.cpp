@@ -29,18 +29,19 @@ int Side(float value) {
 
 } // namespace
 
-void RouteToGridCreator::GridSize(const RouteRuntime& route, int& width, int& height) {
+bool RouteToGridCreator::GridSize(const RouteRuntime& route, int& width, int& height) {
     width = Side(route.dimensions.x);
     height = Side(route.dimensions.y);
-    if (width < 0 || height < 0 || static_cast<long long>(width) * height > kMaxCells) {
-        engine::Log::Warning("route " + route.routeID + " is too large to build");
-        width = height = 0;
-    }
+    if (width >= 0 && height >= 0 && static_cast<long long>(width) * height <= kMaxCells) return true;
+    width = height = 0;
+    return false;
 }
 
 PointGrid RouteToGridCreator::LoadPointsFromRoute(const RouteRuntime& route) const {
     int width = 0, height = 0;
-    GridSize(route, width, height);
+    // Said once per build: the locks of the same route are built right after the points.
+    if (!GridSize(route, width, height))
+        engine::Log::Warning("route " + route.routeID + " is too large to build");
     PointGrid grid(width, height);
     // One pass over the flat array; the cells are the same as LoadPoint gives one by one.
     for (int x = 0; x < width; ++x)

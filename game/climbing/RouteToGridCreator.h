@@ -26,9 +26,9 @@ public:
     engine::Vector3 origin;
     EditorData* editorData = nullptr;
 
-    // Width and height of a route's grid: its dimensions truncated; negative, non-finite or
-    // oversized dimensions give an empty grid.
-    static void GridSize(const RouteRuntime& route, int& width, int& height);
+    // Width and height of a route's grid: its dimensions truncated; negative and non-finite
+    // dimensions give an empty grid, and so do oversized ones (false).
+    static bool GridSize(const RouteRuntime& route, int& width, int& height);
 
     PointGrid LoadPointsFromRoute(const RouteRuntime& route) const;
     LockGrid LoadLocksFromRoute(const RouteRuntime& route) const;

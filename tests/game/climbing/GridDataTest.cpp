@@ -175,6 +175,10 @@ TEST_F(GridTest, DimensionsComeFromTheRouteAndOddOnesDoNotBreakTheBuild) {
         EXPECT_EQ(grid.GetPointAt({0, 0, 0}), nullptr);
         EXPECT_EQ(grid.GetLockAt({0, 0, 0}), Vector4());
     }
+    engine::ScopedLogCapture log;
+    route.dimensions = {100000, 100000};
+    grid.CreatePointsFromGymData(route);
+    EXPECT_EQ(log.sink.Count("route test_route is too large to build"), 1);
 }
 
 TEST_F(GridTest, PointsKeepTheirIdentityAcrossARebuild) {

@@ -1,0 +1,122 @@
+#include "game/ui/MenuFlowStandIn.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Runtime.h"
+#include "engine/sequence/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "game/content/ContentManager.h"
+#include "game/content/ContentRecords.h"
+#include "game/content/LaunchData.h"
+#include "game/content/ProgressManager.h"
+#include "game/content/SceneLoader.h"
+#include "game/core/EventManager.h"
+
+namespace topout {
+
+namespace {
+
+constexpr const char* kTitleScene = "Island_Scene";
+constexpr const char* kTutorialArea = "Alpine";
+
+bool ChoicePressed() {
+    const engine::Input& input = engine::Runtime::Current().input;
+    if (input.GetKeyDown(engine::Key::Return) || input.GetMouseButtonDown()) return true;
+    for (const engine::Touch& t : input.touches())
+        if (t.phase == engine::TouchPhase::Began) return true;
+    return false;
+}
+
+// The first route below three stars in the first unlocked area that has one.
+const RouteMetadata* FirstOpenRoute() {
+    ProgressManager* progress = ProgressManager::instance();
+    for (const std::string& area : ContentManager::GetAreaIds()) {
+        if (!progress || !progress->IsAreaUnlocked(area)) continue;
+        if (const auto* routes = ContentManager::GetRoutesForArea(area))
+            for (const RouteMetadata& route : *routes)
+                if (ProgressManager::GetStars(route.routeID) < 3) return &route;
+    }
+    return ContentManager::GetRoute(ContentManager::kFirstRoute);
+}
+
+} // namespace
+
+void MenuFlowStandIn::StartClimb(const std::string& routeID) {
+    EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "GAME");
+    EventManager::TriggerEvent(EventManager::SCENE_CHANGE_STARTED, "GAME");
+    EventManager::TriggerEvent(EventManager::ENABLE_VISTA, "True");
+    EventManager::TriggerEvent(EventManager::ROUTE_SELECTED, routeID);
+}
+
+void MenuFlowStandIn::Awake() {
+    EventManager::Subscribe(EventManager::MENU_TRANSITION_STARTED, this, &MenuFlowStandIn::OnMenuTransitionStarted);
+    EventManager::Subscribe(EventManager::MENU_TRANSITION_COMPLETE, this,
+                            &MenuFlowStandIn::OnMenuTransitionComplete);
+    EventManager::Subscribe(EventManager::ROUTE_SELECTED, this, &MenuFlowStandIn::OnRouteSelected);
+}
+
+void MenuFlowStandIn::Start() {
+    if (!launchData || launchData->routeID.empty()) return;
+    const RouteMetadata* route = ContentManager::GetRoute(launchData->routeID);
+    if (!route) {
+        engine::Log::Error("route " + launchData->routeID + " is not in the catalogue");
+        return;
+    }
+    if (ContentManager* content = ContentManager::instance()) content->currentArea = route->sceneID;
+    StartClimb(route->routeID);
+}
+
+void MenuFlowStandIn::OnMenuTransitionStarted(const std::string& menuName) {
+    engine::DelayedCall(*this, kTransitionTime, [menuName] {
+        EventManager::TriggerEvent(EventManager::MENU_TRANSITION_COMPLETE, menuName);
+    });
+}
+
+void MenuFlowStandIn::OnMenuTransitionComplete(const std::string& menuName) {
+    menu = menuName;
+    if (menuName == "GAME") {
+        if (ContentManager* content = ContentManager::instance())
+            SceneLoader::LoadArea(content->currentArea, kAreaLoadDelay);
+    } else if (menuName == "LOCATION_MENU" || menuName == "TITLE_MENU") {
+        menu = "TITLE_MENU";
+        engine::Runtime::Current().LoadScene(kTitleScene);
+    }
+}
+
+void MenuFlowStandIn::OnRouteSelected(const std::string& routeID) {
+    if (climbingData) climbingData->nextRouteName = routeID;
+}
+
+void MenuFlowStandIn::Update() {
+    if (!ChoicePressed()) return;
+    if (menu == "TITLE_MENU") Play();
+    else if (menu == "SUCCESS_MENU") Next();
+}
+
+// The title's play button: the tutorial routes first, then the first route still open.
+void MenuFlowStandIn::Play() {
+    ContentManager* content = ContentManager::instance();
+    if (!content) return;
+    const RouteMetadata* route = nullptr;
+    if (!ProgressManager::TutorialDone()) {
+        content->currentArea = kTutorialArea;
+        ProgressManager* progress = ProgressManager::instance();
+        const bool firstDone = progress && progress->levelAttempts.Contains(ContentManager::kFirstRoute);
+        route = ContentManager::GetNextRoute(firstDone ? ContentManager::kFirstRoute : "");
+    }
+    if (!route) route = FirstOpenRoute();
+    if (!route) return;
+    content->currentArea = route->sceneID;
+    menu = "GAME";
+    StartClimb(route->routeID);
+}
+
+// The success page's next button; without a next route, back to the title.
+void MenuFlowStandIn::Next() {
+    const std::string current = climbingData && climbingData->routeRuntime ? climbingData->routeRuntime->routeID : "";
+    const RouteMetadata* next = ContentManager::GetNextRoute(current);
+    menu = "GAME";
+    if (next) StartClimb(next->routeID);
+    else EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "LOCATION_MENU");
+}
+
+} // namespace topout

@@ -1,0 +1,198 @@
+#include "engine/scene/Camera.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRaycast.h"
+#include "game/animation/MoveAnimationStandIn.h"
+#include "game/climbing/GridData.h"
+#include "game/climbing/HoldTimerController.h"
+#include "game/climbing/HoldTimerData.h"
+#include "game/climbing/HoldTimerUI.h"
+#include "game/climbing/MoveController.h"
+#include "game/climbing/MoveCounterUI.h"
+#include "game/climbing/MoveData.h"
+#include "game/climbing/PositionData.h"
+#include "game/climbing/RouteControllerBase.h"
+#include "game/content/ContentManager.h"
+#include "game/content/ContentRecords.h"
+#include "game/content/RouteLoader.h"
+#include "game/content/RouteToggler.h"
+#include "game/core/GameEvent.h"
+#include "game/input/KeyboardController.h"
+#include "game/input/TouchController.h"
+#include "game/input/VB_Button.h"
+#include "game/input/VirtualButtonController.h"
+#include "scenes/Wiring.h"
+
+namespace scenes {
+
+using namespace topout;
+
+namespace {
+
+// The channels of the climbing scene, one asset each.
+struct Channels {
+    explicit Channels(engine::Runtime& rt)
+        : input(rt.Asset<GameEvent>("Input")), beginAnimation(rt.Asset<GameEvent>("BeginAnimation")),
+          animationOver(rt.Asset<GameEvent>("AnimationOver")), saveGame(rt.Asset<GameEvent>("SaveGame")),
+          complete(rt.Asset<GameEvent>("Complete")), reject(rt.Asset<GameEvent>("Reject")),
+          flashHoldRed(rt.Asset<GameEvent>("FlashHoldRed")), flashLock(rt.Asset<GameEvent>("FlashLock")),
+          timeOver(rt.Asset<GameEvent>("TimeOver")), startRoute(rt.Asset<GameEvent>("StartRoute")),
+          restartRoute(rt.Asset<GameEvent>("RestartRoute")), spawnVisuals(rt.Asset<GameEvent>("SpawnVisuals")),
+          moveCounterUpdate(rt.Asset<GameEvent>("MoveCounterUpdate")),
+          unblockControls(rt.Asset<GameEvent>("UnblockControls")), jumpCatch(rt.Asset<GameEvent>("JumpCatch")),
+          jumpCancel(rt.Asset<GameEvent>("JumpCancel")) {}
+    GameEvent &input, &beginAnimation, &animationOver, &saveGame, &complete, &reject, &flashHoldRed, &flashLock,
+        &timeOver, &startRoute, &restartRoute, &spawnVisuals, &moveCounterUpdate, &unblockControls, &jumpCatch,
+        &jumpCancel;
+};
+
+// The on-screen panel: the feet's four arrows on the left, the hands' on the right, the jump
+// button between them. Each control has a stable name so scripted input can press it.
+void BuildButtonPanel(engine::Runtime& rt, engine::GameObject& parent, VirtualButtonController& controller) {
+    static const char* const kNames[] = {"VB_FeetLeft",  "VB_FeetUp",  "VB_FeetRight",  "VB_FeetDown",
+                                         "VB_HandsLeft", "VB_HandsUp", "VB_HandsRight", "VB_HandsDown", "VB_Jump"};
+    const engine::Vector2 screen = rt.input.screenSize;
+    const float cell = screen.x / 9;
+    // Offsets of the arrows around each cluster's centre: left, up, right, down.
+    const engine::Vector2 arrows[] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
+    for (int id = 0; id <= VirtualButtonController::kJumpButton; ++id) {
+        engine::GameObject& object = Child(rt, &parent, kNames[id]);
+        engine::Vector2 centre;
+        if (id == VirtualButtonController::kJumpButton) centre = {screen.x / 2, cell * 1.5f};
+        else centre = engine::Vector2{id < 4 ? cell * 1.5f : screen.x - cell * 1.5f, cell * 2} + arrows[id % 4] * cell;
+        auto& rect = object.AddComponent<engine::UiRect>();
+        rect.min = centre - engine::Vector2{cell, cell} * 0.45f;
+        rect.max = centre + engine::Vector2{cell, cell} * 0.45f;
+        object.AddComponent<engine::Button>();
+        auto& vb = object.AddComponent<VB_Button>();
+        vb.vbController = &controller;
+        vb.buttonID = id;
+        if (id == VirtualButtonController::kJumpButton) controller.jumpButton = &object;
+    }
+}
+
+} // namespace
+
+void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
+    Channels ch(rt);
+    auto& moveData = rt.Asset<MoveData>("MoveData");
+    auto& positionData = rt.Asset<PositionData>("PositionData");
+    auto& startPosition = rt.Asset<StartingPosition>("StartingPosition");
+    auto& counterData = rt.Asset<MoveCounterData>("MoveCounterData");
+    auto& grid = rt.Asset<GridData>("GridData");
+    auto& timerData = rt.Asset<HoldTimerData>("HoldTimerData");
+    auto& climbingData = rt.Asset<ClimbingData>("ClimbingData");
+
+    engine::GameObject& cameraObject = Child(rt, nullptr, "Main Camera");
+    cameraObject.tag = "MainCamera";
+    cameraObject.AddComponent<engine::Camera>();
+
+    // The route files of the area's routes, in catalogue order.
+    engine::GameObject& loaderObject = Child(rt, nullptr, "RouteLoader");
+    auto& loader = loaderObject.AddComponent<RouteLoader>();
+    loader.climbingData = &climbingData;
+    if (const auto* routes = ContentManager::GetRoutesForArea(areaID))
+        for (const RouteMetadata& route : *routes) loader.AddRouteFile(route.routeID);
+    auto& toggler = loaderObject.AddComponent<RouteToggler>();
+    toggler.climbingData = &climbingData;
+    toggler.routeHolder = Child(rt, &loaderObject, "Routes").ref();
+
+    engine::GameObject& climbing = Child(rt, nullptr, "Climbing");
+    auto& moves = Child(rt, &climbing, "MoveController").AddComponent<MoveController>();
+    moves.moveData = &moveData;
+    moves.positionData = &positionData;
+    moves.startPositionData = &startPosition;
+    moves.gridData = &grid;
+    moves.timerData = &timerData;
+    moves.saveGameEvent = &ch.saveGame;
+    moves.completeEvent = &ch.complete;
+    moves.beginAnimationEvent = &ch.beginAnimation;
+    moves.flashHoldRed = &ch.flashHoldRed;
+    moves.flashLockEvent = &ch.flashLock;
+    moves.rejectEvent = &ch.reject;
+
+    // The countdown runs only once the climb has started: its object wakes then.
+    engine::GameObject& timerObject = Child(rt, &climbing, "HoldTimer");
+    timerObject.SetActive(false);
+    auto& timerUi = Child(rt, nullptr, "HoldTimerUI").AddComponent<HoldTimerUI>();
+    timerUi.holdTimerData = &timerData;
+    timerUi.positionData = &positionData;
+    timerUi.fillImage = &timerUi.gameObject().AddComponent<engine::Image>();
+    auto& timer = timerObject.AddComponent<HoldTimerController>();
+    timer.ui = &timerUi;
+    timer.holdTimerData = &timerData;
+    timer.timeOverEvent = &ch.timeOver;
+    timer.gridData = &grid;
+    timer.positionData = &positionData;
+    timer.moveData = &moveData;
+
+    auto& route = Child(rt, &climbing, "RouteController").AddComponent<RouteControllerBase>();
+    route.positionData = &positionData;
+    route.startPositionData = &startPosition;
+    route.climbingData = &climbingData;
+    route.gridData = &grid;
+    route.moveData = &moveData;
+    route.moveCounter = &counterData;
+    route.startRouteEvent = &ch.startRoute;
+    route.restartRouteEvent = &ch.restartRoute;
+    route.spawnVisualsEvent = &ch.spawnVisuals;
+    route.moveCounterUpdateEvent = &ch.moveCounterUpdate;
+    route.unblockControlsEvent = &ch.unblockControls;
+    route.timerController = &timer;
+
+    auto& climber = Child(rt, nullptr, "Climber").AddComponent<MoveAnimationStandIn>();
+    climber.animationOverEvent = &ch.animationOver;
+    climber.moveTime = rt.Asset<TuningAsset>("Tuning").values.moveTime;
+
+    engine::GameObject& counterObject = Child(rt, nullptr, "MoveCounter");
+    auto& counter = counterObject.AddComponent<MoveCounterUI>();
+    counter.counterTxt = &counterObject.AddComponent<engine::Text>();
+    counter.counterData = &counterData;
+
+    engine::GameObject& inputObject = Child(rt, nullptr, "Input");
+    auto& touch = inputObject.AddComponent<TouchController>();
+    touch.moveData = &moveData;
+    touch.inputEvent = &ch.input;
+    touch.jumpCatchEvent = &ch.jumpCatch;
+    touch.jumpCancelEvent = &ch.jumpCancel;
+    auto& keyboard = inputObject.AddComponent<KeyboardController>();
+    keyboard.moveData = &moveData;
+    keyboard.moveEvent = &ch.input;
+    keyboard.jumpCancelEvent = &ch.jumpCancel;
+    keyboard.jumpCatchEvent = &ch.jumpCatch;
+    engine::GameObject& panel = Child(rt, &inputObject, "VirtualButtons");
+    panel.AddComponent<engine::CanvasGroup>();
+    auto& buttons = panel.AddComponent<VirtualButtonController>();
+    buttons.moveData = &moveData;
+    buttons.moveEvent = &ch.input;
+    buttons.vbPanel = &panel;
+    BuildButtonPanel(rt, panel, buttons);
+
+    // Which effect answers which channel. Responses of one listener run in the order listed.
+    engine::GameObject& wiring = Child(rt, nullptr, "Channels");
+    Listen(rt, wiring, ch.input, "OnInput", {[&moves] { moves.InitiateMove(); }});
+    Listen(rt, wiring, ch.beginAnimation, "OnBeginAnimation",
+           {[&climber] { climber.OnBeginAnimation(); }, [&timer] { timer.OnTimerTrigger(); },
+            [&route] { route.RegisterMove(); }});
+    Listen(rt, wiring, ch.animationOver, "OnAnimationOver", {[&moves] { moves.OnAnimationOver(); }});
+    Listen(rt, wiring, ch.saveGame, "OnSaveGame", {[&route] { route.OnSaveGame(); }});
+    Listen(rt, wiring, ch.complete, "OnComplete", {[&route] { route.OnCompleteRoute(); }});
+    Listen(rt, wiring, ch.reject, "OnReject", {[&climber] { climber.OnReject(); }});
+    Listen(rt, wiring, ch.timeOver, "OnTimeOver",
+           {[&moves] { moves.OnHoldTimerOver(); }, [&climber] { climber.OnHoldTimerOver(); },
+            [&route] { route.OnHoldTimerOver(); }});
+    Listen(rt, wiring, ch.startRoute, "OnStartRoute",
+           {[&moves] { moves.OnStartRoute(); }, [&timer] { timer.OnRouteStart(); },
+            [&climber] { climber.OnRestart(); }});
+    Listen(rt, wiring, ch.restartRoute, "OnRestartRoute",
+           {[&moves] { moves.OnRestartRoute(); }, [&climber] { climber.OnRestart(); }});
+    Listen(rt, wiring, ch.moveCounterUpdate, "OnMoveCounterUpdate", {[&counter] { counter.OnMoveCounterUpdate(); }});
+    Listen(rt, wiring, ch.unblockControls, "OnUnblockControls",
+           {[&touch] { touch.BlockInput(3); }, [&keyboard] { keyboard.BlockInput(3); },
+            [&buttons] { buttons.BlockInput(3); }});
+}
+
+} // namespace scenes

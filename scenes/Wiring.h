@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/DataAsset.h"
+#include "game/climbing/ClimbingTuning.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Runtime;
+} // namespace engine
+
+namespace topout {
+class GameEvent;
+}
+
+namespace scenes {
+
+// Connects a channel to its effects: one listener object under `parent` whose responses run in
+// the order given (a channel raises its listeners last first, so order-dependent effects share
+// one listener).
+void Listen(engine::Runtime& rt, engine::GameObject& parent, topout::GameEvent& channel,
+            const std::string& name, std::vector<std::function<void()>> responses);
+
+// A child object of `parent` (or a root object when parent is null).
+engine::GameObject& Child(engine::Runtime& rt, engine::GameObject* parent, const std::string& name);
+
+// The authored tuning as read at start-up, for the scenes built later.
+struct TuningAsset : engine::DataAsset {
+    topout::ClimbingTuning values;
+};
+
+// Reads the authored tuning and hold mapping into the shared records; a bad resource is one log
+// line naming it, and the built-in values stay.
+void ApplyAuthoredContent(engine::Runtime& rt);
+
+// Area scenes, one per area of the catalogue.
+void BuildAreaScene(engine::Runtime& rt, const std::string& areaID);
+
+} // namespace scenes
