@@ -4,6 +4,7 @@
 #include "game/climbing/MoveData.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameEvent.h"
+#include "game/input/HeldCommand.h"
 
 namespace topout {
 
@@ -42,24 +43,15 @@ void KeyboardController::OnVista(const std::string& vista) { vistaOn = vista == 
 
 void KeyboardController::Update() {
     if (!OnDesktop()) return;
-    if (timer <= 0) {
-        directionCache = Vector3::Zero();
-        bodyPartCache = MoveData::kNoBodyPart;
-    } else {
-        timer -= engine::Runtime::Current().time().deltaTime;
-    }
+    AgeHeldCommand(directionCache, bodyPartCache, timer);
 }
 
 void KeyboardController::LateUpdate() {
     if (!moveData || !moveData->canMove || !OnDesktop() || inputBlocked == 2 || gamePaused || vistaOn) return;
     GetKeyInput();
 
-    if (moveData->isMoving || !moveData->canMove) return;
-    if (directionCache == Vector3::Zero()) return;
-    if (inputBlocked == bodyPartCache) return;
-    moveData->activeBodyPart = bodyPartCache;
-    moveData->moveDirection = directionCache;
-    moveData->playerInput = true;
+    if (!HeldCommandReady(*moveData, directionCache, bodyPartCache, inputBlocked)) return;
+    WriteCommand(*moveData, bodyPartCache, directionCache);
     if (moveEvent) moveEvent->Raise();
     directionCache = Vector3::Zero();
 }

@@ -8,6 +8,7 @@
 #include "game/climbing/MoveData.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameEvent.h"
+#include "game/input/HeldCommand.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,12 +54,7 @@ void TouchController::OnVista(const std::string& vista) { vistaOn = vista == "Tr
 // A held command ages even while the game is paused or input is blocked.
 void TouchController::Update() {
     if (!TouchIsLive()) return;
-    if (timer <= 0) {
-        directionCache = Vector3::Zero();
-        bodyPartCache = MoveData::kNoBodyPart;
-    } else {
-        timer -= engine::Runtime::Current().time().deltaTime;
-    }
+    AgeHeldCommand(directionCache, bodyPartCache, timer);
 }
 
 void TouchController::LateUpdate() {
@@ -74,14 +70,8 @@ void TouchController::LateUpdate() {
         timer = timerTime;
     }
 
-    if (moveData->isMoving || !moveData->canMove) return;
-    if (directionCache == Vector3::Zero()) return;
-    // A command for a blocked body part waits here until it expires.
-    if (inputBlocked == bodyPartCache) return;
-
-    moveData->activeBodyPart = bodyPartCache;
-    moveData->moveDirection = directionCache;
-    moveData->playerInput = true;
+    if (!HeldCommandReady(*moveData, directionCache, bodyPartCache, inputBlocked)) return;
+    WriteCommand(*moveData, bodyPartCache, directionCache);
     if (moveData->jumpSize == 2) {
         // The first finger is still down: when it lifts, its swipe counts from where it rested,
         // not from where the jumping finger began.

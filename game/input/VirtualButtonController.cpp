@@ -9,6 +9,7 @@
 #include "game/content/ProgressManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameEvent.h"
+#include "game/input/HeldCommand.h"
 
 namespace topout {
 
@@ -99,22 +100,13 @@ void VirtualButtonController::OnVista(const std::string& vista) { vistaOn = vist
 
 void VirtualButtonController::Update() {
     if (!virtualButtonsActive) return;
-    if (timer <= 0) {
-        directionCache = Vector3::Zero();
-        bodyPartCache = MoveData::kNoBodyPart;
-    } else {
-        timer -= engine::Runtime::Current().time().deltaTime;
-    }
+    AgeHeldCommand(directionCache, bodyPartCache, timer);
 }
 
 void VirtualButtonController::LateUpdate() {
     if (!virtualButtonsActive || !moveData) return;
-    if (moveData->isMoving || !moveData->canMove) return;
-    if (directionCache == Vector3::Zero()) return;
-    if (inputBlocked == bodyPartCache) return;
-    moveData->activeBodyPart = bodyPartCache;
-    moveData->moveDirection = directionCache;
-    moveData->playerInput = true;
+    if (!HeldCommandReady(*moveData, directionCache, bodyPartCache, inputBlocked)) return;
+    WriteCommand(*moveData, bodyPartCache, directionCache);
     if (moveEvent) moveEvent->Raise();
     directionCache = Vector3::Zero();
 }
