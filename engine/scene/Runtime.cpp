@@ -14,10 +14,11 @@ namespace engine {
 
 namespace {
 Runtime* current = nullptr;
+uint64_t runsStarted = 0;
 } // namespace
 
 Runtime::Runtime(const RuntimeOptions& options)
-    : persistent(std::make_unique<Scene>("DontDestroyOnLoad")), active(std::make_unique<Scene>("")) {
+    : runSerial(++runsStarted), persistent(std::make_unique<Scene>("DontDestroyOnLoad")), active(std::make_unique<Scene>("")) {
     current = this;
     random.Seed(options.seed);
     scheduler = std::make_unique<Scheduler>(*this);

@@ -53,6 +53,8 @@ public:
 
     static Runtime& Current();
     static Runtime* CurrentOrNull();
+    // Tells runs apart within one process (tests run many): each Runtime gets a new number.
+    uint64_t serial() const { return runSerial; }
 
     // ---- frame loop ----
     // Runs exactly one frame of the given real length (clamped, then scaled).
@@ -146,6 +148,7 @@ private:
     void RunStarts();
     void Collect();
 
+    const uint64_t runSerial;
     FrameTime clock;
     Platform* platform = nullptr;
     std::map<std::string, SceneBuilder> builders;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/DeviceCaps.h"
+#include "engine/scene/Runtime.h"
 
 #include <algorithm>
 #include <string>
@@ -11,6 +12,16 @@ namespace topout {
 std::optional<CapsRanking> CapsInfo::_ranking;
 std::optional<CapsRanking> CapsInfo::_gpuRanking;
 std::optional<CapsRanking> CapsInfo::_cpuRanking;
+uint64_t CapsInfo::ratedRun = 0;
+
+namespace {
+uint64_t CurrentRun() {
+    const engine::Runtime* rt = engine::Runtime::CurrentOrNull();
+    return rt ? rt->serial() : 0;
+}
+} // namespace
+
+bool CapsInfo::Rated() { return _ranking && ratedRun == CurrentRun(); }
 
 const char* CapsRankingName(CapsRanking ranking) {
     switch (ranking) {
@@ -50,22 +61,23 @@ void CapsInfo::UpdateRanking() {
     _gpuRanking = RateGpu(caps);
     _cpuRanking = RateCpu(caps);
     _ranking = std::min(*_gpuRanking, *_cpuRanking);
+    ratedRun = CurrentRun();
     engine::Log::Info(std::string("CapsInfo.Ranking: gpu ") + CapsRankingName(*_gpuRanking) + ", cpu " +
                       CapsRankingName(*_cpuRanking));
 }
 
 CapsRanking CapsInfo::Ranking() {
-    if (!_ranking) UpdateRanking();
+    if (!Rated()) UpdateRanking();
     return *_ranking;
 }
 
 CapsRanking CapsInfo::GpuRanking() {
-    if (!_gpuRanking) UpdateRanking();
+    if (!Rated()) UpdateRanking();
     return *_gpuRanking;
 }
 
 CapsRanking CapsInfo::CpuRanking() {
-    if (!_cpuRanking) UpdateRanking();
+    if (!Rated()) UpdateRanking();
     return *_cpuRanking;
 }
 

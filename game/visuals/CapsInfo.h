@@ -37,6 +37,9 @@ private:
     static std::optional<CapsRanking> _ranking;
     static std::optional<CapsRanking> _gpuRanking;
     static std::optional<CapsRanking> _cpuRanking;
+    // The run the ratings were made in: a new run rates (and logs) again.
+    static uint64_t ratedRun;
+    static bool Rated();
 };
 
 } // namespace topout

@@ -117,8 +117,12 @@ TEST_F(ShellTest, SameFlagsSeedAndTimelineGiveTheSameLog) {
                                                   "0.3 shot first.png\n"
                                                   "0.4 mouse down 100 100\n"
                                                   "0.5 quit\n");
-    for (const char* name : {"one.txt", "two.txt"})
-        ASSERT_EQ(RunHeadless({"--seed", "42", "--input", script, "--log", Path(name)}), 0) << err.str();
+    // Each run starts from a data folder of its own: a run leaves settings behind.
+    for (const std::string name : {"one", "two"})
+        ASSERT_EQ(Run({"--headless", "--data-dir", Path(name + "-data"), "--seed", "42", "--input", script,
+                       "--log", Path(name + ".txt")}),
+                  0)
+            << err.str();
     const std::string first = ReadFile(Path("one.txt"));
     EXPECT_EQ(first, ReadFile(Path("two.txt")));
     const auto lines = Lines(first);
