@@ -1,0 +1,342 @@
+// Whole climbs played headless from start-up: the real scenes, a scripted player, and what a
+// run leaves behind (the log, the save file, the exit status).
+
+#include "app/Shell.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/Text.h"
+#include "game/climbing/HoldTimerData.h"
+#include "game/climbing/MoveController.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "scenes/Scenes.h"
+#include "tests/scenario/ScenarioKit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace scenario_test {
+namespace {
+
+// The packaged first route: its 16-move shortest climb, as keys.
+constexpr const char* kRightLeftRight = "right up w up d left w up w up right a w up w up";
+// The save file after that climb, the first record of a fresh player: three stars, a flash.
+const std::string kRightLeftRightSave = "{\"levels\":[\"right_left_right\"],\"stars\":[3],\"attempts\":[1],"
+                                        "\"bestMoves\":[16],\"sends\":[true],\"flashes\":[true]}\n";
+// The climb starts about 4.02 s after start-up; the first command comes a little later.
+constexpr double kFirstCommand = 4.5;
+
+// A route for every kind of refusal. From the start (hands on 7, feet on the 4 below):
+// feet down leaves the grid, feet left is an empty cell, hands down is the feet's own cell (no
+// stance), hands left is the mapped but unclimbable 8, hands right is locked against arrivals
+// from the left. Straight up is five legal moves to the top.
+const RouteSpec kRefusals{
+    "refusals", "Alpine", {"0600", "0400", "0400", "8740", "0400"}, {9, 7, 5}, {{2, 1, "1000"}}};
+
+// Tiny holds (3 s) right of the start and right of the save hold; the line above them is untimed.
+const RouteSpec kFallLine{
+    "fall_line", "Alpine", {"0600", "0400", "0400", "0510", "0400", "0710", "0400"}, {14, 12, 10}};
+
+// An empty row over the start: only a jump crosses it. Two moves to the top.
+const RouteSpec kGapJump{"gap_jump", "IslandSpikes", {"060", "040", "000", "070", "040"}, {4, 3, 2}};
+
+struct RunRecord {
+    int exitCode = -1;
+    std::string err;
+    std::vector<std::string> log;
+    std::string save; // the save file, "" when there is none
+};
+
+class ClimbScenario : public ::testing::Test {
+protected:
+    void SetUp() override { WriteContent(content(), {kRefusals, kFallLine, kGapJump}); }
+
+    fs::path content() const { return folder / "content"; }
+    fs::path DataDir(const std::string& run) const { return folder / run / "data"; }
+
+    // One whole program run in its own folder `run`, with its own data folder unless one was
+    // prepared there first.
+    RunRecord Play(const std::string& run, const std::string& route, const Timeline& input,
+                   std::vector<std::string> extra = {}) {
+        const fs::path dir = folder / run;
+        WriteFile(dir / "input.txt", input.Text());
+        std::vector<std::string> args = {"--headless",
+                                         "--data-dir",
+                                         DataDir(run).string(),
+                                         "--log",
+                                         (dir / "log.txt").string(),
+                                         "--route",
+                                         route,
+                                         "--input",
+                                         (dir / "input.txt").string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::ostringstream out, err;
+        RunRecord result;
+        result.exitCode = app::RunShell(args, out, err);
+        result.err = err.str();
+        result.log = Lines(ReadFile(dir / "log.txt"));
+        if (fs::exists(SavePath(run))) result.save = ReadFile(SavePath(run));
+        return result;
+    }
+    RunRecord PlayOwn(const std::string& run, const std::string& route, const Timeline& input,
+                      std::vector<std::string> extra = {}) {
+        extra.insert(extra.begin(), {"--content", content().string()});
+        return Play(run, route, input, std::move(extra));
+    }
+
+    fs::path SavePath(const std::string& run) const { return DataDir(run) / "saveGameJson.json"; }
+
+    // The run went to the end of its timeline.
+    static void ExpectQuit(const RunRecord& run) {
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        ASSERT_FALSE(run.log.empty());
+        EXPECT_TRUE(run.log.back().ends_with(": quit")) << run.log.back();
+    }
+
+    ScratchFolder folder;
+};
+
+// Lines of `log` in the order given, each after the one before.
+void ExpectInOrder(const std::vector<std::string>& log, const std::vector<std::string>& lines) {
+    auto at = log.begin();
+    for (const std::string& line : lines) {
+        at = std::find(at, log.end(), line);
+        ASSERT_NE(at, log.end()) << "missing, or out of order: " << line;
+    }
+}
+
+const std::string kEmptySave = SaveFileText({});
+
+TEST_F(ClimbScenario, KeyboardTopsAStarterRouteAndTheSaveFileRecordsAFlash) {
+    Timeline input;
+    input.Quit(input.Taps(kFirstCommand, kRightLeftRight) + 2);
+    const RunRecord run = Play("desktop", "right_left_right", input);
+    ExpectQuit(run);
+
+    EXPECT_EQ(run.save, kRightLeftRightSave);
+    // The other scenarios spell their save files with SaveFileText: it writes this same form.
+    EXPECT_EQ(SaveFileText({{"right_left_right", 3, 1, 16, true, true}}), kRightLeftRightSave);
+    ExpectInOrder(run.log,
+                  {"Persistant Objects awake", "scene to load Island_Scene", "Progress File does not exist",
+                   "Route right_left_right can be topped: True", "jumpEnabler: False", "Go for it!"});
+    EXPECT_EQ(Verdicts(run.log), std::vector<std::string>(16, "Go for it!"));
+    // The last move tops out instead of completing as an ordinary one.
+    EXPECT_EQ(Count(run.log, "Movement successfully completed"), 15);
+}
+
+TEST_F(ClimbScenario, SwipesTopTheSameRouteOnAHandheldAfterATapCutTheIntroShort) {
+    // A tap 3 s in starts the climb at once, so the swipes from 3.5 s on are already played.
+    Timeline input;
+    input.Touch(3.0, 0, "down", 270, 300);
+    input.Touch(3.05, 0, "up", 270, 300);
+    input.Quit(input.Swipes(3.5, kRightLeftRight) + 2);
+    const RunRecord run = Play("handheld", "right_left_right", input, {"--device", "handheld"});
+    ExpectQuit(run);
+
+    EXPECT_EQ(Count(run.log, "introcam abort"), 1);
+    ExpectInOrder(run.log, {"introcam abort", "jumpEnabler: False", "Go for it!"});
+    EXPECT_EQ(Verdicts(run.log), std::vector<std::string>(16, "Go for it!"));
+    EXPECT_EQ(run.save, kRightLeftRightSave);
+}
+
+TEST_F(ClimbScenario, EachRefusalIsLoggedAndLeavesTheClimberReadyWhereHeWas) {
+    Timeline input;
+    input.Quit(input.Taps(kFirstCommand, "s a down left right  up w up w up") + 2);
+    const RunRecord run = PlayOwn("refusals", "refusals", input);
+    ExpectQuit(run);
+
+    EXPECT_EQ(Verdicts(run.log),
+              (std::vector<std::string>{"hold is null", "hold is null", "can't reach", "hold not climbable",
+                                        "hold not allowed", "Go for it!", "Go for it!", "Go for it!",
+                                        "Go for it!", "Go for it!"}));
+    // Nothing of the five refusals counts or moves the climber: the top in exactly five moves.
+    EXPECT_EQ(run.save, SaveFileText({{"refusals", 3, 1, 5, true, true}}));
+}
+
+TEST_F(ClimbScenario, AFallBeforeTheFirstSaveHoldRestartsTheCountAndAFallAfterItKeepsIt) {
+    // Three moves, the last onto the tiny hold right of the start; it runs out 3 s later and the
+    // climber is back on the start with the count at 0.
+    Timeline input;
+    input.Taps(kFirstCommand, "up down right");
+    // Five moves to the tiny hold right of the save hold: the fall ends on the save hold.
+    const double afterSave = input.Taps(10.5, "up w up w right");
+    ASSERT_LT(afterSave, 13.6);
+    // Five more to the top: ten in all, counted from the climb that started after the first fall.
+    input.Quit(input.Taps(17.7, "up w up w up") + 2);
+
+    const RunRecord run = PlayOwn("falls", "fall_line", input);
+    ExpectQuit(run);
+    EXPECT_EQ(Count(run.log, "fall"), 2);
+    EXPECT_EQ(Count(run.log, "unfreezing timer"), 2);
+    ExpectInOrder(run.log, {"fall", "unfreezing timer", "fall", "unfreezing timer"});
+    EXPECT_EQ(Verdicts(run.log), std::vector<std::string>(13, "Go for it!"));
+    // Two falls and a top: three attempts, no flash; 13 best moves would mean the count survived
+    // the first fall, 5 that it was lost on the second.
+    EXPECT_EQ(run.save, SaveFileText({{"fall_line", 3, 3, 10, true, false}}));
+
+    // Stopped right after the first fall, the record holds one failed attempt and no top.
+    Timeline firstFall;
+    firstFall.Taps(kFirstCommand, "up down right");
+    firstFall.Quit(10.2);
+    const RunRecord fallen = PlayOwn("first-fall", "fall_line", firstFall);
+    ExpectQuit(fallen);
+    EXPECT_EQ(Count(fallen.log, "unfreezing timer"), 1);
+    EXPECT_EQ(fallen.save, SaveFileText({{"fall_line", 0, 1, 99999, false, false}}));
+}
+
+TEST_F(ClimbScenario, JumpsCrossTheGapOnlyOnceIslandSpikesIsUnlocked) {
+    // Fourteen stars from earlier climbs open IslandSpikes.
+    const std::vector<SaveEntry> earlier = {{"earlier_a", 3, 1, 5, true, true},
+                                            {"earlier_b", 3, 1, 5, true, true},
+                                            {"earlier_c", 3, 1, 5, true, true},
+                                            {"earlier_d", 3, 1, 5, true, true},
+                                            {"earlier_e", 2, 2, 8, true, false}};
+    // Desktop: space held while the up arrow is released. Then an ordinary hand move up.
+    Timeline keys;
+    keys.Key(kFirstCommand, "space", true);
+    keys.Taps(kFirstCommand + 0.1, "up");
+    keys.Key(kFirstCommand + 0.3, "space", false);
+    keys.Quit(keys.Taps(5.4, "up") + 2);
+    // Handheld: a hands swipe up with a second finger while the first one rests on the screen.
+    Timeline touches;
+    touches.Touch(kFirstCommand, 0, "down", Timeline::kHandsX, 450);
+    touches.Swipe(kFirstCommand + 0.1, 1, 460, 600, 460, 500);
+    touches.Touch(kFirstCommand + 0.4, 0, "up", Timeline::kHandsX, 450);
+    touches.Quit(touches.Swipes(5.4, "up") + 2);
+
+    struct Case {
+        const char* name;
+        const Timeline& input;
+        const char* device;
+        bool unlocked;
+        std::vector<std::string> verdicts;
+    };
+    const Case cases[] = {
+        // The keyboard asks for no jump while jumps are locked: a plain move into the gap.
+        {"keys-locked", keys, "desktop", false, {"hold is null", "hold is null"}},
+        // A touch jump is asked for, and dropped without a word; the swipe after it is plain.
+        {"touch-locked", touches, "handheld", false, {"hold is null"}},
+        {"keys-unlocked", keys, "desktop", true, {"Go for it!", "Go for it!"}},
+        {"touch-unlocked", touches, "handheld", true, {"Go for it!", "Go for it!"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.unlocked) WriteFile(SavePath(c.name), SaveFileText(earlier));
+        const RunRecord run = PlayOwn(c.name, "gap_jump", c.input, {"--device", c.device});
+        ExpectQuit(run);
+        EXPECT_TRUE(Has(run.log, std::string("jumpEnabler: ") + (c.unlocked ? "True" : "False")));
+        EXPECT_EQ(Verdicts(run.log), c.verdicts);
+        // The two-finger swipe was taken for a jump, whatever became of it.
+        if (c.device == std::string("handheld")) {
+            const auto jumps = std::count_if(run.log.begin(), run.log.end(), [](const std::string& line) {
+                return line.starts_with("consuming touch: ");
+            });
+            EXPECT_EQ(jumps, 1);
+        }
+        if (c.unlocked) {
+            // The jump put the hands two rows up and the feet under them, so one plain move tops out.
+            std::vector<SaveEntry> after = earlier;
+            after.push_back({"gap_jump", 3, 1, 2, true, true});
+            EXPECT_EQ(run.save, SaveFileText(after));
+        } else {
+            EXPECT_EQ(run.save, kEmptySave);
+        }
+    }
+}
+
+TEST_F(ClimbScenario, ACorruptSaveFileIsKeptAsideAndTheTopWritesAGoodOne) {
+    const std::string broken = "{\"levels\":[\"right_left_right\"],\"stars\":[3";
+    WriteFile(SavePath("corrupt"), broken);
+    Timeline input;
+    input.Quit(input.Taps(kFirstCommand, kRightLeftRight) + 2);
+    const RunRecord run = Play("corrupt", "right_left_right", input);
+    ExpectQuit(run);
+
+    const std::string bad = SavePath("corrupt").string() + ".bad";
+    int complaints = 0;
+    for (const std::string& line : run.log)
+        if (line.starts_with("couldn't read json stream: ")) {
+            ++complaints;
+            EXPECT_TRUE(line.ends_with("; the file is kept as " + bad)) << line;
+        }
+    EXPECT_EQ(complaints, 1);
+    EXPECT_EQ(ReadFile(bad), broken);
+    EXPECT_EQ(Verdicts(run.log), std::vector<std::string>(16, "Go for it!"));
+    EXPECT_EQ(run.save, kRightLeftRightSave);
+}
+
+TEST_F(ClimbScenario, TheSameRunTwiceGivesTheSameLog) {
+    Timeline input;
+    input.Touch(3.0, 0, "down", 270, 300);
+    input.Touch(3.05, 0, "up", 270, 300);
+    input.Quit(input.Swipes(3.5, kRightLeftRight) + 2);
+    const RunRecord first = Play("first", "right_left_right", input, {"--device", "handheld", "--seed", "7"});
+    const RunRecord second =
+        Play("second", "right_left_right", input, {"--device", "handheld", "--seed", "7"});
+    ExpectQuit(first);
+    EXPECT_GT(first.log.size(), 100u);
+    EXPECT_EQ(first.log, second.log);
+}
+
+// Practice has no menu yet, so this run is driven in-process: the same runtime, scenes and
+// headless platform the shell puts together, with practice switched on once the climb is under
+// way (where the pause page's toggle would).
+TEST_F(ClimbScenario, APracticeRunTopsOutAndRecordsNothing) {
+    // Onto the tiny hold right of the start and five seconds on it (it would run out in three),
+    // back, and up the line: eleven moves.
+    Timeline input;
+    input.Taps(kFirstCommand, "right");
+    input.Quit(input.Taps(10, "left up w up w up w up w up") + 2);
+    const headless::TimelineParse script = headless::ParseTimeline(input.Text(), "practice");
+    ASSERT_TRUE(script.ok()) << script.error->ToString();
+
+    engine::ScopedLogCapture log;
+    fs::create_directories(DataDir("practice"));
+    engine::RuntimeOptions options;
+    options.dataDir = DataDir("practice").string();
+    options.contentDir = content().string();
+    options.assetsDir = TOPOUT_ASSETS_DIR;
+    options.deterministicFiles = true;
+    engine::Runtime rt(options);
+    rt.input.screenSize = {540, 960};
+    bool quit = false;
+    headless::HeadlessPlatform platform(rt, script.events);
+    platform.onCommand = [&](const headless::TimelineEvent& e) {
+        quit = e.kind == headless::EventKind::Quit;
+    };
+    rt.SetPlatform(&platform);
+    scenes::RegisterScenes(rt);
+    scenes::RequestRoute(rt, "fall_line");
+    rt.LoadSceneNow(scenes::kStartScene);
+
+    bool practising = false;
+    while (!quit && rt.time().unscaledTime < 60) {
+        rt.Frame(1.0 / 60);
+        if (!practising && log.sink.Contains("jumpEnabler: False")) {
+            rt.Asset<topout::HoldTimerData>("HoldTimerData").PracticeMode(true);
+            practising = true;
+        }
+    }
+    ASSERT_TRUE(quit);
+    ASSERT_TRUE(practising);
+
+    EXPECT_FALSE(log.sink.Contains("fall"));
+    EXPECT_EQ(log.sink.Count("Go for it!"), 11);
+    const auto* referee = rt.FindObjectOfType<topout::MoveController>();
+    ASSERT_NE(referee, nullptr);
+    EXPECT_TRUE(referee->routeComplete);
+    const engine::GameObject* counter = rt.Find("MoveCounter");
+    ASSERT_NE(counter, nullptr);
+    ASSERT_NE(counter->GetComponent<engine::Text>(), nullptr);
+    EXPECT_EQ(counter->GetComponent<engine::Text>()->text, "Moves: 11");
+    rt.SetPlatform(nullptr);
+    // The only save is the empty record written when the run found no file.
+    EXPECT_EQ(ReadFile(SavePath("practice")), kEmptySave);
+}
+
+} // namespace
+} // namespace scenario_test
