@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 namespace engine {
 
@@ -15,8 +16,20 @@ std::string ToText(float value) {
     return text;
 }
 
-std::string ToText(Vector2 v) { return "(" + ToText(v.x) + ", " + ToText(v.y) + ")"; }
+namespace {
+// Appending to one string (rather than "(" + ...) also keeps g++ -O3 from a false -Wrestrict.
+std::string Tuple(std::initializer_list<float> parts) {
+    std::string text = "(";
+    for (float part : parts) {
+        if (text.size() > 1) text += ", ";
+        text += ToText(part);
+    }
+    return text += ")";
+}
+} // namespace
 
-std::string ToText(Vector3 v) { return "(" + ToText(v.x) + ", " + ToText(v.y) + ", " + ToText(v.z) + ")"; }
+std::string ToText(Vector2 v) { return Tuple({v.x, v.y}); }
+
+std::string ToText(Vector3 v) { return Tuple({v.x, v.y, v.z}); }
 
 } // namespace engine

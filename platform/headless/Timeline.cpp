@@ -41,7 +41,11 @@ bool ToFinger(std::string_view s, int& finger) {
     return ec == std::errc() && end == s.data() + s.size();
 }
 
-std::string Quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+std::string Quoted(std::string_view s) {
+    std::string text = "'";
+    text.append(s);
+    return text += "'";
+}
 
 std::vector<std::string_view> Tokens(std::string_view line) {
     if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
