@@ -1,14 +1,17 @@
 #include "app/Backend.h"
 
 #include "app/CommandLine.h"
+#include "engine/core/Log.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/sdl/SdlPlatform.h"
 
-#include <chrono>
-#include <csignal>
 #include <ostream>
-#include <thread>
 
 namespace app {
+
+void Backend::SaveLastFrame(const std::string& path) {
+    engine::Log::Warning("shot " + path + ": the " + std::string(Name()) + " backend keeps no frame to write");
+}
 
 namespace {
 
@@ -18,62 +21,58 @@ constexpr double kFrameStep = 1.0 / 60;
 class HeadlessBackend : public Backend {
 public:
     HeadlessBackend(engine::Runtime& runtime, std::vector<headless::TimelineEvent> timeline,
-                    CommandHandler onCommand)
-        : scripted(runtime, std::move(timeline)) {
+                    CommandHandler onCommand, bool draw)
+        : scripted(runtime, std::move(timeline), draw) {
         scripted.onCommand = std::move(onCommand);
+        scripted.EnableSound();
     }
     engine::Platform& platform() override { return scripted; }
     double NextFrameDelta() override { return kFrameStep; }
     bool Running() const override { return true; }
     void RequestScreenshot(const std::string& path) override { scripted.RequestScreenshot(path); }
+    void SaveLastFrame(const std::string& path) override { scripted.SaveLastFrame(path); }
     const char* Name() const override { return "headless"; }
 
-protected:
+private:
     headless::HeadlessPlatform scripted;
 };
 
-volatile std::sig_atomic_t interrupted = 0;
-extern "C" void OnInterrupt(int) { interrupted = 1; }
-
-// Until the window backend exists: the headless platform paced to real time, so a run without
-// --headless behaves like a window that shows nothing. Ctrl-C ends it cleanly (settings flushed).
-class WindowlessBackend : public HeadlessBackend {
+// The desktop: a window paced by vsync, its devices, and the timeline (when one is given) applied
+// on top of them in real time, so a scripted `shot` or `press` works in a window too.
+class WindowBackend : public Backend, public engine::Platform {
 public:
-    using HeadlessBackend::HeadlessBackend;
-    WindowlessBackend(const WindowlessBackend&) = delete;
-    WindowlessBackend& operator=(const WindowlessBackend&) = delete;
-    ~WindowlessBackend() override { std::signal(SIGINT, previous); }
-
-    void Install() {
-        interrupted = 0;
-        if (auto before = std::signal(SIGINT, OnInterrupt); before != SIG_ERR) previous = before;
+    WindowBackend(engine::Runtime& runtime, std::vector<headless::TimelineEvent> timeline,
+                  CommandHandler onCommand)
+        : rt(runtime), script(runtime, std::move(timeline)) {
+        script.onCommand = std::move(onCommand);
     }
 
-    double NextFrameDelta() override {
-        using Clock = std::chrono::steady_clock;
-        const auto step =
-            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameStep));
-        if (!started) {
-            started = true;
-            last = deadline = Clock::now();
-            return kFrameStep;
-        }
-        deadline += step;
-        if (Clock::now() < deadline) std::this_thread::sleep_until(deadline);
-        const auto now = Clock::now();
-        // After a long stall, start afresh rather than racing through frames to catch up.
-        if (now - deadline > step) deadline = now;
-        const double measured = std::chrono::duration<double>(now - last).count();
-        last = now;
-        return measured;
+    // The window is opened after the timeline player exists, so the window's mixer is the one
+    // the engine hears.
+    bool Open(const ShellOptions& options, std::string& error) {
+        sdl::WindowOptions window;
+        window.size = options.size;
+        device = sdl::SdlPlatform::Create(rt, window, error);
+        return device != nullptr;
     }
-    bool Running() const override { return !interrupted; }
-    const char* Name() const override { return "windowless"; }
+
+    engine::Platform& platform() override { return *this; }
+    double NextFrameDelta() override { return device->NextFrameDelta(); }
+    bool Running() const override { return !device->CloseRequested(); }
+    void RequestScreenshot(const std::string& path) override { device->RequestScreenshot(path); }
+    void SaveLastFrame(const std::string& path) override { device->SaveLastFrame(path); }
+    const char* Name() const override { return "window"; }
+
+    void PollInput(engine::Input& input) override {
+        device->PollInput(input);
+        script.PollInput(input);
+    }
+    void Present(engine::Runtime& runtime) override { device->Present(runtime); }
 
 private:
-    bool started = false;
-    std::chrono::steady_clock::time_point last, deadline;
-    void (*previous)(int) = SIG_DFL;
+    engine::Runtime& rt;
+    headless::HeadlessPlatform script;
+    std::unique_ptr<sdl::SdlPlatform> device;
 };
 
 } // namespace
@@ -82,12 +81,14 @@ std::unique_ptr<Backend> CreateBackend(const ShellOptions& options, engine::Runt
                                        std::vector<headless::TimelineEvent> timeline,
                                        CommandHandler onCommand, std::ostream& err) {
     if (options.headless)
-        return std::make_unique<HeadlessBackend>(runtime, std::move(timeline), std::move(onCommand));
-    err << "topout: the window backend is not built yet; running without a window at real time "
-           "(use --headless for fixed frames)\n";
-    auto windowless = std::make_unique<WindowlessBackend>(runtime, std::move(timeline), std::move(onCommand));
-    windowless->Install();
-    return windowless;
+        return std::make_unique<HeadlessBackend>(runtime, std::move(timeline), std::move(onCommand), options.draw);
+    auto window = std::make_unique<WindowBackend>(runtime, std::move(timeline), std::move(onCommand));
+    std::string problem;
+    if (!window->Open(options, problem)) {
+        err << "topout: cannot open a window (" << problem << "); use --headless to run without one\n";
+        return nullptr;
+    }
+    return window;
 }
 
 } // namespace app

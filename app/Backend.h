@@ -29,14 +29,18 @@ public:
     // False once the player has closed the window or interrupted the run.
     virtual bool Running() const = 0;
     virtual void RequestScreenshot(const std::string& path) = 0;
-    // "headless", "windowless", ...: for the first log line.
+    // Writes the frame on screen now (--screenshot at exit), logging "shot FILE". A backend that
+    // keeps no frame logs a warning instead.
+    virtual void SaveLastFrame(const std::string& path);
+    // "headless" or "window": for the first log line.
     virtual const char* Name() const = 0;
 };
 
 using CommandHandler = std::function<void(const headless::TimelineEvent&)>;
 
-// The one place a backend is chosen. Timeline commands (press, shot, quit) reach `onCommand`
-// inside the frame whose time has come. A note for the player (no window yet) goes to `err`.
+// The one place a backend is chosen: headless with --headless, else a window. Timeline commands
+// (press, shot, quit) reach `onCommand` inside the frame whose time has come. When no window can
+// be opened (no display), one line for the player goes to `err` and the result is nullptr.
 std::unique_ptr<Backend> CreateBackend(const ShellOptions& options, engine::Runtime& runtime,
                                        std::vector<headless::TimelineEvent> timeline,
                                        CommandHandler onCommand, std::ostream& err);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
+#include <string_view>
 
 namespace app {
 
@@ -46,6 +47,11 @@ bool ToSize(const std::string& s, engine::Vector2& size) {
 
 std::string Quoted(const std::string& s) { return "'" + s + "'"; }
 
+bool EndsWithPng(const std::string& s) {
+    constexpr std::string_view kSuffix = ".png";
+    return s.size() > kSuffix.size() && s.compare(s.size() - kSuffix.size(), kSuffix.size(), kSuffix) == 0;
+}
+
 // The checks that need more than CLI11's own: our messages name the flag and the value.
 std::string CheckValues(const std::string& frames, const std::string& seconds, const std::string& seed,
                         const std::string& device, const std::string& size, ShellOptions& options) {
@@ -70,6 +76,8 @@ std::string CheckValues(const std::string& frames, const std::string& seconds, c
         return "--device: expected 'desktop' or 'handheld', got " + Quoted(device);
     if (!size.empty() && !ToSize(size, options.size))
         return "--size: expected WxH with positive whole numbers, got " + Quoted(size);
+    if (!options.screenshot.empty() && !EndsWithPng(options.screenshot))
+        return "--screenshot: expected a .png file name, got " + Quoted(options.screenshot);
     std::error_code ec;
     if (!options.contentDir.empty() && !std::filesystem::is_directory(options.contentDir, ec))
         return "--content: " + Quoted(options.contentDir) + " is not a folder";
@@ -102,6 +110,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::ostream&
     cli.add_option("--size", size, "Screen size in pixels (default 540x960)")->type_name("WxH");
     cli.add_option("--route", options.route, "Climb this route at once, whatever its area's lock")
         ->type_name("ID");
+    bool noDraw = false;
+    cli.add_flag("--no-draw", noDraw, "Headless: draw nothing, for the fastest runs (no screenshots)");
+    cli.add_option("--screenshot", options.screenshot, "Write the last frame to FILE.png at exit")
+        ->type_name("FILE.png");
+    cli.add_flag("--stats", options.stats,
+                 "Print frame timings at exit: frames, update and draw microseconds (median, 99th percentile)");
     cli.set_version_flag("--version", std::string("topout ") + TOPOUT_VERSION);
 
     // CLI11 consumes a vector from the back.
@@ -112,6 +126,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::ostream&
         const int code = cli.exit(e, out, err);
         return {std::nullopt, code == 0 ? 0 : 2};
     }
+    options.draw = !noDraw;
     if (std::string problem = CheckValues(frames, seconds, seed, device, size, options); !problem.empty()) {
         err << problem << "\nRun with --help for more information.\n";
         return {std::nullopt, 2};

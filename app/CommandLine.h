@@ -23,6 +23,9 @@ struct ShellOptions {
     engine::DeviceKind device = engine::DeviceKind::Desktop;
     engine::Vector2 size{540, 960};
     std::string route;      // empty: the menus; otherwise climb this route at once
+    bool draw = true;       // --no-draw: headless runs draw nothing (and cannot take screenshots)
+    std::string screenshot; // written from the last frame at exit; empty: none
+    bool stats = false;     // one line of frame timings to standard output at exit
 };
 
 struct CommandLine {

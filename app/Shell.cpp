@@ -8,10 +8,14 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "scenes/Scenes.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 namespace app {
 
@@ -82,6 +86,42 @@ const char* StopReason(const ShellOptions& options, const engine::FrameTime& clo
     }
     if (!backend.Running()) return "interrupted";
     return nullptr;
+}
+
+using StatsClock = std::chrono::steady_clock;
+
+double Microseconds(StatsClock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+// For --stats: passes everything through to the backend's platform, timing Present.
+class TimedPlatform : public engine::Platform {
+public:
+    explicit TimedPlatform(engine::Platform& backend) : inner(backend) {}
+    void PollInput(engine::Input& input) override { inner.PollInput(input); }
+    void Present(engine::Runtime& runtime) override {
+        const auto start = StatsClock::now();
+        inner.Present(runtime);
+        presentMicroseconds += Microseconds(StatsClock::now() - start);
+    }
+    double presentMicroseconds = 0;
+
+private:
+    engine::Platform& inner;
+};
+
+// The nearest-rank percentile, in whole microseconds.
+long Percentile(std::vector<double> samples, double percent) {
+    if (samples.empty()) return 0;
+    std::sort(samples.begin(), samples.end());
+    const auto rank = static_cast<size_t>(std::ceil(percent / 100 * static_cast<double>(samples.size())));
+    return std::lround(samples[std::clamp<size_t>(rank, 1, samples.size()) - 1]);
+}
+
+// Update is the frame without its Present; draw is the Present.
+std::string StatsLine(const std::vector<double>& update, const std::vector<double>& draw) {
+    return "frames=" + std::to_string(update.size()) + " update_us_p50=" + std::to_string(Percentile(update, 50)) +
+           " update_us_p99=" + std::to_string(Percentile(update, 99)) +
+           " draw_us_p50=" + std::to_string(Percentile(draw, 50)) +
+           " draw_us_p99=" + std::to_string(Percentile(draw, 99));
 }
 
 } // namespace
@@ -175,7 +215,9 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
         }
     };
     backend = CreateBackend(options, runtime, std::move(timeline), onCommand, err);
-    runtime.SetPlatform(&backend->platform());
+    if (!backend) return 1;
+    TimedPlatform timed(backend->platform());
+    runtime.SetPlatform(options.stats ? static_cast<engine::Platform*>(&timed) : &backend->platform());
 
     engine::Log::Info(std::string("topout ") + TOPOUT_VERSION + " " + backend->Name() + " seed " +
                       std::to_string(options.seed) + " device " + DeviceName(options.device) + " size " +
@@ -185,14 +227,26 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
     runtime.LoadSceneNow(scenes::kStartScene);
 
     std::string reason;
+    std::vector<double> updateTimes, drawTimes;
     while (reason.empty()) {
         if (const char* stop = StopReason(options, runtime.time(), *backend)) {
             reason = stop;
             break;
         }
-        runtime.Frame(backend->NextFrameDelta());
+        const double delta = backend->NextFrameDelta();
+        const auto start = StatsClock::now();
+        timed.presentMicroseconds = 0;
+        runtime.Frame(delta);
+        if (options.stats) {
+            const double frame = Microseconds(StatsClock::now() - start);
+            drawTimes.push_back(timed.presentMicroseconds);
+            updateTimes.push_back(std::max(0.0, frame - timed.presentMicroseconds));
+        }
         if (quit) reason = "quit";
     }
+    if (!options.screenshot.empty()) backend->SaveLastFrame(options.screenshot);
+    // Timings differ from run to run, so they stay out of the log.
+    if (options.stats) out << StatsLine(updateTimes, drawTimes) << "\n";
     engine::Log::Info("stopped after " + std::to_string(runtime.time().frameCount) + " frames (" +
                       FormatSeconds(runtime.time().unscaledTime) + " s): " + reason);
     runtime.SetPlatform(nullptr);

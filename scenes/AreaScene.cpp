@@ -1,4 +1,3 @@
-#include "engine/scene/Camera.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -24,6 +23,7 @@
 #include "game/input/TouchController.h"
 #include "game/input/VB_Button.h"
 #include "game/input/VirtualButtonController.h"
+#include "scenes/CameraRig.h"
 #include "scenes/Wiring.h"
 
 namespace scenes {
@@ -86,9 +86,8 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     auto& timerData = rt.Asset<HoldTimerData>("HoldTimerData");
     auto& climbingData = rt.Asset<ClimbingData>("ClimbingData");
 
-    engine::GameObject& cameraObject = Child(rt, nullptr, "Main Camera");
-    cameraObject.tag = "MainCamera";
-    cameraObject.AddComponent<engine::Camera>();
+    // First: the camera manager hears the loader's scene-complete event when the loader starts.
+    BuildCameraRig(rt, areaID);
 
     // The route files of the area's routes, in catalogue order.
     engine::GameObject& loaderObject = Child(rt, nullptr, "RouteLoader");
@@ -170,6 +169,7 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     buttons.moveEvent = &ch.input;
     buttons.vbPanel = &panel;
     BuildButtonPanel(rt, panel, buttons);
+    AddVistaInputSwitch(rt, inputObject);
 
     // Which effect answers which channel. Responses of one listener run in the order listed.
     engine::GameObject& wiring = Child(rt, nullptr, "Channels");

@@ -1,6 +1,5 @@
 #include "scenes/Scenes.h"
 
-#include "engine/scene/Camera.h"
 #include "engine/scene/Runtime.h"
 #include "engine/store/Resources.h"
 #include "game/climbing/HoldTimerData.h"
@@ -14,6 +13,7 @@
 #include "game/content/ShellController.h"
 #include "game/core/EventManager.h"
 #include "game/ui/MenuFlowStandIn.h"
+#include "scenes/CameraRig.h"
 #include "scenes/Wiring.h"
 
 namespace scenes {
@@ -43,11 +43,7 @@ void BuildStart(engine::Runtime& rt) {
 }
 
 // The title backdrop.
-void BuildIsland(engine::Runtime& rt) {
-    engine::GameObject& cameraObject = rt.CreateObject("Main Camera");
-    cameraObject.tag = "MainCamera";
-    cameraObject.AddComponent<engine::Camera>();
-}
+void BuildIsland(engine::Runtime& rt) { BuildTitleCameraRig(rt); }
 
 } // namespace
 

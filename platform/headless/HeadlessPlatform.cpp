@@ -1,13 +1,53 @@
 #include "platform/headless/HeadlessPlatform.h"
 
+#include "engine/audio/MemoryAudioOutput.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Png.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SoftwareRasterizer.h"
 #include "engine/scene/Runtime.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace headless {
 
-HeadlessPlatform::HeadlessPlatform(engine::Runtime& runtime, std::vector<TimelineEvent> timeline)
-    : rt(runtime), events(std::move(timeline)) {}
+// The software screen: the renderer and the picture of the frame presented last.
+struct HeadlessPlatform::Canvas {
+    engine::Renderer renderer;
+    engine::SoftwareRasterizer rasterizer;
+    engine::Picture frame;
+    bool presented = false;
+};
+
+HeadlessPlatform::HeadlessPlatform(engine::Runtime& runtime, std::vector<TimelineEvent> timeline, bool draw)
+    : rt(runtime), events(std::move(timeline)) {
+    if (draw) canvas = std::make_unique<Canvas>();
+}
+
+// The mixer the engine hears while this platform lives, and the memory it plays into.
+struct HeadlessPlatform::Speaker {
+    Speaker() { engine::SetAudio(&mixer); }
+    engine::Mixer mixer;
+    engine::MemoryAudioOutput output{mixer};
+};
+
+HeadlessPlatform::~HeadlessPlatform() = default;
+
+void HeadlessPlatform::EnableSound() {
+    if (!speaker) speaker = std::make_unique<Speaker>();
+}
+
+engine::MemoryAudioOutput* HeadlessPlatform::sound() const { return speaker ? &speaker->output : nullptr; }
+
+const engine::Picture* HeadlessPlatform::lastFrame() const {
+    return canvas && canvas->presented ? &canvas->frame : nullptr;
+}
+
+engine::Renderer* HeadlessPlatform::renderer() const { return canvas ? &canvas->renderer : nullptr; }
 
 void HeadlessPlatform::PollInput(engine::Input& input) {
     const double now = rt.time().unscaledTime;
@@ -47,11 +87,42 @@ void HeadlessPlatform::Apply(const TimelineEvent& event, engine::Input& input) {
 
 void HeadlessPlatform::RequestScreenshot(const std::string& path) { screenshots.push_back(path); }
 
-void HeadlessPlatform::Present(engine::Runtime&) {
-    // The drawing backend fills this in: render the frame into memory and write each file.
+void HeadlessPlatform::Present(engine::Runtime& runtime) {
+    if (speaker) speaker->output.RenderSeconds(runtime.time().unscaledDeltaTime);
+    if (canvas) {
+        const engine::Vector2 size = runtime.input.screenSize;
+        const int width = std::max(1, static_cast<int>(std::lround(size.x)));
+        const int height = std::max(1, static_cast<int>(std::lround(size.y)));
+        if (canvas->frame.width != width || canvas->frame.height != height)
+            canvas->frame = engine::Picture(width, height);
+        const engine::DrawList& list =
+            canvas->renderer.BuildFrame(runtime, {static_cast<float>(width), static_cast<float>(height)});
+        canvas->rasterizer.Render(list, canvas->renderer.textures(), canvas->frame);
+        canvas->presented = true;
+    }
     for (const std::string& path : screenshots)
-        engine::Log::Info("shot: drawing is not available yet (" + path + ")");
+        Save(path, lastFrame());
     screenshots.clear();
+}
+
+bool HeadlessPlatform::SaveLastFrame(const std::string& path) { return Save(path, lastFrame()); }
+
+bool HeadlessPlatform::Save(const std::string& path, const engine::Picture* frame) {
+    if (!canvas) {
+        engine::Log::Warning("shot " + path + ": nothing is drawn (--no-draw)");
+        return false;
+    }
+    if (!frame) {
+        engine::Log::Warning("shot " + path + ": no frame has been drawn yet");
+        return false;
+    }
+    std::string problem;
+    if (!engine::WritePng(path, *frame, &problem)) {
+        engine::Log::Error("shot " + path + " not written: " + problem);
+        return false;
+    }
+    engine::Log::Info("shot " + path);
+    return true;
 }
 
 } // namespace headless

@@ -4,12 +4,16 @@
 #include "platform/headless/Timeline.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
+class MemoryAudioOutput;
+class Renderer;
 class Runtime;
-}
+struct Picture;
+} // namespace engine
 
 namespace headless {
 
@@ -17,9 +21,16 @@ namespace headless {
 // Runtime::Frame, and input comes from a timeline. Each frame it applies the events whose time
 // has come (on the runtime's unscaled clock, after this frame's step); the ones that are not
 // device input (press, shot, quit) go to `onCommand`, since only the shell knows what to press.
+//
+// With `draw`, it also owns the process's renderer and draws every frame in software into a
+// picture of the input's screen size, which screenshots write out. Without it nothing is drawn
+// and a screenshot is a warning; a timeline player inside another backend runs that way.
 class HeadlessPlatform : public engine::Platform {
 public:
-    HeadlessPlatform(engine::Runtime& runtime, std::vector<TimelineEvent> timeline = {});
+    HeadlessPlatform(engine::Runtime& runtime, std::vector<TimelineEvent> timeline = {}, bool draw = false);
+    ~HeadlessPlatform() override;
+    HeadlessPlatform(const HeadlessPlatform&) = delete;
+    HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
 
     void PollInput(engine::Input& input) override;
     void Present(engine::Runtime& runtime) override;
@@ -28,7 +39,22 @@ public:
     std::function<void(const TimelineEvent&)> onCommand;
 
     // Written at the next Present, so the picture shows the frame the request was made in.
+    // The log says "shot FILE" once it is written.
     void RequestScreenshot(const std::string& path);
+    // Writes the frame presented last (the one on screen at exit); false when there is none.
+    bool SaveLastFrame(const std::string& path);
+
+    bool drawing() const { return canvas != nullptr; }
+    // The frame presented last; nullptr before the first one or without drawing.
+    const engine::Picture* lastFrame() const;
+    // nullptr without drawing.
+    engine::Renderer* renderer() const;
+
+    // The sound of the run rendered into memory, 1/60 s of stream a frame, so tests can tell
+    // what played. Off for a timeline player inside another backend that has its own mixer.
+    void EnableSound();
+    // nullptr without sound.
+    engine::MemoryAudioOutput* sound() const;
 
     // Events not applied yet.
     size_t pendingEvents() const { return events.size() - next; }
@@ -39,11 +65,16 @@ public:
 
 private:
     void Apply(const TimelineEvent& event, engine::Input& input);
+    bool Save(const std::string& path, const engine::Picture* frame);
 
     engine::Runtime& rt;
     std::vector<TimelineEvent> events;
     size_t next = 0;
     std::vector<std::string> screenshots;
+    struct Canvas;
+    std::unique_ptr<Canvas> canvas;
+    struct Speaker;
+    std::unique_ptr<Speaker> speaker;
 };
 
 } // namespace headless

@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -92,7 +94,8 @@ TEST_F(ShellTest, StopsAtSecondsOrAtTheTimelinesQuit) {
 
 TEST_F(ShellTest, HeadlessRunWithoutAnyStopEndsAtTheTimeLimit) {
     const std::string script = Write("keys.txt", "1 key up down\n");
-    EXPECT_EQ(RunHeadless({"--input", script, "--log", Path("log.txt")}), 0) << err.str();
+    // Ten minutes of frames: not drawn, or this test alone would take most of a minute.
+    EXPECT_EQ(RunHeadless({"--no-draw", "--input", script, "--log", Path("log.txt")}), 0) << err.str();
     const auto log = Lines(ReadFile(Path("log.txt")));
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[log.size() - 2],
@@ -114,7 +117,7 @@ TEST_F(ShellTest, MalformedTimelineStopsBeforeTheGameStarts) {
 TEST_F(ShellTest, SameFlagsSeedAndTimelineGiveTheSameLog) {
     const std::string script = Write("input.txt", "0.1 key space down\n"
                                                   "0.2 press NoSuchButton\n"
-                                                  "0.3 shot first.png\n"
+                                                  "0.3 shot " + Path("first.png") + "\n"
                                                   "0.4 mouse down 100 100\n"
                                                   "0.5 quit\n");
     // Each run starts from a data folder of its own: a run leaves settings behind.
@@ -130,7 +133,7 @@ TEST_F(ShellTest, SameFlagsSeedAndTimelineGiveTheSameLog) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     };
     EXPECT_TRUE(has("warning: press: no control named NoSuchButton")) << first;
-    EXPECT_TRUE(has("shot: drawing is not available yet (first.png)")) << first;
+    EXPECT_TRUE(has("shot " + Path("first.png"))) << first;
     EXPECT_EQ(lines.back(), "stopped after 30 frames (0.500 s): quit");
 }
 
@@ -192,13 +195,37 @@ TEST_F(ShellTest, OptionsReachTheRuntime) {
               std::string("topout ") + Version() + " headless seed 1 device handheld size 1080x1920");
 }
 
-TEST_F(ShellTest, WithoutHeadlessItRunsInRealTimeAndSaysThereIsNoWindow) {
-    EXPECT_EQ(Run({"--frames", "3", "--data-dir", Path("data"), "--log", Path("log.txt")}), 0);
-    EXPECT_NE(err.str().find("window backend is not built yet"), std::string::npos) << err.str();
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : key(name) {
+        if (const char* old = std::getenv(name)) saved = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (saved) setenv(key, saved->c_str(), 1);
+        else unsetenv(key);
+    }
+
+private:
+    const char* key;
+    std::optional<std::string> saved;
+};
+
+TEST_F(ShellTest, WithoutHeadlessItOpensAWindow) {
+    // SDL's invisible drivers stand in for a display.
+    ScopedEnv video("SDL_VIDEODRIVER", "dummy"), audio("SDL_AUDIODRIVER", "dummy");
+    EXPECT_EQ(Run({"--frames", "3", "--data-dir", Path("data"), "--log", Path("log.txt")}), 0) << err.str();
     const auto log = Lines(ReadFile(Path("log.txt")));
     ASSERT_FALSE(log.empty());
-    EXPECT_NE(log.front().find(" windowless seed 1"), std::string::npos) << log.front();
+    EXPECT_NE(log.front().find(" window seed 1"), std::string::npos) << log.front();
     EXPECT_EQ(log.back().rfind("stopped after 3 frames (", 0), 0u) << log.back();
+}
+
+TEST_F(ShellTest, WithoutADisplayItSaysSoAndExitsWithOne) {
+    ScopedEnv video("SDL_VIDEODRIVER", "no-such-driver");
+    EXPECT_EQ(Run({"--frames", "3", "--data-dir", Path("data")}), 1);
+    EXPECT_NE(err.str().find("cannot open a window"), std::string::npos) << err.str();
 }
 
 TEST(PressControlTest, PressesTheNamedButtonOrSaysThereIsNone) {

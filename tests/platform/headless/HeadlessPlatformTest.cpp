@@ -1,10 +1,20 @@
 #include "platform/headless/HeadlessPlatform.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/MemoryAudioOutput.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ShapeBuilder.h"
 #include "engine/scene/Runtime.h"
+#include "tests/engine/render/PngReader.h"
+#include "tests/engine/store/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -90,15 +100,88 @@ TEST_F(HeadlessPlatformTest, CommandsGoToTheShellInOrderAndInTheirFrame) {
     EXPECT_EQ(commands, (std::vector<std::string>{"A@1", "a.png@1", "B@6", "@6"}));
 }
 
-TEST_F(HeadlessPlatformTest, ScreenshotIsTakenWhenTheFrameIsPresented) {
-    Use("");
+// Paints the left half of the screen red: something to look for in a screenshot.
+class LeftHalf : public engine::Graphic {
+public:
+    void Draw(engine::DrawContext& context) override {
+        context.shapes.Rect({0, 0}, {context.screenSize.x / 2, context.screenSize.y}, {1, 0, 0, 1});
+    }
+};
+
+TEST_F(HeadlessPlatformTest, ScreenshotIsTheFrameItWasRequestedIn) {
+    store_test::TempDir dir;
+    rt.input.screenSize = {40, 30};
+    platform = std::make_unique<HeadlessPlatform>(rt, std::vector<TimelineEvent>{}, true);
+    rt.SetPlatform(platform.get());
+    EXPECT_EQ(engine::Graphics(), platform->renderer());
     engine::ScopedLogCapture log;
-    platform->RequestScreenshot("menu.png");
+    platform->RequestScreenshot(dir / "empty.png");
     EXPECT_TRUE(log.sink.Lines().empty());
     Step();
-    EXPECT_EQ(log.sink.Count("shot: drawing is not available yet (menu.png)"), 1);
+    rt.CreateObject("paint").AddComponent<LeftHalf>();
+    platform->RequestScreenshot(dir / "painted.png");
     Step();
-    EXPECT_EQ(log.sink.Lines().size(), 1u);
+    EXPECT_EQ(log.sink.Count("shot " + (dir / "empty.png")), 1);
+    EXPECT_EQ(log.sink.Count("shot " + (dir / "painted.png")), 1);
+
+    engine::Picture empty, painted;
+    ASSERT_TRUE(render_test::ReadPng(dir / "empty.png", empty));
+    ASSERT_TRUE(render_test::ReadPng(dir / "painted.png", painted));
+    EXPECT_EQ(empty.width, 40);
+    EXPECT_EQ(empty.height, 30);
+    EXPECT_NE(empty.At(5, 15), engine::PackRgba(255, 0, 0, 255));
+    EXPECT_EQ(painted.At(5, 15), engine::PackRgba(255, 0, 0, 255));
+    EXPECT_NE(painted.At(35, 15), engine::PackRgba(255, 0, 0, 255));
+
+    // The last frame stays in memory for the screenshot at exit.
+    ASSERT_NE(platform->lastFrame(), nullptr);
+    EXPECT_EQ(platform->lastFrame()->rgba, painted.rgba);
+    EXPECT_TRUE(platform->SaveLastFrame(dir / "last.png"));
+    platform->RequestScreenshot(dir / "empty.png/cannot.png");
+    Step();
+    ASSERT_EQ(log.sink.Lines().size(), 4u);
+    EXPECT_EQ(log.sink.Lines()[3].level, engine::LogLevel::Error);
+    EXPECT_EQ(log.sink.Lines()[3].text.rfind("shot " + (dir / "empty.png/cannot.png") + " not written: ", 0),
+              0u)
+        << log.sink.Lines()[3].text;
+}
+
+TEST_F(HeadlessPlatformTest, WithoutDrawingAScreenshotIsAWarning) {
+    Use("");
+    EXPECT_FALSE(platform->drawing());
+    EXPECT_EQ(engine::Graphics(), nullptr);
+    engine::ScopedLogCapture log;
+    platform->RequestScreenshot("menu.png");
+    Step();
+    ASSERT_EQ(log.sink.Lines().size(), 1u);
+    EXPECT_EQ(log.sink.Lines()[0].level, engine::LogLevel::Warning);
+    EXPECT_EQ(log.sink.Lines()[0].text, "shot menu.png: nothing is drawn (--no-draw)");
+    EXPECT_FALSE(platform->SaveLastFrame("last.png"));
+    EXPECT_FALSE(std::filesystem::exists("menu.png"));
+}
+
+} // namespace
+} // namespace headless
+
+namespace headless {
+namespace {
+
+// A sound played in a headless run reaches the in-memory output, 1/60 s of stream a frame.
+TEST(HeadlessSoundTest, RendersTheMixerIntoMemoryEveryFrame) {
+    engine::Runtime rt;
+    HeadlessPlatform platform(rt);
+    platform.EnableSound();
+    rt.SetPlatform(&platform);
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->samples.assign(2 * 4800, 0.25f);
+    ASSERT_NE(engine::Audio(), nullptr);
+    engine::Audio()->PlayOneShot(clip, 1, 0, 0);
+    for (int i = 0; i < 6; ++i) rt.Frame(1.0 / 60);
+    rt.SetPlatform(nullptr);
+    engine::MemoryAudioOutput& sound = *platform.sound();
+    EXPECT_EQ(sound.EndFrame(), 6u * 800u);
+    EXPECT_TRUE(sound.PlayedSince(0));
+    EXPECT_GT(sound.Peak(), 0.2f);
 }
 
 } // namespace

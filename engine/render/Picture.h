@@ -9,13 +9,13 @@ namespace engine {
 // An RGBA picture in memory, 8 bits a channel, straight (not premultiplied) alpha, rows from
 // the top. Pixel (x, y) is rgba[y * width + x], packed as 0xAABBGGRR (bytes R, G, B, A in memory
 // on little-endian machines, the order PNG files and SDL_PIXELFORMAT_ABGR8888 use).
-struct Image {
+struct Picture {
     int width = 0;
     int height = 0;
     std::vector<uint32_t> rgba;
 
-    Image() = default;
-    Image(int w, int h, uint32_t fill = 0) : width(w), height(h), rgba(static_cast<std::size_t>(w) * h, fill) {}
+    Picture() = default;
+    Picture(int w, int h, uint32_t fill = 0) : width(w), height(h), rgba(static_cast<std::size_t>(w) * h, fill) {}
     uint32_t& At(int x, int y) { return rgba[static_cast<std::size_t>(y) * width + x]; }
     uint32_t At(int x, int y) const { return rgba[static_cast<std::size_t>(y) * width + x]; }
 };

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/Vector.h"
+#include "engine/render/TextureId.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class DrawList;
+class Runtime;
+class ShapeBuilder;
+class TextRenderer;
+class TextureStore;
+
+// The drawing service of a run: every texture, the fonts and the frame's draw list. The backend
+// makes one when it draws (the headless one unless --no-draw, the window always) and game code
+// reaches it through Graphics(); textures made at start-up go into textures().
+class Renderer {
+public:
+    // Loads DejaVu Sans and DejaVu Sans Bold from the first of `fontDirs` that has them (the
+    // system's font folders when empty). A missing font is one error line; text then draws
+    // nothing and everything else still works. The newest renderer is the process's one.
+    explicit Renderer(const std::vector<std::string>& fontDirs = {});
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    TextureStore& textures() { return *store; }
+    TextRenderer& text() { return *fonts; }
+    DrawList& drawList() { return *list; }
+
+    // Frame step 6: empties the list, lays down the backdrop, then lets every active graphic
+    // draw (see Graphic). The backend then presents the list.
+    const DrawList& BuildFrame(Runtime& runtime, Vector2 screenSize);
+
+    // Draws a list in software into a texture (a render target: the lake's reflection, a
+    // thumbnail), resizing it to width x height; every backend then shows the same picture.
+    void RenderToTexture(const DrawList& source, TextureId target, int width, int height);
+
+    // The sky behind everything until the scenery covers it.
+    Color backdropTop = Color::FromHex("#9CC9F5");
+    Color backdropBottom = Color::FromHex("#E6F2FF");
+
+private:
+    std::unique_ptr<TextureStore> store;
+    std::unique_ptr<TextRenderer> fonts;
+    std::unique_ptr<DrawList> list;
+    std::unique_ptr<ShapeBuilder> builder;
+};
+
+// The renderer of this process; nullptr when nothing draws (headless --no-draw, most tests).
+Renderer* Graphics();
+
+} // namespace engine
