@@ -24,6 +24,9 @@
 #include "game/input/VB_Button.h"
 #include "game/input/VirtualButtonController.h"
 #include "scenes/CameraRig.h"
+#include "scenes/Hud.h"
+#include "scenes/Scenery.h"
+#include "scenes/WallDressing.h"
 #include "scenes/Wiring.h"
 
 namespace scenes {
@@ -113,6 +116,8 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     moves.flashLockEvent = &ch.flashLock;
     moves.rejectEvent = &ch.reject;
 
+    BuildWallDressing(rt, climbing);
+
     // The countdown runs only once the climb has started: its object wakes then.
     engine::GameObject& timerObject = Child(rt, &climbing, "HoldTimer");
     timerObject.SetActive(false);
@@ -170,6 +175,8 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     buttons.vbPanel = &panel;
     BuildButtonPanel(rt, panel, buttons);
     AddVistaInputSwitch(rt, inputObject);
+    BuildHud(rt, counterObject, timerUi.gameObject(), panel, timerData);
+    BuildScenery(rt, areaID);
 
     // Which effect answers which channel. Responses of one listener run in the order listed.
     engine::GameObject& wiring = Child(rt, nullptr, "Channels");

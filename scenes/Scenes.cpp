@@ -14,6 +14,7 @@
 #include "game/core/EventManager.h"
 #include "game/ui/MenuFlowStandIn.h"
 #include "scenes/CameraRig.h"
+#include "scenes/Scenery.h"
 #include "scenes/Wiring.h"
 
 namespace scenes {
@@ -43,7 +44,10 @@ void BuildStart(engine::Runtime& rt) {
 }
 
 // The title backdrop.
-void BuildIsland(engine::Runtime& rt) { BuildTitleCameraRig(rt); }
+void BuildIsland(engine::Runtime& rt) {
+    BuildTitleCameraRig(rt);
+    BuildScenery(rt, kTitleScene);
+}
 
 } // namespace
 

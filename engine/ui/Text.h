@@ -1,18 +1,38 @@
 #pragma once
 
 #include "engine/core/Vector.h"
-#include "engine/scene/Component.h"
+#include "engine/ui/UiGraphic.h"
 
 #include <string>
 
 namespace engine {
 
-// A line (or a few) of text drawn at its object's position.
-class Text : public Component {
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+// A line (or a few, broken by "\n") of text placed in its RectTransform's rectangle. The size is
+// in reference pixels and scales with the canvas.
+class Text : public UiGraphic {
 public:
     std::string text;
     Color color{1, 1, 1, 1};
     float fontSize = 44;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool bold = false;
+    // A soft dark shadow down-right, for text over scenery.
+    bool shadow = false;
+
+protected:
+    void DrawUi(UiPaint& paint) override;
 };
 
 } // namespace engine

@@ -1,0 +1,46 @@
+#include "engine/ui/Text.h"
+
+#include "engine/render/TextRenderer.h"
+#include "engine/render/TextStyle.h"
+#include "engine/ui/UiStyle.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+int Column(TextAnchor a) { return static_cast<int>(a) % 3; }
+int Row(TextAnchor a) { return static_cast<int>(a) / 3; }
+
+} // namespace
+
+void Text::DrawUi(UiPaint& paint) {
+    TextRenderer& renderer = paint.context.text;
+    if (text.empty() || !renderer.ready()) return;
+    const float alpha = color.a * paint.alpha;
+    if (alpha <= 0) return;
+    const float px = std::round(fontSize * paint.scale);
+    if (px < 1) return;
+    const Vector2 size = renderer.MeasureText(text, px, bold);
+    const UiBox& box = paint.box;
+
+    static constexpr TextAlign kAligns[] = {TextAlign::Left, TextAlign::Center, TextAlign::Right};
+    const int column = Column(alignment), row = Row(alignment);
+    const float x = column == 0 ? box.min.x : column == 1 ? box.center().x : box.max().x;
+    const float y = row == 0 ? box.min.y : row == 1 ? box.center().y - size.y / 2 : box.max().y - size.y;
+    const Vector2 at{std::round(x), std::round(y)};
+
+    if (shadow) {
+        // Two offsets at falling strength read as a soft shadow without a blur.
+        const float offset = std::max(1.0f, std::round(px * kTextShadowOffset));
+        renderer.AddText(paint.context.list, text, at + Vector2{offset, offset} * 2, px,
+                         ui_style::WithAlpha(kTextShadow, alpha * 0.45f), kAligns[column], bold);
+        renderer.AddText(paint.context.list, text, at + Vector2{offset, offset}, px,
+                         ui_style::WithAlpha(kTextShadow, alpha), kAligns[column], bold);
+    }
+    renderer.AddText(paint.context.list, text, at, px, ui_style::WithAlpha(color, paint.alpha),
+                     kAligns[column], bold);
+}
+
+} // namespace engine

@@ -1,0 +1,74 @@
+#include "game/feedback/LockSelectionUI.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/sequence/Sequence.h"
+#include "game/feedback/LockSpriteGraphic.h"
+
+#include <algorithm>
+
+namespace topout {
+
+namespace {
+float FrameTime() { return engine::Runtime::Current().time().deltaTime; }
+
+float SmoothStep01(float p) {
+    const float t = std::clamp(p, 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
+engine::Color WithAlpha(engine::Color c, float alpha) {
+    c.a = alpha;
+    return c;
+}
+} // namespace
+
+LockSelectionUI::SpriteSet& LockSelectionUI::SetFor(int holdType) {
+    switch (holdType) {
+    case 1:
+        return tinyLocks;
+    case 2:
+        return smallLocks;
+    case 3:
+        return mediumLocks;
+    case 4:
+        return largeLocks;
+    default:
+        return saveLocks;
+    }
+}
+
+void LockSelectionUI::BlinkLock(engine::Vector2 lockDir, int holdType) {
+    static const engine::Vector2 kSides[] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
+    SpriteSet& set = SetFor(holdType);
+    for (size_t side = 0; side < 4; ++side)
+        if (lockDir == kSides[side]) {
+            if (LockSpriteGraphic* sprite = set[side]) StartSequence(PingPongLockRoutine(kBlinkTime, sprite));
+            return;
+        }
+}
+
+engine::Co LockSelectionUI::PingPongLockRoutine(float time, LockSpriteGraphic* sr) {
+    if (!sr || time <= 0) co_return;
+    const engine::Ref<engine::GameObject> object = sr->gameObject().ref();
+    object->SetActive(true);
+    const engine::Color start = WithAlpha(sr->color, 0), end = WithAlpha(sr->color, 1);
+    float p = FrameTime() / time;
+    for (float elapsed = 0; elapsed < time; elapsed += FrameTime()) {
+        sr->color = engine::Color::Lerp(start, end, SmoothStep01(p));
+        p += FrameTime();
+        co_await engine::NextFrame();
+        if (!object) co_return;
+    }
+    p = FrameTime() / time;
+    for (float elapsed = 0; elapsed < time; elapsed += FrameTime()) {
+        sr->color = engine::Color::Lerp(end, start, SmoothStep01(p));
+        p += FrameTime();
+        co_await engine::NextFrame();
+        if (!object) co_return;
+    }
+    sr->color = start;
+    object->SetActive(false);
+}
+
+} // namespace topout

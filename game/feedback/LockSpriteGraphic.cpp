@@ -1,0 +1,33 @@
+#include "game/feedback/LockSpriteGraphic.h"
+
+#include "engine/render/ShapeBuilder.h"
+#include "engine/scene/Transform.h"
+#include "game/feedback/FeedbackStyle.h"
+#include "game/visuals/WallView.h"
+
+namespace topout {
+
+LockSpriteGraphic::LockSpriteGraphic() : color(feedback_style::kLock), outline(feedback_style::kLockOutline) {
+    sortingOrder = wall_style::kLockMarkerOrder;
+}
+
+void LockSpriteGraphic::Draw(engine::DrawContext& context) {
+    if (color.a <= 0) return;
+    WallView view;
+    if (!WallView::Current(context.screenSize, view)) return;
+    engine::Vector2 centre;
+    float ppu = 0;
+    if (!view.Project(transform().position(), centre, ppu) || !view.OnScreen(centre, length * ppu)) return;
+    // Upright bars for the left and right sides, level ones for up and down.
+    const bool upright = side == 0 || side == 2;
+    const engine::Vector2 along = upright ? engine::Vector2{0, 1} : engine::Vector2{1, 0};
+    // The capsule's round ends are part of its length.
+    const float reach = (length - thickness) * 0.5f * ppu;
+    const engine::Vector2 from = centre - along * reach, to = centre + along * reach;
+    engine::Color rim = outline;
+    rim.a *= color.a;
+    context.shapes.Line(from, to, (thickness + 2 * outlineWidth) * ppu, rim);
+    context.shapes.Line(from, to, thickness * ppu, color);
+}
+
+} // namespace topout

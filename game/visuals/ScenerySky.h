@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Vector.h"
+#include "engine/render/Affine2.h"
+#include "engine/render/Graphic.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace topout {
+
+namespace scenery_style {
+struct AreaStyle;
+}
+
+// The area's sky: its colours become the renderer's backdrop (a gradient from the top of the
+// screen to the horizon colour), and over it the sun with its glow and slowly drifting clouds,
+// which keep to the horizon as the camera climbs.
+class ScenerySky : public engine::Graphic {
+public:
+    const scenery_style::AreaStyle* area = nullptr;
+    int tier = 1;
+
+    ScenerySky();
+
+    void Draw(engine::DrawContext& context) override;
+    // Through any camera into any list; with `withGradient` the sky's gradient too (the
+    // renderer's backdrop covers it on screen).
+    void Paint(const engine::Camera& camera, engine::DrawList& list, engine::ShapeBuilder& shapes,
+               const engine::Affine2& target, engine::Vector2 screenSize, double time,
+               bool withGradient) const;
+
+    // Where the area's sun stands on screen for the camera (draw pixels); false without one.
+    static bool SunPoint(const engine::Camera& camera, const scenery_style::AreaStyle& area,
+                         engine::Vector2 screenSize, engine::Vector2& point);
+
+protected:
+    void OnEnable() override;
+    void LateUpdate() override;
+
+private:
+    void ApplyBackdrop() const;
+};
+
+} // namespace topout

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/Graphic.h"
+
+namespace topout {
+
+class GridData;
+
+// The climbing wall behind the holds: plywood panels of 4 x 4 cells with their seams, a trim
+// round its top and sides, and (in the high quality tier) a faint grain. It is sized to the
+// route being played: a little wider than its grid, from the row under it to a little above its
+// top row, so the area's scenery frames it.
+class WallGraphic : public engine::Graphic {
+public:
+    WallGraphic();
+
+    GridData* gridData = nullptr;
+    // Cells of wall left of the first column and right of the last one.
+    float columnsBeside = 1.0f;
+    int firstRow = -1;
+    float rowsAboveTop = 1.5f;
+
+    // The wall's extent in world units: left, bottom, right, top edges.
+    struct Extent {
+        float left, bottom, right, top;
+        bool Contains(float x, float y) const { return x >= left && x <= right && y >= bottom && y <= top; }
+    };
+    Extent Bounds() const;
+
+    void Draw(engine::DrawContext& context) override;
+};
+
+} // namespace topout

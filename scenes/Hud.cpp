@@ -1,0 +1,135 @@
+#include "scenes/Hud.h"
+
+#include "engine/render/TextStyle.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRaycast.h"
+#include "game/input/VB_Button.h"
+#include "game/input/VirtualButtonController.h"
+#include "game/ui/HoldTimerDisplay.h"
+#include "game/ui/HudStyle.h"
+#include "game/ui/VirtualButtonGraphic.h"
+#include "scenes/Wiring.h"
+
+namespace scenes {
+
+using namespace topout;
+namespace hs = topout::hud_style;
+
+namespace {
+
+void BuildMoveCounter(engine::Runtime& rt, engine::GameObject& hud, engine::GameObject& counter) {
+    engine::GameObject& pill = Child(rt, &hud, "MoveCounterPill");
+    auto& pillRect = pill.AddComponent<engine::RectTransform>();
+    pillRect.Pin({0, 0}, hs::kCounterPill, hs::kCounterMargin);
+    auto& back = pill.AddComponent<engine::Image>();
+    back.shape = engine::Image::Shape::RoundedRectangle;
+    back.cornerRadius = hs::kCounterPill.y / 2;
+    back.color = hs::kPill;
+
+    counter.SetParent(&pill);
+    counter.AddComponent<engine::RectTransform>().Stretch();
+    auto* text = counter.GetComponent<engine::Text>();
+    if (!text) text = &counter.AddComponent<engine::Text>();
+    text->color = hs::kCounterText;
+    text->fontSize = engine::StyleOf(engine::TextRole::Body).referenceSize;
+    text->bold = true;
+    text->shadow = true;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+}
+
+// Centre of a button, from the bottom edge of the canvas: the feet's cluster in the bottom-left
+// corner, the hands' in the bottom-right, the jump button between them.
+void PlaceButton(engine::RectTransform& rect, int id) {
+    const float cell = hs::kArrowButton + hs::kArrowGap;
+    const float clusterX = hs::kPanelSideMargin + 1.5f * cell;
+    const float clusterY = -(hs::kPanelBottomMargin + 1.5f * cell);
+    rect.pivot = {0.5f, 0.5f};
+    if (id == VirtualButtonController::kJumpButton) {
+        // Level with the up arrows, where the gap between the clusters is widest.
+        rect.anchorMin = rect.anchorMax = {0.5f, 1};
+        rect.anchoredPosition = {0, clusterY - cell};
+        rect.sizeDelta = {hs::kJumpButton, hs::kJumpButton};
+        return;
+    }
+    // Left, up, right, down around the cluster's centre (y down).
+    static constexpr engine::Vector2 kOffsets[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
+    const bool feet = id < 4;
+    rect.anchorMin = rect.anchorMax = {feet ? 0.0f : 1.0f, 1};
+    const engine::Vector2 centre{feet ? clusterX : -clusterX, clusterY};
+    rect.anchoredPosition = centre + kOffsets[id % 4] * cell;
+    rect.sizeDelta = {hs::kArrowButton, hs::kArrowButton};
+}
+
+// A caption on a small dark pill, readable over snow and over the mat alike.
+void AddClusterLabel(engine::Runtime& rt, engine::GameObject& panel, const char* name, const char* caption,
+                     bool feet) {
+    engine::GameObject& pill = Child(rt, &panel, name);
+    auto& rect = pill.AddComponent<engine::RectTransform>();
+    // The empty middle of the cluster: one cell right of its left arrow.
+    PlaceButton(rect, feet ? 0 : 4);
+    rect.anchoredPosition.x += hs::kArrowButton + hs::kArrowGap;
+    rect.sizeDelta = hs::kClusterLabelPill;
+    auto& back = pill.AddComponent<engine::Image>();
+    back.shape = engine::Image::Shape::RoundedRectangle;
+    back.cornerRadius = hs::kClusterLabelPill.y / 2;
+    back.color = hs::kPill;
+    engine::GameObject& label = Child(rt, &pill, std::string(name) + "Text");
+    label.AddComponent<engine::RectTransform>().Stretch();
+    auto& text = label.AddComponent<engine::Text>();
+    text.text = caption;
+    text.fontSize = hs::kClusterLabelSize;
+    text.bold = true;
+    text.color = hs::kClusterLabel;
+}
+
+void BuildButtonPanel(engine::Runtime& rt, engine::GameObject& hud, engine::GameObject& panel) {
+    panel.SetParent(&hud);
+    panel.AddComponent<engine::RectTransform>().Stretch();
+    // Hidden until the route start reads the player's setting.
+    auto* group = panel.GetComponent<engine::CanvasGroup>();
+    if (!group) group = &panel.AddComponent<engine::CanvasGroup>();
+    group->alpha = 0;
+    group->interactable = false;
+    group->blocksRaycasts = false;
+
+    const auto children = panel.transform().children();
+    for (engine::Transform* child : children) {
+        engine::GameObject& object = child->gameObject();
+        const auto* vb = object.GetComponent<VB_Button>();
+        if (!vb) continue;
+        PlaceButton(object.AddComponent<engine::RectTransform>(), vb->buttonID);
+        if (!object.GetComponent<engine::UiRect>()) object.AddComponent<engine::UiRect>();
+        auto& look = object.AddComponent<VirtualButtonGraphic>();
+        look.buttonID = vb->buttonID;
+        const bool feet = vb->buttonID < 4;
+        look.cornerRadius =
+            feet || vb->buttonID == VirtualButtonController::kJumpButton ? -1 : hs::kArrowCorner;
+    }
+    AddClusterLabel(rt, panel, "VB_FeetLabel", "FEET", true);
+    AddClusterLabel(rt, panel, "VB_HandsLabel", "HANDS", false);
+}
+
+} // namespace
+
+void BuildHud(engine::Runtime& rt, engine::GameObject& moveCounter, engine::GameObject& holdTimerUi,
+              engine::GameObject& buttonPanel, HoldTimerData& timerData) {
+    engine::GameObject& hud = Child(rt, nullptr, "HUD");
+    hud.AddComponent<engine::Canvas>();
+    // Idle when the start scene already brought one.
+    hud.AddComponent<engine::EventSystem>();
+
+    BuildMoveCounter(rt, hud, moveCounter);
+    BuildButtonPanel(rt, hud, buttonPanel);
+
+    auto& ring = holdTimerUi.AddComponent<HoldTimerDisplay>();
+    ring.fillImage = holdTimerUi.GetComponent<engine::Image>();
+    ring.holdTimerData = &timerData;
+}
+
+} // namespace scenes

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+class Runtime;
+} // namespace engine
+
+namespace topout {
+class HoldTimerData;
+}
+
+namespace scenes {
+
+// Dresses the in-climb interface of an area scene: a "HUD" canvas (with the scene's pointer
+// event system) that takes the move counter (on a translucent pill, top-left) and the
+// on-screen button panel (feet arrows bottom-left, hands arrows bottom-right, jump between),
+// and the hold timer's ring at the hands' hold. The objects are the scene's own; this adds
+// their layout and look and moves the counter and the panel under the canvas.
+void BuildHud(engine::Runtime& rt, engine::GameObject& moveCounter, engine::GameObject& holdTimerUi,
+              engine::GameObject& buttonPanel, topout::HoldTimerData& timerData);
+
+} // namespace scenes

@@ -1,0 +1,110 @@
+#include "scenes/Scenery.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Runtime.h"
+#include "game/visuals/PlanarReflection.h"
+#include "game/visuals/SceneryLake.h"
+#include "game/visuals/SceneryLayer.h"
+#include "game/visuals/SceneryQuality.h"
+#include "game/visuals/ScenerySky.h"
+#include "game/visuals/SceneryStyle.h"
+#include "scenes/Wiring.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace scenes {
+
+using namespace topout;
+namespace st = topout::scenery_style;
+
+namespace {
+
+// One reflection texture for the whole run: every lake scene draws into the same one again.
+engine::TextureId ReflectionTexture(engine::Runtime& rt) {
+    static const engine::Renderer* owner = nullptr;
+    static uint64_t run = 0;
+    static engine::TextureId id = engine::kWhiteTexture;
+    engine::Renderer* renderer = engine::Graphics();
+    if (!renderer) return engine::kWhiteTexture;
+    if (owner != renderer || run != rt.serial() || !renderer->textures().Get(id)) {
+        id = renderer->textures().Create(engine::Picture(1, 1));
+        owner = renderer;
+        run = rt.serial();
+    }
+    return id;
+}
+
+void BuildReflection(engine::Runtime& rt, engine::GameObject& root, SceneryLake& lake) {
+    engine::GameObject& cameraObject = Child(rt, &root, "ReflectionCamera");
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    // The mirror: the still water's surface, level with the foot of the wall.
+    engine::GameObject& plane = Child(rt, &root, "LakeReflection");
+    plane.transform().localPosition = {0, st::kGroundY, lake.style->depth};
+    auto& reflection = plane.AddComponent<PlanarReflection>();
+    reflection.reflectionCamera = &camera;
+    reflection.reflectionPlane = &plane.transform();
+    reflection.outputTexture = ReflectionTexture(rt);
+    reflection.copyCameraParamerers = true;
+    engine::Ref<SceneryLake> target = lake.refAs<SceneryLake>();
+    reflection.render = [target](const engine::Camera& eye, engine::TextureId texture) {
+        if (SceneryLake* l = target.Get()) l->Capture(eye, texture);
+    };
+}
+
+} // namespace
+
+void BuildScenery(engine::Runtime& rt, const std::string& areaID) {
+    const st::AreaStyle* area = st::FindArea(areaID);
+    if (!area) {
+        engine::Log::Info("no scenery of its own for " + areaID + "; the alpine one stands in");
+        area = st::FindArea("Alpine");
+    }
+    if (!area) return;
+    const int tier = SceneryQualityTier();
+
+    engine::GameObject& root = Child(rt, nullptr, "Scenery");
+    auto& sky = Child(rt, &root, "Sky").AddComponent<ScenerySky>();
+    sky.area = area;
+    sky.tier = tier;
+
+    // The layers this tier draws, far to near; each one's ground runs to the next one's.
+    std::vector<const st::LayerStyle*> shown;
+    for (const st::LayerStyle& layer : area->layers)
+        if (tier >= layer.minTier) shown.push_back(&layer);
+
+    std::vector<engine::Ref<SceneryLayer>> behind;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const st::LayerStyle& style = *shown[i];
+        float groundEnd = std::numeric_limits<float>::quiet_NaN();
+        for (size_t j = i + 1; j < shown.size(); ++j)
+            if (shown[j]->ground.a > 0) {
+                groundEnd = shown[j]->depth;
+                break;
+            }
+        engine::GameObject& object = Child(rt, &root, "Layer" + std::to_string(i));
+        SceneryLayer* layer = nullptr;
+        if (style.kind == st::SceneryKind::Lake) {
+            auto& lake = object.AddComponent<SceneryLake>();
+            lake.sky = sky.refAs<ScenerySky>();
+            lake.mirrored = behind;
+            layer = &lake;
+        } else {
+            layer = &object.AddComponent<SceneryLayer>();
+        }
+        layer->area = area;
+        layer->style = &style;
+        layer->groundEndDepth = groundEnd;
+        layer->tier = tier;
+        layer->sortingOrder = st::kFirstLayerOrder + static_cast<int>(i);
+        behind.push_back(layer->refAs<SceneryLayer>());
+        if (style.kind == st::SceneryKind::Lake) BuildReflection(rt, root, static_cast<SceneryLake&>(*layer));
+    }
+}
+
+} // namespace scenes

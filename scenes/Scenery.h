@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Runtime;
+}
+
+namespace scenes {
+
+// The backdrop of an area scene (or of the title, "Island_Scene"): the area's sky and its
+// layers behind the wall, and for a lake the reflection made once 0.3 s after the scene starts.
+// The quality tier decides which layers and details are drawn. An area without scenery of its
+// own gets the alpine one.
+void BuildScenery(engine::Runtime& rt, const std::string& areaID);
+
+} // namespace scenes

@@ -1,0 +1,259 @@
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/Text.h"
+#include "game/climbing/EditorData.h"
+#include "game/climbing/GridData.h"
+#include "game/climbing/Hold.h"
+#include "game/climbing/RouteToGridCreator.h"
+#include "game/content/ContentRecords.h"
+#include "game/feedback/LockSpriteGraphic.h"
+#include "game/feedback/LockSwitcher.h"
+#include "game/visuals/BoltSpawner.h"
+#include "game/visuals/ClimbingHoldSpawner.h"
+#include "game/visuals/ColorHolder.h"
+#include "game/visuals/DebugHold.h"
+#include "game/visuals/DebugView.h"
+#include "game/visuals/HoldColorAccesser.h"
+#include "game/visuals/HoldGraphic.h"
+#include "game/visuals/HoldObjectData.h"
+#include "game/visuals/Material.h"
+#include "game/visuals/RouteMaterialSetter.h"
+#include "scenes/WallDressing.h"
+#include "tests/game/climbing/ClimbWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace topout {
+namespace {
+
+using engine::Vector3;
+
+// Applies one scripted input change at the next frame's input step.
+class ScriptedInput : public engine::Platform {
+public:
+    std::function<void(engine::Input&)> next;
+    void PollInput(engine::Input& input) override {
+        if (next) next(input);
+        next = nullptr;
+    }
+    void Present(engine::Runtime&) override {}
+};
+
+// A runtime with the hold mapping the game ships with, the authored hold objects and a spawner.
+class DressingTest : public ::testing::Test {
+protected:
+    engine::Runtime rt;
+    GridData& grid = rt.Asset<GridData>("grid");
+    EditorData& editor = rt.Asset<EditorData>("editor");
+    RouteToGridCreator& creator = rt.Asset<RouteToGridCreator>("creator");
+    ClimbingData& climbing = rt.Asset<ClimbingData>("climbing");
+    ColorHolder& colors = rt.Asset<ColorHolder>("colors");
+    HoldObjectData& holdObjects = rt.Asset<HoldObjectData>("holdObjects");
+    ClimbingHoldSpawner* spawner = nullptr;
+
+    void SetUp() override {
+        editor.colorMappings = climb_test::StandardMapping();
+        creator.editorData = &editor;
+        grid.gridCreator = &creator;
+        scenes::FillColorHolder(colors);
+        holdObjects.holdObjectArray.emplace_back();
+        for (int code = 1; code <= 7; ++code)
+            holdObjects.holdObjectArray.emplace_back(
+                [this, code](engine::Runtime& r) { return scenes::MakeHoldObject(r, code, &colors); });
+        spawner = &rt.CreateObject("Holds").AddComponent<ClimbingHoldSpawner>();
+        spawner->holdObjects = &holdObjects;
+        spawner->gridData = &grid;
+        spawner->climbingData = &climbing;
+    }
+
+    void Load(const std::vector<std::string>& rows, const std::vector<climb_test::LockAt>& locks = {},
+              int holdColor = 0) {
+        auto route = std::make_shared<RouteRuntime>(climb_test::MakeRoute(rows, locks));
+        route->holdColor = holdColor;
+        climbing.routeRuntime = route;
+        grid.CreatePointsFromGymData(*route);
+    }
+
+    std::vector<engine::GameObject*> LiveHolds() const {
+        std::vector<engine::GameObject*> holds;
+        for (engine::Transform* child : spawner->transform().children())
+            if (!child->gameObject().destroyed()) holds.push_back(&child->gameObject());
+        return holds;
+    }
+
+    engine::GameObject* HoldAt(int x, int y) {
+        return spawner->allHolds.At(x, y) ? spawner->allHolds.At(x, y)->Get() : nullptr;
+    }
+};
+
+TEST_F(DressingTest, EveryPointWithAHoldObjectGetsOneAtItsCell) {
+    // Codes 8 and 9 have mapping rows nowhere, and bare wall (0) has no hold object.
+    editor.colorMappings.push_back(editor.colorMappings[3]);
+    editor.colorMappings.back().holdID = 9;
+    Load({"9 . 6", "3 4 5", "1 2 7"});
+    spawner->OnSpawnVisuals();
+    EXPECT_EQ(LiveHolds().size(), 7u);
+    EXPECT_EQ(HoldAt(0, 2), nullptr) << "a code beyond the hold objects spawns nothing";
+    EXPECT_EQ(HoldAt(1, 2), nullptr);
+    ASSERT_NE(HoldAt(1, 1), nullptr);
+    EXPECT_EQ(HoldAt(1, 1)->transform().position(), (Vector3{1, 1, 0}));
+    EXPECT_EQ(HoldAt(1, 1)->GetComponent<HoldGraphic>()->holdCode, 4);
+    EXPECT_EQ(HoldAt(2, 2)->GetComponent<HoldGraphic>()->holdCode, 6);
+}
+
+TEST_F(DressingTest, SpawningAgainLeavesOneHoldPerPoint) {
+    Load({"3 3", "7 3"});
+    spawner->OnSpawnVisuals();
+    spawner->OnSpawnVisuals();
+    EXPECT_EQ(LiveHolds().size(), 4u);
+    rt.Frame(1.0 / 60);
+    EXPECT_EQ(rt.FindObjectsOfType<HoldGraphic>().size(), 4u);
+
+    // A smaller route next: the old holds go, the grid of holds shrinks with it.
+    Load({"3"});
+    spawner->OnSpawnVisuals();
+    EXPECT_EQ(LiveHolds().size(), 1u);
+    EXPECT_EQ(spawner->allHolds.width(), 1);
+}
+
+TEST_F(DressingTest, HoldsShowTheirLocksAndTheRouteColour) {
+    Load({"3 3", "3 4"}, {{1, 1, "1010"}, {0, 0, "0001"}}, 2);
+    spawner->OnSpawnVisuals();
+    auto shown = [&](int x, int y) {
+        std::string sides;
+        for (const auto& sprite : HoldAt(x, y)->GetComponent<LockSwitcher>()->lockSprites)
+            sides += sprite->activeSelf() ? '1' : '0';
+        return sides;
+    };
+    EXPECT_EQ(shown(1, 1), "1010");
+    EXPECT_EQ(shown(0, 0), "0001");
+    EXPECT_EQ(shown(0, 1), "0000");
+    EXPECT_EQ(HoldAt(1, 0)->GetComponent<HoldGraphic>()->MaterialColor(0),
+              colors.holdColors[2].colorHoldDark);
+    EXPECT_EQ(HoldAt(1, 0)->GetComponent<HoldColorAccesser>()->holdColor, 2);
+}
+
+TEST_F(DressingTest, TheBoltFieldCoversFortyColumnsFromTheRowUnderTheRoute) {
+    auto& bolts = rt.CreateObject("Bolts").AddComponent<BoltSpawner>();
+    bolts.gridData = &grid;
+    bolts.bolt = [](engine::Runtime& r) { return &r.CreateObject("Bolt"); };
+    grid.gridDimensions = {3, 12};
+    bolts.SpawnBolts();
+    int count = 0;
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (engine::Transform* child : bolts.transform().children()) {
+        const Vector3 p = child->position();
+        ++count;
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    EXPECT_EQ(count, 40 * 13);
+    EXPECT_EQ(minX, -10);
+    EXPECT_EQ(maxX, 29);
+    EXPECT_EQ(minY, -1);
+    EXPECT_EQ(maxY, 11);
+
+    // Spawned again (the same scene playing a route again): still one field.
+    bolts.SpawnBolts();
+    rt.Frame(1.0 / 60);
+    EXPECT_EQ(bolts.transform().children().size(), 40u * 13u);
+}
+
+TEST_F(DressingTest, RouteMaterialsRecolourHoldsAndLockMarkers) {
+    auto& route = rt.CreateObject("HandBuiltRoute").AddComponent<RouteMaterialSetter>();
+    Material dark, bright;
+    dark.name = "dark";
+    dark.color = {0.1f, 0.1f, 0.3f, 1};
+    bright.color = {0.3f, 0.3f, 0.9f, 1};
+    route.darkMat = &dark;
+    route.brightMat = &bright;
+
+    // A bare-wall object with lock markers, a plain hold and a top hold.
+    engine::GameObject* plain = scenes::MakeHoldObject(rt, 3, &colors);
+    engine::GameObject* top = scenes::MakeHoldObject(rt, 6, &colors);
+    engine::GameObject* bare = scenes::MakeHoldObject(rt, 2, &colors);
+    bare->GetComponent<HoldColorAccesser>()->holdType = 0;
+    for (engine::GameObject* o : {plain, top, bare})
+        o->SetParent(&route.gameObject());
+    const engine::Color bareBefore = bare->GetComponent<HoldGraphic>()->MaterialColor(0);
+
+    route.ApplyMaterials();
+    auto markerColour = [](engine::GameObject* hold) {
+        return hold->GetComponent<LockSwitcher>()->lockSprites[0]->GetComponent<LockSpriteGraphic>()->color;
+    };
+    EXPECT_EQ(plain->GetComponent<HoldGraphic>()->MaterialColor(0), dark.color);
+    EXPECT_EQ(top->GetComponent<HoldGraphic>()->MaterialColor(1), bright.color);
+    EXPECT_EQ(bare->GetComponent<HoldGraphic>()->MaterialColor(0), bareBefore);
+    EXPECT_EQ(markerColour(bare), bright.color);
+    EXPECT_EQ(markerColour(plain), bright.color);
+    EXPECT_EQ(markerColour(top), dark.color);
+
+    // Hand-placed marked holds get their first markers nudged.
+    route.FixTransforms();
+    EXPECT_EQ(top->transform().children()[0]->localPosition, (Vector3{-0.44f, -0.06f, 0.02f}));
+    EXPECT_EQ(top->transform().children()[1]->localPosition, (Vector3{0, -0.04f, -0.01f}));
+    EXPECT_EQ(plain->transform().children()[0]->localPosition, (Vector3{-0.32f, 0, 0}));
+}
+
+TEST_F(DressingTest, DebugViewShowsTheRankAndTheAverageFrameRate) {
+    engine::GameObject& panel = rt.CreateObject("Debug");
+    auto& view = panel.AddComponent<DebugView>();
+    view.rankTxt = &panel.AddComponent<engine::Text>();
+    view.fpsTxt = &panel.AddComponent<engine::Text>();
+    rt.Frame(1.0 / 60);
+    EXPECT_EQ(view.rankTxt->text, "Device rank: High");
+    for (int i = 0; i < 30; ++i)
+        rt.Frame(1.0 / 60);
+    EXPECT_EQ(view.fpsTxt->text, "60.00");
+    EXPECT_EQ(view.iterator, 0);
+}
+
+TEST_F(DressingTest, ClickingADebugHoldDescribesIt) {
+    engine::GameObject& cameraObject = rt.CreateObject("Main Camera");
+    cameraObject.tag = "MainCamera";
+    cameraObject.AddComponent<engine::Camera>().transform().localPosition = {0, 0, -10};
+    Hold hold(2);
+    hold.holdType = HoldType::boulderCheckpoint;
+    hold.holdDifficulty = 0.5f;
+    hold.SetWorldPosition({3, 1});
+    hold.SetGridPosition({3, 1});
+    engine::GameObject& object = rt.CreateObject("TemplateHold");
+    object.transform().localPosition = {3, 1, 0};
+    object.AddComponent<DebugHold>().hold = &hold;
+    rt.Frame(1.0 / 60);
+
+    ScriptedInput input;
+    rt.SetPlatform(&input);
+    engine::ScopedLogCapture log;
+    // 540 x 960, orthographic size 5: 96 px a cell, the camera at the centre.
+    const engine::Vector2 onHold{270 + 3 * 96, 480 + 96};
+    input.next = [&](engine::Input& in) { in.MouseButton(true, onHold); };
+    rt.Frame(1.0 / 60);
+    EXPECT_TRUE(log.sink.Contains("type : boulderCheckpoint"));
+    EXPECT_TRUE(log.sink.Contains("diff : 0.5"));
+    EXPECT_TRUE(log.sink.Contains("pos : (3.0, 1.0, 0.0)"));
+    EXPECT_TRUE(log.sink.Contains("pos : (3.0, 1.0)"));
+    EXPECT_TRUE(log.sink.Contains("grid : 2"));
+
+    log.sink.Clear();
+    input.next = [&](engine::Input& in) {
+        in.MouseButton(false, onHold);
+        in.MouseButton(true, {10, 10});
+    };
+    rt.Frame(1.0 / 60);
+    EXPECT_TRUE(log.sink.Lines().empty());
+    rt.SetPlatform(nullptr);
+}
+
+} // namespace
+} // namespace topout

@@ -1,0 +1,149 @@
+#include "scenes/Scenery.h"
+#include "engine/core/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Runtime.h"
+#include "engine/store/SettingsStore.h"
+#include "game/climbing/GridData.h"
+#include "game/visuals/PlanarReflection.h"
+#include "game/visuals/SceneryLake.h"
+#include "game/visuals/SceneryOcclusion.h"
+#include "game/visuals/SceneryProjection.h"
+#include "game/visuals/SceneryStyle.h"
+#include "game/visuals/WallGraphic.h"
+#include "tests/engine/ui/UiRasterKit.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace scenes {
+namespace {
+
+namespace st = topout::scenery_style;
+const engine::Vector2 kScreen{270, 480};
+
+// One area's backdrop behind a climbing camera a few rows up the wall, drawn small.
+struct SceneryRig {
+    engine::Runtime rt;
+    engine::Renderer renderer;
+    engine::Camera* camera = nullptr;
+
+    explicit SceneryRig(const std::string& areaID, int quality = 1, bool perspective = false) {
+        rt.input.screenSize = kScreen;
+        rt.settings().SetInt("Quality", quality);
+        engine::GameObject& eye = rt.CreateObject("Main Camera");
+        eye.tag = "MainCamera";
+        eye.transform().localPosition = {3, 4, -10};
+        camera = &eye.AddComponent<engine::Camera>();
+        camera->orthographic = !perspective;
+        camera->orthographicSize = 6;
+        BuildScenery(rt, areaID);
+        rt.Frame(1.0 / 60);
+    }
+    void Run(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60)
+            rt.Frame(1.0 / 60);
+    }
+    ui_test::Pixels Shot() { return ui_test::DrawFrame(renderer, rt, kScreen); }
+};
+
+TEST(SceneryTest, EveryAreaShowsItsOwnSkyAboveItsOwnLand) {
+    for (const st::AreaStyle& area : st::Areas()) {
+        for (bool perspective : {false, true}) {
+            SceneryRig rig(std::string(area.areaID), 1, perspective);
+            const ui_test::Pixels shot = rig.Shot();
+            EXPECT_TRUE(ui_test::Near(shot.At(2, 0), area.skyTop)) << area.areaID;
+            // The lowest rows are the area's land or water, not sky.
+            const engine::Color low = shot.At(135, 475);
+            EXPECT_FALSE(ui_test::Near(low, area.skyHorizon, 0.05f)) << area.areaID;
+        }
+    }
+}
+
+TEST(SceneryTest, AnAreaWithoutScenesOfItsOwnBorrowsTheAlpineOne) {
+    engine::ScopedLogCapture log;
+    SceneryRig rig("Moonbase");
+    EXPECT_TRUE(ui_test::Near(rig.Shot().At(2, 0), st::FindArea("Alpine")->skyTop));
+    EXPECT_EQ(log.sink.Count("no scenery of its own for Moonbase; the alpine one stands in"), 1);
+}
+
+TEST(SceneryTest, HigherQualityTiersDrawMoreDetail) {
+    for (const st::AreaStyle& area : st::Areas()) {
+        size_t triangles[3] = {};
+        for (int tier = 0; tier < 3; ++tier) {
+            SceneryRig rig(std::string(area.areaID), tier);
+            triangles[tier] = rig.renderer.BuildFrame(rig.rt, kScreen).TriangleCount();
+        }
+        EXPECT_LT(triangles[0], triangles[1]) << area.areaID;
+        EXPECT_LT(triangles[1], triangles[2]) << area.areaID;
+    }
+}
+
+TEST(SceneryTest, TheLakeMirrorsTheSceneryBehindItOnce0_3SecondsAfterTheStart) {
+    SceneryRig rig("AutumnLake");
+    auto* reflection = rig.rt.FindObjectOfType<topout::PlanarReflection>();
+    auto* lake = rig.rt.FindObjectOfType<topout::SceneryLake>();
+    ASSERT_TRUE(reflection && lake);
+    // A point on the water, halfway between the far shore and the near bank.
+    engine::Affine2 far, near;
+    ASSERT_TRUE(topout::SceneryProjection::LayerView(*rig.camera, lake->style->depth, kScreen, far));
+    ASSERT_TRUE(lake->GroundEndView(*rig.camera, kScreen, near));
+    const float y = (far.Apply({0, st::kGroundY}).y + near.Apply({0, st::kGroundY}).y) / 2;
+    const int px = 40, py = static_cast<int>(y);
+    const engine::Color plainWater = rig.Shot().At(px, py);
+
+    rig.Run(0.2);
+    EXPECT_EQ(reflection->renders(), 0);
+    EXPECT_FALSE(lake->captured());
+    rig.Run(0.15);
+    EXPECT_EQ(reflection->renders(), 1);
+    EXPECT_TRUE(lake->captured());
+    EXPECT_EQ(lake->captureWidth(), static_cast<int>(kScreen.x)) << "pixel for pixel with the screen";
+    rig.Run(1.5);
+    EXPECT_EQ(reflection->renders(), 1) << "rendered once";
+    EXPECT_FALSE(ui_test::Near(rig.Shot().At(px, py), plainWater, 0.02f)) << "the water shows the reflection";
+}
+
+TEST(SceneryTest, TheWallLeavesTheBackdropOnlyTheRowsAboveAndBelowIt) {
+    // 40 pixels a cell: the wall (rows -1.5 to 11, columns -10.5 to 29.5) fills the screen's width.
+    SceneryRig rig("Alpine");
+    auto& grid = rig.rt.Asset<topout::GridData>("GridData");
+    grid.gridDimensions = {7, 10};
+    auto& wall = rig.rt.CreateObject("Wall").AddComponent<topout::WallGraphic>();
+    wall.gridData = &grid;
+    auto bands = [&rig](engine::Vector3 eye) {
+        rig.camera->transform().localPosition = eye;
+        rig.rt.Frame(1.0 / 60);
+        return topout::SceneryOcclusion::Visible(kScreen);
+    };
+    // Near the top: the sky above the wall's top edge, 3 cells over the middle.
+    topout::SceneryBands open = bands({3, 8, -10});
+    ASSERT_EQ(open.count, 1);
+    EXPECT_FLOAT_EQ(open.top[0], 0);
+    EXPECT_NEAR(open.bottom[0], 240 - 120 + 2, 0.01f) << "reaching just under the wall's soft edge";
+    // A short wall seen whole: the sky above it and the ground below its foot.
+    grid.gridDimensions = {7, 4};
+    open = bands({3, 4, -10});
+    ASSERT_EQ(open.count, 2);
+    EXPECT_NEAR(open.bottom[0], 240 - 40 + 2, 0.01f);
+    EXPECT_NEAR(open.top[1], 240 + 5.5f * 40 - 2, 0.01f);
+    EXPECT_FLOAT_EQ(open.bottom[1], 480);
+    // Beside the wall nothing is hidden.
+    open = bands({40, 5, -10});
+    ASSERT_EQ(open.count, 1);
+    EXPECT_FLOAT_EQ(open.bottom[0], 480);
+
+    // In the middle of a tall wall the backdrop draws nothing at all.
+    grid.gridDimensions = {7, 30};
+    EXPECT_EQ(bands({3, 12, -10}).count, 0);
+    const size_t withScenery = rig.renderer.BuildFrame(rig.rt, kScreen).TriangleCount();
+    for (auto* graphic : rig.rt.FindObjectsOfType<engine::Graphic>())
+        if (graphic != &wall) graphic->SetEnabled(false);
+    EXPECT_EQ(rig.renderer.BuildFrame(rig.rt, kScreen).TriangleCount(), withScenery);
+}
+
+} // namespace
+} // namespace scenes
