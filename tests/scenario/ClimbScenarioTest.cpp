@@ -64,7 +64,9 @@ protected:
                    std::vector<std::string> extra = {}) {
         const fs::path dir = folder / run;
         WriteFile(dir / "input.txt", input.Text());
+        // The rules are under test here, not the pictures: no drawing keeps the runs quick.
         std::vector<std::string> args = {"--headless",
+                                         "--no-draw",
                                          "--data-dir",
                                          DataDir(run).string(),
                                          "--log",

@@ -1,4 +1,5 @@
 #include "scenes/Hud.h"
+#include "tests/engine/input/QueuedInput.h"
 #include "engine/core/VectorText.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
@@ -34,17 +35,7 @@ namespace {
 using engine::Vector2;
 using topout::VirtualButtonController;
 
-class QueuedInput : public engine::Platform {
-public:
-    std::vector<std::function<void(engine::Input&)>> next;
-    void PollInput(engine::Input& input) override {
-        auto actions = std::move(next);
-        next.clear();
-        for (auto& action : actions)
-            action(input);
-    }
-    void Present(engine::Runtime&) override {}
-};
+using test_support::QueuedInput;
 
 // The in-climb objects as the area scene makes them, then dressed by BuildHud, in a 540 x 960
 // window behind an orthographic camera at the origin (96 pixels a cell).

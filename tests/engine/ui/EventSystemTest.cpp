@@ -1,4 +1,5 @@
 #include "engine/ui/EventSystem.h"
+#include "tests/engine/input/QueuedInput.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Button.h"
@@ -22,18 +23,7 @@ namespace {
 
 using engine::Vector2;
 
-// Devices report at the start of a frame; this plays what the test queued at that point.
-class QueuedInput : public engine::Platform {
-public:
-    std::vector<std::function<void(engine::Input&)>> next;
-    void PollInput(engine::Input& input) override {
-        auto actions = std::move(next);
-        next.clear();
-        for (auto& action : actions)
-            action(input);
-    }
-    void Present(engine::Runtime&) override {}
-};
+using test_support::QueuedInput;
 
 // A 1080 x 1920 window (scale 1), so reference and screen pixels agree. Positions given to the
 // helpers are top-left based, as the layout is; the input state gets them bottom-left based.

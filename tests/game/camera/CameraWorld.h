@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "tests/engine/input/QueuedInput.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Runtime.h"
@@ -20,19 +21,7 @@
 // Its own namespace: the tests of other folders may have helpers with the same names.
 namespace camera_test {
 
-// Device input lands at the start of a frame, after the input state has settled the last one;
-// this platform applies what a test queued for the next frame at exactly that point.
-class QueuedInput : public engine::Platform {
-public:
-    std::vector<std::function<void(engine::Input&)>> next;
-    void PollInput(engine::Input& input) override {
-        auto actions = std::move(next);
-        next.clear();
-        for (auto& action : actions)
-            action(input);
-    }
-    void Present(engine::Runtime&) override {}
-};
+using test_support::QueuedInput;
 
 // A runtime at 60 frames a second with the bus, the camera cue manager, the shared climbing
 // records and a log capture.

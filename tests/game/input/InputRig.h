@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/VectorText.h"
+#include "tests/engine/input/QueuedInput.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Runtime.h"
 #include "game/climbing/MoveData.h"
@@ -16,19 +17,7 @@
 // Its own namespace: the tests of other folders may have helpers with the same names.
 namespace input_test {
 
-// Device input lands at the start of a frame, after the input state has cleared last frame's
-// presses; this platform plays what the test queued for the next frame at exactly that point.
-class QueuedInput : public engine::Platform {
-public:
-    std::vector<std::function<void(engine::Input&)>> next;
-    void PollInput(engine::Input& input) override {
-        auto actions = std::move(next);
-        next.clear();
-        for (auto& action : actions)
-            action(input);
-    }
-    void Present(engine::Runtime&) override {}
-};
+using test_support::QueuedInput;
 
 // A runtime with a persistent bus, the shared move record of a free climber, and a journal of
 // what reaches the move channels: "<channel> hands|feet <direction> j<jumpSize>" for command
