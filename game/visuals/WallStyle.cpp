@@ -1,6 +1,6 @@
 #include "game/visuals/WallStyle.h"
 
-#include "engine/platform/DeviceCaps.h"
+#include "game/visuals/SceneryQuality.h"
 
 #include <algorithm>
 
@@ -18,6 +18,7 @@ engine::Color Darker(engine::Color c, float amount) {
     return {c.r * keep, c.g * keep, c.b * keep, c.a};
 }
 
-int DetailTier() { return std::clamp(engine::Device().qualityLevel(), 0, 2); }
+// The wall and the scenery follow one tier: the player's "Quality" setting, else the device.
+int DetailTier() { return SceneryQualityTier(); }
 
 } // namespace topout::wall_style

@@ -130,6 +130,20 @@ TEST_F(ClimbScenario, KeyboardTopsAStarterRouteAndTheSaveFileRecordsAFlash) {
     EXPECT_EQ(Count(run.log, "Movement successfully completed"), 15);
 }
 
+TEST_F(ClimbScenario, OnScreenButtonsClickedWithTheMouseMoveTheClimber) {
+    // The panel shows when the setting says so; its hands arrows sit in the bottom-right cluster
+    // of a 540 x 960 screen.
+    WriteFile(DataDir("buttons") / "settings.json", R"({"ints":{},"strings":{"VirtualButtons":"True"}})");
+    Timeline input;
+    input.Click(kFirstCommand, 486, 824);       // hands right
+    input.Click(kFirstCommand + 0.6, 414, 752); // hands up
+    input.Click(kFirstCommand + 1.2, 414, 896); // hands down, back where they were
+    input.Quit(kFirstCommand + 2);
+    const RunRecord run = Play("buttons", "right_left_right", input);
+    ExpectQuit(run);
+    EXPECT_EQ(Verdicts(run.log), (std::vector<std::string>{"Go for it!", "Go for it!", "Go for it!"}));
+}
+
 TEST_F(ClimbScenario, SwipesTopTheSameRouteOnAHandheldAfterATapCutTheIntroShort) {
     // A tap 3 s in starts the climb at once, so the swipes from 3.5 s on are already played.
     Timeline input;

@@ -108,6 +108,15 @@ public:
         std::snprintf(text, sizeof text, "touch %d %s %.0f %.0f", finger, phase, x, y);
         Add(at, text);
     }
+    void Mouse(double at, const char* phase, float x, float y) {
+        char text[96];
+        std::snprintf(text, sizeof text, "mouse %s %.0f %.0f", phase, x, y);
+        Add(at, text);
+    }
+    void Click(double at, float x, float y) {
+        Mouse(at, "down", x, y);
+        Mouse(at + kHold, "up", x, y);
+    }
     void Quit(double at) { Add(at, "quit"); }
 
     std::string Text() const {
