@@ -8,28 +8,30 @@ class DrawList;
 
 namespace topout {
 
-// The rows of the screen the climbing wall leaves to the backdrop this frame. The wall is
-// opaque plywood far wider than the view, so during a climb the scenery shows only above its
-// top edge and below its foot; drawing the rest would be painted over at once. With no wall, or
-// a wall that does not span the screen's width, the whole screen is open.
+// The parts of the screen the climbing wall leaves to the backdrop this frame: the wall is
+// opaque plywood, so the scenery shows only above its top edge, below its foot and beside its
+// sides; drawing the rest would be painted over at once. With no wall, or a wall that is not
+// seen square on, the whole screen is open.
 struct SceneryBands {
+    static constexpr int kMax = 4;
     int count = 0;
-    // Screen rows, top-left origin: band i runs from top[i] to bottom[i].
-    float top[2] = {}, bottom[2] = {};
+    // Screen pixels, top-left origin: region i runs from top[i] to bottom[i] and from left[i]
+    // to right[i].
+    float top[kMax] = {}, bottom[kMax] = {}, left[kMax] = {}, right[kMax] = {};
 };
 
 class SceneryOcclusion {
 public:
     // Looked up once a frame and kept for the rest of it.
     static SceneryBands Visible(engine::Vector2 screenSize);
-    // Runs `paint` once for each open band that meets the rows from `spanTop` to `spanBottom`,
-    // with drawing cut to the band (not cut at all when the whole screen is open).
+    // Runs `paint` once for each open region that meets the rows from `spanTop` to `spanBottom`,
+    // with drawing cut to the region (not cut at all when the whole screen is open).
     template <class Paint>
     static void ForEachBand(engine::DrawList& list, engine::Vector2 screenSize, float spanTop,
                             float spanBottom, Paint paint);
 
 private:
-    static void Clip(engine::DrawList& list, engine::Vector2 screenSize, float top, float bottom);
+    static void Clip(engine::DrawList& list, const SceneryBands& bands, int region);
     static void Unclip(engine::DrawList& list);
 };
 
@@ -39,8 +41,9 @@ void SceneryOcclusion::ForEachBand(engine::DrawList& list, engine::Vector2 scree
     const SceneryBands bands = Visible(screenSize);
     for (int i = 0; i < bands.count; ++i) {
         if (spanBottom < bands.top[i] || spanTop > bands.bottom[i]) continue;
-        const bool whole = bands.top[i] <= 0 && bands.bottom[i] >= screenSize.y;
-        if (!whole) Clip(list, screenSize, bands.top[i], bands.bottom[i]);
+        const bool whole = bands.top[i] <= 0 && bands.bottom[i] >= screenSize.y && bands.left[i] <= 0 &&
+                           bands.right[i] >= screenSize.x;
+        if (!whole) Clip(list, bands, i);
         paint();
         if (!whole) Unclip(list);
     }

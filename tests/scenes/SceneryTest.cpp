@@ -107,7 +107,7 @@ TEST(SceneryTest, TheLakeMirrorsTheSceneryBehindItOnce0_3SecondsAfterTheStart) {
     EXPECT_FALSE(ui_test::Near(rig.Shot().At(px, py), plainWater, 0.02f)) << "the water shows the reflection";
 }
 
-TEST(SceneryTest, TheWallLeavesTheBackdropOnlyTheRowsAboveAndBelowIt) {
+TEST(SceneryTest, TheWallLeavesTheBackdropOnlyWhatItDoesNotCover) {
     // 40 pixels a cell: the wall (rows -1.5 to 11, columns -10.5 to 29.5) fills the screen's width.
     SceneryRig rig("Alpine");
     auto& grid = rig.rt.Asset<topout::GridData>("GridData");
@@ -135,6 +135,17 @@ TEST(SceneryTest, TheWallLeavesTheBackdropOnlyTheRowsAboveAndBelowIt) {
     open = bands({40, 5, -10});
     ASSERT_EQ(open.count, 1);
     EXPECT_FLOAT_EQ(open.bottom[0], 480);
+
+    // A narrow wall seen square on leaves the strips beside it, the rows in between.
+    grid.gridDimensions = {3, 30};
+    open = bands({1, 12, -10});
+    ASSERT_EQ(open.count, 2);
+    EXPECT_FLOAT_EQ(open.left[0], 0);
+    EXPECT_NEAR(open.right[0], 135 - 2.5f * 40 + 2, 0.01f);
+    EXPECT_NEAR(open.left[1], 135 + 2.5f * 40 - 2, 0.01f);
+    EXPECT_FLOAT_EQ(open.right[1], 270);
+    EXPECT_FLOAT_EQ(open.top[1], 0);
+    EXPECT_FLOAT_EQ(open.bottom[1], 480);
 
     // In the middle of a tall wall the backdrop draws nothing at all.
     grid.gridDimensions = {7, 30};
