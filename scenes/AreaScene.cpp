@@ -3,7 +3,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiRaycast.h"
 #include "game/animation/MoveAnimationStandIn.h"
 #include "game/climbing/GridData.h"
 #include "game/climbing/HoldTimerController.h"
@@ -52,23 +51,13 @@ struct Channels {
         &jumpCancel;
 };
 
-// The on-screen panel: the feet's four arrows on the left, the hands' on the right, the jump
-// button between them. Each control has a stable name so scripted input can press it.
+// The on-screen panel's controls: the feet's four arrows, the hands' four, the jump button. Each
+// has a stable name so scripted input can press it; the HUD lays them out and draws them.
 void BuildButtonPanel(engine::Runtime& rt, engine::GameObject& parent, VirtualButtonController& controller) {
     static const char* const kNames[] = {"VB_FeetLeft",  "VB_FeetUp",  "VB_FeetRight",  "VB_FeetDown",
                                          "VB_HandsLeft", "VB_HandsUp", "VB_HandsRight", "VB_HandsDown", "VB_Jump"};
-    const engine::Vector2 screen = rt.input.screenSize;
-    const float cell = screen.x / 9;
-    // Offsets of the arrows around each cluster's centre: left, up, right, down.
-    const engine::Vector2 arrows[] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
     for (int id = 0; id <= VirtualButtonController::kJumpButton; ++id) {
         engine::GameObject& object = Child(rt, &parent, kNames[id]);
-        engine::Vector2 centre;
-        if (id == VirtualButtonController::kJumpButton) centre = {screen.x / 2, cell * 1.5f};
-        else centre = engine::Vector2{id < 4 ? cell * 1.5f : screen.x - cell * 1.5f, cell * 2} + arrows[id % 4] * cell;
-        auto& rect = object.AddComponent<engine::UiRect>();
-        rect.min = centre - engine::Vector2{cell, cell} * 0.45f;
-        rect.max = centre + engine::Vector2{cell, cell} * 0.45f;
         object.AddComponent<engine::Button>();
         auto& vb = object.AddComponent<VB_Button>();
         vb.vbController = &controller;

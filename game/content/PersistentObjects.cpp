@@ -8,14 +8,19 @@ namespace topout {
 
 engine::Ref<engine::GameObject> PersistentObjects::baseObject;
 
+void KeepFirstInstance(engine::Ref<engine::GameObject>& baseObject, engine::GameObject& object) {
+    engine::Runtime& rt = object.runtime();
+    if (baseObject && baseObject.Get() != &object) {
+        rt.Destroy(object);
+    } else {
+        baseObject = object.ref();
+        rt.DontDestroyOnLoad(object);
+    }
+}
+
 void PersistentObjects::Awake() {
     engine::Runtime& rt = engine::Runtime::Current();
-    if (baseObject && baseObject.Get() != &gameObject()) {
-        rt.Destroy(gameObject());
-    } else {
-        baseObject = gameObject().ref();
-        rt.DontDestroyOnLoad(gameObject());
-    }
+    KeepFirstInstance(baseObject, gameObject());
     lastLoadedScene = rt.settings().GetString("lastLoadedScene", "");
     engine::Log::Info("Persistant Objects awake");
     const std::string& scene = lastLoadedScene.empty() ? defaultScene : lastLoadedScene;

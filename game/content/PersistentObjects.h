@@ -13,6 +13,10 @@ namespace topout {
 
 // The start scene's keeper: the first instance survives every scene load and loads the scene
 // to play; a second start scene's copy removes itself.
+// The single-instance rule of the start scene's objects: the first object to ask becomes
+// `baseObject` and survives scene loads; a later copy (a second start scene) destroys itself.
+void KeepFirstInstance(engine::Ref<engine::GameObject>& baseObject, engine::GameObject& object);
+
 class PersistentObjects : public engine::Component {
 public:
     static engine::Ref<engine::GameObject> baseObject;

@@ -7,6 +7,7 @@
 #include "engine/store/SettingsStore.h"
 #include "game/climbing/HoldTimerData.h"
 #include "game/content/ContentRecords.h"
+#include "game/content/PersistentObjects.h"
 #include "game/core/EventManager.h"
 #include "game/visuals/CapsInfo.h"
 
@@ -28,12 +29,7 @@ int ShellController::QualityTierFor(int deviceRanking) {
 
 void ShellController::Awake() {
     engine::Runtime& rt = engine::Runtime::Current();
-    if (baseObject && baseObject.Get() != &gameObject()) {
-        rt.Destroy(gameObject());
-    } else {
-        baseObject = gameObject().ref();
-        rt.DontDestroyOnLoad(gameObject());
-    }
+    KeepFirstInstance(baseObject, gameObject());
     EventManager::Subscribe(EventManager::MENU_TRANSITION_COMPLETE, this, &ShellController::LoadGame);
     EventManager::Subscribe(EventManager::SCENE_CHANGE_STARTED, this, &ShellController::OnRouteLoad);
 
