@@ -10,6 +10,7 @@
 namespace engine {
 
 class AnimatorController;
+struct AnimationClip;
 struct AnimatorState;
 
 // Components on an animator's object that implement this hear the events of its clips.
@@ -77,13 +78,17 @@ private:
 
     void Enter(const AnimatorState& state, float normalizedTime, float fade);
     bool FireTriggers();
-    void FireEvents(float from, float to, bool inclusiveStart);
+    // Calls the events between `from` and `to` seconds; false when a handler changed the state.
+    bool FireEvents(const AnimationClip& clip, float from, float to, bool inclusiveStart);
     void Sample();
     float StateSpeed() const;
     void Dispatch(const std::string& function);
 
+    // The machine of the playing state, kept alive while it plays.
+    std::shared_ptr<AnimatorController> playing;
     const AnimatorState* current = nullptr;
     std::string currentName;
+    bool ended = false;  // the clip that does not loop reached its end
     float time = 0;  // seconds into the current clip
     bool stopped = false;
     bool fresh = false;  // entered and not advanced yet: events at the start time are due
