@@ -38,7 +38,7 @@ void JumpArrowsGraphic::Draw(engine::DrawContext& context) {
     engine::Color shade = js::kArrowShade;
     shade.a *= alpha;
     engine::Color halo = js::kGlowColour;
-    halo.a *= alpha * glow * 0.45f;
+    halo.a *= alpha * glow * 0.4f;
     const float stroke = std::max(1.5f, js::kArrowStroke * ppu);
     for (const engine::Vector2 d : kDirections) {
         const engine::Vector2 side{-d.y, d.x};

@@ -34,7 +34,7 @@ inline constexpr engine::Color kArrow = Rgb(0xFFFFFF);
 inline constexpr engine::Color kArrowShade = Rgb(0x23303F, 0.55f);
 // Crossing a threshold lights the arrows up in this colour, then settles on part of it.
 inline constexpr engine::Color kGlowColour = Rgb(0xFFD60A);
-inline constexpr float kGlowRadius = 0.3f;
+inline constexpr float kGlowRadius = 0.24f;
 // How long (as a share of a full charge) the flash at a threshold takes to settle.
 inline constexpr float kGlowSettle = 0.12f;
 inline constexpr float kFadeOutTime = 0.2f;
