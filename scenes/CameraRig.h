@@ -3,6 +3,7 @@
 #include <string>
 
 namespace engine {
+class Animator;
 class Camera;
 class GameObject;
 class Runtime;
@@ -45,6 +46,11 @@ CameraRig BuildCameraRig(engine::Runtime& rt, const std::string& areaID);
 // the framing's scenery point; `gameplayRoot` is hidden far below while the menus show.
 CameraRig BuildTitleCameraRig(engine::Runtime& rt, engine::GameObject* sceneryRoot = nullptr,
                               engine::GameObject* gameplayRoot = nullptr);
+
+// The fade of a vista button (a Button on `button`): a state machine with the triggers "fadeIn"
+// and "fadeOut" that fade the canvas group on the object in and out over a quarter second; a
+// button is pressable only while fully shown. It starts hidden.
+engine::Animator& AddVistaButtonAnimator(engine::GameObject& button);
 
 // Switches the touch and keyboard controllers on `inputObject` off while the vista view is on.
 void AddVistaInputSwitch(engine::Runtime& rt, engine::GameObject& inputObject);

@@ -1,5 +1,8 @@
 #include "scenes/Hud.h"
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/render/TextStyle.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Canvas.h"
@@ -9,12 +12,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRaycast.h"
+#include "game/climbing/HoldTimerController.h"
 #include "game/input/VB_Button.h"
 #include "game/input/VirtualButtonController.h"
 #include "game/ui/HoldTimerDisplay.h"
 #include "game/ui/HudStyle.h"
 #include "game/ui/VirtualButtonGraphic.h"
 #include "scenes/Wiring.h"
+
+#include <memory>
 
 namespace scenes {
 
@@ -130,6 +136,24 @@ void BuildHud(engine::Runtime& rt, engine::GameObject& moveCounter, engine::Game
     auto& ring = holdTimerUi.AddComponent<HoldTimerDisplay>();
     ring.fillImage = holdTimerUi.GetComponent<engine::Image>();
     ring.holdTimerData = &timerData;
+}
+
+engine::Animator& AddTimerPenaltyAnimator(engine::GameObject& timerObject) {
+    // The ring swells quickly, settles back and blushes red from the start, fading as it shrinks.
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = HoldTimerController::kPenaltyState;
+    clip->length = hs::kPenaltyPulseTime;
+    const float grow = hs::kPenaltyPulseGrow;
+    clip->Track(hs::kPenaltySwell)
+        .Key(0, 1)
+        .Key(0.45f, 1 + grow * 0.77f, engine::KeyEase::EaseOut)
+        .Key(1, 1, engine::KeyEase::Smooth);
+    clip->Track(hs::kPenaltyFlash).Key(0, 1).Key(1, 0, engine::KeyEase::Linear);
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddState(HoldTimerController::kPenaltyState, clip);
+    auto& animator = timerObject.AddComponent<engine::Animator>();
+    animator.controller = controller;
+    return animator;
 }
 
 } // namespace scenes

@@ -1,6 +1,7 @@
 #pragma once
 
 namespace engine {
+class Animator;
 class GameObject;
 class Runtime;
 } // namespace engine
@@ -18,5 +19,10 @@ namespace scenes {
 // their layout and look and moves the counter and the panel under the canvas.
 void BuildHud(engine::Runtime& rt, engine::GameObject& moveCounter, engine::GameObject& holdTimerUi,
               engine::GameObject& buttonPanel, topout::HoldTimerData& timerData);
+
+// The hold timer widget's state machine on the hold timer's own object (the one carrying the
+// HoldTimerController): "TimerPenaltyAnim" swells the ring and flashes it red. The ring reads
+// the animated values through the timer data, so this is the one source of the pulse.
+engine::Animator& AddTimerPenaltyAnimator(engine::GameObject& timerObject);
 
 } // namespace scenes

@@ -1,6 +1,8 @@
 #include "game/climbing/HoldTimerController.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/sequence/Sequence.h"
 #include "game/climbing/GridData.h"
@@ -22,6 +24,7 @@ void HoldTimerController::Start() {
     EventManager::Subscribe(EventManager::TIMER_PENALTY, this, &HoldTimerController::OnTimerPenalty);
     EventManager::Subscribe(EventManager::PLAYER_RESET_TO_LAST_SAVEHOLD, this,
                             &HoldTimerController::UnfreezeTimer);
+    anim = gameObject().GetComponent<engine::Animator>();
 }
 
 void HoldTimerController::Update() {
@@ -70,8 +73,8 @@ void HoldTimerController::OnPauseGame(const std::string& pause) {
 }
 
 void HoldTimerController::OnTimerPenalty(const std::string&) {
-    // The penalty animation of the timer widget arrives with the animation state machines.
     engine::Log::Info("penalty");
+    if (anim) anim->Play(kPenaltyState);
 }
 
 void HoldTimerController::UnfreezeTimer(const std::string&) {

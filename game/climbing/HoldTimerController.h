@@ -5,8 +5,9 @@
 #include <string>
 
 namespace engine {
+class Animator;
 class Co;
-}
+} // namespace engine
 
 namespace topout {
 
@@ -31,6 +32,11 @@ public:
     MoveData* moveData = nullptr;
     // Ignores triggers from the run-out until the climber is back on the latest save.
     bool freezeTimer = false;
+    // The timer widget's state machine on this object, taken when first started: it plays
+    // "TimerPenaltyAnim" when a jump costs time.
+    engine::Animator* anim = nullptr;
+
+    static constexpr const char* kPenaltyState = "TimerPenaltyAnim";
 
     // Climb start: the hands' start hold becomes current.
     void OnRouteStart();

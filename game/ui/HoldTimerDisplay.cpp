@@ -1,12 +1,13 @@
 #include "game/ui/HoldTimerDisplay.h"
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/ShapeBuilder.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Image.h"
 #include "game/climbing/HoldTimerData.h"
-#include "game/core/EventManager.h"
 #include "game/ui/HudStyle.h"
 
 #include <algorithm>
@@ -20,11 +21,10 @@ constexpr float kPi = 3.14159265358979323846f;
 
 HoldTimerDisplay::HoldTimerDisplay() { sortingOrder = hud_style::kTimerOrder; }
 
-void HoldTimerDisplay::Start() {
-    EventManager::Subscribe(EventManager::TIMER_PENALTY, this, &HoldTimerDisplay::OnTimerPenalty);
+const engine::Animator* HoldTimerDisplay::PenaltyAnimator() const {
+    const engine::GameObject* timer = holdTimerData ? holdTimerData->timerObjectRef.Get() : nullptr;
+    return timer ? timer->GetComponent<engine::Animator>() : nullptr;
 }
-
-void HoldTimerDisplay::OnTimerPenalty(const std::string&) { pulse = 0; }
 
 bool HoldTimerDisplay::Wanted() const {
     if (holdTimerData) return holdTimerData->timerIsOn;
@@ -35,10 +35,6 @@ void HoldTimerDisplay::Update() {
     const float dt = gameObject().runtime().time().deltaTime;
     const float step = dt / hud_style::kRingFade;
     shown = Wanted() ? std::min(1.0f, shown + step) : std::max(0.0f, shown - step);
-    if (pulse >= 0) {
-        pulse += dt;
-        if (pulse >= hud_style::kPenaltyPulseTime) pulse = -1;
-    }
 }
 
 void HoldTimerDisplay::Draw(engine::DrawContext& context) {
@@ -54,10 +50,11 @@ void HoldTimerDisplay::Draw(engine::DrawContext& context) {
     const float alpha = 1 - (1 - shown) * (1 - shown);
     const float fill = fillImage ? std::clamp(fillImage->fillAmount, 0.0f, 1.0f) : 0.0f;
     float swell = 1, flash = 0;
-    if (pulse >= 0) {
-        const float t = pulse / hud_style::kPenaltyPulseTime;
-        swell = 1 + hud_style::kPenaltyPulseGrow * std::sin(kPi * t) * (1 - t * 0.5f);
-        flash = 1 - t;
+    if (const engine::Animator* pulse = PenaltyAnimator()) {
+        static const int swellId = engine::AnimationPropertyId(hud_style::kPenaltySwell);
+        static const int flashId = engine::AnimationPropertyId(hud_style::kPenaltyFlash);
+        swell = pulse->Value(swellId, 1);
+        flash = std::clamp(pulse->Value(flashId, 0), 0.0f, 1.0f);
     }
     const engine::Vector2 centre = camera->WorldToDrawPoint(at, context.screenSize);
     const float radius = hud_style::kRingRadius * ppu * swell;

@@ -2,11 +2,10 @@
 
 #include "engine/render/Graphic.h"
 
-#include <string>
-
 namespace engine {
+class Animator;
 class Image;
-}
+} // namespace engine
 
 namespace topout {
 
@@ -14,8 +13,8 @@ class HoldTimerData;
 
 // Draws the hold timer where the game puts it (its object sits just in front of the hands'
 // hold): a ring around the hold whose arc fills clockwise from the top as time runs out,
-// turning from white to red. When a jump costs time ("PENALTY" on the bus) the ring swells and
-// flashes red for a moment.
+// turning from white to red. When a jump costs time the hold timer plays "TimerPenaltyAnim" on
+// its own object, and the ring swells and flashes red as that animation says.
 class HoldTimerDisplay : public engine::Graphic {
 public:
     // The fill the hold timer writes.
@@ -25,22 +24,19 @@ public:
 
     HoldTimerDisplay();
 
-    void OnTimerPenalty(const std::string& message);
     // 0 hidden, 1 fully shown.
     float visibility() const { return shown; }
-    // Seconds into the penalty pulse; negative when none runs.
-    float pulseTime() const { return pulse; }
+    // The hold timer's state machine (on the object the timer data names), or nothing.
+    const engine::Animator* PenaltyAnimator() const;
 
     void Draw(engine::DrawContext& context) override;
 
 protected:
-    void Start() override;
     void Update() override;
 
 private:
     bool Wanted() const;
     float shown = 0;
-    float pulse = -1;
 };
 
 } // namespace topout

@@ -28,9 +28,12 @@ inline constexpr engine::Color kRingCalm = Rgb(0xFFFFFF);
 inline constexpr engine::Color kRingUrgent = Rgb(0xFF3B30);
 // The ring fades in and out over this long instead of popping.
 inline constexpr float kRingFade = 0.2f;
-// "TimerPenaltyAnim": the ring swells and flashes red when a jump costs time.
+// "TimerPenaltyAnim": the ring swells and flashes red when a jump costs time. The animation
+// drives the ring's scale and its red flash (0 none, 1 full red).
 inline constexpr float kPenaltyPulseTime = 0.45f;
 inline constexpr float kPenaltyPulseGrow = 0.3f;
+inline constexpr const char* kPenaltySwell = "ring.swell";
+inline constexpr const char* kPenaltyFlash = "ring.flash";
 
 // ---- the on-screen buttons: feet on the left, hands on the right, jump between ----
 inline constexpr float kArrowButton = 132;

@@ -1,5 +1,7 @@
 #include "scenes/Hud.h"
 #include "tests/engine/input/QueuedInput.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/VectorText.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRaycast.h"
+#include "game/climbing/HoldTimerController.h"
 #include "game/climbing/HoldTimerData.h"
 #include "game/climbing/HoldTimerUI.h"
 #include "game/climbing/MoveCounterUI.h"
@@ -153,7 +156,7 @@ TEST_F(HudTest, TheMousePressesThePanelsButtonsOnlyWhileTheSettingIsOn) {
     EXPECT_FALSE(moveData.playerInput);
 }
 
-TEST_F(HudTest, TheTimerRingFillsClockwiseAroundTheHandsHoldAndPulsesOnAPenalty) {
+TEST_F(HudTest, TheTimerRingFillsClockwiseAroundTheHandsHold) {
     engine::Renderer renderer;
     renderer.backdropTop = renderer.backdropBottom = {0, 0, 0, 1};
     rt.Frame(1.0 / 60);
@@ -171,15 +174,45 @@ TEST_F(HudTest, TheTimerRingFillsClockwiseAroundTheHandsHoldAndPulsesOnAPenalty)
 
     auto* display = timerObject->GetComponent<topout::HoldTimerDisplay>();
     ASSERT_NE(display, nullptr);
-    EXPECT_LT(display->pulseTime(), 0);
-    topout::EventManager::TriggerEvent(topout::EventManager::TIMER_PENALTY, "PENALTY");
-    EXPECT_GE(display->pulseTime(), 0);
-    Run(0.5);
-    EXPECT_LT(display->pulseTime(), 0) << "a short pulse";
-
     timerData.timerIsOn = false;
     Run(0.3);
     EXPECT_FLOAT_EQ(display->visibility(), 0);
+}
+
+// The hold timer's own object plays the penalty animation; the ring swells and reddens with it.
+TEST_F(HudTest, APenaltyPlaysTheTimersAnimationAndTheRingPulsesWithIt) {
+    engine::GameObject* holder = nullptr;
+    {
+        engine::Runtime::Batch batch(rt);
+        holder = &rt.CreateObject("HoldTimer");
+        AddTimerPenaltyAnimator(*holder);
+        holder->AddComponent<topout::HoldTimerController>().holdTimerData = &timerData;
+    }
+    // The countdown stands still: only the pulse is under test.
+    timerData.timerDisabled = true;
+    engine::Renderer renderer;
+    renderer.backdropTop = renderer.backdropBottom = {0, 0, 0, 1};
+    rt.Frame(1.0 / 60);
+    timerObject->transform().SetPosition({1, 1, -1});
+    timerData.timerIsOn = true;
+    fill->fillAmount = 0.25f;
+    Run(0.3);
+    // Just outside the resting ring, straight above the hold: on the swollen ring's arc.
+    const int cx = 270 + 96, cy = 480 - 96, outside = static_cast<int>(0.46f * 96 * 1.2f);
+    EXPECT_LT(ui_test::DrawFrame(renderer, rt, kScreen).At(cx, cy - outside).r, 0.2f);
+
+    engine::ScopedLogCapture log;
+    topout::EventManager::TriggerEvent(topout::EventManager::TIMER_PENALTY, "PENALTY");
+    EXPECT_TRUE(log.sink.Contains("penalty"));
+    const auto* animator = holder->GetComponent<engine::Animator>();
+    EXPECT_EQ(animator->CurrentState(), "TimerPenaltyAnim");
+    Run(0.2);
+    const ui_test::Pixels swollen = ui_test::DrawFrame(renderer, rt, kScreen);
+    EXPECT_GT(swollen.At(cx, cy - outside).r, 0.8f) << "the ring swells";
+    EXPECT_LT(swollen.At(cx, cy - outside).g, 0.8f) << "and blushes red";
+
+    Run(0.4);
+    EXPECT_LT(ui_test::DrawFrame(renderer, rt, kScreen).At(cx, cy - outside).r, 0.2f) << "a short pulse";
 }
 
 } // namespace
