@@ -11,6 +11,7 @@
 #include "game/animation/AnimationLogic_SO.h"
 #include "game/animation/AnimationNames.h"
 #include "game/animation/CustomAnimator.h"
+#include "game/animation/PlayerModelSwapper.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
 #include "game/content/ContentRecords.h"
@@ -130,7 +131,9 @@ void MoveAnimation::OnAnimClipEnd() {
         objectToAnimate->transform().SetPosition(moveData->newPosition);
 }
 
-void MoveAnimation::OnModelUpdate() {}
+void MoveAnimation::OnModelUpdate() {
+    if (auto* swapper = gameObject().GetComponentInChildren<PlayerModelSwapper>()) playerMesh = swapper->GetActive();
+}
 
 void MoveAnimation::OnHoldTimerOver(const std::string&) {
     StopAllSequences();

@@ -204,9 +204,10 @@ TEST_F(ClimbScenario, AFallBeforeTheFirstSaveHoldRestartsTheCountAndAFallAfterIt
 
     const RunRecord run = PlayOwn("falls", "fall_line", input);
     ExpectQuit(run);
-    EXPECT_EQ(Count(run.log, "fall"), 2);
+    // Both falls end on the mat.
+    EXPECT_EQ(Count(run.log, "land"), 2);
     EXPECT_EQ(Count(run.log, "unfreezing timer"), 2);
-    ExpectInOrder(run.log, {"fall", "unfreezing timer", "fall", "unfreezing timer"});
+    ExpectInOrder(run.log, {"land", "unfreezing timer", "land", "unfreezing timer"});
     EXPECT_EQ(Verdicts(run.log), std::vector<std::string>(13, "Go for it!"));
     // Two falls and a top: three attempts, no flash; 13 best moves would mean the count survived
     // the first fall, 5 that it was lost on the second.
