@@ -19,20 +19,6 @@ namespace style = climber_style;
 using engine::Color;
 using engine::Vector2;
 
-namespace climber_style {
-
-Color Lighter(Color c, float amount) {
-    return {c.r + (1 - c.r) * amount, c.g + (1 - c.g) * amount, c.b + (1 - c.b) * amount, c.a};
-}
-
-Color Darker(Color c, float amount) { return {c.r * (1 - amount), c.g * (1 - amount), c.b * (1 - amount), c.a}; }
-
-const CharacterBuild& Character(int index) {
-    return kCharacters[index >= 0 && index < kCharacterCount ? index : 0];
-}
-
-} // namespace climber_style
-
 namespace {
 
 // The figure is built in cells with y up; the shape builder works in pixels with y down.
@@ -63,22 +49,19 @@ void Legs(engine::ShapeBuilder& s, const ClimberSkeleton& k, const style::Charac
     for (int i = 0; i < 2; ++i) {
         Line(s, k.knee[i], k.foot[i], b.legThickness * 0.88f, paint.Shade(style::kPants, 0.12f));
         Line(s, k.hipJoint[i], k.knee[i], b.legThickness, paint(style::kPants));
-        // The shoe: a rounded cap, its sole along the bottom.
-        const Vector2 shoe = k.foot[i] + Vector2{0, 0.01f};
-        if (!paint.shadow)
-            s.Ellipse(Flip(shoe - Vector2{0, 0.02f}), {style::kShoeRadii.x, style::kShoeRadii.y * 0.8f},
-                      paint(style::kSoles));
-        s.Ellipse(Flip(shoe), style::kShoeRadii, paint(style::kShoes));
+        // The shoe: a rounded cap (its shadow is the leg's).
+        if (!paint.shadow) s.Ellipse(Flip(k.foot[i] + Vector2{0, 0.01f}), style::kShoeRadii, paint(style::kShoes));
     }
 }
 
 void Torso(engine::ShapeBuilder& s, const ClimberSkeleton& k, const style::CharacterBuild& b, const Paints& paint) {
     const Vector2 up = k.up, across = k.across;
-    // The seat of the pants, rounded over the hip joints.
-    for (int i = 0; i < 2; ++i) Circle(s, k.hipJoint[i], b.legThickness * 0.62f, paint(style::kPants));
+    // The seat of the pants, rounded over the hip joints; the shirt's shadow covers its own.
+    if (!paint.shadow)
+        for (int i = 0; i < 2; ++i) Circle(s, k.hipJoint[i], b.legThickness * 0.62f, paint(style::kPants));
     const Vector2 seat[] = {Flip(k.pelvis - across * b.hips - up * 0.03f), Flip(k.pelvis + across * b.hips - up * 0.03f),
                             Flip(k.pelvis + across * b.hips + up * 0.1f), Flip(k.pelvis - across * b.hips + up * 0.1f)};
-    s.ConvexPolygon(seat, paint(style::kPants));
+    if (!paint.shadow) s.ConvexPolygon(seat, paint(style::kPants));
     // The shirt: from the hem over the hips up to the shoulders, lit from above.
     const Vector2 hem = k.pelvis + up * 0.05f, top = k.neck + up * 0.015f;
     const Vector2 shoulderLine = k.neck - up * 0.06f;
@@ -96,10 +79,9 @@ void Torso(engine::ShapeBuilder& s, const ClimberSkeleton& k, const style::Chara
     const Color dim = style::Darker(paint(style::kShirt), style::kShirtBottomShade);
     const Color colors[] = {dim, dim, lit, lit, lit, lit};
     s.ConvexPolygon(shirt, colors);
-    // A band of trim at the hem and a stripe down the back.
+    // A band of trim at the hem.
     Line(s, hem + up * 0.035f - across * (b.hips * 0.98f), hem + up * 0.035f + across * (b.hips * 0.98f), 0.035f,
          paint(style::kShirtTrim));
-    Line(s, hem + up * 0.1f, shoulderLine - up * 0.02f, 0.025f, paint(style::kShirtTrim));
     // The chalk bag on the belt, chalk at its mouth.
     const Vector2 bag = k.pelvis + up * 0.02f + across * (b.hips * 0.35f);
     s.RoundedRect(Flip(bag + Vector2{-0.05f, 0.06f}), {0.1f, 0.11f}, 0.035f, paint(style::kChalkBag));
@@ -112,24 +94,23 @@ void Arms(engine::ShapeBuilder& s, const ClimberSkeleton& k, const ClimberPose& 
     for (int i = 0; i < 2; ++i) {
         Line(s, k.elbow[i], k.hand[i], b.armThickness * 0.88f, paint(style::kSkin));
         Line(s, k.shoulder[i], k.elbow[i], b.armThickness, paint(style::kSkin));
+        if (paint.shadow) continue;
         // Short sleeves over the shoulders.
         Line(s, k.shoulder[i], k.shoulder[i] + (k.elbow[i] - k.shoulder[i]) * 0.42f, b.armThickness * 1.22f,
              paint(style::kShirt));
         const float chalk = std::clamp(grips[i], 0.0f, 1.0f) * style::kChalkAmount;
-        Circle(s, k.hand[i], style::kHandRadius,
-               paint.shadow ? style::kShadow : Color::Lerp(paint(style::kSkin), style::kChalk, chalk));
+        Circle(s, k.hand[i], style::kHandRadius, Color::Lerp(paint(style::kSkin), style::kChalk, chalk));
     }
 }
 
 void Head(engine::ShapeBuilder& s, const ClimberSkeleton& k, const style::CharacterBuild& b, const Paints& paint) {
     const float r = b.headRadius;
     const Vector2 up = k.up, across = k.across;
-    Line(s, k.neck - up * 0.02f, k.head - up * (r * 0.5f), 0.075f, paint.Shade(style::kSkin, 0.1f));
     if (paint.shadow) {
         Circle(s, k.head, r, style::kShadow);
         return;
     }
-    for (float side : {-1.0f, 1.0f}) Circle(s, k.head + across * (side * r * 0.95f), r * 0.28f, paint(style::kSkin));
+    Line(s, k.neck - up * 0.02f, k.head - up * (r * 0.5f), 0.075f, paint.Shade(style::kSkin, 0.1f));
     Circle(s, k.head, r, paint(style::kSkin));
     // Seen from behind: mostly hair.
     switch (b.headwear) {

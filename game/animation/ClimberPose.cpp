@@ -55,22 +55,28 @@ namespace {
 // Where the hands and feet sit on their holds: a little apart, on top of the hold.
 constexpr float kHandSpread = 0.1f, kHandLift = 0.05f;
 constexpr float kFootSpread = 0.09f, kFootLift = 0.03f;
-// The hips hang this far along the line from the hands to the feet, and sag below it by up to
-// kSag when that line lies flat (feet beside the hands).
-constexpr float kHipAlong = 0.6f, kSag = 0.42f;
+// The hips hang along the line from the hands to the feet: near the feet in a crouch, nearer the
+// middle when stretched out; and they sag below it by up to kSag when that line lies flat (feet
+// beside the hands).
+constexpr float kHipAlongCrouched = 0.8f, kHipAlongStretched = 0.56f, kSag = 0.55f;
+// Hands take the side of the hold nearest the feet, feet the side nearest the hands.
+constexpr float kTowardsEachOther = 0.04f;
 } // namespace
 
 ClimberPose RestPose(Vector2 stance) {
     ClimberPose p;
-    p.handLeft = {-kHandSpread, kHandLift};
-    p.handRight = {kHandSpread, kHandLift};
-    p.footLeft = stance + Vector2{-kFootSpread, kFootLift};
-    p.footRight = stance + Vector2{kFootSpread, kFootLift};
-    const Vector2 hands{0, kHandLift}, feet = stance + Vector2{0, kFootLift};
+    const Vector2 inwards = stance.Normalized() * kTowardsEachOther;
+    const Vector2 hands = Vector2{0, kHandLift} + inwards, feet = stance + Vector2{0, kFootLift} - inwards;
+    p.handLeft = hands - Vector2{kHandSpread, 0};
+    p.handRight = hands + Vector2{kHandSpread, 0};
+    p.footLeft = feet - Vector2{kFootSpread, 0};
+    p.footRight = feet + Vector2{kFootSpread, 0};
     const Vector2 span = feet - hands;
     const float length = span.Magnitude();
     const float flat = length > 0 ? 1 - std::fabs(span.y) / length : 0;
-    p.hip = hands + span * kHipAlong - Vector2{0, kSag * flat};
+    const float stretch = std::clamp(length - 1, 0.0f, 1.0f);
+    const float along = kHipAlongCrouched + (kHipAlongStretched - kHipAlongCrouched) * stretch;
+    p.hip = hands + span * along - Vector2{0, kSag * flat};
     return p;
 }
 

@@ -15,11 +15,13 @@ namespace {
 // How far the torso turns towards hands to one side of the hips, and at most.
 constexpr float kTurnPerCell = 0.7f, kMaxTurn = 0.8f;
 // The shoulders sit a little below the base of the neck, the hip joints a little inside the hips.
+// The share of the arm the torso keeps room for before it leans out, and how short it gets.
+constexpr float kArmShare = 0.5f, kShortestTorso = 0.6f;
 constexpr float kShoulderDrop = 0.04f, kHipInset = 0.75f;
 // Limbs stop just short of straight before the hips give way, and the hips give way in a few
 // halving steps.
 constexpr float kNearlyStraight = 0.985f;
-constexpr int kFitSteps = 5;
+constexpr int kFitSteps = 8;
 // The elbows bend out and down, the knees out and up.
 constexpr Vector2 kElbowBend{1, -0.6f}, kKneeBend{0.6f, 1};
 
@@ -36,7 +38,10 @@ Frame TorsoFrame(const ClimberPose& pose, Vector2 pelvis, const climber_style::C
     Frame f;
     f.up = {std::sin(angle), std::cos(angle)};
     f.across = {f.up.y, -f.up.x};
-    f.neck = pelvis + f.up * build.torso;
+    // With the hands close above the hips the torso leans out from the wall: it looks shorter.
+    const float room = (hands - pelvis).Magnitude() / (build.torso + kArmShare * (build.upperArm + build.forearm));
+    const float torso = build.torso * (1 - above * (1 - std::clamp(room, kShortestTorso, 1.0f)));
+    f.neck = pelvis + f.up * torso;
     for (int i = 0; i < 2; ++i) {
         const float side = i == 0 ? -1.0f : 1.0f;
         f.shoulder[i] = f.neck - f.up * kShoulderDrop + f.across * (side * build.shoulders);
@@ -76,8 +81,8 @@ ClimberSkeleton PoseSkeleton(const ClimberPose& pose, const climber_style::Chara
             const Vector2 toHand = hands[i] - f.shoulder[i], toFoot = feet[i] - f.hipJoint[i];
             const float armExcess = toHand.Magnitude() - arm * kNearlyStraight;
             const float legExcess = toFoot.Magnitude() - leg * kNearlyStraight;
-            if (armExcess > 0) shift = shift + toHand.Normalized() * (armExcess * 0.25f), stretched = true;
-            if (legExcess > 0) shift = shift + toFoot.Normalized() * (legExcess * 0.25f), stretched = true;
+            if (armExcess > 0) shift = shift + toHand.Normalized() * (armExcess * 0.3f), stretched = true;
+            if (legExcess > 0) shift = shift + toFoot.Normalized() * (legExcess * 0.3f), stretched = true;
         }
         if (!stretched) break;
         pelvis = pelvis + shift;

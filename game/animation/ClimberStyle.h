@@ -21,7 +21,7 @@ inline constexpr int kFigureOrder = 0;
 inline constexpr float kDepth = -0.1f;
 
 // The parts the palette paints.
-enum Paint { kHair, kSkin, kShirt, kShirtTrim, kPants, kShoes, kSoles, kHeadwear, kAccent, kChalkBag, kPaintCount };
+enum Paint { kHair, kSkin, kShirt, kShirtTrim, kPants, kShoes, kHeadwear, kAccent, kChalkBag, kPaintCount };
 
 // Palette pixel (x, y) of each part in the 4 x 4 palette texture ("Tex"), row y from the top.
 struct PalettePixel {
@@ -34,10 +34,9 @@ inline constexpr PalettePixel kPalettePixels[kPaintCount] = {
     {3, 0}, // shirt trim
     {0, 1}, // pants
     {1, 1}, // shoes
-    {2, 1}, // soles
-    {3, 1}, // beanie
-    {0, 2}, // hair tie, beanie band
-    {1, 2}, // chalk bag
+    {2, 1}, // beanie
+    {3, 1}, // hair tie, pompom
+    {0, 2}, // chalk bag
 };
 inline constexpr int kPaletteSize = 4;
 
@@ -64,18 +63,18 @@ struct CharacterBuild {
 
 inline constexpr int kCharacterCount = 3;
 inline constexpr CharacterBuild kCharacters[kCharacterCount] = {
-    {"slim", 0.33f, 0.31f, 0.46f, 0.45f, 0.46f, 0.14f, 0.11f, 0.1f, 0.12f, 0.06f, 0.12f,
+    {"slim", 0.38f, 0.36f, 0.53f, 0.51f, 0.5f, 0.14f, 0.11f, 0.1f, 0.12f, 0.07f, 0.125f,
      Headwear::Ponytail,
      {{Rgb(0x5A3A22), Rgb(0xE8B48F), Rgb(0x2BB3A3), Rgb(0xF5F1E8), Rgb(0x3B4A6B), Rgb(0xD9534F),
-       Rgb(0x2E2A28), Rgb(0x8E6CE0), Rgb(0xF06AA8), Rgb(0xF5C542)}}},
-    {"stocky", 0.3f, 0.29f, 0.43f, 0.41f, 0.45f, 0.18f, 0.15f, 0.135f, 0.155f, 0.045f, 0.13f,
+       Rgb(0x8E6CE0), Rgb(0xF06AA8), Rgb(0xF5C542)}}},
+    {"stocky", 0.37f, 0.35f, 0.5f, 0.48f, 0.56f, 0.19f, 0.15f, 0.14f, 0.16f, 0.05f, 0.14f,
      Headwear::Beanie,
      {{Rgb(0x2B2118), Rgb(0xC98E66), Rgb(0xF26D5B), Rgb(0x23303F), Rgb(0x4F5B3A), Rgb(0x3D8BF2),
-       Rgb(0xEDEDED), Rgb(0xF5C542), Rgb(0xFFFFFF), Rgb(0x2A61A9)}}},
-    {"tall", 0.37f, 0.35f, 0.52f, 0.5f, 0.5f, 0.15f, 0.115f, 0.095f, 0.115f, 0.07f, 0.115f,
+       Rgb(0xF5C542), Rgb(0xFFFFFF), Rgb(0x2A61A9)}}},
+    {"tall", 0.43f, 0.41f, 0.59f, 0.57f, 0.55f, 0.15f, 0.11f, 0.095f, 0.115f, 0.08f, 0.12f,
      Headwear::ShortHair,
      {{Rgb(0xC9A15B), Rgb(0xF1C9A5), Rgb(0x5E45A8), Rgb(0xF5C542), Rgb(0x2C2C34), Rgb(0xF5C542),
-       Rgb(0x3B3128), Rgb(0x2C2C34), Rgb(0xF26D5B), Rgb(0x1E7F74)}}},
+       Rgb(0x2C2C34), Rgb(0xF26D5B), Rgb(0x1E7F74)}}},
 };
 
 // The chalk on a gripping hand, and how much of it shows at full grip.

@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace climb_test {
 namespace {
@@ -22,6 +23,11 @@ void ExpectSame(const ClimbingTuning& a, const ClimbingTuning& b) {
     EXPECT_EQ(a.validSecondaryRelatives, b.validSecondaryRelatives);
     EXPECT_EQ(a.movementType, b.movementType);
     EXPECT_FLOAT_EQ(a.landThreshold, b.landThreshold);
+    EXPECT_FLOAT_EQ(a.speedMultiplier, b.speedMultiplier);
+    const auto lengths = [](const topout::ClimberClipLengths& c) {
+        return std::vector<float>{c.move, c.dyno, c.reject, c.top, c.altTop, c.rest, c.falling, c.landing};
+    };
+    EXPECT_EQ(lengths(a.clipLengths), lengths(b.clipLengths));
 }
 
 TEST(Tuning, PackagedFileMatchesTheBuiltInValues) {
@@ -46,6 +52,13 @@ TEST(Tuning, AbsentMembersKeepTheirValuesAndOthersAreLeftAlone) {
     EXPECT_FLOAT_EQ(tuning.difficultyConstant, 12);
     EXPECT_EQ(tuning.validSecondaryRelatives, (std::vector<Vector2>{{0, -1}}));
     EXPECT_FLOAT_EQ(tuning.jumpThresholdStep2, 0.6f);
+    ASSERT_TRUE(topout::ParseTuning(R"({"speedMultiplier": 1.5, "clipLengths": {"dyno": 3, "landing": 2}})", tuning,
+                                    error))
+        << error;
+    EXPECT_FLOAT_EQ(tuning.speedMultiplier, 1.5f);
+    EXPECT_FLOAT_EQ(tuning.clipLengths.dyno, 3);
+    EXPECT_FLOAT_EQ(tuning.clipLengths.landing, 2);
+    EXPECT_FLOAT_EQ(tuning.clipLengths.move, 1);
     ASSERT_TRUE(topout::ParseTuning("{}", tuning, error));
     EXPECT_FLOAT_EQ(tuning.difficultyConstant, 12);
 }
@@ -61,6 +74,9 @@ TEST(Tuning, AMemberOfTheWrongTypeIsNamedAndChangesNothing) {
         {R"({"validSecondaryRelatives": [{"x": 0, "y": -1}, {"x": 1}]})",
          "tuning: \"validSecondaryRelatives\"[1].y must be a number"},
         {R"({"validSecondaryRelatives": [3]})", "tuning: \"validSecondaryRelatives\"[0] must be an object"},
+        {R"({"speedMultiplier": true})", "tuning: \"speedMultiplier\" must be a number"},
+        {R"({"clipLengths": 2})", "tuning: \"clipLengths\" must be an object of seconds by clip kind"},
+        {R"({"clipLengths": {"move": 0.8, "altTop": "long"}})", "tuning: \"clipLengths.altTop\" must be a number"},
         {"[1, 2]", "tuning: must be an object of named values"},
         {"{\"moveTime\": ", "tuning: not valid JSON"},
     };
