@@ -3,7 +3,22 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/animation/MoveAnimationStandIn.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "game/animation/AnimationData.h"
+#include "game/animation/AnimationLogic_SO.h"
+#include "game/animation/AnimatorClips.h"
+#include "game/animation/BodyPartSwitcher.h"
+#include "game/animation/ClimberClips.h"
+#include "game/animation/CustomAnimator.h"
+#include "game/animation/JumpLander.h"
+#include "game/animation/JumpUI.h"
+#include "game/animation/MoveAnimation.h"
+#include "game/animation/PlayerController.h"
+#include "game/animation/PlayerData.h"
+#include "game/animation/PlayerModelSwapper.h"
+#include "game/visuals/CharacterData.h"
+#include "game/visuals/Material.h"
 #include "game/climbing/GridData.h"
 #include "game/climbing/HoldTimerController.h"
 #include "game/climbing/HoldTimerData.h"
@@ -23,7 +38,9 @@
 #include "game/input/VB_Button.h"
 #include "game/input/VirtualButtonController.h"
 #include "scenes/CameraRig.h"
+#include "scenes/Climber.h"
 #include "scenes/Hud.h"
+#include "scenes/JumpDisplay.h"
 #include "scenes/Scenery.h"
 #include "scenes/WallDressing.h"
 #include "scenes/Wiring.h"
@@ -45,10 +62,12 @@ struct Channels {
           restartRoute(rt.Asset<GameEvent>("RestartRoute")), spawnVisuals(rt.Asset<GameEvent>("SpawnVisuals")),
           moveCounterUpdate(rt.Asset<GameEvent>("MoveCounterUpdate")),
           unblockControls(rt.Asset<GameEvent>("UnblockControls")), jumpCatch(rt.Asset<GameEvent>("JumpCatch")),
-          jumpCancel(rt.Asset<GameEvent>("JumpCancel")) {}
+          jumpCancel(rt.Asset<GameEvent>("JumpCancel")), clipEnd(rt.Asset<GameEvent>("ClipEnd")),
+          jumpLand(rt.Asset<GameEvent>("JumpLand")), animate(rt.Asset<GameEvent>("Animate")),
+          landSound(rt.Asset<GameEvent>("LandSound")) {}
     GameEvent &input, &beginAnimation, &animationOver, &saveGame, &complete, &reject, &flashHoldRed, &flashLock,
         &timeOver, &startRoute, &restartRoute, &spawnVisuals, &moveCounterUpdate, &unblockControls, &jumpCatch,
-        &jumpCancel;
+        &jumpCancel, &clipEnd, &jumpLand, &animate, &landSound;
 };
 
 // The on-screen panel's controls: the feet's four arrows, the hands' four, the jump button. Each
@@ -64,6 +83,57 @@ void BuildButtonPanel(engine::Runtime& rt, engine::GameObject& parent, VirtualBu
         vb.buttonID = id;
         if (id == VirtualButtonController::kJumpButton) controller.jumpButton = &object;
     }
+}
+
+// The climber: its root on the hands' cell with the driver, the model with the state machine
+// and the clip-end hook, and one figure per character of which the swapper shows the chosen one.
+MoveAnimation& BuildClimber(engine::Runtime& rt, Channels& ch, MoveData& moveData, PositionData& positionData,
+                            ClimbingData& climbingData) {
+    const ClimbingTuning& tuning = rt.Asset<TuningAsset>("Tuning").values;
+    auto& characterData = rt.Asset<CharacterData>("CharacterData");
+    auto& playerMaterial = rt.Asset<Material>("PlayerMaterial");
+    characterData.playerMaterial = &playerMaterial;
+    if (!characterData.playerSelectMaterial) characterData.playerSelectMaterial = &rt.Asset<Material>("PlayerSelectMaterial");
+
+    engine::GameObject& root = Child(rt, nullptr, "Climber");
+    const ClimberModel model = BuildClimberModel(rt, root, &playerMaterial, tuning.clipLengths);
+    auto& swapper = model.model->AddComponent<PlayerModelSwapper>();
+    swapper.playerModels = model.characters;
+    swapper.characterData = &characterData;
+    characterData.modelCount = static_cast<int>(model.characters.size());
+    auto& clips = model.model->AddComponent<AnimatorClips>();
+    clips.anim = model.animator;
+    clips.animationOver = &ch.clipEnd;
+    clips.jumpLandEvent = &ch.jumpLand;
+    clips.allClips = ClimberMoveClips(*model.animator->controller);
+
+    auto& logic = rt.Asset<AnimationLogic_SO>("AnimationLogic");
+    logic.move = &moveData;
+    logic.position = &positionData;
+    auto& player = rt.Asset<CustomAnimator>("CustomAnimator");
+    player.animationData = &rt.Asset<AnimationData>("AnimationData");
+    player.animationLogic = &logic;
+
+    auto& driver = root.AddComponent<MoveAnimation>();
+    driver.moveData = &moveData;
+    driver.positionData = &positionData;
+    driver.animationData = player.animationData;
+    driver.climbingData = &climbingData;
+    driver.objectToAnimate = &root;
+    driver.playerMesh = swapper.GetActive();
+    driver.animationLogic = &logic;
+    driver.anim = model.animator;
+    driver.animator = &player;
+    driver.animationOverEvent = &ch.animationOver;
+    driver.animateEvent = &ch.animate;
+    driver.landSoundEvent = &ch.landSound;
+    driver.landThreshold = tuning.landThreshold;
+    swapper.onModelUpdate = [&driver] { driver.OnModelUpdate(); };
+
+    auto& publisher = root.AddComponent<PlayerController>();
+    publisher.playerObject = &root;
+    publisher.playerData = &rt.Asset<PlayerData>("PlayerData");
+    return driver;
 }
 
 } // namespace
@@ -105,7 +175,7 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     moves.flashLockEvent = &ch.flashLock;
     moves.rejectEvent = &ch.reject;
 
-    BuildWallDressing(rt, climbing);
+    const WallDressing dressing = BuildWallDressing(rt, climbing);
 
     // The countdown runs only once the climb has started: its object wakes then.
     engine::GameObject& timerObject = Child(rt, &climbing, "HoldTimer");
@@ -121,6 +191,7 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     timer.gridData = &grid;
     timer.positionData = &positionData;
     timer.moveData = &moveData;
+    AddTimerPenaltyAnimator(timerObject);
 
     auto& route = Child(rt, &climbing, "RouteController").AddComponent<RouteControllerBase>();
     route.positionData = &positionData;
@@ -136,9 +207,10 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     route.unblockControlsEvent = &ch.unblockControls;
     route.timerController = &timer;
 
-    auto& climber = Child(rt, nullptr, "Climber").AddComponent<MoveAnimationStandIn>();
-    climber.animationOverEvent = &ch.animationOver;
-    climber.moveTime = rt.Asset<TuningAsset>("Tuning").values.moveTime;
+    MoveAnimation& climber = BuildClimber(rt, ch, moveData, positionData, climbingData);
+    JumpUI& jumpUi = BuildJumpDisplay(rt, climbing, moveData, positionData, grid, dressing.holdUI);
+    BodyPartSwitcher& markers = BuildBodyPartMarkers(rt, climbing, moveData, positionData);
+    auto& lander = Child(rt, &climbing, "JumpLander").AddComponent<JumpLander>();
 
     engine::GameObject& counterObject = Child(rt, nullptr, "MoveCounter");
     auto& counter = counterObject.AddComponent<MoveCounterUI>();
@@ -169,22 +241,26 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
 
     // Which effect answers which channel. Responses of one listener run in the order listed.
     engine::GameObject& wiring = Child(rt, nullptr, "Channels");
-    Listen(rt, wiring, ch.input, "OnInput", {[&moves] { moves.InitiateMove(); }});
+    Listen(rt, wiring, ch.input, "OnInput", {[&moves] { moves.InitiateMove(); }, [&markers] { markers.OnMoveEvent(); }});
     Listen(rt, wiring, ch.beginAnimation, "OnBeginAnimation",
-           {[&climber] { climber.OnBeginAnimation(); }, [&timer] { timer.OnTimerTrigger(); },
+           {[&climber] { climber.AnimateMovement(); }, [&timer] { timer.OnTimerTrigger(); },
             [&route] { route.RegisterMove(); }});
+    Listen(rt, wiring, ch.clipEnd, "OnClipEnd", {[&climber] { climber.OnAnimClipEnd(); }});
     Listen(rt, wiring, ch.animationOver, "OnAnimationOver", {[&moves] { moves.OnAnimationOver(); }});
     Listen(rt, wiring, ch.saveGame, "OnSaveGame", {[&route] { route.OnSaveGame(); }});
-    Listen(rt, wiring, ch.complete, "OnComplete", {[&route] { route.OnCompleteRoute(); }});
+    Listen(rt, wiring, ch.complete, "OnComplete",
+           {[&climber] { climber.OnCompleteRoute(); }, [&route] { route.OnCompleteRoute(); }});
     Listen(rt, wiring, ch.reject, "OnReject", {[&climber] { climber.OnReject(); }});
     Listen(rt, wiring, ch.timeOver, "OnTimeOver",
-           {[&moves] { moves.OnHoldTimerOver(); }, [&climber] { climber.OnHoldTimerOver(); },
+           {[&moves] { moves.OnHoldTimerOver(); }, [&climber] { climber.OnHoldTimerOver(""); },
             [&route] { route.OnHoldTimerOver(); }});
     Listen(rt, wiring, ch.startRoute, "OnStartRoute",
            {[&moves] { moves.OnStartRoute(); }, [&timer] { timer.OnRouteStart(); },
-            [&climber] { climber.OnRestart(); }});
+            [&climber] { climber.OnStartRoute(); }});
     Listen(rt, wiring, ch.restartRoute, "OnRestartRoute",
-           {[&moves] { moves.OnRestartRoute(); }, [&climber] { climber.OnRestart(); }});
+           {[&moves] { moves.OnRestartRoute(); }, [&climber] { climber.OnRestartRoute(); }});
+    Listen(rt, wiring, ch.jumpCancel, "OnJumpCancel", {[&jumpUi] { jumpUi.OnHideUI(); }});
+    Listen(rt, wiring, ch.jumpLand, "OnJumpLand", {[&lander] { lander.OnLandAnimation(); }});
     Listen(rt, wiring, ch.moveCounterUpdate, "OnMoveCounterUpdate", {[&counter] { counter.OnMoveCounterUpdate(); }});
     Listen(rt, wiring, ch.unblockControls, "OnUnblockControls",
            {[&touch] { touch.BlockInput(3); }, [&keyboard] { keyboard.BlockInput(3); },

@@ -23,6 +23,7 @@
 #include "game/visuals/HoldGraphic.h"
 #include "game/visuals/HoldObjectData.h"
 #include "game/visuals/LandingZoneGraphic.h"
+#include "engine/physics/Physics.h"
 #include "game/visuals/WallGraphic.h"
 #include "game/visuals/WallStyle.h"
 #include "scenes/Wiring.h"
@@ -162,6 +163,7 @@ WallDressing BuildWallDressing(engine::Runtime& rt, engine::GameObject& parent) 
     built.landingZone->overhang = wall::kMatOverhang;
     built.landingZone->depth = wall::kMatDepth;
     built.landingZone->thickness = wall::kMatThickness;
+    built.landingZone->collider = &matObject.AddComponent<engine::BoxCollider>();
 
     built.bolts = &Child(rt, &parent, "Bolts").AddComponent<BoltSpawner>();
     built.bolts->bolt = [wallGraphic = built.wall](engine::Runtime& r) { return MakeBolt(r, wallGraphic); };

@@ -1,6 +1,8 @@
 #include "scenes/Wiring.h"
 
 #include "engine/scene/Runtime.h"
+#include "game/animation/AnimationData.h"
+#include "game/animation/AnimationLogic_SO.h"
 #include "engine/store/Resources.h"
 #include "game/climbing/EditorData.h"
 #include "game/climbing/GridData.h"
@@ -50,6 +52,9 @@ void ApplyAuthoredContent(engine::Runtime& rt) {
         engine::Log::Error("tuning.json: not found; built-in values are used");
     }
     ApplyTuning(tuning, moveData, positionData, timerData);
+    rt.Asset<AnimationData>("AnimationData").moveTime = tuning.moveTime;
+    // The speed factor lives as long as the run: set once, from the authored value.
+    rt.Asset<AnimationLogic_SO>("AnimationLogic").speedMultiplier = tuning.speedMultiplier;
 
     if (auto text = rt.resources().LoadText("holdMapping")) {
         if (!ParseHoldMapping(*text, editor.colorMappings, error)) engine::Log::Error("holdMapping.json: " + error);

@@ -56,6 +56,30 @@ bool ReadStances(const json& doc, std::vector<engine::Vector2>& out, std::string
     return true;
 }
 
+bool ReadClipLengths(const json& doc, ClimberClipLengths& out, std::string& error) {
+    const char* key = "clipLengths";
+    auto it = doc.find(key);
+    if (it == doc.end()) return true;
+    if (!it->is_object()) {
+        error = std::string("tuning: \"") + key + "\" must be an object of seconds by clip kind";
+        return false;
+    }
+    const std::pair<const char*, float*> members[] = {
+        {"move", &out.move},       {"dyno", &out.dyno}, {"reject", &out.reject},   {"top", &out.top},
+        {"altTop", &out.altTop},   {"rest", &out.rest}, {"falling", &out.falling}, {"landing", &out.landing},
+    };
+    for (const auto& [name, value] : members) {
+        auto member = it->find(name);
+        if (member == it->end()) continue;
+        if (!member->is_number()) {
+            error = std::string("tuning: \"") + key + "." + name + "\" must be a number";
+            return false;
+        }
+        *value = member->get<float>();
+    }
+    return true;
+}
+
 } // namespace
 
 bool ParseTuning(const std::string& jsonText, ClimbingTuning& out, std::string& error) {
@@ -74,6 +98,8 @@ bool ParseTuning(const std::string& jsonText, ClimbingTuning& out, std::string& 
         !ReadNumber(doc, "jumpThresholdStep2", read.jumpThresholdStep2, error) ||
         !ReadNumber(doc, "moveTime", read.moveTime, error) ||
         !ReadNumber(doc, "landThreshold", read.landThreshold, error) ||
+        !ReadNumber(doc, "speedMultiplier", read.speedMultiplier, error) ||
+        !ReadClipLengths(doc, read.clipLengths, error) ||
         !ReadStances(doc, read.validSecondaryRelatives, error))
         return false;
     if (auto it = doc.find("movementType"); it != doc.end()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Vector.h"
+#include "game/animation/ClimberClipLengths.h"
 
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ struct ClimbingTuning {
     int movementType = 0;
     // Height above the ground from which a falling climber lands.
     float landThreshold = 2.0f;
+    // The climber's clips, seconds at speed 1.
+    ClimberClipLengths clipLengths;
+    // Scales the climber's playback on top of 1 / moveTime.
+    float speedMultiplier = 1;
 };
 
 // Reads the "tuning" resource: a JSON object of the values above by field name. Absent members

@@ -1,5 +1,7 @@
 #include "game/visuals/LandingZoneGraphic.h"
 
+#include "engine/physics/Physics.h"
+
 #include "engine/render/ShapeBuilder.h"
 #include "game/visuals/WallGraphic.h"
 #include "game/visuals/WallStyle.h"
@@ -46,6 +48,12 @@ engine::Vector3 LandingZoneGraphic::BoundsMin() const {
 engine::Vector3 LandingZoneGraphic::BoundsMax() const {
     const Span span = Extent();
     return {span.right, span.top, 0};
+}
+
+void LandingZoneGraphic::Update() {
+    if (!collider) return;
+    collider->min = BoundsMin();
+    collider->max = BoundsMax();
 }
 
 void LandingZoneGraphic::Draw(engine::DrawContext& context) {

@@ -3,6 +3,10 @@
 #include "engine/core/Vector.h"
 #include "engine/render/Graphic.h"
 
+namespace engine {
+class BoxCollider;
+}
+
 namespace topout {
 
 class WallGraphic;
@@ -26,12 +30,17 @@ public:
     float thickness = 1.2f;
     const WallGraphic* wall = nullptr;
     float overhang = 0.6f;
+    // Kept to the mat's box, so falls find the ground.
+    engine::BoxCollider* collider = nullptr;
 
     // The box the mat fills, for a collider.
     engine::Vector3 BoundsMin() const;
     engine::Vector3 BoundsMax() const;
 
     void Draw(engine::DrawContext& context) override;
+
+protected:
+    void Update() override;
 
 private:
     struct Span {

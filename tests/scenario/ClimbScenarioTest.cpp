@@ -44,6 +44,9 @@ const RouteSpec kFallLine{
 // An empty row over the start: only a jump crosses it. Two moves to the top.
 const RouteSpec kGapJump{"gap_jump", "IslandSpikes", {"060", "040", "000", "070", "040"}, {4, 3, 2}};
 
+// Three moves to a top that cannot be stood on: the climber's last reach ends on the mat.
+const RouteSpec kNoTop{"no_top", "Alpine", {"060", "040", "070", "040"}, {5, 4, 3}, {}, false};
+
 struct RunRecord {
     int exitCode = -1;
     std::string err;
@@ -53,7 +56,7 @@ struct RunRecord {
 
 class ClimbScenario : public ::testing::Test {
 protected:
-    void SetUp() override { WriteContent(content(), {kRefusals, kFallLine, kGapJump}); }
+    void SetUp() override { WriteContent(content(), {kRefusals, kFallLine, kGapJump, kNoTop}); }
 
     fs::path content() const { return folder / "content"; }
     fs::path DataDir(const std::string& run) const { return folder / run / "data"; }
@@ -171,6 +174,21 @@ TEST_F(ClimbScenario, EachRefusalIsLoggedAndLeavesTheClimberReadyWhereHeWas) {
                                         "Go for it!", "Go for it!"}));
     // Nothing of the five refusals counts or moves the climber: the top in exactly five moves.
     EXPECT_EQ(run.save, SaveFileText({{"refusals", 3, 1, 5, true, true}}));
+    // Hands up from feet one below, feet up from two below; each move commits at its clip's end.
+    ExpectInOrder(run.log, {"a5_reverse", "controller: animation over", "b5", "controller: animation over",
+                            "a5_reverse", "controller: animation over", "b5", "controller: animation over",
+                            "a5_reverse", "controller: animation over"});
+}
+
+TEST_F(ClimbScenario, ARouteThatCannotBeToppedEndsWithTheClimberOnTheMat) {
+    Timeline input;
+    input.Quit(input.Taps(kFirstCommand, "up w up") + 4);
+    const RunRecord run = PlayOwn("no-top", "no_top", input);
+    ExpectQuit(run);
+    ExpectInOrder(run.log, {"Route no_top can be topped: False", "a5_reverse", "controller: animation over", "b5",
+                            "controller: animation over", "a5_reverse", "controller: animation over", "land"});
+    EXPECT_EQ(Count(run.log, "land"), 1);
+    EXPECT_EQ(run.save, SaveFileText({{"no_top", 3, 1, 3, true, true}}));
 }
 
 TEST_F(ClimbScenario, AFallBeforeTheFirstSaveHoldRestartsTheCountAndAFallAfterItKeepsIt) {
@@ -186,9 +204,10 @@ TEST_F(ClimbScenario, AFallBeforeTheFirstSaveHoldRestartsTheCountAndAFallAfterIt
 
     const RunRecord run = PlayOwn("falls", "fall_line", input);
     ExpectQuit(run);
-    EXPECT_EQ(Count(run.log, "fall"), 2);
+    // Both falls end on the mat.
+    EXPECT_EQ(Count(run.log, "land"), 2);
     EXPECT_EQ(Count(run.log, "unfreezing timer"), 2);
-    ExpectInOrder(run.log, {"fall", "unfreezing timer", "fall", "unfreezing timer"});
+    ExpectInOrder(run.log, {"land", "unfreezing timer", "land", "unfreezing timer"});
     EXPECT_EQ(Verdicts(run.log), std::vector<std::string>(13, "Go for it!"));
     // Two falls and a top: three attempts, no flash; 13 best moves would mean the count survived
     // the first fall, 5 that it was lost on the second.
@@ -246,6 +265,8 @@ TEST_F(ClimbScenario, JumpsCrossTheGapOnlyOnceIslandSpikesIsUnlocked) {
         ExpectQuit(run);
         EXPECT_TRUE(Has(run.log, std::string("jumpEnabler: ") + (c.unlocked ? "True" : "False")));
         EXPECT_EQ(Verdicts(run.log), c.verdicts);
+        EXPECT_EQ(Has(run.log, "dyno_vert_2"), c.unlocked);
+        if (c.unlocked) ExpectInOrder(run.log, {"jump: 2 (0.0, 1.0, 0.0)", "dyno_vert_2", "controller: animation over"});
         // The two-finger swipe was taken for a jump, whatever became of it.
         if (c.device == std::string("handheld")) {
             const auto jumps = std::count_if(run.log.begin(), run.log.end(), [](const std::string& line) {

@@ -160,6 +160,7 @@ struct RouteSpec {
     std::vector<std::string> rows;
     std::vector<int> goals;
     std::vector<Lock> locks = {};
+    bool canTop = true;
 };
 
 inline std::string IntList(const std::vector<int>& values) {
@@ -190,7 +191,8 @@ inline std::string RouteFileText(const RouteSpec& route) {
     return "{\"routeData\": {\"routeID\": \"" + route.id + "\", \"routeName\": \"" + route.id +
            "\", \"gymID\": \"scenario\", \"grade\": 1, \"dimensions\": " + dims +
            ", \"starMoves\": " + IntList(route.goals) +
-           ", \"boulderID\": 0, \"holdColor\": 0, \"canTop\": true},\n"
+           ", \"boulderID\": 0, \"holdColor\": 0, \"canTop\": " +
+           (route.canTop ? "true" : "false") + "},\n"
            " \"holdsData\": {\"routeID\": \"" +
            route.id + "\", \"holdArrayFlat\": " + IntList(holds) + ", \"lockArrayFlat\": " + locks +
            ", \"dimensions\": " + dims + "}}\n";

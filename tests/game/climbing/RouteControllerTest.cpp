@@ -1,7 +1,14 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Text.h"
-#include "game/animation/MoveAnimationStandIn.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "game/animation/AnimationData.h"
+#include "game/animation/AnimationLogic_SO.h"
+#include "game/animation/AnimatorClips.h"
+#include "game/animation/ClimberClips.h"
+#include "game/animation/CustomAnimator.h"
+#include "game/animation/MoveAnimation.h"
 #include "game/climbing/DemoRouteController.h"
 #include "game/climbing/EditorData.h"
 #include "game/climbing/GridData.h"
@@ -317,8 +324,8 @@ TEST_F(RouteControllerTest, RouteStartedWithoutARouteIsOneLogLine) {
 
 // ---------------------------------------------------------------- the channels together
 
-// The route controller, the move controller and the animation stand-in wired as a climbing
-// scene wires them; moves are commands written into MoveData as an input source does.
+// The route controller, the move controller and the climber's driver wired as a climbing scene
+// wires them; moves are commands written into MoveData as an input source does.
 class ClimbWiringTest : public RouteControllerTest {
 protected:
     GameEvent& beginAnimation = rt.Asset<GameEvent>("beginAnimation");
@@ -327,8 +334,9 @@ protected:
     GameEvent& complete = rt.Asset<GameEvent>("complete");
     GameEvent& reject = rt.Asset<GameEvent>("reject");
     GameEvent& timeOver = rt.Asset<GameEvent>("timeOver");
+    GameEvent& clipEnd = rt.Asset<GameEvent>("clipEnd");
     MoveController* moves = nullptr;
-    MoveAnimationStandIn* climber = nullptr;
+    MoveAnimation* climber = nullptr;
 
     void Listen(engine::GameObject& o, GameEvent& channel, std::vector<std::function<void()>> response) {
         auto& l = o.AddComponent<GameEventListener>();
@@ -353,21 +361,43 @@ protected:
         moves->saveGameEvent = &saveGame;
         moves->completeEvent = &complete;
         moves->rejectEvent = &reject;
-        climber = &o.AddComponent<MoveAnimationStandIn>();
+        engine::GameObject& model = rt.CreateObject("Model");
+        auto& anim = model.AddComponent<engine::Animator>();
+        anim.controller = BuildClimberController({});
+        auto& clips = model.AddComponent<AnimatorClips>();
+        clips.animationOver = &clipEnd;
+        clips.allClips = ClimberMoveClips(*anim.controller);
+        auto& logic = rt.Asset<AnimationLogic_SO>("AnimationLogic");
+        logic.move = &move;
+        logic.position = &positions;
+        auto& timing = rt.Asset<AnimationData>("AnimationData");
+        timing.moveTime = 0.2f;
+        auto& player = rt.Asset<CustomAnimator>("CustomAnimator");
+        player.animationData = &timing;
+        player.animationLogic = &logic;
+        climber = &o.AddComponent<MoveAnimation>();
+        climber->moveData = &move;
+        climber->positionData = &positions;
+        climber->animationData = &timing;
+        climber->objectToAnimate = &o;
+        climber->playerMesh = &model;
+        climber->animationLogic = &logic;
+        climber->anim = &anim;
+        climber->animator = &player;
         climber->animationOverEvent = &animationOver;
-        climber->moveTime = 0.2f;
         MoveController* m = moves;
-        MoveAnimationStandIn* c = climber;
+        MoveAnimation* c = climber;
         RouteControllerBase* r = &route;
-        Listen(o, beginAnimation, {[c] { c->OnBeginAnimation(); }, [r] { r->RegisterMove(); }});
+        Listen(o, beginAnimation, {[c] { c->AnimateMovement(); }, [r] { r->RegisterMove(); }});
+        Listen(o, clipEnd, {[c] { c->OnAnimClipEnd(); }});
         Listen(o, animationOver, {[m] { m->OnAnimationOver(); }});
         Listen(o, saveGame, {[r] { r->OnSaveGame(); }});
-        Listen(o, complete, {[r] { r->OnCompleteRoute(); }});
+        Listen(o, complete, {[c] { c->OnCompleteRoute(); }, [r] { r->OnCompleteRoute(); }});
         Listen(o, reject, {[c] { c->OnReject(); }});
         Listen(o, timeOver,
-               {[m] { m->OnHoldTimerOver(); }, [c] { c->OnHoldTimerOver(); }, [r] { r->OnHoldTimerOver(); }});
-        Listen(o, startRoute, {[m] { m->OnStartRoute(); }, [c] { c->OnRestart(); }});
-        Listen(o, restartRoute, {[m] { m->OnRestartRoute(); }, [c] { c->OnRestart(); }});
+               {[m] { m->OnHoldTimerOver(); }, [c] { c->OnHoldTimerOver(""); }, [r] { r->OnHoldTimerOver(); }});
+        Listen(o, startRoute, {[m] { m->OnStartRoute(); }, [c] { c->OnStartRoute(); }});
+        Listen(o, restartRoute, {[m] { m->OnRestartRoute(); }, [c] { c->OnRestartRoute(); }});
     }
 
     void Command(int bodyPart, Vector3 direction) {
@@ -419,63 +449,6 @@ TEST_F(ClimbWiringTest, AFallAfterTheSaveHoldThenTheTop) {
     // Nothing moves after the top.
     Command(MoveData::kFeet, Vector3::Up());
     EXPECT_EQ(counterText->text, "Moves: 7");
-}
-
-// ---------------------------------------------------------------- move animation stand-in
-
-class StandInTest : public ::testing::Test {
-protected:
-    engine::Runtime rt;
-    engine::ScopedLogCapture log;
-    GameEvent& begin = rt.Asset<GameEvent>("beginAnimation");
-    GameEvent& over = rt.Asset<GameEvent>("animationOver");
-    GameEvent& timeOver = rt.Asset<GameEvent>("timeOver");
-    int overCount = 0;
-    MoveAnimationStandIn* standIn = nullptr;
-
-    void SetUp() override {
-        engine::Runtime::Batch batch(rt);
-        engine::GameObject& climber = rt.CreateObject("Climber");
-        standIn = &climber.AddComponent<MoveAnimationStandIn>();
-        standIn->animationOverEvent = &over;
-        standIn->moveTime = 0.3f;
-        auto& onBegin = climber.AddComponent<GameEventListener>();
-        onBegin.gameEvent = &begin;
-        onBegin.response.push_back([this] { standIn->OnBeginAnimation(); });
-        auto& onFall = climber.AddComponent<GameEventListener>();
-        onFall.gameEvent = &timeOver;
-        onFall.response.push_back([this] { standIn->OnHoldTimerOver(); });
-        auto& counterObject = rt.CreateObject("Counter").AddComponent<GameEventListener>();
-        counterObject.gameEvent = &over;
-        counterObject.response.push_back([this] { ++overCount; });
-    }
-};
-
-TEST_F(StandInTest, AMoveEndsMoveTimeLaterAndAFallCutsItShort) {
-    begin.Raise();
-    for (int i = 0; i < 5; ++i)
-        rt.Frame(0.05); // 0.25 s
-    EXPECT_EQ(overCount, 0);
-    EXPECT_TRUE(standIn->moving());
-    for (int i = 0; i < 2; ++i)
-        rt.Frame(0.05);
-    EXPECT_EQ(overCount, 1);
-    EXPECT_FALSE(standIn->moving());
-
-    begin.Raise();
-    rt.Frame(0.1);
-    timeOver.Raise();
-    EXPECT_TRUE(log.sink.Contains("fall"));
-    for (int i = 0; i < 10; ++i)
-        rt.Frame(0.1);
-    EXPECT_EQ(overCount, 1);
-
-    // A restart drops a pending move as well.
-    begin.Raise();
-    standIn->OnRestart();
-    for (int i = 0; i < 10; ++i)
-        rt.Frame(0.1);
-    EXPECT_EQ(overCount, 1);
 }
 
 } // namespace
