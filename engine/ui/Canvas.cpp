@@ -43,10 +43,7 @@ Canvas* Canvas::Of(const GameObject& object) {
     return nullptr;
 }
 
-void Canvas::LateUpdate() {
-    Runtime& rt = gameObject().runtime();
-    UpdateUiRects(rt, rt.input.screenSize);
-}
+void Canvas::LateUpdate() { UpdateUiRects(gameObject().runtime().input.screenSize); }
 
 void Canvas::Draw(DrawContext& context) { DrawTree(transform(), context, 1, nullptr); }
 

@@ -78,7 +78,7 @@ void EventSystem::Process() {
     Runtime& rt = gameObject().runtime();
     const Input& input = rt.input;
     const Vector2 screen = input.screenSize;
-    UpdateUiRects(rt, screen);
+    UpdateUiRects(screen);
 
     if (!input.mouseAsTouch) {
         const Vector2 at = ToDraw(input.mousePosition(), screen);

@@ -107,8 +107,8 @@ UiBox VisibleScreenRect(const GameObject& object, Vector2 screenSize) {
     return MaskAbove(object, screenSize, clip) ? box.Intersect(clip) : box;
 }
 
-void UpdateUiRects(Runtime& runtime, Vector2 screenSize) {
-    for (UiRect* hit : runtime.FindObjectsOfType<UiRect>()) {
+void UpdateUiRects(Vector2 screenSize) {
+    for (UiRect* hit : UiRect::Enabled()) {
         const GameObject& object = hit->gameObject();
         if (!object.GetComponent<RectTransform>()) continue; // placed by hand
         const UiBox box = VisibleScreenRect(object, screenSize);

@@ -64,6 +64,6 @@ UiBox VisibleScreenRect(const GameObject& object, Vector2 screenSize);
 
 // Copies every laid-out element's rectangle into its UiRect (bottom-left origin, as input
 // positions are), cut to the scroll views above it; elements scrolled out of sight take no hits.
-void UpdateUiRects(Runtime& runtime, Vector2 screenSize);
+void UpdateUiRects(Vector2 screenSize);
 
 } // namespace engine

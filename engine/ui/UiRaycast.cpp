@@ -4,6 +4,8 @@
 #include "engine/scene/Runtime.h"
 #include "engine/ui/CanvasGroup.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -19,7 +21,29 @@ template <class Test> bool GroupsAllow(const GameObject& object, Test test) {
     return true;
 }
 
+std::vector<UiRect*>& Registry() {
+    static std::vector<UiRect*> rects;
+    return rects;
+}
+
+uint64_t& Births() {
+    static uint64_t count = 0;
+    return count;
+}
+
 } // namespace
+
+const std::vector<UiRect*>& UiRect::Enabled() { return Registry(); }
+
+void UiRect::Awake() { born = ++Births(); }
+
+void UiRect::OnEnable() {
+    std::vector<UiRect*>& rects = Registry();
+    auto at = std::upper_bound(rects.begin(), rects.end(), born, [](uint64_t b, const UiRect* r) { return b < r->born; });
+    rects.insert(at, this);
+}
+
+void UiRect::OnDisable() { std::erase(Registry(), this); }
 
 bool UiRect::Contains(Vector2 point) const {
     return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
@@ -34,10 +58,8 @@ bool AcceptsPointer(const GameObject& object) {
 }
 
 Component* RaycastUI(Vector2 screenPos) {
-    Runtime* rt = Runtime::CurrentOrNull();
-    if (!rt) return nullptr;
     Component* top = nullptr;
-    for (UiRect* rect : rt->FindObjectsOfType<UiRect>())
+    for (UiRect* rect : UiRect::Enabled())
         if (rect->raycastTarget && rect->Contains(screenPos) && BlocksRaycasts(rect->gameObject()))
             top = rect;
     return top;

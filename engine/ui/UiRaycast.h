@@ -3,6 +3,9 @@
 #include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
+#include <vector>
+
 // The UI pointer ray cast: which interface element, if any, lies under a screen point. Elements
 // are screen-space rectangles in pixels (origin bottom-left). A canvas group on the element's
 // object or on any of its ancestors that lets rays through (blocksRaycasts false) hides the
@@ -20,6 +23,18 @@ public:
 
     // Edges included.
     bool Contains(Vector2 point) const;
+
+    // The enabled elements on active objects, oldest first.
+    static const std::vector<UiRect*>& Enabled();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // When the element woke, to keep Enabled() in the order the elements were made.
+    uint64_t born = 0;
 };
 
 // The topmost hit element (the one created last; persistent objects lie under the scene's), or

@@ -55,7 +55,7 @@ TEST_F(CanvasLayoutTest, AControlPinnedToTheBottomRightStaysInThatCorner) {
 
         // The pointer's rectangle has its origin at the bottom-left, like input positions.
         rt.input.screenSize = screen;
-        UpdateUiRects(rt, screen);
+        UpdateUiRects(screen);
         const auto& hit = *corner.gameObject().GetComponent<UiRect>();
         EXPECT_NEAR(hit.min.x, screen.x - 240 * s, 1e-3f);
         EXPECT_NEAR(hit.min.y, 40 * s, 1e-3f);
@@ -104,10 +104,10 @@ TEST_F(CanvasLayoutTest, AnElementScrolledOutOfItsViewTakesNoPointer) {
     row.Pin({0, 0}, {400, 100}, {0, 500});
     auto& hit = row.gameObject().AddComponent<UiRect>();
 
-    UpdateUiRects(rt, screen);
+    UpdateUiRects(screen);
     EXPECT_EQ(RaycastUI({200, screen.y - 550}), nullptr) << "below the view";
     scroll.ScrollTo({0, 550});
-    UpdateUiRects(rt, screen);
+    UpdateUiRects(screen);
     EXPECT_EQ(RaycastUI({200, screen.y - 25}), &hit);
     // The view cuts away the half of the row scrolled past its top edge.
     EXPECT_NEAR(hit.max.y, screen.y, 1e-3f);
