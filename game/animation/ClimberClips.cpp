@@ -2,7 +2,9 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "game/animation/AnimationNames.h"
+#include "game/animation/AnimatorClips.h"
 #include "game/animation/ClimberPose.h"
+#include "game/animation/CustomAnimator.h"
 
 #include <algorithm>
 #include <array>
@@ -18,7 +20,6 @@ using engine::Vector2;
 namespace {
 
 constexpr float kPi = 3.14159265358979323846f;
-constexpr const char* kSpeedParameter = "AnimationSpeed";
 constexpr float kLandFade = 0.1f;
 // Keys a clip gets per second of its length (at least kMinKeys): the motion between them is
 // linear, which is smooth enough at this rate.
@@ -217,7 +218,7 @@ engine::ClipPtr DynoClip(const std::string& name, int cells, Vector2 d, float le
         p.lean = PathValue(u, {{0.2f, 0}, {kCatch, d.x * 0.2f}, {0.62f, -d.x * 0.12f}, {0.9f, 0}});
         return p;
     });
-    clip->AddEvent(kCatch * length, "JumpLand");
+    clip->AddEvent(kCatch * length, AnimatorClips::kJumpLand);
     return clip;
 }
 
@@ -299,7 +300,7 @@ engine::ClipPtr AltTopClip(const std::string& name, Vector2 stance, float length
         p.lean = PathValue(u, {{0.2f, 0}, {0.6f, side * 0.1f}, {1, 0}});
         return p;
     });
-    clip->AddEvent(kSlip * length, "AltTop");
+    clip->AddEvent(kSlip * length, AnimatorClips::kAltTop);
     return clip;
 }
 
@@ -363,7 +364,7 @@ engine::ClipPtr LandingClip(float length) {
 
 void Add(engine::AnimatorController& controller, engine::ClipPtr clip, const std::string& next = "") {
     engine::AnimatorState& state = controller.AddState(clip->name, clip);
-    state.speedParameter = kSpeedParameter;
+    state.speedParameter = CustomAnimator::kSpeedParameter;
     state.next = next;
 }
 

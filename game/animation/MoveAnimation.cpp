@@ -17,6 +17,7 @@
 #include "game/content/ContentRecords.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameEvent.h"
+#include "game/visuals/LandingZoneGraphic.h"
 
 #include <algorithm>
 #include <sstream>
@@ -36,7 +37,7 @@ std::string Number(float value) {
 bool GroundBelow(const engine::GameObject* from, engine::RaycastHit& hit) {
     if (!from) return false;
     return engine::Raycast(from->transform().position(), {0, -1, 0}, MoveAnimation::kRayLength, hit) &&
-           hit.object && hit.object->tag == MoveAnimation::kLandingZoneTag;
+           hit.object && hit.object->tag == LandingZoneGraphic::kTag;
 }
 
 } // namespace

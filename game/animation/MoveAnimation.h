@@ -26,7 +26,6 @@ class PositionData;
 class MoveAnimation : public engine::Component {
 public:
     static constexpr const char* kVibrateKey = "Vibrate";
-    static constexpr const char* kLandingZoneTag = "LandingZone";
     // How far down the ground is looked for, and what "no ground" reads as.
     static constexpr float kRayLength = 100;
     static constexpr float kNoGround = 999;
