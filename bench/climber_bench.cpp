@@ -8,9 +8,9 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Runtime.h"
-#include "game/animation/ClimberClips.h"
-#include "game/animation/ClimberFigure.h"
-#include "game/visuals/WallStyle.h"
+#include "game/animation/figure/ClimberClips.h"
+#include "game/animation/figure/ClimberFigure.h"
+#include "game/visuals/wall/WallStyle.h"
 
 #include <benchmark/benchmark.h>
 

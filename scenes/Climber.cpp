@@ -2,10 +2,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Runtime.h"
-#include "game/animation/AnimationNames.h"
-#include "game/animation/ClimberClips.h"
-#include "game/animation/ClimberFigure.h"
-#include "game/animation/ClimberStyle.h"
+#include "game/animation/driver/AnimationNames.h"
+#include "game/animation/figure/ClimberClips.h"
+#include "game/animation/figure/ClimberFigure.h"
+#include "game/animation/figure/ClimberStyle.h"
 #include "scenes/Wiring.h"
 
 #include <string>

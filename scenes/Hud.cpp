@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRaycast.h"
-#include "game/climbing/HoldTimerController.h"
+#include "game/climbing/timers/HoldTimerController.h"
 #include "game/input/VB_Button.h"
 #include "game/input/VirtualButtonController.h"
 #include "game/ui/HoldTimerDisplay.h"

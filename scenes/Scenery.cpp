@@ -6,12 +6,12 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Runtime.h"
-#include "game/visuals/PlanarReflection.h"
-#include "game/visuals/SceneryLake.h"
-#include "game/visuals/SceneryLayer.h"
-#include "game/visuals/SceneryQuality.h"
-#include "game/visuals/ScenerySky.h"
-#include "game/visuals/SceneryStyle.h"
+#include "game/visuals/scenery/PlanarReflection.h"
+#include "game/visuals/scenery/SceneryLake.h"
+#include "game/visuals/scenery/SceneryLayer.h"
+#include "game/visuals/quality/SceneryQuality.h"
+#include "game/visuals/scenery/ScenerySky.h"
+#include "game/visuals/scenery/SceneryStyle.h"
 #include "scenes/Wiring.h"
 
 #include <cmath>

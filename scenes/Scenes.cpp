@@ -2,7 +2,7 @@
 
 #include "engine/scene/Runtime.h"
 #include "engine/store/Resources.h"
-#include "game/climbing/HoldTimerData.h"
+#include "game/climbing/timers/HoldTimerData.h"
 #include "game/content/ContentJson.h"
 #include "game/content/ContentManager.h"
 #include "game/content/ContentRecords.h"

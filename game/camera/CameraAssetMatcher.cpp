@@ -5,7 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "game/camera/CameraFollower.h"
-#include "game/climbing/BoulderData.h"
+#include "game/climbing/legacy/BoulderData.h"
 #include "game/core/EventManager.h"
 
 namespace topout {

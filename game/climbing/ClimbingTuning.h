@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Vector.h"
-#include "game/animation/ClimberClipLengths.h"
+#include "game/climbing/ClimberClipLengths.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "game/climbing/MoveController.h"
 
 #include "engine/core/Log.h"
-#include "game/climbing/GridData.h"
-#include "game/climbing/HoldTimerData.h"
+#include "game/climbing/grid/GridData.h"
+#include "game/climbing/timers/HoldTimerData.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
 #include "game/content/ProgressManager.h"

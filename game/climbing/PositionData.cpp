@@ -1,7 +1,7 @@
 #include "game/climbing/PositionData.h"
 
 #include "game/climbing/MoveData.h"
-#include "game/climbing/RouteData.h"
+#include "game/climbing/legacy/RouteData.h"
 
 #include <cstddef>
 

@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Text.h"
-#include "game/climbing/GameModeData.h"
-#include "game/climbing/RouteData.h"
-#include "game/climbing/TimerData.h"
+#include "game/climbing/legacy/GameModeData.h"
+#include "game/climbing/legacy/RouteData.h"
+#include "game/climbing/legacy/TimerData.h"
 
 #include <charconv>
 #include <cmath>

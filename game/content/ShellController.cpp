@@ -5,11 +5,11 @@
 #include "engine/scene/Runtime.h"
 #include "engine/sequence/Sequence.h"
 #include "engine/store/SettingsStore.h"
-#include "game/climbing/HoldTimerData.h"
+#include "game/climbing/timers/HoldTimerData.h"
 #include "game/content/ContentRecords.h"
 #include "game/content/PersistentObjects.h"
 #include "game/core/EventManager.h"
-#include "game/visuals/CapsInfo.h"
+#include "game/visuals/quality/CapsInfo.h"
 
 namespace topout {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Vector.h"
-#include "game/visuals/WallStyle.h"
+#include "game/visuals/wall/WallStyle.h"
 
 // The look of the hold feedback in one table: the overlays on the climber's holds, the reach
 // warning, the lock markers and the lock blink. Sizes in grid cells.

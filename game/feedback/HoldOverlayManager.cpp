@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 #include "engine/sequence/Sequence.h"
-#include "game/climbing/GridData.h"
+#include "game/climbing/grid/GridData.h"
 #include "game/feedback/HoldOverlay.h"
 
 namespace topout {

@@ -4,7 +4,7 @@
 #include "engine/scene/Transform.h"
 #include "game/feedback/FeedbackStyle.h"
 #include "game/feedback/RendererFeature.h"
-#include "game/visuals/WallView.h"
+#include "game/visuals/wall/WallView.h"
 
 #include <algorithm>
 

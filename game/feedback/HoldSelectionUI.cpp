@@ -5,7 +5,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/sequence/Sequence.h"
 #include "engine/store/SettingsStore.h"
-#include "game/climbing/GridData.h"
+#include "game/climbing/grid/GridData.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
 #include "game/core/EventManager.h"

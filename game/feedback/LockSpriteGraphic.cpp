@@ -3,7 +3,7 @@
 #include "engine/render/ShapeBuilder.h"
 #include "engine/scene/Transform.h"
 #include "game/feedback/FeedbackStyle.h"
-#include "game/visuals/WallView.h"
+#include "game/visuals/wall/WallView.h"
 
 namespace topout {
 

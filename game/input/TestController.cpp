@@ -4,7 +4,7 @@
 #include "engine/core/VectorText.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Runtime.h"
-#include "game/climbing/GridData.h"
+#include "game/climbing/grid/GridData.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
 #include "game/core/GameEvent.h"

@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Image.h"
-#include "game/climbing/HoldTimerData.h"
+#include "game/climbing/timers/HoldTimerData.h"
 #include "game/ui/HudStyle.h"
 
 #include <algorithm>

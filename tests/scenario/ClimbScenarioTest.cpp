@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Text.h"
-#include "game/climbing/HoldTimerData.h"
+#include "game/climbing/timers/HoldTimerData.h"
 #include "game/climbing/MoveController.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "scenes/Scenes.h"

@@ -8,13 +8,13 @@
 #include "engine/ui/Text.h"
 #include "game/camera/CameraFader.h"
 #include "game/camera/IntroCam.h"
-#include "game/climbing/BoulderData.h"
-#include "game/climbing/HoldTimerData.h"
+#include "game/climbing/legacy/BoulderData.h"
+#include "game/climbing/timers/HoldTimerData.h"
 #include "game/content/ContentManager.h"
 #include "game/content/ContentRecords.h"
 #include "game/content/ShellController.h"
 #include "game/core/EventManager.h"
-#include "game/visuals/CapsInfo.h"
+#include "game/visuals/quality/CapsInfo.h"
 #include "tests/game/BusJournal.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/Runtime.h"
-#include "game/animation/ClimberClipLengths.h"
-#include "game/animation/ClimberFigure.h"
-#include "game/visuals/Material.h"
+#include "game/climbing/ClimberClipLengths.h"
+#include "game/animation/figure/ClimberFigure.h"
+#include "game/visuals/scheme/Material.h"
 #include "scenes/Climber.h"
 
 #include <gtest/gtest.h>

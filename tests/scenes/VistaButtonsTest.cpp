@@ -3,7 +3,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/camera/VistaUIController.h"
+#include "game/camera/vista/VistaUIController.h"
 #include "scenes/CameraRig.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "game/animation/AnimationLogicTriggers_SO.h"
-#include "game/animation/AnimationLogic_SO.h"
-#include "game/animation/AnimationNames.h"
+#include "game/animation/driver/AnimationLogicTriggers_SO.h"
+#include "game/animation/driver/AnimationLogic_SO.h"
+#include "game/animation/driver/AnimationNames.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
 

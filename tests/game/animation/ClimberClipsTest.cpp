@@ -1,9 +1,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/Runtime.h"
-#include "game/animation/AnimationNames.h"
-#include "game/animation/ClimberClips.h"
-#include "game/animation/ClimberPose.h"
+#include "game/animation/driver/AnimationNames.h"
+#include "game/animation/figure/ClimberClips.h"
+#include "game/animation/figure/ClimberPose.h"
 
 #include <gtest/gtest.h>
 

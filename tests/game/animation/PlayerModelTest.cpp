@@ -1,13 +1,13 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
-#include "game/animation/BodyPartSwitcher.h"
-#include "game/animation/PlayerController.h"
-#include "game/animation/PlayerData.h"
-#include "game/animation/PlayerModelSwapper.h"
+#include "game/animation/figure/BodyPartSwitcher.h"
+#include "game/animation/driver/PlayerController.h"
+#include "game/animation/driver/PlayerData.h"
+#include "game/animation/driver/PlayerModelSwapper.h"
 #include "game/climbing/MoveData.h"
 #include "game/core/EventManager.h"
-#include "game/visuals/CharacterData.h"
-#include "game/visuals/Material.h"
+#include "game/visuals/scheme/CharacterData.h"
+#include "game/visuals/scheme/Material.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "game/camera/CameraAssetMatcher.h"
 #include "engine/core/VectorText.h"
 #include "game/camera/CameraFollower.h"
-#include "game/climbing/BoulderData.h"
+#include "game/climbing/legacy/BoulderData.h"
 #include "tests/game/camera/CameraWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "engine/core/VectorText.h"
 #include "game/camera/CameraParallax.h"
-#include "game/camera/CameraSwipe.h"
+#include "game/camera/vista/CameraSwipe.h"
 #include "game/camera/CameraZoomCinematic.h"
 #include "game/camera/DemoCam.h"
 #include "game/camera/Rotate.h"

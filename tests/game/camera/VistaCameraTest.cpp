@@ -1,4 +1,4 @@
-#include "game/camera/VistaCamera.h"
+#include "game/camera/vista/VistaCamera.h"
 #include "engine/core/VectorText.h"
 #include "tests/game/camera/CameraWorld.h"
 

@@ -1,5 +1,5 @@
 #include "game/climbing/ClimbingTuning.h"
-#include "game/climbing/HoldTimerData.h"
+#include "game/climbing/timers/HoldTimerData.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
 

@@ -1,11 +1,11 @@
 #include "tests/game/climbing/ClimbWorld.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/climbing/BoulderData.h"
-#include "game/climbing/GridConnector.h"
-#include "game/climbing/Hold.h"
-#include "game/climbing/HoldDB.h"
-#include "game/climbing/RouteData.h"
+#include "game/climbing/legacy/BoulderData.h"
+#include "game/climbing/legacy/GridConnector.h"
+#include "game/climbing/legacy/Hold.h"
+#include "game/climbing/legacy/HoldDB.h"
+#include "game/climbing/legacy/RouteData.h"
 
 #include <gtest/gtest.h>
 

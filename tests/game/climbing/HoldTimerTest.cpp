@@ -2,8 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/climbing/HoldTimerController.h"
-#include "game/climbing/HoldTimerUI.h"
+#include "game/climbing/timers/HoldTimerController.h"
+#include "game/climbing/timers/HoldTimerUI.h"
 
 #include <gtest/gtest.h>
 

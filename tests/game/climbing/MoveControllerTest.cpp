@@ -1,8 +1,8 @@
 #include "tests/game/climbing/ClimbWorld.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/climbing/BodyPartHolder.h"
-#include "game/climbing/MoveTransitionController.h"
+#include "game/climbing/legacy/BodyPartHolder.h"
+#include "game/climbing/legacy/MoveTransitionController.h"
 #include "game/content/ContentManager.h"
 #include "game/content/ProgressManager.h"
 #include "tests/engine/store/TempDir.h"

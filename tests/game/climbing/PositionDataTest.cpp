@@ -1,6 +1,6 @@
 #include "game/climbing/PositionData.h"
 #include "game/climbing/MoveData.h"
-#include "game/climbing/RouteData.h"
+#include "game/climbing/legacy/RouteData.h"
 
 #include <gtest/gtest.h>
 

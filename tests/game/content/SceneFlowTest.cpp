@@ -2,13 +2,13 @@
 #include "engine/platform/DeviceCaps.h"
 #include "engine/scene/Runtime.h"
 #include "engine/store/SettingsStore.h"
-#include "game/climbing/HoldTimerData.h"
+#include "game/climbing/timers/HoldTimerData.h"
 #include "game/content/ContentRecords.h"
 #include "game/content/PersistentObjects.h"
 #include "game/content/SceneLoader.h"
 #include "game/content/ShellController.h"
 #include "game/core/EventManager.h"
-#include "game/visuals/CapsInfo.h"
+#include "game/visuals/quality/CapsInfo.h"
 #include "tests/game/BusJournal.h"
 
 #include <gtest/gtest.h>

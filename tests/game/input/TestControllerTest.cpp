@@ -1,6 +1,6 @@
 #include "game/input/TestController.h"
 #include "engine/scene/Camera.h"
-#include "game/climbing/GridData.h"
+#include "game/climbing/grid/GridData.h"
 #include "tests/game/input/InputRig.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DeviceCaps.h"
 #include "engine/scene/Runtime.h"
-#include "game/visuals/CapsActivator.h"
-#include "game/visuals/CapsInfo.h"
-#include "game/visuals/CapsQualitySetting.h"
+#include "game/visuals/quality/CapsActivator.h"
+#include "game/visuals/quality/CapsInfo.h"
+#include "game/visuals/quality/CapsQualitySetting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/visuals/ColorSchemeElement.h"
+#include "game/visuals/scheme/ColorSchemeElement.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

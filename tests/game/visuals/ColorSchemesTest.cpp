@@ -3,11 +3,11 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Runtime.h"
 #include "engine/store/SettingsStore.h"
-#include "game/visuals/CharacterColorSwapper.h"
-#include "game/visuals/CharacterData.h"
-#include "game/visuals/ColorHolder.h"
-#include "game/visuals/ColorTexGenerator.h"
-#include "game/visuals/Material.h"
+#include "game/visuals/scheme/CharacterColorSwapper.h"
+#include "game/visuals/scheme/CharacterData.h"
+#include "game/visuals/scheme/ColorHolder.h"
+#include "game/visuals/scheme/ColorTexGenerator.h"
+#include "game/visuals/scheme/Material.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Runtime.h"
-#include "game/climbing/GridData.h"
+#include "game/climbing/grid/GridData.h"
 #include "game/climbing/PositionData.h"
 #include "game/feedback/HoldOverlay.h"
 #include "game/feedback/HoldOverlayManager.h"
-#include "game/visuals/HoldGraphic.h"
+#include "game/visuals/wall/HoldGraphic.h"
 #include "scenes/Scenes.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "game/visuals/HoldColorAccesser.h"
+#include "game/visuals/scheme/HoldColorAccesser.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
-#include "game/visuals/ColorHolder.h"
-#include "game/visuals/HoldGraphic.h"
-#include "game/visuals/Material.h"
+#include "game/visuals/scheme/ColorHolder.h"
+#include "game/visuals/wall/HoldGraphic.h"
+#include "game/visuals/scheme/Material.h"
 
 #include <gtest/gtest.h>
 

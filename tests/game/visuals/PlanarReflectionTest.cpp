@@ -1,4 +1,4 @@
-#include "game/visuals/PlanarReflection.h"
+#include "game/visuals/scenery/PlanarReflection.h"
 #include "engine/core/VectorText.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Runtime.h"

@@ -1,9 +1,0 @@
-#include "game/animation/JumpLander.h"
-
-#include "game/core/EventManager.h"
-
-namespace topout {
-
-void JumpLander::OnLandAnimation() { EventManager::TriggerEvent(EventManager::PLAY_SOUND, "JUMPLAND"); }
-
-} // namespace topout

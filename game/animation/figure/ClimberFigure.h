@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Vector.h"
+#include "engine/render/Graphic.h"
+#include "game/animation/figure/ClimberStyle.h"
+
+namespace engine {
+class Animator;
+class TextureStore;
+} // namespace engine
+
+namespace topout {
+
+class Material;
+struct ClimberPose;
+
+// Draws one character of the climber: torso, head, two arms and two legs reaching for the hands
+// and feet of the pose its animator samples (elbows and knees by two-bone IK), hands chalked
+// white while they grip, with a soft drop shadow. The pose is in the frame of this object's
+// position (the climber's root, at the hands' cell), drawn just in front of the wall through
+// the main camera. Colours come from the palette texture of the material ("Tex").
+class ClimberFigure : public engine::Graphic {
+public:
+    ClimberFigure();
+
+    engine::Animator* animator = nullptr;
+    Material* material = nullptr;
+    // Index into the character table.
+    int character = 0;
+
+    void Draw(engine::DrawContext& context) override;
+
+    // The colours of `build` under `material`'s palette: its built-in ones without a material, a
+    // palette texture, or with the white default texture.
+    static climber_style::Colors ColorsFor(const Material* material, const engine::TextureStore& textures,
+                                           const climber_style::CharacterBuild& build);
+
+    // Draws `pose` with its root at the draw point `root`, `pixelsPerCell` pixels a cell.
+    static void DrawPose(engine::DrawContext& context, const ClimberPose& pose,
+                         const climber_style::CharacterBuild& build, const climber_style::Colors& colors,
+                         engine::Vector2 root, float pixelsPerCell);
+};
+
+} // namespace topout

@@ -1,0 +1,114 @@
+#include "game/animation/figure/ClimberSkeleton.h"
+
+#include "game/animation/figure/ClimberPose.h"
+#include "game/animation/figure/ClimberStyle.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace topout {
+
+using engine::Vector2;
+
+namespace {
+
+// How far the torso turns towards hands to one side of the hips, and at most.
+constexpr float kTurnPerCell = 0.7f, kMaxTurn = 0.8f;
+// The shoulders sit a little below the base of the neck, the hip joints a little inside the hips.
+// The share of the arm the torso keeps room for before it leans out, and how short it gets.
+constexpr float kArmShare = 0.5f, kShortestTorso = 0.6f;
+constexpr float kShoulderDrop = 0.04f, kHipInset = 0.75f;
+// Limbs stop just short of straight before the hips give way, and the hips give way in a few
+// halving steps.
+constexpr float kNearlyStraight = 0.985f;
+constexpr int kFitSteps = 8;
+// The elbows bend out and down, the knees out and up.
+constexpr Vector2 kElbowBend{1, -0.6f}, kKneeBend{0.6f, 1};
+
+struct Frame {
+    Vector2 up, across, neck, shoulder[2], hipJoint[2];
+};
+
+Frame TorsoFrame(const ClimberPose& pose, Vector2 pelvis, const climber_style::CharacterBuild& build) {
+    const Vector2 hands = (pose.handLeft + pose.handRight) * 0.5f;
+    // Only hands above the hips pull the torso round.
+    const float above = std::clamp((hands.y - pelvis.y) / 0.5f, 0.0f, 1.0f);
+    const float turn = std::clamp((hands.x - pelvis.x) * kTurnPerCell, -kMaxTurn, kMaxTurn) * above;
+    const float angle = std::atan(turn) + pose.lean;
+    Frame f;
+    f.up = {std::sin(angle), std::cos(angle)};
+    f.across = {f.up.y, -f.up.x};
+    // With the hands close above the hips the torso leans out from the wall: it looks shorter.
+    const float room = (hands - pelvis).Magnitude() / (build.torso + kArmShare * (build.upperArm + build.forearm));
+    const float torso = build.torso * (1 - above * (1 - std::clamp(room, kShortestTorso, 1.0f)));
+    f.neck = pelvis + f.up * torso;
+    for (int i = 0; i < 2; ++i) {
+        const float side = i == 0 ? -1.0f : 1.0f;
+        f.shoulder[i] = f.neck - f.up * kShoulderDrop + f.across * (side * build.shoulders);
+        f.hipJoint[i] = pelvis + f.across * (side * build.hips * kHipInset);
+    }
+    return f;
+}
+
+} // namespace
+
+TwoBone SolveTwoBone(Vector2 root, Vector2 target, float upper, float lower, Vector2 bendTowards) {
+    const Vector2 span = target - root;
+    const float distance = span.Magnitude();
+    const Vector2 dir = distance > 1e-6f ? span * (1 / distance) : Vector2{0, -1};
+    const float longest = upper + lower, shortest = std::fabs(upper - lower);
+    if (distance >= longest) return {root + dir * upper, root + dir * longest};
+    const float reach = std::max(distance, shortest);
+    // Along the line and off it, by the law of cosines.
+    const float along = (upper * upper - lower * lower + reach * reach) / (2 * reach);
+    const float off = std::sqrt(std::max(0.0f, upper * upper - along * along));
+    Vector2 side{-dir.y, dir.x};
+    if (engine::Dot(side, bendTowards) < 0) side = -side;
+    return {root + dir * along + side * off, distance >= shortest ? target : root + dir * reach};
+}
+
+ClimberSkeleton PoseSkeleton(const ClimberPose& pose, const climber_style::CharacterBuild& build) {
+    const Vector2 hands[2] = {pose.handLeft, pose.handRight};
+    const Vector2 feet[2] = {pose.footLeft, pose.footRight};
+    const float arm = build.upperArm + build.forearm, leg = build.thigh + build.shin;
+
+    Vector2 pelvis = pose.hip;
+    Frame f = TorsoFrame(pose, pelvis, build);
+    for (int step = 0; step < kFitSteps; ++step) {
+        Vector2 shift{0, 0};
+        bool stretched = false;
+        for (int i = 0; i < 2; ++i) {
+            const Vector2 toHand = hands[i] - f.shoulder[i], toFoot = feet[i] - f.hipJoint[i];
+            const float armExcess = toHand.Magnitude() - arm * kNearlyStraight;
+            const float legExcess = toFoot.Magnitude() - leg * kNearlyStraight;
+            if (armExcess > 0) shift = shift + toHand.Normalized() * (armExcess * 0.3f), stretched = true;
+            if (legExcess > 0) shift = shift + toFoot.Normalized() * (legExcess * 0.3f), stretched = true;
+        }
+        if (!stretched) break;
+        pelvis = pelvis + shift;
+        f = TorsoFrame(pose, pelvis, build);
+    }
+
+    ClimberSkeleton s;
+    s.pelvis = pelvis;
+    s.neck = f.neck;
+    s.up = f.up;
+    s.across = f.across;
+    s.head = f.neck + f.up * (build.neck + build.headRadius);
+    for (int i = 0; i < 2; ++i) {
+        const float side = i == 0 ? -1.0f : 1.0f;
+        const TwoBone armBones = SolveTwoBone(f.shoulder[i], hands[i], build.upperArm, build.forearm,
+                                              {kElbowBend.x * side, kElbowBend.y});
+        const TwoBone legBones =
+            SolveTwoBone(f.hipJoint[i], feet[i], build.thigh, build.shin, {kKneeBend.x * side, kKneeBend.y});
+        s.shoulder[i] = f.shoulder[i];
+        s.elbow[i] = armBones.joint;
+        s.hand[i] = armBones.end;
+        s.hipJoint[i] = f.hipJoint[i];
+        s.knee[i] = legBones.joint;
+        s.foot[i] = legBones.end;
+    }
+    return s;
+}
+
+} // namespace topout

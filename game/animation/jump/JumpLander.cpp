@@ -1,0 +1,9 @@
+#include "game/animation/jump/JumpLander.h"
+
+#include "game/core/EventManager.h"
+
+namespace topout {
+
+void JumpLander::OnLandAnimation() { EventManager::TriggerEvent(EventManager::PLAY_SOUND, "JUMPLAND"); }
+
+} // namespace topout

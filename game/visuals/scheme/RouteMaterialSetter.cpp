@@ -1,0 +1,65 @@
+#include "game/visuals/scheme/RouteMaterialSetter.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/feedback/LockSpriteGraphic.h"
+#include "game/feedback/LockSwitcher.h"
+#include "game/visuals/scheme/HoldColorAccesser.h"
+#include "game/visuals/scheme/Material.h"
+
+#include <vector>
+
+namespace topout {
+
+namespace {
+
+// Every component of type T on an object and the objects below it, depth first.
+template <class T> void CollectBelow(engine::GameObject& object, std::vector<T*>& out) {
+    for (const auto& c : object.Components())
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) out.push_back(t);
+    for (engine::Transform* child : object.transform().children())
+        if (!child->gameObject().destroyed()) CollectBelow(child->gameObject(), out);
+}
+
+void MoveChild(engine::GameObject& object, size_t index, float y, float z) {
+    const auto& children = object.transform().children();
+    if (index >= children.size()) return;
+    engine::Vector3& local = children[index]->localPosition;
+    local = {local.x, y, z};
+}
+
+} // namespace
+
+void RouteMaterialSetter::ApplyMaterials() {
+    std::vector<HoldColorAccesser*> holds;
+    CollectBelow(gameObject(), holds);
+    for (HoldColorAccesser* hold : holds)
+        hold->SetMaterials(darkMat, brightMat);
+
+    std::vector<LockSwitcher*> switchers;
+    CollectBelow(gameObject(), switchers);
+    for (LockSwitcher* locks : switchers) {
+        const auto* paint = locks->gameObject().GetComponent<HoldColorAccesser>();
+        // The top hold's markers stand out on its bright tape in the dark colour.
+        const Material* source = paint && paint->holdType == 6 ? darkMat : brightMat;
+        if (!source) continue;
+        for (const auto& sprite : locks->lockSprites)
+            if (engine::GameObject* object = sprite.Get())
+                if (auto* graphic = object->GetComponent<LockSpriteGraphic>()) graphic->color = source->color;
+    }
+}
+
+void RouteMaterialSetter::FixTransforms() {
+    std::vector<HoldColorAccesser*> holds;
+    CollectBelow(gameObject(), holds);
+    for (HoldColorAccesser* hold : holds) {
+        engine::GameObject& object = hold->gameObject();
+        if (hold->holdType == 6) {
+            MoveChild(object, 0, -0.06f, 0.02f);
+            MoveChild(object, 1, -0.04f, -0.01f);
+        } else if (hold->holdType == 5 || hold->holdType == 7) {
+            MoveChild(object, 0, -0.06f, 0.02f);
+        }
+    }
+}
+
+} // namespace topout

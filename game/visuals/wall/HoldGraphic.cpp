@@ -1,0 +1,246 @@
+#include "game/visuals/wall/HoldGraphic.h"
+
+#include "engine/render/Affine2.h"
+#include "engine/render/ShapeBuilder.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/scene/Transform.h"
+#include "game/visuals/wall/SpriteCache.h"
+#include "game/visuals/wall/WallStyle.h"
+#include "game/visuals/wall/WallView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace topout {
+
+namespace style = wall_style;
+using engine::Color;
+using engine::Vector2;
+
+namespace {
+
+constexpr float kPi = 3.14159265358979323846f;
+
+// Shape families: the marked holds share the body of a plain one.
+enum class Body { None, Crimp, Edge, Blob, Jug };
+
+Body BodyOf(int code) {
+    switch (code) {
+    case 1:
+        return Body::Crimp;
+    case 2:
+        return Body::Edge;
+    case 3:
+    case 5:
+    case 7:
+        return Body::Blob;
+    case 4:
+    case 6:
+        return Body::Jug;
+    default:
+        return Body::None;
+    }
+}
+
+// The outline of a body in cells (y down, centre at 0), moved by `offset` and grown by `grow`:
+// the same call draws the shadow, the rim and the body itself.
+void Silhouette(engine::ShapeBuilder& s, Body body, Vector2 offset, float grow, Color c) {
+    switch (body) {
+    case Body::Crimp:
+        s.Line(offset + Vector2{-0.075f, 0}, offset + Vector2{0.075f, 0}, 0.1f + 2 * grow, c);
+        break;
+    case Body::Edge: {
+        // Flat where it meets the wall, a rounded lip on top.
+        constexpr int kArc = 10;
+        Vector2 outline[kArc + 1];
+        const float halfWidth = 0.175f + grow, height = 0.17f + 2 * grow, base = 0.075f + grow;
+        for (int i = 0; i <= kArc; ++i) {
+            const float a = kPi * static_cast<float>(i) / kArc;
+            const float round = std::pow(std::max(0.0f, std::sin(a)), 0.6f);
+            outline[i] = offset + Vector2{halfWidth * std::cos(a), base - height * round};
+        }
+        s.ConvexPolygon(outline, c);
+        break;
+    }
+    case Body::Blob:
+        s.Circle(offset, 0.17f + grow, c);
+        for (int i = 0; i < 6; ++i) {
+            const float a = kPi / 6 + static_cast<float>(i) * kPi / 3;
+            s.Circle(offset + Vector2{std::cos(a), std::sin(a)} * 0.14f, 0.1f + grow, c);
+        }
+        break;
+    case Body::Jug:
+        s.Ellipse(offset + Vector2{0, 0.02f}, {0.35f + grow, 0.22f + grow}, c);
+        s.Ellipse(offset + Vector2{0, -0.07f}, {0.29f + grow, 0.18f + grow}, c);
+        break;
+    case Body::None:
+        break;
+    }
+}
+
+// The lit top face and the shaded hollow of each body.
+void Faces(engine::ShapeBuilder& s, Body body, Color paint, Color face) {
+    switch (body) {
+    case Body::Crimp:
+        s.Line({-0.07f, -0.02f}, {0.07f, -0.02f}, 0.035f, face);
+        break;
+    case Body::Edge:
+        s.Ellipse({0, -0.045f}, {0.12f, 0.04f}, face);
+        break;
+    case Body::Blob:
+        s.Ellipse({-0.02f, -0.07f}, {0.15f, 0.095f}, face);
+        // Every resin hold is held on by one bolt.
+        s.Circle({0.0f, 0.035f}, 0.028f, style::kHoldBolt);
+        break;
+    case Body::Jug:
+        s.Ellipse({0, -0.13f}, {0.26f, 0.085f}, face);
+        // The hollow where the fingers go, under the lip.
+        s.Ellipse({0, -0.015f}, {0.22f, 0.075f}, style::Darker(paint, 0.45f));
+        break;
+    case Body::None:
+        break;
+    }
+}
+
+// Save holds: a white ring round the hold (drawn behind it) and a pennant beside it.
+void SaveRing(engine::ShapeBuilder& s) { s.Ring({0, 0}, 0.33f, 0.05f, style::kTape); }
+
+void Pennant(engine::ShapeBuilder& s, Color flag) {
+    s.Line({0.40f, 0.1f}, {0.40f, -0.40f}, 0.026f, style::kPole);
+    const Vector2 rim[] = {{0.405f, -0.425f}, {0.625f, -0.33f}, {0.405f, -0.235f}};
+    s.ConvexPolygon(rim, style::kTape);
+    const Vector2 cloth[] = {{0.415f, -0.40f}, {0.58f, -0.33f}, {0.415f, -0.26f}};
+    s.ConvexPolygon(cloth, flag);
+}
+
+// A five-pointed star in pieces the builder can fill: five tips round a pentagon.
+void Star(engine::ShapeBuilder& s, Vector2 centre, float outer, float inner, Color c) {
+    Vector2 tips[5], notches[5];
+    for (int i = 0; i < 5; ++i) {
+        const float a = -kPi / 2 + static_cast<float>(i) * 2 * kPi / 5;
+        const float b = a + kPi / 5;
+        tips[i] = centre + Vector2{std::cos(a), std::sin(a)} * outer;
+        notches[i] = centre + Vector2{std::cos(b), std::sin(b)} * inner;
+    }
+    for (int i = 0; i < 5; ++i) {
+        const Vector2 piece[] = {notches[(i + 4) % 5], tips[i], notches[i]};
+        s.ConvexPolygon(piece, c);
+    }
+    // A little larger than the notches, so the tips' bases sit under solid paint.
+    Vector2 core[5];
+    for (int i = 0; i < 5; ++i)
+        core[i] = centre + (notches[i] - centre) * 1.15f;
+    s.ConvexPolygon(core, c);
+}
+
+// The top hold: a strip of gold-and-white checked tape under it and a star above.
+void TopTape(engine::ShapeBuilder& s) {
+    constexpr int kColumns = 6, kRows = 2;
+    constexpr float kLeft = -0.3f, kTop = 0.27f, kSquare = 0.1f, kRowHeight = 0.065f;
+    s.RoundedRect({kLeft - 0.01f, kTop - 0.01f}, {kColumns * kSquare + 0.02f, kRows * kRowHeight + 0.02f},
+                  0.02f, style::kTape);
+    for (int row = 0; row < kRows; ++row)
+        for (int col = 0; col < kColumns; ++col)
+            if ((row + col) % 2 == 0)
+                s.Rect(
+                    {kLeft + static_cast<float>(col) * kSquare, kTop + static_cast<float>(row) * kRowHeight},
+                    {kSquare, kRowHeight}, style::kTapeGold);
+}
+
+// The start hold: two short strips of white tape below it.
+void StartTape(engine::ShapeBuilder& s) {
+    for (float side : {-1.0f, 1.0f}) {
+        const Vector2 strip[] = {
+            {side * 0.085f, 0.22f}, {side * 0.16f, 0.22f}, {side * 0.215f, 0.47f}, {side * 0.14f, 0.47f}};
+        s.ConvexPolygon(strip, style::kTape);
+    }
+}
+
+} // namespace
+
+HoldGraphic::HoldGraphic() : materials{style::kHoldColors[0].dark, style::kHoldColors[0].bright} {
+    sortingOrder = style::kHoldOrder;
+}
+
+Color HoldGraphic::MaterialColor(int slot) const {
+    if (slot < 0 || static_cast<size_t>(slot) >= materials.size()) return {};
+    return materials[static_cast<size_t>(slot)];
+}
+
+void HoldGraphic::SetMaterialColor(int slot, Color color) {
+    if (slot < 0 || static_cast<size_t>(slot) >= materials.size()) return;
+    materials[static_cast<size_t>(slot)] = color;
+}
+
+float HoldGraphic::Width(int holdCode) {
+    if (holdCode < 0 || static_cast<size_t>(holdCode) >= std::size(style::kHoldWidth)) return 0;
+    return style::kHoldWidth[holdCode];
+}
+
+void HoldGraphic::Draw(engine::DrawContext& context) {
+    WallView view;
+    if (!WallView::Current(context.screenSize, view)) return;
+    Vector2 centre;
+    float ppu = 0;
+    if (!view.Project(transform().position(), centre, ppu) || !view.OnScreen(centre, ppu)) return;
+    const Color body = MaterialColor(0);
+    // Marked holds carry their second colour on the top face; plain ones light their own.
+    const Color face = holdCode >= 5 && materials.size() > 1 ? MaterialColor(1) : style::Lighter(body);
+    const bool shadows = style::DrawShadows();
+    const int code = holdCode;
+    const SpriteCache::Key key{static_cast<uint32_t>(code) | (shadows ? 0x100u : 0u), SpriteCache::Pack(body),
+                               SpriteCache::Pack(face)};
+    SpriteCache::Draw(context, key, Reach(code), centre, ppu,
+                      [&](engine::DrawContext& into, Vector2 at, float scale) {
+                          DrawHold(into, code, at, scale, body, face, shadows);
+                      });
+}
+
+float HoldGraphic::Reach(int holdCode) {
+    switch (holdCode) {
+    case 5: // the pennant
+    case 6: // the star
+        return 0.66f;
+    case 7: // the tape strips and their letter
+        return 0.5f;
+    default:
+        return Width(holdCode) * 0.5f + 0.03f;
+    }
+}
+
+bool HoldGraphic::DrawHold(engine::DrawContext& context, int holdCode, Vector2 centre, float ppu, Color body,
+                           Color face, bool shadows) {
+    const Body shape = BodyOf(holdCode);
+    if (shape == Body::None || ppu <= 0) return false;
+    engine::ShapeBuilder& s = context.shapes;
+    s.SetTransform(engine::Affine2::Translate(centre) * engine::Affine2::Scale({ppu, ppu}));
+
+    if (holdCode == 5) SaveRing(s);
+    if (shadows) {
+        const float drop = Width(holdCode) * style::kShadowOffset;
+        Silhouette(s, shape, {drop, drop}, 0, style::kShadow);
+    }
+    // A darker rim keeps the hold's outline readable on the pale plywood.
+    Silhouette(s, shape, {0, 0}, 0.012f, style::Darker(body, 0.35f));
+    Silhouette(s, shape, {0, 0}, 0, body);
+    Faces(s, shape, body, face);
+
+    if (holdCode == 5) Pennant(s, face);
+    if (holdCode == 6) {
+        TopTape(s);
+        Star(s, {0, -0.47f}, 0.165f, 0.075f, style::kStarRim);
+        Star(s, {0, -0.47f}, 0.135f, 0.058f, style::kStar);
+    }
+    if (holdCode == 7) StartTape(s);
+    s.ResetTransform();
+
+    // Letters below a few pixels only blur, so tiny views go without.
+    const float letter = 0.17f * ppu;
+    if (holdCode == 7 && letter >= 7)
+        context.text.AddText(context.list, "S", centre + Vector2{0, 0.25f * ppu}, letter, style::kInk,
+                             engine::TextAlign::Center, true);
+    return true;
+}
+
+} // namespace topout
