@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 #include "engine/store/Resources.h"
+#include "game/content/ClimbingData.h"
 #include "game/content/ContentJson.h"
 #include "game/core/EventManager.h"
 

@@ -5,7 +5,7 @@
 #include "engine/sequence/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "game/content/ContentManager.h"
-#include "game/content/ContentRecords.h"
+#include "game/content/ClimbingData.h"
 #include "game/content/LaunchData.h"
 #include "game/content/ProgressManager.h"
 #include "game/content/SceneLoader.h"

@@ -1,7 +1,7 @@
 #include "game/content/RouteLoader.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
-#include "game/content/ContentRecords.h"
+#include "game/content/ClimbingData.h"
 #include "game/content/RouteToggler.h"
 #include "game/core/EventManager.h"
 #include "tests/engine/store/TempDir.h"
