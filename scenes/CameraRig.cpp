@@ -25,10 +25,8 @@
 #include "game/climbing/legacy/BoulderData.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
-#include "game/content/ContentJson.h"
 #include "game/content/ContentManager.h"
 #include "game/content/ClimbingData.h"
-#include "game/core/EventManager.h"
 #include "scenes/Wiring.h"
 
 #include <algorithm>
@@ -84,10 +82,10 @@ RouteFraming FramingFor(engine::Runtime& rt, const std::string& areaID) {
     const std::string& chosen = rt.Asset<ClimbingData>("ClimbingData").nextRouteName;
     for (const RouteMetadata& route : *routes)
         if (route.routeID == chosen) routeID = chosen;
-    const auto text = rt.resources().LoadText("routes/" + routeID);
     RouteContent content;
-    std::string error;
-    if (!text || !ParseRouteContent(*text, content, error)) return framing;
+    std::string problem;
+    if (!ContentManager::ReadRouteFile(rt.resources(), ContentManager::RouteFileName(routeID), content, problem))
+        return framing;
     if (content.routeData.dimensions.x > 0 && content.routeData.dimensions.y > 0)
         framing.dimensions = content.routeData.dimensions;
     framing.start = content.holdsData.GetStartPosition();

@@ -60,6 +60,8 @@ void RouteControllerBase::SetStartPosition() {
 }
 
 void RouteControllerBase::OnStartClimb(const std::string&) {
+    // No route was loaded (its file could not be read): there is nothing to climb.
+    if (!routeRuntime) return;
     Raise(startRouteEvent);
     Raise(unblockControlsEvent);
     if (timerController) timerController->gameObject().SetActive(true);
