@@ -25,11 +25,13 @@
 #include "game/climbing/timers/HoldTimerUI.h"
 #include "game/climbing/MoveController.h"
 #include "game/climbing/MoveCounterUI.h"
+#include "game/climbing/MoveCounterData.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
+#include "game/climbing/StartingPosition.h"
 #include "game/climbing/RouteControllerBase.h"
 #include "game/content/ContentManager.h"
-#include "game/content/ContentRecords.h"
+#include "game/content/ClimbingData.h"
 #include "game/content/RouteLoader.h"
 #include "game/content/RouteToggler.h"
 #include "game/core/GameEvent.h"
@@ -263,8 +265,8 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     Listen(rt, wiring, ch.jumpLand, "OnJumpLand", {[&lander] { lander.OnLandAnimation(); }});
     Listen(rt, wiring, ch.moveCounterUpdate, "OnMoveCounterUpdate", {[&counter] { counter.OnMoveCounterUpdate(); }});
     Listen(rt, wiring, ch.unblockControls, "OnUnblockControls",
-           {[&touch] { touch.BlockInput(3); }, [&keyboard] { keyboard.BlockInput(3); },
-            [&buttons] { buttons.BlockInput(3); }});
+           {[&touch] { touch.BlockInput(InputBlock::None); }, [&keyboard] { keyboard.BlockInput(InputBlock::None); },
+            [&buttons] { buttons.BlockInput(InputBlock::None); }});
 }
 
 } // namespace scenes

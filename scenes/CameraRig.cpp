@@ -20,14 +20,13 @@
 #include "game/camera/RouteNameCaption.h"
 #include "game/camera/vista/VistaCamera.h"
 #include "game/camera/vista/VistaController.h"
+#include "game/camera/vista/VistaCueRelay.h"
 #include "game/camera/vista/VistaUIController.h"
 #include "game/climbing/legacy/BoulderData.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
-#include "game/content/ContentJson.h"
 #include "game/content/ContentManager.h"
-#include "game/content/ContentRecords.h"
-#include "game/core/EventManager.h"
+#include "game/content/ClimbingData.h"
 #include "scenes/Wiring.h"
 
 #include <algorithm>
@@ -83,10 +82,10 @@ RouteFraming FramingFor(engine::Runtime& rt, const std::string& areaID) {
     const std::string& chosen = rt.Asset<ClimbingData>("ClimbingData").nextRouteName;
     for (const RouteMetadata& route : *routes)
         if (route.routeID == chosen) routeID = chosen;
-    const auto text = rt.resources().LoadText("routes/" + routeID);
     RouteContent content;
-    std::string error;
-    if (!text || !ParseRouteContent(*text, content, error)) return framing;
+    std::string problem;
+    if (!ContentManager::ReadRouteFile(rt.resources(), ContentManager::RouteFileName(routeID), content, problem))
+        return framing;
     if (content.routeData.dimensions.x > 0 && content.routeData.dimensions.y > 0)
         framing.dimensions = content.routeData.dimensions;
     framing.start = content.holdsData.GetStartPosition();
@@ -162,24 +161,6 @@ void BuildIntro(engine::Runtime& rt, CameraRig& rig, const RouteFraming& framing
     intro.climbing = &rt.Asset<ClimbingData>("ClimbingData");
     rig.intro = &intro;
 }
-
-// Answers the camera cues of the vista with calls, for components that take no cues themselves.
-class VistaCueRelay : public engine::Component {
-public:
-    VistaController* target = nullptr;
-    void OnCue(const std::string& cue) {
-        if (!target || target->destroyed()) return;
-        if (cue == CameraManager::kVistaStart)
-            target->OnVistaStart();
-        else if (cue == CameraManager::kVistaEnd)
-            target->OnVistaEnd();
-    }
-
-protected:
-    void Awake() override {
-        EventManager::Subscribe(EventManager::CAMERA_TRANSITION, this, &VistaCueRelay::OnCue);
-    }
-};
 
 } // namespace
 

@@ -3,19 +3,20 @@
 #include "engine/scene/Runtime.h"
 #include "engine/store/Resources.h"
 #include "game/climbing/timers/HoldTimerData.h"
-#include "game/content/ContentJson.h"
+#include "game/content/ClimbingData.h"
 #include "game/content/ContentManager.h"
-#include "game/content/ContentRecords.h"
 #include "game/content/LaunchData.h"
 #include "game/content/PersistentObjects.h"
 #include "game/content/ProgressManager.h"
 #include "game/content/SceneLoader.h"
-#include "game/content/ShellController.h"
 #include "game/core/EventManager.h"
+#include "game/shell/ShellController.h"
 #include "game/ui/MenuFlowStandIn.h"
 #include "scenes/CameraRig.h"
 #include "scenes/Scenery.h"
 #include "scenes/Wiring.h"
+
+#include <algorithm>
 
 namespace scenes {
 
@@ -54,13 +55,15 @@ void BuildIsland(engine::Runtime& rt) {
 std::string CheckRoute(engine::Runtime& runtime, const std::string& routeID) {
     if (!IsSafeRouteId(routeID)) return "'" + routeID + "' is not a route identifier";
     Metadata catalogue;
-    std::string error;
-    const auto text = runtime.resources().LoadText(ContentManager::kCatalogueResource);
-    if (!text) return "the catalogue (metadataFile.json) was not found";
-    if (!ParseMetadata(*text, catalogue, error)) return "the catalogue (metadataFile.json) is broken: " + error;
-    for (const RouteMetadata& route : catalogue.routes)
-        if (route.routeID == routeID) return "";
-    return "no route '" + routeID + "' in the catalogue";
+    std::string problem;
+    if (!ContentManager::ReadCatalogue(runtime.resources(), catalogue, problem)) return problem;
+    const bool listed = std::any_of(catalogue.routes.begin(), catalogue.routes.end(),
+                                    [&](const RouteMetadata& route) { return route.routeID == routeID; });
+    if (!listed) return "no route '" + routeID + "' in the catalogue";
+    RouteContent content;
+    if (!ContentManager::ReadRouteFile(runtime.resources(), ContentManager::RouteFileName(routeID), content, problem))
+        return problem;
+    return "";
 }
 
 void RequestRoute(engine::Runtime& runtime, const std::string& routeID) {
@@ -72,9 +75,8 @@ void RegisterScenes(engine::Runtime& runtime) {
     runtime.RegisterScene(kTitleScene, BuildIsland);
     // One scene per area: their names are the catalogue's area identifiers.
     Metadata catalogue;
-    std::string error;
-    const auto text = runtime.resources().LoadText(ContentManager::kCatalogueResource);
-    if (!text || !ParseMetadata(*text, catalogue, error)) return;
+    std::string problem;
+    if (!ContentManager::ReadCatalogue(runtime.resources(), catalogue, problem)) return;
     for (const AreaMetadata& area : catalogue.areas)
         runtime.RegisterScene(area.sceneID, [id = area.sceneID](engine::Runtime& rt) { BuildAreaScene(rt, id); });
 }

@@ -4,7 +4,7 @@
 #include "game/climbing/grid/GridData.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
-#include "game/content/ContentRecords.h"
+#include "game/content/ClimbingData.h"
 #include "game/core/GameEvent.h"
 #include "game/feedback/FeedbackStyle.h"
 #include "game/feedback/HoldOverlay.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/camera/CameraManager.h"
 #include "game/content/ContentManager.h"
-#include "game/content/ContentRecords.h"
+#include "game/content/ClimbingData.h"
 #include "game/core/EventManager.h"
 
 namespace topout {

@@ -5,6 +5,8 @@
 #include "game/climbing/timers/HoldTimerData.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
+#include "game/climbing/StartingPosition.h"
+#include "game/content/HoldCode.h"
 #include "game/content/ProgressManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameEvent.h"
@@ -22,8 +24,8 @@ void Raise(GameEvent* channel) {
     if (channel) channel->Raise();
 }
 
-bool IsSaveCode(const Point* p) { return p && (p->pointTypeID == 5 || p->pointTypeID == 7); }
-bool HasCode(const Point* p, int code) { return p && p->pointTypeID == code; }
+bool HasCode(const Point* p, HoldCode code) { return p && p->pointTypeID == CodeNumber(code); }
+bool IsSaveCode(const Point* p) { return HasCode(p, HoldCode::Save) || HasCode(p, HoldCode::Start); }
 
 bool Contains(const std::vector<engine::Vector2>& cells, engine::Vector3 cell) {
     return std::any_of(cells.begin(), cells.end(),
@@ -191,7 +193,7 @@ void MoveController::OnAnimationOver() {
         EventManager::TriggerEvent(EventManager::DISABLE_VISTA, "True");
     }
 
-    if (HasCode(next, 6) && hands) {
+    if (HasCode(next, HoldCode::Top) && hands) {
         routeComplete = true;
         move.canMove = false;
     }
@@ -204,7 +206,7 @@ void MoveController::OnAnimationOver() {
     if (move.isJump) {
         const float penalty = timerData ? timerData->ConvertDifficultyToTime(0.1f) : 0.0f;
         const bool practice = timerData && timerData->practiceMode;
-        if (HasCode(next, 1) && !practice) {
+        if (HasCode(next, HoldCode::Tiny) && !practice) {
             // Nobody sticks a jump onto a tiny hold.
             engine::Log::Info("Fall");
             OnHoldTimerOver();

@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/climbing/PositionData.h"
+#include "game/climbing/MoveCounterData.h"
 
 #include <string>
 

@@ -7,8 +7,6 @@
 
 namespace topout {
 
-class RouteData;
-
 // Where the climber is: the hands' cell, the feet's cell, the allowed stances (feet minus hands)
 // and the hands' cell of the latest save.
 class PositionData : public engine::DataAsset {
@@ -26,24 +24,5 @@ public:
     std::vector<engine::Vector2> GetSecondaryRelatives(engine::Vector2 primaryPos, int inversion) const;
     engine::Vector3 GetRelativeFeetPos() const { return secondaryPosition - primaryPosition; }
 };
-
-// The start cells of the current route.
-class StartingPosition : public engine::DataAsset {
-public:
-    engine::Vector3 primaryStartingPosition;
-    engine::Vector3 secondaryStartingPosition;
-
-    // Hands on save point `pitch` of the route, feet two rows lower; a pitch the route does not
-    // have changes nothing.
-    void SetStartPositionAtPitch(int pitch, const RouteData& route);
-};
-
-// The move count on screen.
-class MoveCounterData : public engine::DataAsset {
-public:
-    int moves = 0;
-};
-
-class MoveTypeData : public engine::DataAsset {};
 
 } // namespace topout

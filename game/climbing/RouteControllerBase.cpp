@@ -8,7 +8,9 @@
 #include "game/climbing/timers/HoldTimerData.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
-#include "game/content/ContentRecords.h"
+#include "game/climbing/MoveCounterData.h"
+#include "game/climbing/StartingPosition.h"
+#include "game/content/ClimbingData.h"
 #include "game/content/ProgressManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameEvent.h"
@@ -58,6 +60,8 @@ void RouteControllerBase::SetStartPosition() {
 }
 
 void RouteControllerBase::OnStartClimb(const std::string&) {
+    // No route was loaded (its file could not be read): there is nothing to climb.
+    if (!routeRuntime) return;
     Raise(startRouteEvent);
     Raise(unblockControlsEvent);
     if (timerController) timerController->gameObject().SetActive(true);

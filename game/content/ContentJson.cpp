@@ -99,11 +99,16 @@ bool Read(const json& v, const std::string& path, std::vector<T>& out, std::stri
     return true;
 }
 
-// A member that is absent keeps the value `out` already has.
+template <class T> constexpr bool kIsList = false;
+template <class T> constexpr bool kIsList<std::vector<T>> = true;
+
+// A member that is absent keeps the value `out` already has; so does a list written as null,
+// which is how some writers say "no entries".
 template <class T>
 bool Member(const json& record, const std::string& prefix, const char* key, T& out, std::string& error) {
     const auto it = record.find(key);
-    return it == record.end() || Read(*it, Join(prefix, key), out, error);
+    if (it == record.end() || (kIsList<T> && it->is_null())) return true;
+    return Read(*it, Join(prefix, key), out, error);
 }
 
 // ---------------------------------------------------------------- reading records

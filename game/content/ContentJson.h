@@ -3,10 +3,10 @@
 #include <string>
 
 // The JSON form of the content files and of the save file. Members are matched by exact name;
-// members a record does not have are ignored and missing ones keep the record's defaults. A
-// member of the wrong type fails the whole document with a message naming where it is, e.g.
-// "holdsData.holdArrayFlat[3]: expected a number". Nothing throws out of these functions; on
-// failure `out` is left as it was.
+// members a record does not have are ignored and missing ones keep the record's defaults; a list
+// that is null counts as missing. A member of the wrong type fails the whole document with a
+// message naming where it is, e.g. "holdsData.holdArrayFlat[3]: expected a number". Nothing
+// throws out of these functions; on failure `out` is left as it was.
 
 namespace topout {
 

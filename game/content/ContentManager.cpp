@@ -5,6 +5,7 @@
 #include "engine/store/Resources.h"
 #include "game/content/ContentJson.h"
 #include "game/content/ProgressManager.h"
+#include "game/core/EventManager.h"
 
 namespace topout {
 
@@ -25,16 +26,9 @@ void ContentManager::LoadContent() {
     self->routeMetadata = Metadata{};
     self->routesByArea.clear();
 
-    const std::optional<std::string> text =
-        engine::Runtime::Current().resources().LoadText(kCatalogueResource);
-    if (!text) {
-        engine::Log::Info(std::string("ContentManager: resource \"") + kCatalogueResource + "\" not found");
-        return;
-    }
-    std::string error;
-    if (!ParseMetadata(*text, self->routeMetadata, error)) {
-        engine::Log::Info(std::string("ContentManager: resource \"") + kCatalogueResource +
-                          "\" could not be read: " + error);
+    std::string problem;
+    if (!ReadCatalogue(engine::Runtime::Current().resources(), self->routeMetadata, problem)) {
+        engine::Log::Error("ContentManager: " + problem + "; there are no areas or routes");
         return;
     }
     for (const AreaMetadata& area : self->routeMetadata.areas) {
@@ -44,6 +38,53 @@ void ContentManager::LoadContent() {
         for (const RouteMetadata& route : self->routeMetadata.routes)
             if (route.sceneID == area.sceneID) list.push_back(route);
     }
+}
+
+namespace {
+
+// Resource names leave out the ".json" the file carries; messages name the file.
+std::string FileOf(const std::string& name) { return name + ".json"; }
+
+template <class Record>
+bool ReadContent(const engine::Resources& resources, const std::string& name, Record& out, std::string& problem,
+                 bool (*parse)(const std::string&, Record&, std::string&)) {
+    const std::optional<std::string> text = resources.LoadText(name);
+    if (!text) {
+        problem = FileOf(name) + ": not found";
+        return false;
+    }
+    std::string error;
+    if (!parse(*text, out, error)) {
+        problem = FileOf(name) + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ContentManager::ReadCatalogue(const engine::Resources& resources, Metadata& out, std::string& problem) {
+    return ReadContent(resources, kCatalogueResource, out, problem, &ParseMetadata);
+}
+
+bool ContentManager::ReadRouteFile(const engine::Resources& resources, const std::string& name, RouteContent& out,
+                                   std::string& problem) {
+    return ReadContent(resources, name, out, problem, &ParseRouteContent);
+}
+
+bool ContentManager::ConfirmRouteFile(const std::string& routeID) {
+    RouteContent content;
+    std::string problem;
+    if (ReadRouteFile(engine::Runtime::Current().resources(), RouteFileName(routeID), content, problem)) return true;
+    ReportUnplayable(routeID, problem);
+    return false;
+}
+
+void ContentManager::ReportUnplayable(const std::string& routeID, const std::string& problem) {
+    engine::Log::Error("route " + routeID + " cannot be played: " + problem);
+    const RouteMetadata* route = GetRoute(routeID);
+    const std::string name = route && !route->displayName.empty() ? route->displayName : routeID;
+    EventManager::TriggerEvent(EventManager::POPUP_MESSAGE, name + " cannot be played: its route file cannot be read");
 }
 
 std::vector<std::string> ContentManager::GetAreaIds() {

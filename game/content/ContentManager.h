@@ -9,6 +9,10 @@
 #include <unordered_map>
 #include <vector>
 
+namespace engine {
+class Resources;
+}
+
 namespace topout {
 
 // Owns the catalogue for the whole run: reads it once when first started, groups the routes by
@@ -28,7 +32,7 @@ public:
     static ContentManager* instance();
 
     // Reads the packaged resource "metadataFile" into the instance and groups its routes. A
-    // catalogue that is missing or fails to parse costs one log line and leaves no areas.
+    // catalogue that is missing or fails to parse costs one error line and leaves no areas.
     static void LoadContent();
     static std::vector<std::string> GetAreaIds();
     static const AreaMetadata* GetArea(const std::string& areaID);
@@ -40,6 +44,21 @@ public:
     // The next route of the same area that is not yet at three stars; "" gives the first
     // tutorial route. Never wraps and never moves on to another area.
     static const RouteMetadata* GetNextRoute(const std::string& currentRoute);
+
+    // The one reader of the content files. On failure `problem` names the file and what is
+    // wrong with it, e.g. "routes/x.json: holdsData.lockArrayFlat: expected an array", and
+    // `out` is left as it was.
+    static bool ReadCatalogue(const engine::Resources& resources, Metadata& out, std::string& problem);
+    static bool ReadRouteFile(const engine::Resources& resources, const std::string& name, RouteContent& out,
+                              std::string& problem);
+    // The resource name of a route's file: "routes/<routeID>".
+    static std::string RouteFileName(const std::string& routeID) { return "routes/" + routeID; }
+
+    // Whether the route's file can be read, so that choosing it leads to its climb. When it
+    // cannot, the player is told (ReportUnplayable) and the caller stays where it is.
+    static bool ConfirmRouteFile(const std::string& routeID);
+    // One error line, and POPUP_MESSAGE with what the player reads.
+    static void ReportUnplayable(const std::string& routeID, const std::string& problem);
 
     static constexpr const char* kCatalogueResource = "metadataFile";
     static constexpr const char* kFirstArea = "AutumnLake";

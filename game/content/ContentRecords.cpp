@@ -1,5 +1,7 @@
 #include "game/content/ContentRecords.h"
 
+#include "game/content/HoldCode.h"
+
 #include <cmath>
 #include <cstddef>
 
@@ -32,7 +34,7 @@ engine::Vector2 HoldDataRuntime::GetStartPosition() const {
     const float w = dimensions.x;
     if (!(w > 0) || !std::isfinite(w)) return {0, 1};
     for (std::size_t i = 0; i < holdArrayFlat.size(); ++i) {
-        if (holdArrayFlat[i] != 7) continue;
+        if (holdArrayFlat[i] != CodeNumber(HoldCode::Start)) continue;
         const float row = std::floor(static_cast<float>(i) / w);
         return {static_cast<float>(i) - w * row, row};
     }

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "engine/core/Vector.h"
-#include "engine/scene/DataAsset.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,7 +39,7 @@ struct HoldDataRuntime {
     std::vector<std::string> lockArrayFlat;
     engine::Vector2 dimensions;
 
-    // The lowest, then leftmost start hold (code 7); (0, 1) without one.
+    // The lowest, then leftmost start hold; (0, 1) without one.
     engine::Vector2 GetStartPosition() const;
 
     // The editing operations address the flat arrays at trunc(dimensions.x * y + x). A read
@@ -77,14 +75,6 @@ struct RouteRuntime {
 struct RouteContent {
     RouteRuntime routeData;
     HoldDataRuntime holdsData;
-};
-
-// Carries the chosen route from the menus into an area scene.
-class ClimbingData : public engine::DataAsset {
-public:
-    std::shared_ptr<RouteRuntime> routeRuntime;
-    std::string nextRouteName;
-    bool practiceRun = false;
 };
 
 // The save file's record: parallel lists, entry i of every list belongs to levels[i].

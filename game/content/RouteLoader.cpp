@@ -3,7 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 #include "engine/store/Resources.h"
-#include "game/content/ContentJson.h"
+#include "game/content/ClimbingData.h"
+#include "game/content/ContentManager.h"
 #include "game/core/EventManager.h"
 
 namespace topout {
@@ -18,23 +19,20 @@ bool RouteLoader::AddRouteFile(const std::string& routeID) {
                           "\": it holds a path separator or \"..\"");
         return false;
     }
-    routeFiles.push_back("routes/" + routeID);
+    routeFiles.push_back(ContentManager::RouteFileName(routeID));
     return true;
 }
 
 void RouteLoader::InitRoutes() {
     allRoutes = RouteContent{};
+    unreadable.clear();
     const engine::Resources& resources = engine::Runtime::Current().resources();
     for (const std::string& name : routeFiles) {
-        const std::optional<std::string> text = resources.LoadText(name);
-        if (!text) {
-            engine::Log::Info("RouteLoader: route file " + name + " not found");
-            continue;
-        }
         ::topout::RouteContent content;
-        std::string error;
-        if (!ParseRouteContent(*text, content, error)) {
-            engine::Log::Info("RouteLoader: route file " + name + " skipped: " + error);
+        std::string problem;
+        if (!ContentManager::ReadRouteFile(resources, name, content, problem)) {
+            engine::Log::Warning("RouteLoader: skipped " + problem);
+            unreadable[name] = problem;
             continue;
         }
         allRoutes.routes.push_back(std::make_shared<RouteRuntime>(std::move(content.routeData)));
@@ -43,7 +41,7 @@ void RouteLoader::InitRoutes() {
 }
 
 void RouteLoader::StartRoute() {
-    if (!climbingData || allRoutes.routes.empty()) return;
+    if (!climbingData) return;
     const std::string& next = climbingData->nextRouteName;
     if (!next.empty()) {
         for (size_t i = 0; i < allRoutes.routes.size(); ++i) {
@@ -56,7 +54,16 @@ void RouteLoader::StartRoute() {
             EventManager::TriggerEvent(EventManager::ROUTE_STARTED, next);
             return;
         }
+        // The player chose this route: another one in its place would be a climb they did not
+        // ask for, and its progress would be recorded.
+        const auto broken = unreadable.find(ContentManager::RouteFileName(next));
+        if (broken != unreadable.end()) {
+            climbingData->routeRuntime.reset();
+            ContentManager::ReportUnplayable(next, broken->second);
+            return;
+        }
     }
+    if (allRoutes.routes.empty()) return;
     if (routeIndex < 0 || routeIndex >= static_cast<int>(allRoutes.routes.size())) routeIndex = 0;
     const size_t i = static_cast<size_t>(routeIndex);
     climbingData->routeRuntime = allRoutes.routes[i];

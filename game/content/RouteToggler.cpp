@@ -1,7 +1,7 @@
 #include "game/content/RouteToggler.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/content/ContentRecords.h"
+#include "game/content/ClimbingData.h"
 #include "game/core/EventManager.h"
 
 namespace topout {

@@ -15,11 +15,11 @@ void AgeHeldCommand(engine::Vector3& directionCache, int& bodyPartCache, float& 
 }
 
 bool HeldCommandReady(const MoveData& moveData, engine::Vector3 directionCache, int bodyPartCache,
-                      int inputBlocked) {
+                      InputBlock inputBlocked) {
     if (moveData.isMoving || !moveData.canMove) return false;
     if (directionCache == engine::Vector3::Zero()) return false;
     // A command for a blocked body part waits until it expires.
-    return inputBlocked != bodyPartCache;
+    return !Blocks(inputBlocked, bodyPartCache);
 }
 
 void WriteCommand(MoveData& moveData, int bodyPart, engine::Vector3 direction) {

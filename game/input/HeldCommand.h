@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Vector.h"
+#include "game/input/InputBlock.h"
 
 namespace topout {
 
@@ -13,7 +14,7 @@ class MoveData;
 void AgeHeldCommand(engine::Vector3& directionCache, int& bodyPartCache, float& timer);
 // The held command may go now: the climber is free and its body part is not blocked.
 bool HeldCommandReady(const MoveData& moveData, engine::Vector3 directionCache, int bodyPartCache,
-                      int inputBlocked);
+                      InputBlock inputBlocked);
 // Writes the command into the move record, as the move controller reads it.
 void WriteCommand(MoveData& moveData, int bodyPart, engine::Vector3 direction);
 

@@ -47,7 +47,7 @@ void KeyboardController::Update() {
 }
 
 void KeyboardController::LateUpdate() {
-    if (!moveData || !moveData->canMove || !OnDesktop() || inputBlocked == 2 || gamePaused || vistaOn) return;
+    if (!moveData || !moveData->canMove || !OnDesktop() || inputBlocked == InputBlock::All || gamePaused || vistaOn) return;
     GetKeyInput();
 
     if (!HeldCommandReady(*moveData, directionCache, bodyPartCache, inputBlocked)) return;

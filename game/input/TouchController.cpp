@@ -58,7 +58,7 @@ void TouchController::Update() {
 }
 
 void TouchController::LateUpdate() {
-    if (!TouchIsLive() || !moveData || !moveData->canMove || inputBlocked == 2 || vistaOn || gamePaused)
+    if (!TouchIsLive() || !moveData || !moveData->canMove || inputBlocked == InputBlock::All || vistaOn || gamePaused)
         return;
 
     if (IsPressing()) UpdateTouchPos();

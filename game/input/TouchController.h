@@ -2,6 +2,7 @@
 
 #include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
+#include "game/input/InputBlock.h"
 
 #include <string>
 
@@ -35,12 +36,11 @@ public:
     int bodyPartCache = 0;
     float timerTime = 0.3f;
     float timer = 0;
-    // 0 hands ignored, 1 feet ignored, 2 all ignored, 3 nothing ignored.
-    int inputBlocked = 3;
+    InputBlock inputBlocked = InputBlock::None;
     bool gamePaused = false;
     bool vistaOn = false;
 
-    void BlockInput(int type) { inputBlocked = type; }
+    void BlockInput(InputBlock type) { inputBlocked = type; }
     void OnPauseGame(const std::string& pause);
     void OnVista(const std::string& vista);
 

@@ -43,7 +43,7 @@ void VirtualButtonController::Awake() {
 }
 
 void VirtualButtonController::GetVBInput(int buttonID, int downUp) {
-    if (!moveData || !moveData->canMove || inputBlocked == 2 || gamePaused || vistaOn) return;
+    if (!moveData || !moveData->canMove || inputBlocked == InputBlock::All || gamePaused || vistaOn) return;
     if (downUp == 0 && buttonID >= 0 && buttonID < kDirectionButtons) {
         // Direction buttons act on press, not on release.
         directionCache = kCommands[buttonID].direction;

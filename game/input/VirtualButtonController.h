@@ -2,6 +2,7 @@
 
 #include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
+#include "game/input/InputBlock.h"
 
 #include <string>
 
@@ -34,8 +35,7 @@ public:
     int bodyPartCache = 0;
     float timerTime = 0.5f;
     float timer = 0;
-    // 0 hands ignored, 1 feet ignored, 2 all ignored, 3 nothing ignored.
-    int inputBlocked = 3;
+    InputBlock inputBlocked = InputBlock::None;
     bool gamePaused = false;
     bool vistaOn = false;
 
@@ -46,7 +46,7 @@ public:
     void TurnOff(const std::string& message);
     void OnPauseGame(const std::string& pause);
     void OnVista(const std::string& vista);
-    void BlockInput(int type) { inputBlocked = type; }
+    void BlockInput(InputBlock type) { inputBlocked = type; }
     engine::Co ResetJumpSize();
 
 protected:

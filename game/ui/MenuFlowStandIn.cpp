@@ -5,7 +5,7 @@
 #include "engine/sequence/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "game/content/ContentManager.h"
-#include "game/content/ContentRecords.h"
+#include "game/content/ClimbingData.h"
 #include "game/content/LaunchData.h"
 #include "game/content/ProgressManager.h"
 #include "game/content/SceneLoader.h"
@@ -104,7 +104,8 @@ void MenuFlowStandIn::Play() {
         route = ContentManager::GetNextRoute(firstDone ? ContentManager::kFirstRoute : "");
     }
     if (!route) route = FirstOpenRoute();
-    if (!route) return;
+    // A route that cannot be played keeps the title page up, saying so.
+    if (!route || !ContentManager::ConfirmRouteFile(route->routeID)) return;
     content->currentArea = route->sceneID;
     menu = "GAME";
     StartClimb(route->routeID);
@@ -114,9 +115,15 @@ void MenuFlowStandIn::Play() {
 void MenuFlowStandIn::Next() {
     const std::string current = climbingData && climbingData->routeRuntime ? climbingData->routeRuntime->routeID : "";
     const RouteMetadata* next = ContentManager::GetNextRoute(current);
+    if (!next) {
+        menu = "GAME";
+        EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "LOCATION_MENU");
+        return;
+    }
+    // A next route that cannot be played keeps the success page up, saying so.
+    if (!ContentManager::ConfirmRouteFile(next->routeID)) return;
     menu = "GAME";
-    if (next) StartClimb(next->routeID);
-    else EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "LOCATION_MENU");
+    StartClimb(next->routeID);
 }
 
 } // namespace topout

@@ -166,6 +166,32 @@ TEST_F(ShellTest, BadCommandLinesNameTheFlagAndExitWithTwo) {
     }
 }
 
+// A route the run cannot climb ends it before the game starts: one line, naming the file and
+// what is wrong, and status 2. The game never plays some other route instead.
+TEST_F(ShellTest, ARouteThatCannotBeClimbedIsOneLineAndExitsWithTwo) {
+    std::filesystem::create_directories(root / "content" / "routes");
+    Write("content/metadataFile.json", R"({"routes": [{"routeID": "broken", "sceneID": "Alpine"},
+        {"routeID": "unfiled", "sceneID": "Alpine"}], "areas": [{"sceneID": "Alpine"}]})");
+    Write("content/routes/broken.json",
+          R"({"routeData": {"routeID": "broken"}, "holdsData": {"holdArrayFlat": [7], "lockArrayFlat": 5}})");
+    struct Case {
+        const char* route;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"broken", "--route: routes/broken.json: holdsData.lockArrayFlat: expected an array"},
+        {"unfiled", "--route: routes/unfiled.json: not found"},
+        {"nowhere", "--route: no route 'nowhere' in the catalogue"},
+        {"../broken", "--route: '../broken' is not a route identifier"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.route);
+        EXPECT_EQ(RunHeadless({"--content", Path("content"), "--route", c.route, "--frames", "1"}), 2);
+        EXPECT_EQ(err.str(), std::string(c.message) + "\n");
+        EXPECT_EQ(out.str(), "");
+    }
+}
+
 TEST_F(ShellTest, HelpAndVersionPrintAndExitWithZero) {
     EXPECT_EQ(Run({"--version"}), 0);
     EXPECT_EQ(out.str(), std::string("topout ") + Version() + "\n");

@@ -191,6 +191,90 @@ TEST_F(ClimbScenario, ARouteThatCannotBeToppedEndsWithTheClimberOnTheMat) {
     EXPECT_EQ(run.save, SaveFileText({{"no_top", 3, 1, 3, true, true}}));
 }
 
+// Some writers put null for a list with no entries: the route is still the one played.
+TEST_F(ClimbScenario, ARouteFileWithNullListsIsTheRouteThatIsPlayed) {
+    const RouteSpec nulls{"null_lists", "Alpine", {"060", "040", "070", "040"}, {5, 4, 3}};
+    const fs::path dir = folder / "null-content";
+    WriteContent(dir, {kRefusals, nulls});
+    std::string text = RouteFileText(nulls);
+    for (const auto& [list, null] : {std::pair<std::string, std::string>{"\"lockArrayFlat\": []", "\"lockArrayFlat\": null"},
+                                     {"\"starMoves\": [5, 4, 3]", "\"starMoves\": null"}}) {
+        ASSERT_NE(text.find(list), std::string::npos) << list;
+        text.replace(text.find(list), list.size(), null);
+    }
+    WriteFile(dir / "routes" / "null_lists.json", text);
+
+    Timeline input;
+    input.Quit(input.Taps(kFirstCommand, "up w up") + 2);
+    const RunRecord run = Play("null-lists", "null_lists", input, {"--content", dir.string()});
+    ExpectQuit(run);
+    EXPECT_TRUE(Has(run.log, "Route null_lists can be topped: True"));
+    EXPECT_EQ(Verdicts(run.log), std::vector<std::string>(3, "Go for it!"));
+    EXPECT_EQ(run.save, SaveFileText({{"null_lists", 3, 1, 3, true, true}}));
+}
+
+// The first open route of the first area cannot be read. Choosing it from the title says so and
+// stays there; a launch that skipped the check loads the area but starts nothing in its place.
+// Either way the keys move nobody and nothing is recorded.
+TEST_F(ClimbScenario, AChosenRouteThatCannotBeReadIsNeverReplacedByAnother) {
+    const fs::path dir = folder / "broken-content";
+    WriteContent(dir, {kRefusals, kFallLine});
+    WriteFile(dir / "routes" / "refusals.json",
+              R"({"routeData": {"routeID": "refusals"}, "holdsData": {"holdArrayFlat": [7], "lockArrayFlat": 5}})");
+    const std::string problem = "route refusals cannot be played: routes/refusals.json: "
+                                "holdsData.lockArrayFlat: expected an array";
+
+    Timeline fromTitle;
+    fromTitle.Taps(1, "return");
+    fromTitle.Quit(fromTitle.Taps(kFirstCommand + 2, "up w up") + 2);
+    const fs::path run = folder / "title";
+    WriteFile(run / "input.txt", fromTitle.Text());
+    std::ostringstream out, err;
+    EXPECT_EQ(app::RunShell({"--headless", "--no-draw", "--data-dir", DataDir("title").string(), "--log",
+                             (run / "log.txt").string(), "--content", dir.string(), "--input",
+                             (run / "input.txt").string()},
+                            out, err),
+              0);
+    const std::vector<std::string> titleLog = Lines(ReadFile(run / "log.txt"));
+    EXPECT_EQ(Count(titleLog, "error: " + problem), 1);
+    EXPECT_TRUE(Verdicts(titleLog).empty());
+    EXPECT_FALSE(Has(titleLog, "Route fall_line can be topped: True"));
+    // Nothing was climbed, so nothing was written, or only the empty record.
+    EXPECT_EQ(fs::exists(SavePath("title")) ? ReadFile(SavePath("title")) : kEmptySave, kEmptySave);
+
+    // Straight into the area, past the launch check.
+    Timeline keys;
+    keys.Quit(keys.Taps(kFirstCommand, "up w up") + 2);
+    const headless::TimelineParse script = headless::ParseTimeline(keys.Text(), "launch");
+    ASSERT_TRUE(script.ok()) << script.error->ToString();
+    engine::ScopedLogCapture log;
+    fs::create_directories(DataDir("launch"));
+    engine::RuntimeOptions options;
+    options.dataDir = DataDir("launch").string();
+    options.contentDir = dir.string();
+    options.assetsDir = TOPOUT_ASSETS_DIR;
+    options.deterministicFiles = true;
+    engine::Runtime rt(options);
+    rt.input.screenSize = {540, 960};
+    bool quit = false;
+    headless::HeadlessPlatform platform(rt, script.events);
+    platform.onCommand = [&](const headless::TimelineEvent& e) { quit = e.kind == headless::EventKind::Quit; };
+    rt.SetPlatform(&platform);
+    scenes::RegisterScenes(rt);
+    scenes::RequestRoute(rt, "refusals");
+    rt.LoadSceneNow(scenes::kStartScene);
+    while (!quit && rt.time().unscaledTime < 30)
+        rt.Frame(1.0 / 60);
+    rt.SetPlatform(nullptr);
+    EXPECT_EQ(rt.activeScene()->name, "Alpine");
+    EXPECT_EQ(log.sink.Count(problem), 1);
+    std::vector<std::string> launchLog;
+    for (const auto& line : log.sink.Lines())
+        launchLog.push_back(line.text);
+    EXPECT_TRUE(Verdicts(launchLog).empty());
+    EXPECT_EQ(ReadFile(SavePath("launch")), kEmptySave);
+}
+
 TEST_F(ClimbScenario, AFallBeforeTheFirstSaveHoldRestartsTheCountAndAFallAfterItKeepsIt) {
     // Three moves, the last onto the tiny hold right of the start; it runs out 3 s later and the
     // climber is back on the start with the count at 0.

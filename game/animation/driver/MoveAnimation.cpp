@@ -14,7 +14,7 @@
 #include "game/animation/driver/PlayerModelSwapper.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
-#include "game/content/ContentRecords.h"
+#include "game/content/ClimbingData.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameEvent.h"
 #include "game/visuals/wall/LandingZoneGraphic.h"

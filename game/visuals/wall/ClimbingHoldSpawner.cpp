@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 #include "game/climbing/grid/GridData.h"
-#include "game/content/ContentRecords.h"
+#include "game/content/ClimbingData.h"
 #include "game/feedback/LockSwitcher.h"
 #include "game/visuals/scheme/HoldColorAccesser.h"
 #include "game/visuals/wall/HoldObjectData.h"

@@ -12,7 +12,7 @@
 #include "game/animation/driver/MoveAnimation.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
-#include "game/content/ContentRecords.h"
+#include "game/content/ClimbingData.h"
 
 #include <gtest/gtest.h>
 

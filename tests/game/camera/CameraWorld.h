@@ -8,7 +8,7 @@
 #include "game/camera/CameraManager.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
-#include "game/content/ContentRecords.h"
+#include "game/content/ClimbingData.h"
 #include "game/core/EventManager.h"
 
 #include <gtest/gtest.h>

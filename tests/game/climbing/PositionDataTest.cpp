@@ -1,4 +1,5 @@
 #include "game/climbing/PositionData.h"
+#include "game/climbing/StartingPosition.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/legacy/RouteData.h"
 

@@ -45,6 +45,32 @@ TEST(ContentJsonTest, MissingMembersKeepTheirDefaults) {
     EXPECT_EQ(content.holdsData.dimensions, engine::Vector2(0, 0));
 }
 
+TEST(ContentJsonTest, ListsWrittenAsNullCountAsMissing) {
+    RouteContent content;
+    std::string error;
+    ASSERT_TRUE(ParseRouteContent(
+        R"({"routeData": {"routeID": "x", "starMoves": null},
+            "holdsData": {"holdArrayFlat": [7, 6], "lockArrayFlat": null, "dimensions": {"x": 1, "y": 2}}})",
+        content, error))
+        << error;
+    EXPECT_TRUE(content.routeData.starMoves.empty());
+    EXPECT_TRUE(content.holdsData.lockArrayFlat.empty());
+    EXPECT_EQ(content.holdsData.holdArrayFlat, (std::vector<int>{7, 6}));
+
+    Metadata catalogue;
+    ASSERT_TRUE(ParseMetadata(R"({"routes": [{"routeID": "x", "moveGoals": null}], "areas": null})", catalogue,
+                              error))
+        << error;
+    ASSERT_EQ(catalogue.routes.size(), 1u);
+    EXPECT_TRUE(catalogue.routes[0].moveGoals.empty());
+    EXPECT_TRUE(catalogue.areas.empty());
+
+    SaveGame save;
+    ASSERT_TRUE(ParseSaveGame(R"({"levels": ["x"], "stars": [2], "sends": null})", save, error)) << error;
+    EXPECT_EQ(save.stars, (std::vector<int>{2}));
+    EXPECT_TRUE(save.sends.empty());
+}
+
 TEST(ContentJsonTest, AWrongTypeNamesWhereItIsAndLeavesTheRecordAlone) {
     struct Case {
         const char* text;

@@ -95,8 +95,8 @@ TEST_F(ContentManagerTest, ABrokenCatalogueCostsOneLineAndLeavesNoAreas) {
     log.sink.Clear();
     ContentManager::LoadContent();
     ASSERT_EQ(log.sink.Lines().size(), 1u);
-    EXPECT_EQ(log.sink.Lines()[0].text, "ContentManager: resource \"metadataFile\" could not be read: "
-                                        "routes[0].moveGoals[1]: expected a number");
+    EXPECT_EQ(log.sink.Lines()[0].text, "ContentManager: metadataFile.json: routes[0].moveGoals[1]: expected a "
+                                        "number; there are no areas or routes");
     EXPECT_TRUE(ContentManager::GetAreaIds().empty());
     EXPECT_EQ(ContentManager::GetRoute("x"), nullptr);
     EXPECT_EQ(ContentManager::GetRoutesForArea("Alpine"), nullptr);
@@ -120,7 +120,7 @@ TEST(ContentManagerAbsent, AMissingCatalogueIsOneLine) {
     rt.CreateObject("Content").AddComponent<ContentManager>();
     rt.Frame(1.0 / 60);
     EXPECT_EQ(log.sink.Lines().size(), 1u);
-    EXPECT_TRUE(log.sink.Contains("ContentManager: resource \"metadataFile\" not found"));
+    EXPECT_TRUE(log.sink.Contains("ContentManager: metadataFile.json: not found; there are no areas or routes"));
     EXPECT_TRUE(ContentManager::GetAreaIds().empty());
 }
 

@@ -1,7 +1,8 @@
 #include "game/content/RouteLoader.h"
+#include "game/content/ContentManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
-#include "game/content/ContentRecords.h"
+#include "game/content/ClimbingData.h"
 #include "game/content/RouteToggler.h"
 #include "game/core/EventManager.h"
 #include "tests/engine/store/TempDir.h"
@@ -42,14 +43,23 @@ protected:
         store_test::WriteRaw(content / "routes/B.json", RouteFile("B", 2, false));
         store_test::WriteRaw(content / "routes/C.json", RouteFile("C", 3, true));
         store_test::WriteRaw(content / "routes/broken.json", R"({"routeData":{"routeID":)");
+        store_test::WriteRaw(content / "metadataFile.json",
+                             R"({"routes":[{"routeID":"broken","displayName":"Broken Ridge"}],"areas":[]})");
+        // Lists written as null, as some writers do for "no entries".
+        store_test::WriteRaw(content / "routes/N.json",
+                             R"({"routeData":{"routeID":"N","dimensions":{"x":1,"y":2},"starMoves":null},)"
+                             R"("holdsData":{"routeID":"N","holdArrayFlat":[4,7],"lockArrayFlat":null,)"
+                             R"("dimensions":{"x":1,"y":2}}})");
         engine::RuntimeOptions options;
         options.contentDir = content.path().string();
         rt = std::make_unique<engine::Runtime>(options);
 
         engine::GameObject& persistent = rt->CreateObject("Persistent");
         persistent.AddComponent<EventManager>();
+        persistent.AddComponent<ContentManager>();
         journal = &persistent.AddComponent<BusJournal>();
-        journal->Follow({EventManager::ROUTE_STARTED, EventManager::SCENE_CHANGE_COMPLETE});
+        journal->Follow(
+            {EventManager::ROUTE_STARTED, EventManager::SCENE_CHANGE_COMPLETE, EventManager::POPUP_MESSAGE});
         rt->DontDestroyOnLoad(persistent);
         climbing = &rt->Asset<ClimbingData>("climbing");
     }
@@ -122,12 +132,56 @@ TEST_F(RouteLoaderTest, MissingAndBrokenFilesAreOneLineEachAndSkipped) {
     ASSERT_EQ(loader->allRoutes.holds.size(), 2u);
     EXPECT_EQ(loader->routeIndex, 1);
     EXPECT_EQ(climbing->routeRuntime->holds.holdArrayFlat, (std::vector<int>{3, 7}));
-    EXPECT_TRUE(log.sink.Contains("RouteLoader: route file routes/missing not found"));
+    EXPECT_TRUE(log.sink.Contains("RouteLoader: skipped routes/missing.json: not found"));
     int brokenLines = 0;
     for (const auto& line : log.sink.Lines())
-        brokenLines += line.text.rfind("RouteLoader: route file routes/broken skipped: ", 0) == 0;
+        brokenLines += line.text.rfind("RouteLoader: skipped routes/broken.json: ", 0) == 0;
     EXPECT_EQ(brokenLines, 1);
     EXPECT_TRUE(log.sink.Contains("Route C can be topped: True"));
+}
+
+TEST_F(RouteLoaderTest, ARouteFileWithNullListsIsPlayedWhenChosen) {
+    climbing->nextRouteName = "N";
+    LoadArea({"routes/A", "routes/N"});
+    ASSERT_TRUE(climbing->routeRuntime);
+    EXPECT_EQ(climbing->routeRuntime->routeID, "N");
+    EXPECT_EQ(climbing->routeRuntime->holds.holdArrayFlat, (std::vector<int>{4, 7}));
+    EXPECT_TRUE(climbing->routeRuntime->holds.lockArrayFlat.empty());
+    EXPECT_EQ(journal->entries.front(), "ROUTE_STARTED:N");
+}
+
+// Another route in its place would be a climb nobody chose, and its progress would be recorded.
+TEST_F(RouteLoaderTest, AChosenRouteThatCannotBeReadIsNotReplacedByAnother) {
+    struct Case {
+        const char* chosen;
+        const char* shown;  // the catalogue's name when it has one
+        const char* problem;
+    };
+    const Case cases[] = {{"broken", "Broken Ridge", "routes/broken.json: "},
+                          {"missing", "missing", "routes/missing.json: not found"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        climbing->routeRuntime = std::make_shared<RouteRuntime>();
+        climbing->routeRuntime->routeID = "from the last climb";
+        climbing->nextRouteName = c.chosen;
+        journal->entries.clear();
+        log.sink.Clear();
+        LoadArea({"routes/A", "routes/missing", "routes/broken", "routes/C"});
+        EXPECT_FALSE(climbing->routeRuntime);
+        EXPECT_EQ(journal->entries,
+                  (std::vector<std::string>{std::string("MESSAGE:") + c.shown +
+                                                " cannot be played: its route file cannot be read",
+                                            "SCENE_CHANGE_COMPLETE:Cliffs"}));
+        int errors = 0;
+        for (const auto& line : log.sink.Lines()) {
+            if (line.level != engine::LogLevel::Error) continue;
+            ++errors;
+            EXPECT_EQ(line.text.rfind(std::string("route ") + c.chosen + " cannot be played: " + c.problem, 0), 0u)
+                << line.text;
+        }
+        EXPECT_EQ(errors, 1);
+        EXPECT_EQ(Shown(), (std::vector<bool>{true, true, true, true}));
+    }
 }
 
 TEST_F(RouteLoaderTest, ASceneWithoutRoutesStartsNothingButStillAnnouncesItself) {

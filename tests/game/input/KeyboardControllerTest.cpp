@@ -12,6 +12,7 @@ namespace {
 using engine::Input;
 using engine::Key;
 using topout::EventManager;
+using topout::InputBlock;
 using topout::KeyboardController;
 
 class KeyRig : public InputRig {
@@ -108,12 +109,12 @@ TEST(KeyboardControllerTest, KeyReleasedWhileMovingWaitsUpToTheHoldTime) {
 
 TEST(KeyboardControllerTest, BlockPauseVistaAndDeviceGateTheKeys) {
     KeyRig rig;
-    rig.keys.BlockInput(0);
+    rig.keys.BlockInput(InputBlock::Hands);
     rig.Tap(Key::Up);
     rig.Steps(25);
     rig.Tap(Key::A);
     EXPECT_EQ(rig.journal, (std::vector<std::string>{"move feet (-1.0, 0.0, 0.0) j1"}));
-    rig.keys.BlockInput(3);
+    rig.keys.BlockInput(InputBlock::None);
     rig.journal.clear();
 
     EventManager::TriggerEvent(EventManager::PAUSE_GAME, "PAUSE_GAME");

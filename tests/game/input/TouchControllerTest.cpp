@@ -18,6 +18,7 @@ using engine::Input;
 using engine::Vector2;
 using engine::Vector3;
 using topout::EventManager;
+using topout::InputBlock;
 using topout::TouchController;
 
 // A handheld 500 x 1000 screen with a touch controller wired to the rig's channels.
@@ -159,14 +160,16 @@ TEST(TouchControllerTest, CommandHeldWhileMovingIsDeliveredOnlyWithinTheHoldTime
 
 TEST(TouchControllerTest, BlockCodesHoldBackTheBlockedBodyPart) {
     struct Case {
-        int block;
+        InputBlock block;
         Vector2 start;
         int commands;
     };
-    const Case cases[] = {{0, kRightHalf, 0}, {0, kLeftHalf, 1}, {1, kLeftHalf, 0},  {1, kRightHalf, 1},
-                          {2, kRightHalf, 0}, {2, kLeftHalf, 0}, {3, kRightHalf, 1}, {3, kLeftHalf, 1}};
+    using enum InputBlock;
+    const Case cases[] = {{Hands, kRightHalf, 0}, {Hands, kLeftHalf, 1}, {Feet, kLeftHalf, 0},
+                          {Feet, kRightHalf, 1},  {All, kRightHalf, 0},  {All, kLeftHalf, 0},
+                          {None, kRightHalf, 1},  {None, kLeftHalf, 1}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.block) + " from x " + std::to_string(c.start.x));
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.block)) + " from x " + std::to_string(c.start.x));
         TouchRig rig;
         rig.touch.BlockInput(c.block);
         rig.Swipe(c.start, c.start + Vector2{0, 200});
@@ -177,7 +180,7 @@ TEST(TouchControllerTest, BlockCodesHoldBackTheBlockedBodyPart) {
 
 TEST(TouchControllerTest, HeldBlockedCommandFreezesFingersUntilItExpires) {
     TouchRig rig;
-    rig.touch.BlockInput(1);
+    rig.touch.BlockInput(InputBlock::Feet);
     rig.Swipe(kLeftHalf, kLeftHalf + Vector2{0, 200});
     rig.Steps(10);
     // A hands swipe while the feet command is held re-arms the same feet command.

@@ -17,6 +17,7 @@ namespace input_test {
 namespace {
 
 using topout::EventManager;
+using topout::InputBlock;
 using topout::VirtualButtonController;
 
 // The panel: a canvas group and the controller on "VirtualButtons", buttons "VB_0" to "VB_8"
@@ -168,7 +169,7 @@ TEST(VirtualButtonControllerTest, JumpRequestOutlivesTheJumpButtonByAFifthOfASec
 TEST(VirtualButtonControllerTest, BlockedHandsButtonsExpireWhileFeetButtonsWork) {
     ButtonRig rig;
     rig.SwitchOn();
-    rig.panel->BlockInput(0);
+    rig.panel->BlockInput(InputBlock::Hands);
     rig.Press(kHandsUp);
     rig.Steps(40);
     EXPECT_EQ(rig.CountCommands(), 0);
@@ -177,7 +178,7 @@ TEST(VirtualButtonControllerTest, BlockedHandsButtonsExpireWhileFeetButtonsWork)
     rig.Step();
     EXPECT_EQ(rig.journal, (std::vector<std::string>{"move feet (-1.0, 0.0, 0.0) j1"}));
 
-    rig.panel->BlockInput(2);
+    rig.panel->BlockInput(InputBlock::All);
     rig.Press(kFeetLeft);
     rig.Step();
     EXPECT_EQ(rig.CountCommands(), 1);

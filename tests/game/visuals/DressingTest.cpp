@@ -8,7 +8,7 @@
 #include "game/climbing/grid/GridData.h"
 #include "game/climbing/legacy/Hold.h"
 #include "game/climbing/grid/RouteToGridCreator.h"
-#include "game/content/ContentRecords.h"
+#include "game/content/ClimbingData.h"
 #include "game/feedback/LockSpriteGraphic.h"
 #include "game/feedback/LockSwitcher.h"
 #include "game/visuals/wall/BoltSpawner.h"

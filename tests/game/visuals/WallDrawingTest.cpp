@@ -10,7 +10,7 @@
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
 #include "game/climbing/grid/RouteToGridCreator.h"
-#include "game/content/ContentRecords.h"
+#include "game/content/ClimbingData.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameEvent.h"
 #include "game/feedback/RendererFeature.h"

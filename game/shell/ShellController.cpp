@@ -1,4 +1,4 @@
-#include "game/content/ShellController.h"
+#include "game/shell/ShellController.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/DeviceCaps.h"
@@ -6,7 +6,7 @@
 #include "engine/sequence/Sequence.h"
 #include "engine/store/SettingsStore.h"
 #include "game/climbing/timers/HoldTimerData.h"
-#include "game/content/ContentRecords.h"
+#include "game/content/ClimbingData.h"
 #include "game/content/PersistentObjects.h"
 #include "game/core/EventManager.h"
 #include "game/visuals/quality/CapsInfo.h"

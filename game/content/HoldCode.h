@@ -1,0 +1,24 @@
+#pragma once
+
+namespace topout {
+
+// What a cell of a route's hold grid holds. Route files carry the numbers; a code outside this
+// list is still a hold, with the attributes the hold mapping gives it and no special role.
+enum class HoldCode : int {
+    BareWall = 0,
+    Tiny = 1,
+    Small = 2,
+    Medium = 3,
+    Large = 4,
+    // Arriving here with the hands records the latest save.
+    Save = 5,
+    // Arriving here with the hands completes the route.
+    Top = 6,
+    // The first one in the grid is where the hands start; it counts as a save too.
+    Start = 7,
+};
+
+// The number a route file stores for the code.
+constexpr int CodeNumber(HoldCode code) { return static_cast<int>(code); }
+
+} // namespace topout

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace topout {
+
+// Which commands an input source ignores, e.g. while a lesson shows one body part at a time.
+// The numbers are the ones lessons and stored settings carry.
+enum class InputBlock : int {
+    Hands = 0,
+    Feet = 1,
+    All = 2,
+    None = 3,
+};
+
+// Whether a command for `bodyPart` (MoveData::kHands or kFeet) is ignored.
+constexpr bool Blocks(InputBlock block, int bodyPart) {
+    return block == InputBlock::All || static_cast<int>(block) == bodyPart;
+}
+
+} // namespace topout
