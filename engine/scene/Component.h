@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -85,6 +86,10 @@ private:
     bool live = false;
     // Set by the base Update / LateUpdate: the type does not override the hook just called.
     bool baseHookReached = false;
+    // In the runtime's Update / LateUpdate list (live components only, see Runtime::Phase).
+    bool inUpdates = false;
+    bool inLateUpdates = false;
+    uint64_t serial = 0; // creation order within the run
 };
 
 } // namespace engine

@@ -109,41 +109,50 @@ void Runtime::PresentFrame() {
     platform->PlayAudio(mixBlock.data(), frames);
 }
 
-void Runtime::Phase::Insert(Entry entry) {
-    const auto at = std::upper_bound(entries.begin(), entries.end(), entry.order,
-                                     [](int order, const Entry& e) { return order < e.order; });
+void Runtime::Phase::Insert(const Entry& entry) {
+    const auto at = std::upper_bound(entries.begin(), entries.end(), entry, [](const Entry& a, const Entry& b) {
+        return a.order != b.order ? a.order < b.order : a.serial < b.serial;
+    });
     entries.insert(at, entry);
 }
 
-void Runtime::Phase::Join(Component& component, int order) {
-    if (idleTypes.count(typeid(component))) return;
-    if (running) joining.push_back({&component, order});
-    else Insert({&component, order});
+void Runtime::Phase::Join(Component& c) {
+    if (c.*listed || idleTypes.count(typeid(c))) return;
+    c.*listed = true;
+    const Entry entry{&c, c.UpdateOrder(), c.serial};
+    if (running) joining.push_back(entry);
+    else Insert(entry);
 }
 
 void Runtime::Phase::Run(void (Component::*hook)()) {
     running = true;
-    bool idleFound = false;
-    // Entries never move while the phase runs: newcomers wait in `joining`.
-    for (const Entry& entry : entries) {
+    // Entries are only packed down here, never added: newcomers wait in `joining`.
+    size_t kept = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Entry entry = entries[i];
         Component* c = entry.component;
-        if (!c->live || !c->started) continue;
-        c->baseHookReached = false;
-        (c->*hook)();
-        if (c->baseHookReached) {
-            idleTypes.insert(typeid(*c));
-            idleFound = true;
+        if (!c->live) {
+            c->*listed = false;
+            continue;
         }
+        if (c->started) {
+            c->baseHookReached = false;
+            (c->*hook)();
+            if (c->baseHookReached) {
+                idleTypes.insert(typeid(*c));
+                c->*listed = false;
+                continue;
+            }
+        }
+        entries[kept++] = entry;
     }
+    entries.resize(kept);
     running = false;
-    if (idleFound)
-        entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                     [&](const Entry& e) { return idleTypes.count(typeid(*e.component)) > 0; }),
-                      entries.end());
     std::vector<Entry> arrived;
     arrived.swap(joining);
     for (const Entry& entry : arrived)
         if (!idleTypes.count(typeid(*entry.component))) Insert(entry);
+        else entry.component->*listed = false;
 }
 
 void Runtime::Phase::Forget() {
@@ -246,9 +255,7 @@ void Runtime::ForEachComponent(const std::function<void(Component&)>& fn) const 
 }
 
 void Runtime::Register(Component& component) {
-    const int order = component.UpdateOrder();
-    updates.Join(component, order);
-    lateUpdates.Join(component, order);
+    component.serial = ++componentsMade;
     if (batchDepth > 0) waiting.push_back(component.ref());
     else if (component.owner->activeInHierarchy()) Wake(component);
 }
@@ -271,6 +278,8 @@ void Runtime::Wake(Component& c) {
 
 void Runtime::Enable(Component& c) {
     c.live = true;
+    updates.Join(c);
+    lateUpdates.Join(c);
     if (!c.started) pendingStart.push_back(c.ref());
     c.OnEnable();
 }

@@ -171,21 +171,26 @@ private:
     void Collect();
     void PresentFrame();
 
-    // The components one phase (Update or LateUpdate) visits: sorted by UpdateOrder, equal
-    // orders in the order they joined. Types found not to override the hook leave for good.
+    // The components one phase (Update or LateUpdate) visits: the live ones, sorted by
+    // UpdateOrder, then by creation. A component joins when it is enabled and leaves at the
+    // next run after it is disabled; a type found not to override the hook leaves for good,
+    // so neither inactive objects nor objects with nothing to do cost a frame anything.
     struct Phase {
+        explicit Phase(bool Component::*flag) : listed(flag) {}
         struct Entry {
             Component* component;
             int order;
+            uint64_t serial;
         };
+        bool Component::*listed; // the component's own note that it is in `entries`
         std::vector<Entry> entries;
-        std::vector<Entry> joining; // registered while the phase runs
+        std::vector<Entry> joining; // enabled while the phase runs
         std::unordered_set<std::type_index> idleTypes;
         bool running = false;
-        void Join(Component& component, int order);
-        void Insert(Entry entry);
+        void Join(Component& component);
+        void Insert(const Entry& entry);
         void Run(void (Component::*hook)());
-        void Forget();  // destroyed components, before they are freed
+        void Forget(); // destroyed components, before they are freed
     };
 
     const uint64_t runSerial;
@@ -200,8 +205,9 @@ private:
     int batchDepth = 0;
     std::vector<Ref<Component>> waiting;       // added inside a batch, not yet woken
     std::vector<Ref<Component>> pendingStart;  // enabled, Start not yet run
-    Phase updates;
-    Phase lateUpdates;
+    Phase updates{&Component::inUpdates};
+    Phase lateUpdates{&Component::inLateUpdates};
+    uint64_t componentsMade = 0;
     std::vector<std::unique_ptr<Scene>> retired;
     bool garbage = false;
     std::map<std::pair<std::type_index, std::string>, std::unique_ptr<DataAsset>> assets;

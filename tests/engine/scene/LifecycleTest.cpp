@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -246,6 +248,21 @@ TEST_F(LifecycleTest, PhasesRunByUpdateOrderThenCreationWhateverTheBuilderOrder)
     EXPECT_EQ(Take(), (Log{"input2.Start", "input.Update", "input2.Update", "rules.Update", "plain.Update", "camera.Update",
                            "input.LateUpdate", "input2.LateUpdate", "rules.LateUpdate", "plain.LateUpdate",
                            "camera.LateUpdate", "present"}));
+
+    // Switched off for a frame and on again, a component comes back to its place among its equals.
+    Probe& rules = *rt.Find("rules")->GetComponent<Probe>();
+    Probe& rules2 = rt.CreateObject("rules2").AddComponent<Ordered>(&log, update_order::kRules);
+    rt.Frame(1.0 / 60);
+    rules.SetEnabled(false);
+    rt.Frame(1.0 / 60);
+    rules.SetEnabled(true);
+    rules2.SetEnabled(false);
+    rules2.SetEnabled(true);
+    Take();
+    rt.Frame(1.0 / 60);
+    const Log frame = Take();
+    const auto first = std::find(frame.begin(), frame.end(), "rules.Update");
+    EXPECT_EQ(std::next(first), std::find(frame.begin(), frame.end(), "rules2.Update"));
 }
 
 // Has no Update or LateUpdate of its own.
