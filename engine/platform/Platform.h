@@ -17,7 +17,8 @@ class TextureStore;
 // scripted timeline, a software picture) and the SDL window are the two there are, and a
 // third is a thin layer over its own device library.
 //
-// File IO is the data folder's (engine/store/DataFolder): plain files on every backend so far.
+// Files are not part of it: saves, settings and packaged resources are plain files through
+// engine/store/AtomicFile on every backend.
 class Platform {
 public:
     virtual ~Platform() = default;
