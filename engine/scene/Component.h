@@ -14,7 +14,7 @@ class Transform;
 // sit anywhere between them.
 namespace update_order {
 constexpr int kInput = -300;     // reads the devices and turns them into commands
-constexpr int kRules = -200;     // answers the commands (accepts or refuses a move)
+constexpr int kRules = -200;     // the game's rules: answers those commands
 constexpr int kDefault = 0;
 constexpr int kAnimation = 100;  // advances what the rules started
 constexpr int kCamera = 200;     // frames the scene where it now stands
@@ -54,7 +54,7 @@ public:
     // first, and components of one order in the order they were made. A type whose work
     // another type must see in the same frame declares it here, so a frame never depends on
     // the order a scene happened to create its objects in.
-    virtual int UpdateOrder() const { return 0; }
+    virtual int UpdateOrder() const { return update_order::kDefault; }
 
     // Timed sequences owned by this component: started at once, run up to their first wait
     // inside this call, stopped when the component is destroyed or its object deactivated.
@@ -67,7 +67,8 @@ protected:
     virtual void OnEnable() {}
     virtual void Start() {}
     // A type that does not override these is visited once, its first time round, and never
-    // again: the runtime then knows the type has nothing to do there.
+    // again: the runtime then knows the type has nothing to do there. So an override never
+    // calls the base one.
     virtual void Update() { baseHookReached = true; }
     virtual void LateUpdate() { baseHookReached = true; }
     virtual void OnDisable() {}
