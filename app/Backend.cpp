@@ -2,6 +2,9 @@
 
 #include "app/CommandLine.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Runtime.h"
+#include "engine/store/DataFolder.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
 
@@ -22,9 +25,11 @@ class HeadlessBackend : public Backend {
 public:
     HeadlessBackend(engine::Runtime& runtime, std::vector<headless::TimelineEvent> timeline,
                     CommandHandler onCommand, bool draw)
-        : scripted(runtime, std::move(timeline), draw) {
+        : scripted(std::move(timeline), draw) {
         scripted.onCommand = std::move(onCommand);
         scripted.EnableSound();
+        if (draw) runtime.EnableDrawing();
+        runtime.EnableSound();
     }
     engine::Platform& platform() override { return scripted; }
     double NextFrameDelta() override { return kFrameStep; }
@@ -32,6 +37,7 @@ public:
     void RequestScreenshot(const std::string& path) override { scripted.RequestScreenshot(path); }
     void SaveLastFrame(const std::string& path) override { scripted.SaveLastFrame(path); }
     const char* Name() const override { return "headless"; }
+    std::string RendererName() const override { return scripted.drawing() ? "software" : "none"; }
 
 private:
     headless::HeadlessPlatform scripted;
@@ -43,17 +49,18 @@ class WindowBackend : public Backend, public engine::Platform {
 public:
     WindowBackend(engine::Runtime& runtime, std::vector<headless::TimelineEvent> timeline,
                   CommandHandler onCommand)
-        : rt(runtime), script(runtime, std::move(timeline)) {
+        : rt(runtime), script(std::move(timeline)) {
         script.onCommand = std::move(onCommand);
     }
 
-    // The window is opened after the timeline player exists, so the window's mixer is the one
-    // the engine hears.
     bool Open(const ShellOptions& options, std::string& error) {
         sdl::WindowOptions window;
         window.size = options.size;
-        device = sdl::SdlPlatform::Create(rt, window, error);
-        return device != nullptr;
+        device = sdl::SdlPlatform::Create(rt.input, window, error);
+        if (!device) return false;
+        rt.EnableDrawing();
+        rt.EnableSound();
+        return true;
     }
 
     engine::Platform& platform() override { return *this; }
@@ -62,14 +69,33 @@ public:
     void RequestScreenshot(const std::string& path) override { device->RequestScreenshot(path); }
     void SaveLastFrame(const std::string& path) override { device->SaveLastFrame(path); }
     const char* Name() const override { return "window"; }
+    std::string RendererName() const override { return device->RendererName(); }
 
-    void PollInput(engine::Input& input) override {
-        device->PollInput(input);
-        script.PollInput(input);
+    engine::DeviceCaps Caps() const override { return device->Caps(); }
+    // F11 and F12 are read from the input state, so a timeline's key presses work like the keyboard's.
+    void PollInput(engine::Input& input, double now) override {
+        device->PollInput(input, now);
+        script.PollInput(input, now);
+        if (input.GetKeyDown(engine::Key::F11)) device->ToggleFullscreen();
+        if (input.GetKeyDown(engine::Key::F12)) SaveScreenshotToDataFolder();
     }
-    void Present(engine::Runtime& runtime) override { device->Present(runtime); }
+    void Present(const engine::DrawList& frame, const engine::TextureStore& textures) override {
+        device->Present(frame, textures);
+    }
+    size_t AudioFramesWanted(double seconds) override { return device->AudioFramesWanted(seconds); }
+    void PlayAudio(const float* interleavedStereo, size_t frames) override {
+        device->PlayAudio(interleavedStereo, frames);
+    }
 
 private:
+    // The player's F12: this frame's picture into the data folder, and the log says where.
+    void SaveScreenshotToDataFolder() {
+        const std::string path =
+            rt.dataFolder().PathOf("screenshot-" + std::to_string(rt.time().frameCount) + ".png");
+        if (path.empty()) engine::Log::Warning("screenshot: there is no data folder to put it in");
+        else device->RequestScreenshot(path, "screenshot");
+    }
+
     engine::Runtime& rt;
     headless::HeadlessPlatform script;
     std::unique_ptr<sdl::SdlPlatform> device;

@@ -34,11 +34,14 @@ public:
     virtual void SaveLastFrame(const std::string& path);
     // "headless" or "window": for the first log line.
     virtual const char* Name() const = 0;
+    // What draws the frames, for --stats: "software", "none", or the renderer SDL picked.
+    virtual std::string RendererName() const = 0;
 };
 
 using CommandHandler = std::function<void(const headless::TimelineEvent&)>;
 
-// The one place a backend is chosen: headless with --headless, else a window. Timeline commands
+// The one place a backend is chosen: headless with --headless, else a window. It also turns on
+// the runtime's drawing (unless headless --no-draw) and sound. Timeline commands
 // (press, shot, quit) reach `onCommand` inside the frame whose time has come. When no window can
 // be opened (no display), one line for the player goes to `err` and the result is nullptr.
 std::unique_ptr<Backend> CreateBackend(const ShellOptions& options, engine::Runtime& runtime,

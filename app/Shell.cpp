@@ -92,22 +92,6 @@ using StatsClock = std::chrono::steady_clock;
 
 double Microseconds(StatsClock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
-// For --stats: passes everything through to the backend's platform, timing Present.
-class TimedPlatform : public engine::Platform {
-public:
-    explicit TimedPlatform(engine::Platform& backend) : inner(backend) {}
-    void PollInput(engine::Input& input) override { inner.PollInput(input); }
-    void Present(engine::Runtime& runtime) override {
-        const auto start = StatsClock::now();
-        inner.Present(runtime);
-        presentMicroseconds += Microseconds(StatsClock::now() - start);
-    }
-    double presentMicroseconds = 0;
-
-private:
-    engine::Platform& inner;
-};
-
 // The nearest-rank percentile, in whole microseconds.
 long Percentile(std::vector<double> samples, double percent) {
     if (samples.empty()) return 0;
@@ -116,12 +100,13 @@ long Percentile(std::vector<double> samples, double percent) {
     return std::lround(samples[std::clamp<size_t>(rank, 1, samples.size()) - 1]);
 }
 
-// Update is the frame without its Present; draw is the Present.
-std::string StatsLine(const std::vector<double>& update, const std::vector<double>& draw) {
+// Draw is building the frame's draw list and drawing it (the wait for the screen is not part
+// of a frame); update is the rest of the frame.
+std::string StatsLine(const std::vector<double>& update, const std::vector<double>& draw, const std::string& renderer) {
     return "frames=" + std::to_string(update.size()) + " update_us_p50=" + std::to_string(Percentile(update, 50)) +
            " update_us_p99=" + std::to_string(Percentile(update, 99)) +
            " draw_us_p50=" + std::to_string(Percentile(draw, 50)) +
-           " draw_us_p99=" + std::to_string(Percentile(draw, 99));
+           " draw_us_p99=" + std::to_string(Percentile(draw, 99)) + " renderer=" + renderer;
 }
 
 } // namespace
@@ -216,8 +201,7 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
     };
     backend = CreateBackend(options, runtime, std::move(timeline), onCommand, err);
     if (!backend) return 1;
-    TimedPlatform timed(backend->platform());
-    runtime.SetPlatform(options.stats ? static_cast<engine::Platform*>(&timed) : &backend->platform());
+    runtime.SetPlatform(&backend->platform());
 
     engine::Log::Info(std::string("topout ") + TOPOUT_VERSION + " " + backend->Name() + " seed " +
                       std::to_string(options.seed) + " device " + DeviceName(options.device) + " size " +
@@ -235,18 +219,18 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
         }
         const double delta = backend->NextFrameDelta();
         const auto start = StatsClock::now();
-        timed.presentMicroseconds = 0;
         runtime.Frame(delta);
         if (options.stats) {
             const double frame = Microseconds(StatsClock::now() - start);
-            drawTimes.push_back(timed.presentMicroseconds);
-            updateTimes.push_back(std::max(0.0, frame - timed.presentMicroseconds));
+            const double draw = runtime.lastDrawSeconds() * 1e6;
+            drawTimes.push_back(draw);
+            updateTimes.push_back(std::max(0.0, frame - draw));
         }
         if (quit) reason = "quit";
     }
     if (!options.screenshot.empty()) backend->SaveLastFrame(options.screenshot);
     // Timings differ from run to run, so they stay out of the log.
-    if (options.stats) out << StatsLine(updateTimes, drawTimes) << "\n";
+    if (options.stats) out << StatsLine(updateTimes, drawTimes, backend->RendererName()) << "\n";
     engine::Log::Info("stopped after " + std::to_string(runtime.time().frameCount) + " frames (" +
                       FormatSeconds(runtime.time().unscaledTime) + " s): " + reason);
     runtime.SetPlatform(nullptr);

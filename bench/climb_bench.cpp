@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,13 +30,13 @@ constexpr double kStep = 1.0 / 60;
 // both cells are large holds, so the climb goes on for ever.
 class SteadyClimber : public engine::Platform {
 public:
-    void PollInput(engine::Input& input) override {
+    void PollInput(engine::Input& input, double) override {
         const long frame = frames++;
         const engine::Key key = (frame / kEvery) % 2 ? engine::Key::Left : engine::Key::Right;
         if (frame % kEvery == 0) input.SetKey(key, true);
         if (frame % kEvery == 3) input.SetKey(key, false);
     }
-    void Present(engine::Runtime&) override {}
+    void Present(const engine::DrawList&, const engine::TextureStore&) override {}
 
 private:
     static constexpr long kEvery = 30;
@@ -77,6 +79,45 @@ void BM_ClimbingFrame(benchmark::State& state) {
     rt.SetPlatform(nullptr);
 }
 BENCHMARK(BM_ClimbingFrame)->Unit(benchmark::kMicrosecond);
+
+// The same climb on a 40 x 200 wall with a hold in every cell: 8,000 hold objects, none of
+// which has anything to do in a frame, so the frame should cost what it costs on a small wall.
+void BM_ClimbingFrameDenseWall(benchmark::State& state) {
+    const std::filesystem::path content = std::filesystem::temp_directory_path() / "topout_dense_wall_bench";
+    std::filesystem::create_directories(content / "routes");
+    {
+        std::ofstream route(content / "routes" / "right_left_right.json");
+        route << R"({"routeData": {"routeID": "right_left_right", "routeName": "Dense", "gymID": "topout",)"
+              << R"( "grade": 1, "dimensions": {"x": 40, "y": 200}, "starMoves": [22, 19, 16], "boulderID": 0,)"
+              << R"( "holdColor": 0, "canTop": true}, "holdsData": {"routeID": "right_left_right", "holdArrayFlat": [)";
+        for (int i = 0; i < 40 * 200; ++i) route << (i ? "," : "") << 4;
+        route << R"(], "lockArrayFlat": [], "dimensions": {"x": 40, "y": 200}}})";
+    }
+    engine::RuntimeOptions options;
+    options.assetsDir = TOPOUT_ASSETS_DIR;
+    options.contentDir = content.string();
+    options.deterministicFiles = true;
+    engine::Runtime rt(options);
+    rt.input.screenSize = {540, 960};
+    SteadyClimber climber;
+    rt.SetPlatform(&climber);
+    scenes::RegisterScenes(rt);
+    scenes::RequestRoute(rt, "right_left_right");
+    rt.LoadSceneNow(scenes::kStartScene);
+    for (int i = 0; i < 300; ++i)
+        rt.Frame(kStep);
+    if (!rt.activeScene() || rt.activeScene()->name != "Alpine")
+        state.SkipWithError("the climb did not start");
+    MoveCounter counter;
+    engine::Log::AddSink(&counter);
+    for (auto _ : state)
+        rt.Frame(kStep);
+    engine::Log::RemoveSink(&counter);
+    state.counters["moves"] = static_cast<double>(counter.moves);
+    rt.SetPlatform(nullptr);
+    std::filesystem::remove_all(content);
+}
+BENCHMARK(BM_ClimbingFrameDenseWall)->Unit(benchmark::kMicrosecond);
 
 std::string Packaged(const std::string& name) {
     const engine::Resources resources("", TOPOUT_ASSETS_DIR);

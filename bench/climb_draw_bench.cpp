@@ -1,3 +1,4 @@
+#include "engine/render/Renderer.h"
 #include "engine/scene/Runtime.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "scenes/Scenes.h"
@@ -15,7 +16,8 @@ void BM_ClimbingFrameDrawn(benchmark::State& state) {
     options.deterministicFiles = true;
     engine::Runtime rt(options);
     rt.input.screenSize = {540, 960};
-    headless::HeadlessPlatform platform(rt, {}, true);
+    engine::Renderer& renderer = rt.EnableDrawing();
+    headless::HeadlessPlatform platform({}, true);
     rt.SetPlatform(&platform);
     scenes::RegisterScenes(rt);
     scenes::RequestRoute(rt, "right_left_right");
@@ -23,7 +25,7 @@ void BM_ClimbingFrameDrawn(benchmark::State& state) {
     // The climb starts about four seconds in and the intro's camera hands over soon after.
     for (int i = 0; i < 360; ++i) rt.Frame(1.0 / 60);
     if (!rt.activeScene() || rt.activeScene()->name != "Alpine") state.SkipWithError("the climb did not start");
-    for (auto _ : state) platform.Present(rt);
+    for (auto _ : state) platform.Present(renderer.BuildFrame(rt, rt.input.screenSize), renderer.textures());
     rt.SetPlatform(nullptr);
 }
 BENCHMARK(BM_ClimbingFrameDrawn)->Unit(benchmark::kMicrosecond);

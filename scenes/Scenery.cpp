@@ -30,7 +30,7 @@ engine::TextureId ReflectionTexture(engine::Runtime& rt) {
     static const engine::Renderer* owner = nullptr;
     static uint64_t run = 0;
     static engine::TextureId id = engine::kWhiteTexture;
-    engine::Renderer* renderer = engine::Graphics();
+    engine::Renderer* renderer = rt.renderer();
     if (!renderer) return engine::kWhiteTexture;
     if (owner != renderer || run != rt.serial() || !renderer->textures().Get(id)) {
         id = renderer->textures().Create(engine::Picture(1, 1));

@@ -28,6 +28,7 @@ public:
 // current state goes on.
 class Animator : public Component {
 public:
+    int UpdateOrder() const override { return update_order::kAnimation; }
     std::shared_ptr<AnimatorController> controller;
     // Scales all playback; 0 holds the state where it is (scrubbing by Play's time).
     float speed = 1;

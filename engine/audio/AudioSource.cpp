@@ -24,7 +24,7 @@ void AudioSource::Begin(double delaySeconds) {
     }
     Stop();
     if (!clip || clip->FrameCount() == 0) return;
-    if (Mixer* m = Audio()) {
+    if (Mixer* m = gameObject().runtime().mixer()) {
         const auto delay = static_cast<uint64_t>(std::llround(delaySeconds * Mixer::kSampleRate));
         voice = m->Start(clip, m->Position() + delay, this, volume, pan, loop);
         if (voice) mixer = m;

@@ -9,7 +9,7 @@ namespace engine {
 
 class Mixer;
 
-// Plays one clip at a time through the process's mixer (engine::Audio()). Volume, pan and loop
+// Plays one clip at a time through the run's mixer (runtime.mixer()). Volume, pan and loop
 // may change while it plays; the mixer reads them every block and glides to new values. Stop,
 // deactivating the object, disabling the source or destroying it ends the sound (with a 5 ms
 // fade, so it does not click). Without a mixer the play state still runs on the frame clock, so

@@ -7,28 +7,36 @@
 
 namespace engine {
 
-MemoryAudioOutput::MemoryAudioOutput(Mixer& mixer, double keepSeconds)
-    : mix(mixer),
-      keepFrames(std::max<size_t>(1, static_cast<size_t>(std::max(0.0, keepSeconds) * Mixer::kSampleRate))),
-      startFrame(mixer.Position()), endFrame(mixer.Position()) {
+MemoryAudioOutput::MemoryAudioOutput(Mixer& mixer, double keepSeconds) : MemoryAudioOutput(keepSeconds) {
+    mix = &mixer;
+    startFrame = endFrame = mixer.Position();
+}
+
+MemoryAudioOutput::MemoryAudioOutput(double keepSeconds)
+    : mix(nullptr),
+      keepFrames(std::max<size_t>(1, static_cast<size_t>(std::max(0.0, keepSeconds) * Mixer::kSampleRate))) {
     ring.assign(2 * keepFrames, 0.0f);
 }
 
 void MemoryAudioOutput::Render(size_t frames) {
-    if (frames == 0) return;
+    if (frames == 0 || !mix) return;
     block.resize(2 * frames);
     // Another renderer may have pulled from the mixer since; the kept frames must stay on its
     // stream positions.
-    if (mix.Position() != endFrame) {
-        startFrame = mix.Position();
+    if (mix->Position() != endFrame) {
+        startFrame = mix->Position();
         endFrame = startFrame;
     }
-    mix.Render(block.data(), frames);
+    mix->Render(block.data(), frames);
+    Write(block.data(), frames);
+}
+
+void MemoryAudioOutput::Write(const float* stereo, size_t frames) {
     for (size_t i = 0; i < frames; ++i) {
         const uint64_t frame = endFrame + i;
         const size_t slot = static_cast<size_t>(frame % keepFrames);
         for (int c = 0; c < 2; ++c) {
-            const float s = block[2 * i + c];
+            const float s = stereo[2 * i + c];
             ring[2 * slot + c] = s;
             const float a = std::fabs(s);
             if (a > kSilence) {
@@ -42,12 +50,16 @@ void MemoryAudioOutput::Render(size_t frames) {
     endFrame += frames;
 }
 
-void MemoryAudioOutput::RenderSeconds(double seconds) {
+size_t MemoryAudioOutput::FramesFor(double seconds) {
     carry += std::max(0.0, seconds) * Mixer::kSampleRate;
     // The epsilon keeps 1/60 s from landing a hair under 800 frames through rounding.
     const auto frames = static_cast<size_t>(std::floor(carry + 1e-6));
     carry = std::max(0.0, carry - static_cast<double>(frames));
-    Render(frames);
+    return frames;
+}
+
+void MemoryAudioOutput::RenderSeconds(double seconds) {
+    Render(FramesFor(seconds));
 }
 
 uint64_t MemoryAudioOutput::FirstKeptFrame() const {

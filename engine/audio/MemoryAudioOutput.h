@@ -8,20 +8,29 @@ namespace engine {
 
 class Mixer;
 
-// The headless sound device: renders the mixer into memory, keeps the last few seconds of the
-// stream and a record of what was heard, so a test can ask whether a sound played. Frames are
-// numbered on the mixer's stream position, the same count PlayDelayed places its starts on.
+// The headless sound device: keeps the last few seconds of the stream in memory and a record of
+// what was heard, so a test can ask whether a sound played. It either renders a mixer itself
+// or is handed the blocks someone else mixed (Write). Frames are numbered on the mixer's stream
+// position, the same count PlayDelayed places its starts on; a written stream starts at 0, as
+// a new mixer does.
 class MemoryAudioOutput {
 public:
     // Samples quieter than this (about -80 dBFS) count as silence.
     static constexpr float kSilence = 1e-4f;
 
     explicit MemoryAudioOutput(Mixer& mixer, double keepSeconds = 5);
+    // An output that is only written to.
+    explicit MemoryAudioOutput(double keepSeconds = 5);
+
+    // Keeps the next `frames` stereo frames of the stream.
+    void Write(const float* interleavedStereo, size_t frames);
+    // The frames a frame of `seconds` covers, carrying the fraction of a sample over, so a run
+    // of 1/60 s frames takes 800 frames each and a run of any length drifts by less than one.
+    size_t FramesFor(double seconds);
 
     // Renders this many frames from the mixer into the kept buffer.
     void Render(size_t frames);
-    // Renders a frame's length of stream, carrying the fraction of a sample over, so a run of
-    // 1/60 s frames renders 800 frames each and a run of any length drifts by less than one.
+    // Renders a frame's length of stream (FramesFor).
     void RenderSeconds(double seconds);
 
     // ---- what was heard ----
@@ -45,7 +54,7 @@ public:
 private:
     float SampleAt(uint64_t frame, int channel) const;
 
-    Mixer& mix;
+    Mixer* mix; // nullptr: written to
     std::vector<float> ring; // interleaved, keepFrames long
     size_t keepFrames;
     std::vector<float> block;

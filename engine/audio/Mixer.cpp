@@ -9,7 +9,6 @@ namespace engine {
 
 namespace {
 
-Mixer* current = nullptr;
 uint64_t nextVoiceId = 1;
 
 constexpr float kRampStep = 1.0f / Mixer::kRampFrames;
@@ -45,15 +44,11 @@ struct Mixer::Voice {
     float gainL = 1, gainR = 1;
 };
 
-Mixer* Audio() { return current; }
-void SetAudio(Mixer* mixer) { current = mixer; }
-
 Mixer::Mixer() = default;
 
 Mixer::~Mixer() {
     for (Voice& v : voices)
         Release(v);
-    if (current == this) current = nullptr;
 }
 
 void Mixer::Release(Voice& voice) {

@@ -11,8 +11,8 @@ namespace engine {
 class AudioSource;
 
 // Mixes every playing voice into one interleaved stereo stream at AudioClip::kSampleRate.
-// Render is called on the main thread once a frame by the backend (the SDL device queue or the
-// headless memory output), so nothing here locks. The stream position counts rendered frames;
+// The runtime owns it (Runtime::EnableSound) and calls Render on the main thread once a frame
+// for as many frames as the platform wants, so nothing here locks. The stream position counts rendered frames;
 // a delayed start is placed on that count, so it is exact to the sample however the backend
 // slices its buffers.
 class Mixer {
@@ -75,10 +75,5 @@ private:
     float masterGain = 1; // follows master (and mute) with the same ramp as voices
     bool muted = false;
 };
-
-// The process's mixer: set by the backend that owns one (nullptr when it goes). Without a mixer
-// sources keep their play state but make no sound.
-Mixer* Audio();
-void SetAudio(Mixer* mixer);
 
 } // namespace engine

@@ -13,9 +13,4 @@ void DeviceCaps::SetQualityLevel(int index, bool applyExpensiveChanges) {
     currentQuality = index;
 }
 
-DeviceCaps& Device() {
-    static DeviceCaps device;
-    return device;
-}
-
 } // namespace engine

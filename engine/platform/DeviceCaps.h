@@ -4,8 +4,8 @@
 #include <vector>
 
 // What the graphics hardware and the processor of the device can do, and the graphics quality
-// levels of the build. The backend fills the process-wide record at start-up; the game reads it
-// through Device().
+// levels of the build. The platform reports them (Platform::Caps) and the runtime keeps the
+// record of the run; the game reads it through runtime.device().
 //
 // The default values are the fixed device the headless backend reports, so runs and tests give the
 // same answers everywhere: every graphics feature except ray tracing (instancing, shadows, motion
@@ -34,8 +34,5 @@ struct DeviceCaps {
 private:
     int currentQuality = 2;
 };
-
-// The record of this process. Tests reset it with `Device() = DeviceCaps{}`.
-DeviceCaps& Device();
 
 } // namespace engine

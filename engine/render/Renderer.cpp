@@ -12,22 +12,13 @@
 
 namespace engine {
 
-namespace {
-Renderer* current = nullptr;
-} // namespace
-
-Renderer* Graphics() { return current; }
-
 Renderer::Renderer(const std::vector<std::string>& fontDirs)
     : store(std::make_unique<TextureStore>()), fonts(std::make_unique<TextRenderer>(*store)),
       list(std::make_unique<DrawList>()), builder(std::make_unique<ShapeBuilder>(*list)) {
     fonts->LoadFonts(fontDirs.empty() ? TextRenderer::SystemFontFolders() : fontDirs);
-    current = this;
 }
 
-Renderer::~Renderer() {
-    if (current == this) current = nullptr;
-}
+Renderer::~Renderer() = default;
 
 const DrawList& Renderer::BuildFrame(Runtime& runtime, Vector2 screenSize) {
     list->Clear();

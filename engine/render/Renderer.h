@@ -15,14 +15,15 @@ class ShapeBuilder;
 class TextRenderer;
 class TextureStore;
 
-// The drawing service of a run: every texture, the fonts and the frame's draw list. The backend
-// makes one when it draws (the headless one unless --no-draw, the window always) and game code
-// reaches it through Graphics(); textures made at start-up go into textures().
+// The drawing service of a run: every texture, the fonts and the frame's draw list. The runtime
+// owns it once drawing is on (Runtime::EnableDrawing: the window always, headless unless
+// --no-draw) and game code reaches it through runtime.renderer(); textures made at start-up go
+// into textures().
 class Renderer {
 public:
     // Loads DejaVu Sans and DejaVu Sans Bold from the first of `fontDirs` that has them (the
     // system's font folders when empty). A missing font is one error line; text then draws
-    // nothing and everything else still works. The newest renderer is the process's one.
+    // nothing and everything else still works.
     explicit Renderer(const std::vector<std::string>& fontDirs = {});
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -33,7 +34,7 @@ public:
     DrawList& drawList() { return *list; }
 
     // Frame step 6: empties the list, lays down the backdrop, then lets every active graphic
-    // draw (see Graphic). The backend then presents the list.
+    // draw (see Graphic). The runtime then hands the list to the platform.
     const DrawList& BuildFrame(Runtime& runtime, Vector2 screenSize);
 
     // Draws a list in software into a texture (a render target: the lake's reflection, a
@@ -50,8 +51,5 @@ private:
     std::unique_ptr<DrawList> list;
     std::unique_ptr<ShapeBuilder> builder;
 };
-
-// The renderer of this process; nullptr when nothing draws (headless --no-draw, most tests).
-Renderer* Graphics();
 
 } // namespace engine

@@ -2,12 +2,24 @@
 
 #include "engine/core/Ref.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace engine {
 
 class GameObject;
 class Transform;
+
+// The usual places in a phase for Component::UpdateOrder; lower runs first, and a type may
+// sit anywhere between them.
+namespace update_order {
+constexpr int kInput = -300;     // reads the devices and turns them into commands
+constexpr int kRules = -200;     // the game's rules: answers those commands
+constexpr int kDefault = 0;
+constexpr int kAnimation = 100;  // advances what the rules started
+constexpr int kCamera = 200;     // frames the scene where it now stands
+} // namespace update_order
+
 class Runtime;
 class Co;
 class SequenceRef;
@@ -15,7 +27,7 @@ class SequenceRef;
 // A behaviour attached to a scene object. The runtime calls the hooks in this order over a
 // component's life: Awake (once, when its object is first active), OnEnable, Start (once, before
 // the first Update), Update and LateUpdate every frame while active and enabled, OnDisable,
-// OnDestroy.
+// OnDestroy. Within a phase components run by UpdateOrder().
 class Component {
 public:
     Component() = default;
@@ -38,6 +50,12 @@ public:
     }
     std::weak_ptr<LifeToken> lifeToken() const { return life; }
 
+    // Where this type runs within the Update phase and within the LateUpdate phase: lower
+    // first, and components of one order in the order they were made. A type whose work
+    // another type must see in the same frame declares it here, so a frame never depends on
+    // the order a scene happened to create its objects in.
+    virtual int UpdateOrder() const { return update_order::kDefault; }
+
     // Timed sequences owned by this component: started at once, run up to their first wait
     // inside this call, stopped when the component is destroyed or its object deactivated.
     SequenceRef StartSequence(Co sequence);
@@ -48,8 +66,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A type that does not override these is visited once, its first time round, and never
+    // again: the runtime then knows the type has nothing to do there. So an override never
+    // calls the base one.
+    virtual void Update() { baseHookReached = true; }
+    virtual void LateUpdate() { baseHookReached = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -64,6 +85,12 @@ private:
     bool started = false;
     // OnEnable ran and OnDisable has not yet: the component is live in the frame loop.
     bool live = false;
+    // Set by the base Update / LateUpdate: the type does not override the hook just called.
+    bool baseHookReached = false;
+    // In the runtime's Update / LateUpdate list (live components only, see Runtime::Phase).
+    bool inUpdates = false;
+    bool inLateUpdates = false;
+    uint64_t serial = 0; // creation order within the run
 };
 
 } // namespace engine

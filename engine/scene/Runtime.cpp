@@ -1,6 +1,9 @@
 #include "engine/scene/Runtime.h"
 
+#include "engine/audio/Mixer.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/sequence/Sequence.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/Resources.h"
@@ -8,6 +11,7 @@
 #include "engine/tween/Tween.h"
 
 #include <algorithm>
+#include <chrono>
 #include <unordered_set>
 
 namespace engine {
@@ -56,26 +60,105 @@ void Runtime::Frame(double unscaledDelta) {
     ++clock.frameCount;
 
     input.BeginFrame();
-    if (platform) platform->PollInput(input);
+    if (platform) platform->PollInput(input, clock.unscaledTime);
     files->RunCompletions();
 
     ApplySceneChange();
     RunStarts();
-    const size_t count = all.size();
-    for (size_t i = 0; i < count; ++i)
-        if (Component* c = all[i]; c->live && c->started) c->Update();
+    updates.Run(&Component::Update);
 
     scheduler->ResumeFrame();
     tweenSystem->Advance(clock.deltaTime, clock.unscaledDeltaTime);
 
-    const size_t lateCount = all.size();
-    for (size_t i = 0; i < lateCount; ++i)
-        if (Component* c = all[i]; c->live && c->started) c->LateUpdate();
+    lateUpdates.Run(&Component::LateUpdate);
 
-    if (platform) platform->Present(*this);
+    PresentFrame();
     scheduler->ResumeEndOfFrame();
     Collect();
     settingsStore->FlushIfDirty();
+}
+
+void Runtime::SetPlatform(Platform* backend) {
+    platform = backend;
+    if (platform) caps = platform->Caps();
+}
+
+Renderer& Runtime::EnableDrawing(const std::vector<std::string>& fontDirs) {
+    if (!graphics) graphics = std::make_unique<Renderer>(fontDirs);
+    return *graphics;
+}
+
+Mixer& Runtime::EnableSound() {
+    if (!sound) sound = std::make_unique<Mixer>();
+    return *sound;
+}
+
+// Frame step 6: the finished frame and this frame's sound go to the platform.
+void Runtime::PresentFrame() {
+    if (!platform) return;
+    if (graphics) {
+        const auto start = std::chrono::steady_clock::now();
+        platform->Present(graphics->BuildFrame(*this, input.screenSize), graphics->textures());
+        drawSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (!sound) return;
+    const size_t frames = platform->AudioFramesWanted(clock.unscaledDeltaTime);
+    if (frames == 0) return;
+    mixBlock.resize(2 * frames);
+    sound->Render(mixBlock.data(), frames);
+    platform->PlayAudio(mixBlock.data(), frames);
+}
+
+void Runtime::Phase::Insert(const Entry& entry) {
+    const auto at = std::upper_bound(entries.begin(), entries.end(), entry, [](const Entry& a, const Entry& b) {
+        return a.order != b.order ? a.order < b.order : a.serial < b.serial;
+    });
+    entries.insert(at, entry);
+}
+
+void Runtime::Phase::Join(Component& c) {
+    if (c.*listed || idleTypes.count(typeid(c))) return;
+    c.*listed = true;
+    const Entry entry{&c, c.UpdateOrder(), c.serial};
+    if (running) joining.push_back(entry);
+    else Insert(entry);
+}
+
+void Runtime::Phase::Run(void (Component::*hook)()) {
+    running = true;
+    // Entries are only packed down here, never added: newcomers wait in `joining`.
+    size_t kept = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Entry entry = entries[i];
+        Component* c = entry.component;
+        if (!c->live) {
+            c->*listed = false;
+            continue;
+        }
+        if (c->started) {
+            c->baseHookReached = false;
+            (c->*hook)();
+            if (c->baseHookReached) {
+                idleTypes.insert(typeid(*c));
+                c->*listed = false;
+                continue;
+            }
+        }
+        entries[kept++] = entry;
+    }
+    entries.resize(kept);
+    running = false;
+    std::vector<Entry> arrived;
+    arrived.swap(joining);
+    for (const Entry& entry : arrived)
+        if (!idleTypes.count(typeid(*entry.component))) Insert(entry);
+        else entry.component->*listed = false;
+}
+
+void Runtime::Phase::Forget() {
+    const auto gone = [](const Entry& e) { return e.component->destroyed(); };
+    entries.erase(std::remove_if(entries.begin(), entries.end(), gone), entries.end());
+    joining.erase(std::remove_if(joining.begin(), joining.end(), gone), joining.end());
 }
 
 void Runtime::RunStarts() {
@@ -172,7 +255,7 @@ void Runtime::ForEachComponent(const std::function<void(Component&)>& fn) const 
 }
 
 void Runtime::Register(Component& component) {
-    all.push_back(&component);
+    component.serial = ++componentsMade;
     if (batchDepth > 0) waiting.push_back(component.ref());
     else if (component.owner->activeInHierarchy()) Wake(component);
 }
@@ -195,6 +278,8 @@ void Runtime::Wake(Component& c) {
 
 void Runtime::Enable(Component& c) {
     c.live = true;
+    updates.Join(c);
+    lateUpdates.Join(c);
     if (!c.started) pendingStart.push_back(c.ref());
     c.OnEnable();
 }
@@ -257,7 +342,8 @@ void Runtime::DestroyTree(GameObject& object) {
 void Runtime::Collect() {
     if (!garbage) return;
     garbage = false;
-    all.erase(std::remove_if(all.begin(), all.end(), [](Component* c) { return c->destroyed(); }), all.end());
+    updates.Forget();
+    lateUpdates.Forget();
     for (Scene* scene : {persistent.get(), active.get()}) {
         auto& objects = scene->objects;
         for (auto& o : objects)

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/platform/DeviceCaps.h"
 #include "engine/scene/DataAsset.h"
 #include "engine/scene/GameObject.h"
 
@@ -12,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -22,6 +24,8 @@ class SettingsStore;
 class DataFolder;
 class Resources;
 class Platform;
+class Renderer;
+class Mixer;
 
 struct FrameTime {
     double time = 0;          // scaled seconds since start
@@ -43,7 +47,8 @@ struct RuntimeOptions {
 };
 
 // The engine's world: loaded scenes, the frame loop, time, input, and the services every
-// component reaches through Runtime::Current(). One exists at a time.
+// component reaches through Runtime::Current(): the renderer, the mixer and what the device
+// can do live here, not in a backend. One exists at a time.
 class Runtime {
 public:
     explicit Runtime(const RuntimeOptions& options = {});
@@ -62,7 +67,12 @@ public:
     static constexpr double kMaxFrameDelta = 0.1;
     const FrameTime& time() const { return clock; }
     void SetTimeScale(float scale) { clock.timeScale = scale < 0 ? 0 : scale; }
-    void SetPlatform(Platform* backend) { platform = backend; }
+    // The device boundary the frame loop talks to; nullptr runs frames without devices (tests).
+    // Attaching one takes over its device caps.
+    void SetPlatform(Platform* backend);
+    // Wall-clock seconds the last frame spent drawing: building the draw list and handing it
+    // to the platform. For --stats only; nothing the game does depends on it.
+    double lastDrawSeconds() const { return drawSeconds; }
 
     // ---- scenes ----
     using SceneBuilder = std::function<void(Runtime&)>;
@@ -128,6 +138,18 @@ public:
     SettingsStore& settings() { return *settingsStore; }
     DataFolder& dataFolder() { return *files; }
     Resources& resources() { return *resourceSet; }
+    // nullptr until EnableDrawing: headless --no-draw and most tests draw nothing.
+    Renderer* renderer() const { return graphics.get(); }
+    // Makes the renderer (once); fonts come from the first of `fontDirs` that has them, the
+    // system's font folders when empty. Each frame then builds a draw list for the platform.
+    Renderer& EnableDrawing(const std::vector<std::string>& fontDirs = {});
+    // nullptr until EnableSound; sources then keep their play state on the frame clock.
+    Mixer* mixer() const { return sound.get(); }
+    // Makes the mixer (once). Each frame then mixes as much sound as the platform asks for.
+    Mixer& EnableSound();
+    // What the device can do; the fixed headless device until a platform is attached.
+    DeviceCaps& device() { return caps; }
+    const DeviceCaps& device() const { return caps; }
 
 private:
     friend class GameObject;
@@ -147,6 +169,29 @@ private:
     void BuildScene(const std::string& name);
     void RunStarts();
     void Collect();
+    void PresentFrame();
+
+    // The components one phase (Update or LateUpdate) visits: the live ones, sorted by
+    // UpdateOrder, then by creation. A component joins when it is enabled and leaves at the
+    // next run after it is disabled; a type found not to override the hook leaves for good,
+    // so neither inactive objects nor objects with nothing to do cost a frame anything.
+    struct Phase {
+        explicit Phase(bool Component::*flag) : listed(flag) {}
+        struct Entry {
+            Component* component;
+            int order;
+            uint64_t serial;
+        };
+        bool Component::*listed; // the component's own note that it is in `entries`
+        std::vector<Entry> entries;
+        std::vector<Entry> joining; // enabled while the phase runs
+        std::unordered_set<std::type_index> idleTypes;
+        bool running = false;
+        void Join(Component& component);
+        void Insert(const Entry& entry);
+        void Run(void (Component::*hook)());
+        void Forget(); // destroyed components, before they are freed
+    };
 
     const uint64_t runSerial;
     FrameTime clock;
@@ -160,7 +205,9 @@ private:
     int batchDepth = 0;
     std::vector<Ref<Component>> waiting;       // added inside a batch, not yet woken
     std::vector<Ref<Component>> pendingStart;  // enabled, Start not yet run
-    std::vector<Component*> all;               // every component, in creation order
+    Phase updates{&Component::inUpdates};
+    Phase lateUpdates{&Component::inLateUpdates};
+    uint64_t componentsMade = 0;
     std::vector<std::unique_ptr<Scene>> retired;
     bool garbage = false;
     std::map<std::pair<std::type_index, std::string>, std::unique_ptr<DataAsset>> assets;
@@ -169,6 +216,11 @@ private:
     std::unique_ptr<SettingsStore> settingsStore;
     std::unique_ptr<DataFolder> files;
     std::unique_ptr<Resources> resourceSet;
+    std::unique_ptr<Renderer> graphics;
+    std::unique_ptr<Mixer> sound;
+    std::vector<float> mixBlock;
+    DeviceCaps caps;
+    double drawSeconds = 0;
 };
 
 // The single-instance look-up of the managers: the stored instance while it lives, else the

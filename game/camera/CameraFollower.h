@@ -19,6 +19,7 @@ class PositionData;
 // the camera. Its steps are fractions of the remaining distance per frame, not per second.
 class CameraFollower : public engine::Component {
 public:
+    int UpdateOrder() const override { return engine::update_order::kCamera; }
     bool followPlayer = false;
     MoveData* moveData = nullptr;
     // World units: nearer than this to the goal, the camera rests.

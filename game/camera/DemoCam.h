@@ -15,6 +15,7 @@ namespace topout {
 // content switches it on.
 class DemoCam : public engine::Component {
 public:
+    int UpdateOrder() const override { return engine::update_order::kCamera; }
     engine::Vector3 end;
     // World units per frame.
     float speed = 0.02f;

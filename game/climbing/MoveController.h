@@ -23,6 +23,7 @@ class StartingPosition;
 // the move when its animation is over (saves, scenic view, top, jump landings).
 class MoveController : public engine::Component {
 public:
+    int UpdateOrder() const override { return engine::update_order::kRules; }
     MoveData* moveData = nullptr;
     PositionData* positionData = nullptr;
     StartingPosition* startPositionData = nullptr;

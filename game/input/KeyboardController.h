@@ -15,6 +15,7 @@ class MoveData;
 // for a jump and Return catches one. Works alongside the on-screen buttons.
 class KeyboardController : public engine::Component {
 public:
+    int UpdateOrder() const override { return engine::update_order::kInput; }
     MoveData* moveData = nullptr;
     GameEvent* moveEvent = nullptr;
     GameEvent* jumpCancelEvent = nullptr;

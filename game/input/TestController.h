@@ -17,6 +17,7 @@ class PositionData;
 // can be tried.
 class TestController : public engine::Component {
 public:
+    int UpdateOrder() const override { return engine::update_order::kInput; }
     static constexpr float kInf = std::numeric_limits<float>::infinity();
     static constexpr engine::Vector3 kNoHold{kInf, kInf, kInf};
 

@@ -19,6 +19,7 @@ class TouchDebugger;
 // is held for `timerTime` and delivered as soon as the climber is free.
 class TouchController : public engine::Component {
 public:
+    int UpdateOrder() const override { return engine::update_order::kInput; }
     // A swipe must be longer than this fraction of the screen width to count.
     static constexpr float kMinSwipeRatio = 50;
 

@@ -22,6 +22,7 @@ class MoveData;
 // is busy is held for `timerTime`.
 class VirtualButtonController : public engine::Component {
 public:
+    int UpdateOrder() const override { return engine::update_order::kInput; }
     static constexpr int kJumpButton = 8;
     // How long a jump press outlives letting go of the jump button.
     static constexpr float kJumpResetDelay = 0.2f;

@@ -36,7 +36,7 @@ void ShellController::Awake() {
     engine::SettingsStore& settings = rt.settings();
     if (settings.GetInt(kQualityKey, kQualityUnset) == kQualityUnset) {
         const int tier = QualityTierFor(static_cast<int>(CapsInfo::Ranking()));
-        engine::Device().SetQualityLevel(tier, true);
+        rt.device().SetQualityLevel(tier, true);
         settings.SetInt(kQualityKey, tier);
     }
 

@@ -1,56 +1,48 @@
 #include "platform/headless/HeadlessPlatform.h"
 
 #include "engine/audio/MemoryAudioOutput.h"
-#include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Png.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/SoftwareRasterizer.h"
-#include "engine/scene/Runtime.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace headless {
 
-// The software screen: the renderer and the picture of the frame presented last.
+// The software screen: the picture of the frame presented last.
 struct HeadlessPlatform::Canvas {
-    engine::Renderer renderer;
     engine::SoftwareRasterizer rasterizer;
     engine::Picture frame;
     bool presented = false;
 };
 
-HeadlessPlatform::HeadlessPlatform(engine::Runtime& runtime, std::vector<TimelineEvent> timeline, bool draw)
-    : rt(runtime), events(std::move(timeline)) {
+HeadlessPlatform::HeadlessPlatform(std::vector<TimelineEvent> timeline, bool draw) : events(std::move(timeline)) {
     if (draw) canvas = std::make_unique<Canvas>();
 }
-
-// The mixer the engine hears while this platform lives, and the memory it plays into.
-struct HeadlessPlatform::Speaker {
-    Speaker() { engine::SetAudio(&mixer); }
-    engine::Mixer mixer;
-    engine::MemoryAudioOutput output{mixer};
-};
 
 HeadlessPlatform::~HeadlessPlatform() = default;
 
 void HeadlessPlatform::EnableSound() {
-    if (!speaker) speaker = std::make_unique<Speaker>();
+    if (!speaker) speaker = std::make_unique<engine::MemoryAudioOutput>();
 }
 
-engine::MemoryAudioOutput* HeadlessPlatform::sound() const { return speaker ? &speaker->output : nullptr; }
+engine::MemoryAudioOutput* HeadlessPlatform::sound() const { return speaker.get(); }
+
+size_t HeadlessPlatform::AudioFramesWanted(double seconds) { return speaker ? speaker->FramesFor(seconds) : 0; }
+
+void HeadlessPlatform::PlayAudio(const float* interleavedStereo, size_t frames) {
+    if (speaker) speaker->Write(interleavedStereo, frames);
+}
 
 const engine::Picture* HeadlessPlatform::lastFrame() const {
     return canvas && canvas->presented ? &canvas->frame : nullptr;
 }
 
-engine::Renderer* HeadlessPlatform::renderer() const { return canvas ? &canvas->renderer : nullptr; }
-
-void HeadlessPlatform::PollInput(engine::Input& input) {
-    const double now = rt.time().unscaledTime;
+void HeadlessPlatform::PollInput(engine::Input& input, double now) {
+    screenSize = input.screenSize;
     while (next < events.size() && events[next].time <= now + kTimeSlack) {
         Apply(events[next], input);
         ++next;
@@ -85,21 +77,19 @@ void HeadlessPlatform::Apply(const TimelineEvent& event, engine::Input& input) {
     }
 }
 
-void HeadlessPlatform::RequestScreenshot(const std::string& path) { screenshots.push_back(path); }
+void HeadlessPlatform::RequestScreenshot(const std::string& path) {
+    // Nothing will be presented to write it from: say so now.
+    if (!canvas) Save(path, nullptr);
+    else screenshots.push_back(path);
+}
 
-void HeadlessPlatform::Present(engine::Runtime& runtime) {
-    if (speaker) speaker->output.RenderSeconds(runtime.time().unscaledDeltaTime);
-    if (canvas) {
-        const engine::Vector2 size = runtime.input.screenSize;
-        const int width = std::max(1, static_cast<int>(std::lround(size.x)));
-        const int height = std::max(1, static_cast<int>(std::lround(size.y)));
-        if (canvas->frame.width != width || canvas->frame.height != height)
-            canvas->frame = engine::Picture(width, height);
-        const engine::DrawList& list =
-            canvas->renderer.BuildFrame(runtime, {static_cast<float>(width), static_cast<float>(height)});
-        canvas->rasterizer.Render(list, canvas->renderer.textures(), canvas->frame);
-        canvas->presented = true;
-    }
+void HeadlessPlatform::Present(const engine::DrawList& list, const engine::TextureStore& textures) {
+    if (!canvas) return;
+    const int width = std::max(1, static_cast<int>(std::lround(screenSize.x)));
+    const int height = std::max(1, static_cast<int>(std::lround(screenSize.y)));
+    if (canvas->frame.width != width || canvas->frame.height != height) canvas->frame = engine::Picture(width, height);
+    canvas->rasterizer.Render(list, textures, canvas->frame);
+    canvas->presented = true;
     for (const std::string& path : screenshots)
         Save(path, lastFrame());
     screenshots.clear();

@@ -10,8 +10,6 @@
 
 namespace engine {
 class MemoryAudioOutput;
-class Renderer;
-class Runtime;
 struct Picture;
 } // namespace engine
 
@@ -21,19 +19,22 @@ namespace headless {
 // Runtime::Frame, and input comes from a timeline. Each frame it applies the events whose time
 // has come (on the runtime's unscaled clock, after this frame's step); the ones that are not
 // device input (press, shot, quit) go to `onCommand`, since only the shell knows what to press.
+// It reports the fixed headless device (DeviceCaps' defaults).
 //
-// With `draw`, it also owns the process's renderer and draws every frame in software into a
-// picture of the input's screen size, which screenshots write out. Without it nothing is drawn
-// and a screenshot is a warning; a timeline player inside another backend runs that way.
+// With `draw`, it rasterises every presented frame in software into a picture of the input's
+// screen size, which screenshots write out (the runtime must draw too: EnableDrawing). Without
+// it a screenshot is a warning; a timeline player inside another backend runs that way.
 class HeadlessPlatform : public engine::Platform {
 public:
-    HeadlessPlatform(engine::Runtime& runtime, std::vector<TimelineEvent> timeline = {}, bool draw = false);
+    explicit HeadlessPlatform(std::vector<TimelineEvent> timeline = {}, bool draw = false);
     ~HeadlessPlatform() override;
     HeadlessPlatform(const HeadlessPlatform&) = delete;
     HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
 
-    void PollInput(engine::Input& input) override;
-    void Present(engine::Runtime& runtime) override;
+    void PollInput(engine::Input& input, double now) override;
+    void Present(const engine::DrawList& frame, const engine::TextureStore& textures) override;
+    size_t AudioFramesWanted(double seconds) override;
+    void PlayAudio(const float* interleavedStereo, size_t frames) override;
 
     // Called inside PollInput, in timeline order, for press, shot and quit events.
     std::function<void(const TimelineEvent&)> onCommand;
@@ -47,11 +48,9 @@ public:
     bool drawing() const { return canvas != nullptr; }
     // The frame presented last; nullptr before the first one or without drawing.
     const engine::Picture* lastFrame() const;
-    // nullptr without drawing.
-    engine::Renderer* renderer() const;
-
-    // The sound of the run rendered into memory, 1/60 s of stream a frame, so tests can tell
-    // what played. Off for a timeline player inside another backend that has its own mixer.
+    // The sound of the run kept in memory, 1/60 s of stream a frame, so tests can tell what
+    // played (the runtime must mix: EnableSound). Off for a timeline player inside another
+    // backend that has its own sound.
     void EnableSound();
     // nullptr without sound.
     engine::MemoryAudioOutput* sound() const;
@@ -67,14 +66,13 @@ private:
     void Apply(const TimelineEvent& event, engine::Input& input);
     bool Save(const std::string& path, const engine::Picture* frame);
 
-    engine::Runtime& rt;
     std::vector<TimelineEvent> events;
     size_t next = 0;
     std::vector<std::string> screenshots;
+    engine::Vector2 screenSize{};
     struct Canvas;
     std::unique_ptr<Canvas> canvas;
-    struct Speaker;
-    std::unique_ptr<Speaker> speaker;
+    std::unique_ptr<engine::MemoryAudioOutput> speaker;
 };
 
 } // namespace headless

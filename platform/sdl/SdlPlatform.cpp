@@ -7,15 +7,14 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Png.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Runtime.h"
-#include "engine/store/DataFolder.h"
 #include "platform/sdl/SdlConvert.h"
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
+
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
@@ -40,10 +39,24 @@ constexpr size_t kBytesPerFrame = 2 * sizeof(float);
 
 std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
+// ALSA writes its own complaints straight to stderr (eight lines on a machine without a sound
+// card) and SDL has no switch for them. SDL loads the library at run time; loading it first and
+// giving it a silent error handler keeps the terminal for our one line.
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(IgnoreAlsaMessage);
+    // Kept loaded: the handler must stay in place for as long as SDL uses the library.
+}
+
 } // namespace
 
 struct SdlPlatform::State {
-    explicit State(engine::Runtime& runtime) : rt(runtime) {}
+    explicit State(engine::Input& input) : in(input) {}
     ~State();
     State(const State&) = delete;
     State& operator=(const State&) = delete;
@@ -55,18 +68,19 @@ struct SdlPlatform::State {
     void CloseController();
     bool Rumble();
 
-    void Note(std::string line) { startupNotes.push_back(std::move(line)); }
+    void Note(std::string line, engine::LogLevel level = engine::LogLevel::Info) {
+        startupNotes.push_back({level, std::move(line)});
+    }
     void UpdateSizes(engine::Input& input);
     void HandleEvent(const SDL_Event& event, engine::Input& input);
     void ToggleFullscreen();
 
-    void MixAudio(double frameSeconds);
     SDL_Texture* TextureFor(engine::TextureId id, const engine::TextureStore& store);
     void Draw(const engine::DrawList& list, const engine::TextureStore& store);
     void DrawGeometry(const engine::DrawList& list, const engine::TextureStore& store);
     void DrawInSoftware(const engine::DrawList& list, const engine::TextureStore& store);
     void SetClip(const engine::DrawCommand& command);
-    void WriteScreenshots(long frameNumber, bool f12);
+    void WriteScreenshots();
     bool ReadFrame(engine::Picture& picture);
     void Save(const std::string& path, const engine::Picture* picture, const char* label);
 
@@ -76,13 +90,14 @@ struct SdlPlatform::State {
         int width = 0, height = 0;
     };
 
-    engine::Runtime& rt;
+    engine::Input& in;
     bool sdlStarted = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     engine::Vector2 windowPoints, drawablePixels;
 
-    std::unique_ptr<engine::Renderer> graphics;
+    std::string rendererName;
+    engine::DeviceCaps caps;
     std::vector<CachedTexture> textures;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
@@ -95,10 +110,8 @@ struct SdlPlatform::State {
     engine::Picture frame;
     SDL_Texture* frameTexture = nullptr;
 
-    engine::Mixer mixer;
     SDL_AudioDeviceID audioDevice = 0;
     AudioQueue audioQueue;
-    std::vector<float> mixBuffer;
     double silentOwed = 0; // frames not yet mixed when there is no device
 
     SDL_GameController* controller = nullptr;
@@ -106,17 +119,24 @@ struct SdlPlatform::State {
 
     FingerIds fingers;
     bool closeRequested = false;
-    std::vector<std::string> screenshots;
+    struct Shot {
+        std::string path;
+        std::string label;
+    };
+    std::vector<Shot> screenshots;
+    // The frame drawn last, for a screenshot at exit; the runtime's renderer keeps both alive.
+    const engine::DrawList* lastList = nullptr;
+    const engine::TextureStore* lastTextures = nullptr;
+    bool drawnNotShown = false; // drawn into the back buffer; shown at the next frame's start
     FramePacer pacer{kFrameWithoutVsync};
     double lastFrameStart = -1;
     long frameCount = 0; // presented
     // Start-up lines wait for the first frame, so the shell's own first line stays first.
-    std::vector<std::string> startupNotes;
+    std::vector<std::pair<engine::LogLevel, std::string>> startupNotes;
 };
 
 SdlPlatform::State::~State() {
-    if (engine::Audio() == &mixer) engine::SetAudio(nullptr);
-    rt.input.rumble = nullptr;
+    in.rumble = nullptr;
     if (audioDevice) SDL_CloseAudioDevice(audioDevice);
     for (CachedTexture& cached : textures)
         if (cached.texture) SDL_DestroyTexture(cached.texture);
@@ -177,21 +197,23 @@ bool SdlPlatform::State::OpenWindow(const WindowOptions& options, std::string& e
     // An invisible window has no screen to wait for, whatever the renderer claims.
     if ((info.flags & SDL_RENDERER_PRESENTVSYNC) && !IsInvisibleDriver(driver))
         pacer = FramePacer(kShortestVsyncFrame);
-    engine::Device() = CapsFromMachine(accelerated, SDL_GetCPUCount());
-    UpdateSizes(rt.input);
+    caps = CapsFromMachine(accelerated, SDL_GetCPUCount());
+    rendererName = info.name ? info.name : "unknown";
+    UpdateSizes(in);
     Note("window " + std::to_string(static_cast<int>(windowPoints.x)) + "x" +
          std::to_string(static_cast<int>(windowPoints.y)) + " points, " +
          std::to_string(static_cast<int>(drawablePixels.x)) + "x" +
-         std::to_string(static_cast<int>(drawablePixels.y)) + " pixels, renderer " +
-         (info.name ? info.name : "unknown") + (accelerated ? "" : " (software)") + ", video " +
+         std::to_string(static_cast<int>(drawablePixels.y)) + " pixels, renderer " + rendererName +
+         (accelerated ? "" : " (software)") + ", video " +
          SDL_GetCurrentVideoDriver());
     return true;
 }
 
 void SdlPlatform::State::OpenAudio() {
-    engine::SetAudio(&mixer);
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Note(SdlError("no sound (SDL_INIT_AUDIO)"));
+        Note("no sound device: playing silently", engine::LogLevel::Warning);
         return;
     }
     SDL_AudioSpec want{};
@@ -205,6 +227,7 @@ void SdlPlatform::State::OpenAudio() {
     audioDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (!audioDevice) {
         Note(SdlError("no sound (SDL_OpenAudioDevice)"));
+        Note("no sound device: playing silently", engine::LogLevel::Warning);
         return;
     }
     audioQueue.sampleRate = engine::Mixer::kSampleRate;
@@ -316,25 +339,6 @@ void SdlPlatform::State::HandleEvent(const SDL_Event& event, engine::Input& inpu
     default:
         return;
     }
-}
-
-void SdlPlatform::State::MixAudio(double frameSeconds) {
-    size_t frames = 0;
-    if (audioDevice) {
-        frames = audioQueue.FramesToMix(SDL_GetQueuedAudioSize(audioDevice) / kBytesPerFrame, frameSeconds);
-    } else {
-        // Silent, but the voices still advance at the real pace, so a sound still ends on time.
-        silentOwed = std::min(silentOwed + frameSeconds * engine::Mixer::kSampleRate,
-                              audioQueue.highSeconds * engine::Mixer::kSampleRate);
-        frames = static_cast<size_t>(silentOwed);
-        silentOwed -= static_cast<double>(frames);
-    }
-    if (frames == 0) return;
-    mixBuffer.resize(frames * 2);
-    mixer.Render(mixBuffer.data(), frames);
-    if (audioDevice &&
-        SDL_QueueAudio(audioDevice, mixBuffer.data(), static_cast<Uint32>(frames * kBytesPerFrame)) != 0)
-        engine::Log::Warning(SdlError("SDL_QueueAudio"));
 }
 
 SDL_Texture* SdlPlatform::State::TextureFor(engine::TextureId id, const engine::TextureStore& store) {
@@ -462,39 +466,35 @@ void SdlPlatform::State::Save(const std::string& path, const engine::Picture* pi
         engine::Log::Error(std::string(label) + " " + path + " not written: " + problem);
 }
 
-void SdlPlatform::State::WriteScreenshots(long frameNumber, bool f12) {
-    std::string f12Path;
-    if (f12) {
-        f12Path = rt.dataFolder().PathOf("screenshot-" + std::to_string(frameNumber) + ".png");
-        if (f12Path.empty()) engine::Log::Warning("screenshot: there is no data folder to put it in");
-    }
-    if (screenshots.empty() && f12Path.empty()) return;
+void SdlPlatform::State::WriteScreenshots() {
+    if (screenshots.empty()) return;
     engine::Picture picture;
     const engine::Picture* read = ReadFrame(picture) ? &picture : nullptr;
-    // Requested shots log like the headless backend's; the player's F12 says where the file went.
-    for (const std::string& path : screenshots)
-        Save(path, read, "shot");
-    if (!f12Path.empty()) Save(f12Path, read, "screenshot");
+    for (const Shot& shot : screenshots)
+        Save(shot.path, read, shot.label.c_str());
     screenshots.clear();
 }
 
 SdlPlatform::SdlPlatform(std::unique_ptr<State> state) : s(std::move(state)) {}
 SdlPlatform::~SdlPlatform() = default;
 
-std::unique_ptr<SdlPlatform> SdlPlatform::Create(engine::Runtime& runtime, const WindowOptions& options,
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(engine::Input& input, const WindowOptions& options,
                                                  std::string& error) {
-    auto state = std::make_unique<State>(runtime);
+    auto state = std::make_unique<State>(input);
     if (!state->OpenWindow(options, error)) return nullptr;
     state->OpenAudio();
-    state->graphics = std::make_unique<engine::Renderer>();
     State* raw = state.get();
-    runtime.input.rumble = [raw] { return raw->Rumble(); };
+    input.rumble = [raw] { return raw->Rumble(); };
     return std::unique_ptr<SdlPlatform>(new SdlPlatform(std::move(state)));
 }
 
-void SdlPlatform::PollInput(engine::Input& input) {
-    for (const std::string& line : s->startupNotes)
-        engine::Log::Info(line);
+engine::DeviceCaps SdlPlatform::Caps() const { return s->caps; }
+
+const std::string& SdlPlatform::RendererName() const { return s->rendererName; }
+
+void SdlPlatform::PollInput(engine::Input& input, double) {
+    for (const auto& [level, line] : s->startupNotes)
+        engine::Log::Write(level, line);
     s->startupNotes.clear();
     s->UpdateSizes(input);
     SDL_Event event;
@@ -502,18 +502,39 @@ void SdlPlatform::PollInput(engine::Input& input) {
         s->HandleEvent(event, input);
 }
 
-void SdlPlatform::Present(engine::Runtime& runtime) {
-    // F11 and F12 are read from the input state, so a timeline's key presses work like the keyboard's.
-    const engine::Input& input = runtime.input;
-    if (input.GetKeyDown(engine::Key::F11)) s->ToggleFullscreen();
-    s->MixAudio(runtime.time().unscaledDeltaTime);
-    s->Draw(s->graphics->BuildFrame(runtime, s->drawablePixels), s->graphics->textures());
-    s->WriteScreenshots(runtime.time().frameCount, input.GetKeyDown(engine::Key::F12));
-    SDL_RenderPresent(s->renderer);
+void SdlPlatform::Present(const engine::DrawList& frame, const engine::TextureStore& textures) {
+    s->Draw(frame, textures);
+    s->lastList = &frame;
+    s->lastTextures = &textures;
+    s->WriteScreenshots();
+    s->drawnNotShown = true;
     ++s->frameCount;
 }
 
+size_t SdlPlatform::AudioFramesWanted(double seconds) {
+    if (s->audioDevice)
+        return s->audioQueue.FramesToMix(SDL_GetQueuedAudioSize(s->audioDevice) / kBytesPerFrame, seconds);
+    // Silent, but the voices still advance at the real pace, so a sound still ends on time.
+    s->silentOwed = std::min(s->silentOwed + seconds * engine::Mixer::kSampleRate,
+                             s->audioQueue.highSeconds * engine::Mixer::kSampleRate);
+    const auto frames = static_cast<size_t>(s->silentOwed);
+    s->silentOwed -= static_cast<double>(frames);
+    return frames;
+}
+
+void SdlPlatform::PlayAudio(const float* interleavedStereo, size_t frames) {
+    if (s->audioDevice &&
+        SDL_QueueAudio(s->audioDevice, interleavedStereo, static_cast<Uint32>(frames * kBytesPerFrame)) != 0)
+        engine::Log::Warning(SdlError("SDL_QueueAudio"));
+}
+
+void SdlPlatform::ToggleFullscreen() { s->ToggleFullscreen(); }
+
 double SdlPlatform::NextFrameDelta() {
+    // The frame drawn last goes on screen here: with vsync this is where the loop waits for the
+    // screen, outside the frame's own work.
+    if (s->drawnNotShown) SDL_RenderPresent(s->renderer);
+    s->drawnNotShown = false;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const auto seconds = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
     if (const double wait = s->pacer.Wait(seconds()); wait > 0)
@@ -526,15 +547,17 @@ double SdlPlatform::NextFrameDelta() {
 
 bool SdlPlatform::CloseRequested() const { return s->closeRequested; }
 
-void SdlPlatform::RequestScreenshot(const std::string& path) { s->screenshots.push_back(path); }
+void SdlPlatform::RequestScreenshot(const std::string& path, const std::string& label) {
+    s->screenshots.push_back({path, label});
+}
 
 void SdlPlatform::SaveLastFrame(const std::string& path) {
-    if (!s->graphics || s->frameCount == 0) {
+    if (!s->lastList || s->frameCount == 0) {
         engine::Log::Warning("shot " + path + ": no frame has been drawn yet");
         return;
     }
-    // The presented picture is gone from the back buffer: draw the last list again, unpresented.
-    if (s->accelerated) s->Draw(s->graphics->drawList(), s->graphics->textures());
+    // A shown picture is gone from the back buffer: draw the last list again, unshown.
+    if (s->accelerated && !s->drawnNotShown) s->Draw(*s->lastList, *s->lastTextures);
     engine::Picture picture;
     s->Save(path, s->ReadFrame(picture) ? &picture : nullptr, "shot");
 }

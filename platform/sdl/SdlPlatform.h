@@ -15,26 +15,37 @@ struct WindowOptions {
 
 // The desktop backend: one window, keyboard, mouse, touch, the audio device and gamepad rumble.
 // The engine has already drawn the frame into a list of triangles; this only uploads textures,
-// draws the list and presents it. The header keeps SDL out of everyone else's includes.
+// draws the list and shows it. The mixed sound goes into the device's queue. The header keeps
+// SDL out of everyone else's includes.
 class SdlPlatform : public engine::Platform {
 public:
-    // Opens the window, the renderer and (when there is one) the audio device, takes over the
-    // runtime's input size, rumble and mixer. nullptr and a reason when no window can be made.
-    static std::unique_ptr<SdlPlatform> Create(engine::Runtime& runtime, const WindowOptions& options,
+    // Opens the window, the renderer and (when there is one) the audio device, and takes over
+    // the input's screen size and rumble. nullptr and a reason when no window can be made.
+    static std::unique_ptr<SdlPlatform> Create(engine::Input& input, const WindowOptions& options,
                                                std::string& error);
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-    void PollInput(engine::Input& input) override;
-    void Present(engine::Runtime& runtime) override;
+    // Rated from the renderer SDL picked and the processor count.
+    engine::DeviceCaps Caps() const override;
+    void PollInput(engine::Input& input, double now) override;
+    // Draws into the back buffer; the picture goes on screen at the next NextFrameDelta.
+    void Present(const engine::DrawList& frame, const engine::TextureStore& textures) override;
+    // Keeps the device's queue between its marks; without a device the sound still advances.
+    size_t AudioFramesWanted(double seconds) override;
+    void PlayAudio(const float* interleavedStereo, size_t frames) override;
 
-    // Real seconds since the previous call (vsync paces the loop); 1/60 s the first time.
+    // Shows the frame drawn last (waiting for vsync), then returns the real seconds since the
+    // previous call; 1/60 s the first time.
     double NextFrameDelta();
+    // The renderer SDL picked, e.g. "opengl" or "software".
+    const std::string& RendererName() const;
+    void ToggleFullscreen();
     // Once the window has been closed (or Ctrl-C pressed).
     bool CloseRequested() const;
-    // Written after the next frame is drawn, before it is presented.
-    void RequestScreenshot(const std::string& path);
+    // Written after the next frame is drawn, before it is shown; logged "LABEL FILE".
+    void RequestScreenshot(const std::string& path, const std::string& label = "shot");
     // Writes the frame on screen now (at exit), logging "shot FILE".
     void SaveLastFrame(const std::string& path);
 

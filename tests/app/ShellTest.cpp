@@ -241,11 +241,21 @@ private:
 TEST_F(ShellTest, WithoutHeadlessItOpensAWindow) {
     // SDL's invisible drivers stand in for a display.
     ScopedEnv video("SDL_VIDEODRIVER", "dummy"), audio("SDL_AUDIODRIVER", "dummy");
-    EXPECT_EQ(Run({"--frames", "3", "--data-dir", Path("data"), "--log", Path("log.txt")}), 0) << err.str();
+    // F12 read from the input state, so a timeline's press saves the first frame too.
+    const std::string script = Write("f12.txt", "0 key f12 down\n0 key f12 up\n");
+    EXPECT_EQ(Run({"--frames", "3", "--data-dir", Path("data"), "--log", Path("log.txt"), "--input", script,
+                   "--stats"}),
+              0)
+        << err.str();
     const auto log = Lines(ReadFile(Path("log.txt")));
     ASSERT_FALSE(log.empty());
     EXPECT_NE(log.front().find(" window seed 1"), std::string::npos) << log.front();
     EXPECT_EQ(log.back().rfind("stopped after 3 frames (", 0), 0u) << log.back();
+    const std::string shot = (fs::path(Path("data")) / "screenshot-1.png").string();
+    EXPECT_NE(std::find(log.begin(), log.end(), "screenshot " + shot), log.end());
+    EXPECT_TRUE(fs::exists(shot));
+    // The dummy driver draws with SDL's software renderer.
+    EXPECT_NE(out.str().find(" renderer=software\n"), std::string::npos) << out.str();
 }
 
 TEST_F(ShellTest, WithoutADisplayItSaysSoAndExitsWithOne) {

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace scenario_test {
@@ -425,7 +426,7 @@ TEST_F(ClimbScenario, APracticeRunTopsOutAndRecordsNothing) {
     engine::Runtime rt(options);
     rt.input.screenSize = {540, 960};
     bool quit = false;
-    headless::HeadlessPlatform platform(rt, script.events);
+    headless::HeadlessPlatform platform(script.events);
     platform.onCommand = [&](const headless::TimelineEvent& e) {
         quit = e.kind == headless::EventKind::Quit;
     };
@@ -457,6 +458,67 @@ TEST_F(ClimbScenario, APracticeRunTopsOutAndRecordsNothing) {
     rt.SetPlatform(nullptr);
     // The only save is the empty record written when the run found no file.
     EXPECT_EQ(ReadFile(SavePath("practice")), kEmptySave);
+}
+
+// Writes down the frame of every log line of a run.
+class FrameLog : public engine::LogSink {
+public:
+    explicit FrameLog(const engine::Runtime& runtime) : rt(runtime) {}
+    void Write(engine::LogLevel, std::string_view text) override {
+        if (text == "Go for it!") accepted.push_back(rt.time().frameCount);
+        if (text == "Begin move") begun.push_back(rt.time().frameCount);
+    }
+    std::vector<long> accepted, begun;
+
+private:
+    const engine::Runtime& rt;
+};
+
+// Whichever input source gives the command, the move the referee accepts begins its animation
+// in that same frame, though the scene makes the referee before the input sources.
+TEST_F(ClimbScenario, AnAcceptedMoveBeginsInTheFrameItIsAccepted) {
+    struct Case {
+        const char* what;
+        engine::DeviceKind device;
+        bool buttons;
+        Timeline input;
+    };
+    std::vector<Case> cases(3);
+    cases[0] = {"keys", engine::DeviceKind::Desktop, false, {}};
+    cases[0].input.Taps(kFirstCommand, "right up w");
+    cases[1] = {"swipes", engine::DeviceKind::Handheld, false, {}};
+    cases[1].input.Swipes(kFirstCommand, "right up w");
+    cases[2] = {"on-screen buttons", engine::DeviceKind::Desktop, true, {}};
+    cases[2].input.Click(kFirstCommand, 486, 824); // hands right
+    cases[2].input.Click(kFirstCommand + 0.6, 414, 752); // hands up
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const headless::TimelineParse script = headless::ParseTimeline(c.input.Text(), c.what);
+        ASSERT_TRUE(script.ok()) << script.error->ToString();
+        const fs::path data = DataDir(c.what);
+        fs::create_directories(data);
+        if (c.buttons) WriteFile(data / "settings.json", R"({"ints":{},"strings":{"VirtualButtons":"True"}})");
+        engine::RuntimeOptions options;
+        options.dataDir = data.string();
+        options.assetsDir = TOPOUT_ASSETS_DIR;
+        options.deterministicFiles = true;
+        engine::Runtime rt(options);
+        rt.input.screenSize = {540, 960};
+        rt.input.deviceKind = c.device;
+        rt.input.mouseAsTouch = c.device == engine::DeviceKind::Handheld;
+        headless::HeadlessPlatform platform(script.events);
+        rt.SetPlatform(&platform);
+        FrameLog frames(rt);
+        engine::Log::AddSink(&frames);
+        scenes::RegisterScenes(rt);
+        scenes::RequestRoute(rt, "right_left_right");
+        rt.LoadSceneNow(scenes::kStartScene);
+        while (rt.time().unscaledTime < kFirstCommand + 2.5) rt.Frame(1.0 / 60);
+        engine::Log::RemoveSink(&frames);
+        rt.SetPlatform(nullptr);
+        EXPECT_EQ(frames.accepted.size(), c.buttons ? 2u : 3u);
+        EXPECT_EQ(frames.begun, frames.accepted);
+    }
 }
 
 } // namespace

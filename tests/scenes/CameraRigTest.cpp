@@ -41,7 +41,6 @@ protected:
     }
 
     void SetUp() override {
-        engine::Device() = engine::DeviceCaps{};
         topout::CapsInfo::Reset();
         rt.input.screenSize = {540, 960};
         engine::GameObject& persistent = rt.CreateObject("Persistent");
@@ -61,10 +60,7 @@ protected:
         });
         Frame();
     }
-    void TearDown() override {
-        engine::Device() = engine::DeviceCaps{};
-        topout::CapsInfo::Reset();
-    }
+    void TearDown() override { topout::CapsInfo::Reset(); }
 
     void Frame(int count = 1) {
         for (int i = 0; i < count; ++i)

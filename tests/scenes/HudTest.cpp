@@ -157,7 +157,7 @@ TEST_F(HudTest, TheMousePressesThePanelsButtonsOnlyWhileTheSettingIsOn) {
 }
 
 TEST_F(HudTest, TheTimerRingFillsClockwiseAroundTheHandsHold) {
-    engine::Renderer renderer;
+    engine::Renderer& renderer = rt.EnableDrawing();
     renderer.backdropTop = renderer.backdropBottom = {0, 0, 0, 1};
     rt.Frame(1.0 / 60);
     // The hold (1, 1): 96 pixels right of and above the middle of the screen.
@@ -190,7 +190,7 @@ TEST_F(HudTest, APenaltyPlaysTheTimersAnimationAndTheRingPulsesWithIt) {
     }
     // The countdown stands still: only the pulse is under test.
     timerData.timerDisabled = true;
-    engine::Renderer renderer;
+    engine::Renderer& renderer = rt.EnableDrawing();
     renderer.backdropTop = renderer.backdropBottom = {0, 0, 0, 1};
     rt.Frame(1.0 / 60);
     timerObject->transform().SetPosition({1, 1, -1});

@@ -28,7 +28,7 @@ const engine::Vector2 kScreen{270, 480};
 // One area's backdrop behind a climbing camera a few rows up the wall, drawn small.
 struct SceneryRig {
     engine::Runtime rt;
-    engine::Renderer renderer;
+    engine::Renderer& renderer = rt.EnableDrawing();
     engine::Camera* camera = nullptr;
 
     explicit SceneryRig(const std::string& areaID, int quality = 1, bool perspective = false) {

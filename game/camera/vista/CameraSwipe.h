@@ -9,6 +9,7 @@ namespace topout {
 // fixed depth. A new touch re-anchors before anything moves, so the camera never jumps.
 class CameraSwipe : public engine::Component {
 public:
+    int UpdateOrder() const override { return engine::update_order::kCamera; }
     // Maximum x and y.
     engine::Vector2 bounds;
     // Screen position of the previous drag sample.

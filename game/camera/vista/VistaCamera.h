@@ -18,6 +18,7 @@ class ClimbingData;
 // fractions of the view, so the same swipe covers the same share of the wall on any screen.
 class VistaCamera : public engine::Component {
 public:
+    int UpdateOrder() const override { return engine::update_order::kCamera; }
     bool isActive = false;
     float panSpeed = 20;
     ClimbingData* climbingData = nullptr;

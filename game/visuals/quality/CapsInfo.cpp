@@ -57,7 +57,8 @@ CapsRanking CapsInfo::RateCpu(const engine::DeviceCaps& caps) {
 }
 
 void CapsInfo::UpdateRanking() {
-    const engine::DeviceCaps& caps = engine::Device();
+    const engine::Runtime* rt = engine::Runtime::CurrentOrNull();
+    const engine::DeviceCaps caps = rt ? rt->device() : engine::DeviceCaps{};
     _gpuRanking = RateGpu(caps);
     _cpuRanking = RateCpu(caps);
     _ranking = std::min(*_gpuRanking, *_cpuRanking);

@@ -17,14 +17,14 @@ enum class CapsCondition : int32_t { AtLeast = 0, LessThan = 1, Exactly = 2 };
 // "VeryLow", "Low", ...
 const char* CapsRankingName(CapsRanking ranking);
 
-// The rating of this device, computed on the first read from engine::Device() and kept for the
+// The rating of this device, computed on the first read from runtime.device() and kept for the
 // rest of the run: a device does not change while it runs.
 class CapsInfo {
 public:
     static CapsRanking Ranking();
     static CapsRanking GpuRanking();
     static CapsRanking CpuRanking();
-    // Computes and caches all three from engine::Device(); logs the GPU and CPU ratings.
+    // Computes and caches all three from runtime.device(); logs the GPU and CPU ratings.
     static void UpdateRanking();
     // Forgets the cached ratings so the next read rates the device again (tests).
     static void Reset();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/DeviceCaps.h"
+#include "engine/scene/Runtime.h"
 
 #include <algorithm>
 
@@ -42,7 +43,7 @@ void CapsQualitySetting::Evaluate() {
                           CapsRankingName(device));
         return;
     }
-    engine::DeviceCaps& caps = engine::Device();
+    engine::DeviceCaps& caps = engine::Runtime::Current().device();
     const std::vector<std::string>& names = caps.qualityLevelNames;
     const size_t k = LevelIndex(names, referenceLevels.empty() ? names : referenceLevels, preferred);
     if (k >= names.size()) {

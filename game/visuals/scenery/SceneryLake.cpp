@@ -21,10 +21,10 @@ namespace st = scenery_style;
 using engine::Vector2;
 
 void SceneryLake::Capture(const engine::Camera& camera, engine::TextureId target) {
-    engine::Renderer* renderer = engine::Graphics();
+    engine::Runtime& rt = gameObject().runtime();
+    engine::Renderer* renderer = rt.renderer();
     const engine::Camera* main = engine::Camera::main();
     if (!renderer || !main || !style || target == engine::kWhiteTexture) return;
-    engine::Runtime& rt = gameObject().runtime();
     const Vector2 screen = rt.input.screenSize;
     engine::Affine2 shore;
     if (!SceneryProjection::LayerView(*main, style->depth, screen, shore)) return;

@@ -26,7 +26,7 @@ void ScenerySky::LateUpdate() { ApplyBackdrop(); }
 
 // Every frame: the backdrop belongs to whichever scenery is showing.
 void ScenerySky::ApplyBackdrop() const {
-    engine::Renderer* renderer = engine::Graphics();
+    engine::Renderer* renderer = gameObject().runtime().renderer();
     if (!renderer || !area) return;
     renderer->backdropTop = area->skyTop;
     renderer->backdropBottom = area->skyHorizon;

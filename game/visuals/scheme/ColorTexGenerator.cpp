@@ -35,7 +35,7 @@ engine::Color ColorTexGenerator::ToRgb565(engine::Color c) {
 }
 
 void ColorTexGenerator::Start() {
-    if (engine::Renderer* graphics = engine::Graphics()) {
+    if (engine::Renderer* graphics = gameObject().runtime().renderer()) {
         texture = graphics->textures().Create(engine::Picture(kSize, kSize, engine::PackRgba(0, 0, 0, 255)));
         textureOwner = graphics;
     }
@@ -122,7 +122,7 @@ void ColorTexGenerator::UpdatePlayer() {
 }
 
 engine::TextureId ColorTexGenerator::BuildTexture() {
-    engine::Renderer* graphics = engine::Graphics();
+    engine::Renderer* graphics = gameObject().runtime().renderer();
     if (!graphics || graphics != textureOwner) return texture;
     engine::Picture* picture = graphics->textures().Edit(texture);
     if (!picture || picture->width != kSize || picture->height != kSize) return texture;

@@ -21,9 +21,6 @@ constexpr double kFrame = 1.0 / 60;
 // the frame's length of sound.
 class AudioSourceTest : public ::testing::Test {
 protected:
-    AudioSourceTest() { SetAudio(&mixer); }
-    ~AudioSourceTest() override { SetAudio(nullptr); }
-
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             rt.Frame(kFrame);
@@ -37,7 +34,7 @@ protected:
     }
 
     Runtime rt;
-    Mixer mixer;
+    Mixer& mixer = rt.EnableSound();
     MemoryAudioOutput out{mixer};
 };
 
@@ -175,21 +172,9 @@ TEST_F(AudioSourceTest, PlayOnEnableStartsWhenTheObjectComesBack) {
     EXPECT_TRUE(source.isPlaying());
 }
 
-TEST_F(AudioSourceTest, AMixerThatGoesFirstLeavesItsSourcesStopped) {
-    auto early = std::make_unique<Mixer>();
-    SetAudio(early.get());
-    AudioSource& source = NewSource(Constant(48000, 0.5f, 0.5f));
-    source.Play();
-    EXPECT_TRUE(source.isPlaying());
-    early.reset();
-    EXPECT_FALSE(source.isPlaying());
-    source.Stop(); // must not reach the dead mixer
-    SetAudio(&mixer);
-}
-
 TEST(AudioSourceWithoutMixerTest, KeepsItsPlayStateOnTheFrameClock) {
-    ASSERT_EQ(Audio(), nullptr);
     Runtime rt;
+    ASSERT_EQ(rt.mixer(), nullptr);
     AudioSource& once = rt.CreateObject("once").AddComponent<AudioSource>();
     once.clip = Constant(48000 / 2, 0.5f, 0.5f); // half a second
     AudioSource& looped = rt.CreateObject("looped").AddComponent<AudioSource>();

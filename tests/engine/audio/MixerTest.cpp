@@ -171,15 +171,6 @@ TEST(MixerTest, EmptyOrMissingClipsStartNothing) {
     EXPECT_FALSE(mixer.IsPlaying(0));
 }
 
-TEST(MixerTest, TheProcessMixerIsForgottenWhenItGoes) {
-    {
-        Mixer mixer;
-        SetAudio(&mixer);
-        EXPECT_EQ(Audio(), &mixer);
-    }
-    EXPECT_EQ(Audio(), nullptr);
-}
-
 TEST(MemoryAudioOutputTest, FramesOfASixtiethRenderEightHundredSamplesEach) {
     Mixer mixer;
     MemoryAudioOutput out(mixer);

@@ -13,12 +13,12 @@ namespace test_support {
 class QueuedInput : public engine::Platform {
 public:
     std::vector<std::function<void(engine::Input&)>> next;
-    void PollInput(engine::Input& input) override {
+    void PollInput(engine::Input& input, double) override {
         auto actions = std::move(next);
         next.clear();
         for (auto& action : actions) action(input);
     }
-    void Present(engine::Runtime&) override {}
+    void Present(const engine::DrawList&, const engine::TextureStore&) override {}
 };
 
 } // namespace test_support

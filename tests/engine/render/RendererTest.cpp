@@ -32,8 +32,7 @@ public:
 
 TEST(RendererTest, GraphicsDrawInSortingOrderThenCreationOrder) {
     Runtime rt;
-    Renderer renderer;
-    EXPECT_EQ(Graphics(), &renderer);
+    Renderer& renderer = rt.EnableDrawing();
     std::vector<std::string> drawn;
     auto add = [&](const std::string& label, int order) -> Marker& {
         Marker& m = rt.CreateObject(label).AddComponent<Marker>();
@@ -57,14 +56,13 @@ TEST(RendererTest, GraphicsDrawInSortingOrderThenCreationOrder) {
     EXPECT_EQ(renderer.drawList().TriangleCount(), perFrame);
 }
 
-TEST(RendererTest, TheProcessRendererIsTheLiveOne) {
-    EXPECT_EQ(Graphics(), nullptr);
-    {
-        Renderer renderer;
-        EXPECT_EQ(Graphics(), &renderer);
-        EXPECT_TRUE(renderer.text().ready());
-    }
-    EXPECT_EQ(Graphics(), nullptr);
+TEST(RendererTest, ARunDrawsOnceDrawingIsOn) {
+    Runtime rt;
+    EXPECT_EQ(rt.renderer(), nullptr);
+    Renderer& renderer = rt.EnableDrawing();
+    EXPECT_EQ(rt.renderer(), &renderer);
+    EXPECT_EQ(&rt.EnableDrawing(), &renderer);
+    EXPECT_TRUE(renderer.text().ready());
 }
 
 TEST(RendererTest, RenderTargetsAreDrawnInSoftware) {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -42,8 +44,8 @@ protected:
 class RecordingPlatform : public Platform {
 public:
     explicit RecordingPlatform(Log& order) : log(order) {}
-    void PollInput(Input&) override {}
-    void Present(Runtime&) override { log.push_back("present"); }
+    void PollInput(Input&, double) override {}
+    void Present(const DrawList&, const TextureStore&) override { log.push_back("present"); }
 
 private:
     Log& log;
@@ -77,7 +79,10 @@ protected:
     RecordingPlatform platform{log};
     Runtime rt;
 
-    void SetUp() override { rt.SetPlatform(&platform); }
+    void SetUp() override {
+        rt.EnableDrawing();
+        rt.SetPlatform(&platform);
+    }
 
     Probe& AddProbe(const std::string& name) {
         return rt.CreateObject(name).AddComponent<Probe>(&log);
@@ -206,6 +211,103 @@ TEST_F(LifecycleTest, DontDestroyOnLoadObjectsSurviveASceneChange) {
     EXPECT_EQ(&keeper->scene(), &rt.persistentScene());
     EXPECT_EQ(rt.activeScene()->name, "B");
     EXPECT_EQ(rt.Find("keeper"), keeper.Get());
+}
+
+// A probe of a given place in the phases.
+class Ordered : public Probe {
+public:
+    Ordered(Log* order, int place) : Probe(order), place(place) {}
+    int UpdateOrder() const override { return place; }
+
+private:
+    int place;
+};
+
+TEST_F(LifecycleTest, PhasesRunByUpdateOrderThenCreationWhateverTheBuilderOrder) {
+    // Made in the wrong order on purpose: the camera first, the input source last.
+    rt.CreateObject("camera").AddComponent<Ordered>(&log, update_order::kCamera);
+    AddProbe("plain");
+    rt.CreateObject("rules").AddComponent<Ordered>(&log, update_order::kRules);
+    rt.CreateObject("input").AddComponent<Ordered>(&log, update_order::kInput);
+    rt.Frame(1.0 / 60);
+    Take();
+    rt.Frame(1.0 / 60);
+    EXPECT_EQ(Take(), (Log{"input.Update", "rules.Update", "plain.Update", "camera.Update", "input.LateUpdate",
+                           "rules.LateUpdate", "plain.LateUpdate", "camera.LateUpdate", "present"}));
+
+    // Made during a phase, a component takes its place from the next frame on, ahead of
+    // everything of a later order.
+    Probe& host = *rt.Find("plain")->GetComponent<Probe>();
+    host.onUpdate = [this](Probe& p) {
+        rt.CreateObject("input2").AddComponent<Ordered>(&log, update_order::kInput);
+        p.onUpdate = nullptr;
+    };
+    rt.Frame(1.0 / 60);
+    Take();
+    rt.Frame(1.0 / 60);
+    EXPECT_EQ(Take(), (Log{"input2.Start", "input.Update", "input2.Update", "rules.Update", "plain.Update", "camera.Update",
+                           "input.LateUpdate", "input2.LateUpdate", "rules.LateUpdate", "plain.LateUpdate",
+                           "camera.LateUpdate", "present"}));
+
+    // Switched off for a frame and on again, a component comes back to its place among its equals.
+    Probe& rules = *rt.Find("rules")->GetComponent<Probe>();
+    Probe& rules2 = rt.CreateObject("rules2").AddComponent<Ordered>(&log, update_order::kRules);
+    rt.Frame(1.0 / 60);
+    rules.SetEnabled(false);
+    rt.Frame(1.0 / 60);
+    rules.SetEnabled(true);
+    rules2.SetEnabled(false);
+    rules2.SetEnabled(true);
+    Take();
+    rt.Frame(1.0 / 60);
+    const Log frame = Take();
+    const auto first = std::find(frame.begin(), frame.end(), "rules.Update");
+    EXPECT_EQ(std::next(first), std::find(frame.begin(), frame.end(), "rules2.Update"));
+}
+
+// Has no Update or LateUpdate of its own.
+class Idle : public Component {};
+// Derives from one that has none, and has them.
+class Busy : public Idle {
+public:
+    explicit Busy(Log* order) : log(order) {}
+
+protected:
+    void Update() override { log->push_back(gameObject().name + ".Update"); }
+    void LateUpdate() override { log->push_back(gameObject().name + ".LateUpdate"); }
+
+private:
+    Log* log;
+};
+// Only a LateUpdate.
+class LateOnly : public Component {
+public:
+    explicit LateOnly(Log* order) : log(order) {}
+
+protected:
+    void LateUpdate() override { log->push_back(gameObject().name + ".LateUpdate"); }
+
+private:
+    Log* log;
+};
+
+TEST_F(LifecycleTest, ComponentsWithoutAHookLeaveThatPhaseAndOthersKeepTheirs) {
+    for (int i = 0; i < 3; ++i) rt.CreateObject("idle").AddComponent<Idle>();
+    rt.CreateObject("busy").AddComponent<Busy>(&log);
+    rt.CreateObject("late").AddComponent<LateOnly>(&log);
+    for (int frame = 0; frame < 2; ++frame) {
+        rt.Frame(1.0 / 60);
+        EXPECT_EQ(Take(), (Log{"busy.Update", "busy.LateUpdate", "late.LateUpdate", "present"}));
+    }
+    // Types already known to have nothing to do, and ones that do, made later.
+    rt.CreateObject("idle").AddComponent<Idle>();
+    rt.CreateObject("busy2").AddComponent<Busy>(&log);
+    rt.CreateObject("late2").AddComponent<LateOnly>(&log);
+    for (int frame = 0; frame < 2; ++frame) {
+        rt.Frame(1.0 / 60);
+        EXPECT_EQ(Take(), (Log{"busy.Update", "busy2.Update", "busy.LateUpdate", "late.LateUpdate",
+                               "busy2.LateUpdate", "late2.LateUpdate", "present"}));
+    }
 }
 
 } // namespace

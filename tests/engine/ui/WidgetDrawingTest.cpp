@@ -23,7 +23,7 @@ const engine::Vector2 kScreen{540, 960};
 class WidgetDrawingTest : public ::testing::Test {
 protected:
     engine::Runtime rt;
-    engine::Renderer renderer;
+    engine::Renderer& renderer = rt.EnableDrawing();
     engine::GameObject& canvas = rt.CreateObject("Canvas");
 
     WidgetDrawingTest() {

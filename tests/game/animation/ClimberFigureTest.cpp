@@ -145,7 +145,7 @@ protected:
     static constexpr float kCell = 80;
 
     engine::Runtime rt;
-    engine::Renderer renderer;
+    engine::Renderer& renderer = rt.EnableDrawing();
     engine::GameObject& climber = rt.CreateObject("Climber");
     ClimberFigure& figure = climber.AddComponent<ClimberFigure>();
 

@@ -188,7 +188,7 @@ TEST_F(JumpUITest, TheArrowsSpreadFromTheHandsWithTheChargeAndFadeOutWhenHidden)
         camera.orthographic = true;
         camera.orthographicSize = 2;  // 100 pixels a cell
     }
-    engine::Renderer renderer;
+    engine::Renderer& renderer = rt.EnableDrawing();
     renderer.backdropTop = renderer.backdropBottom = {0, 0, 0, 1};
     // Brightness along the row of the hands, right of them, by distance in cells.
     auto brightestRight = [&] {

@@ -129,7 +129,7 @@ TEST_F(CameraFaderTest, FadeInOnStartRunsOnceAndFadesOfNoTimeJumpStraightToTheir
 // The curtain drawn over the picture: a frame drawn in software darkens with the curtain.
 class CurtainDrawing : public CameraWorld {
 protected:
-    engine::Renderer renderer;
+    engine::Renderer& renderer = rt.EnableDrawing();
     engine::GameObject& cameraObject = CameraObject({0, 0, -11});
     engine::Camera& camera = *cameraObject.GetComponent<engine::Camera>();
     engine::CanvasGroup& group = cameraObject.AddComponent<engine::CanvasGroup>();

@@ -33,7 +33,6 @@ protected:
     std::vector<std::string> built;
 
     void SetUp() override {
-        engine::Device() = engine::DeviceCaps{};
         CapsInfo::Reset();
         for (const char* name : {"Island_Scene", "Alpine", "Custom"})
             rt.RegisterScene(name, [this, name](engine::Runtime&) { built.push_back(name); });
@@ -49,7 +48,6 @@ protected:
         });
     }
     void TearDown() override {
-        engine::Device() = engine::DeviceCaps{};
         CapsInfo::Reset();
     }
 
@@ -103,14 +101,14 @@ TEST_F(SceneFlowTest, ShellClearsTheChosenRouteAndPracticeAndPicksTheFirstRunTie
     climbing.routeRuntime = std::make_shared<RouteRuntime>();
     climbing.nextRouteName = "B";
     timers.practiceMode = true;
-    engine::Device().SetQualityLevel(0);
+    rt.device().SetQualityLevel(0);
     Boot();
     EXPECT_FALSE(climbing.routeRuntime);
     EXPECT_EQ(climbing.nextRouteName, "");
     EXPECT_FALSE(timers.practiceMode);
     // The headless device rates High: neither the weakest nor the strongest, the middle tier.
     EXPECT_EQ(rt.settings().GetInt("Quality", 99), 1);
-    EXPECT_EQ(engine::Device().qualityLevel(), 1);
+    EXPECT_EQ(rt.device().qualityLevel(), 1);
     EXPECT_TRUE(log.sink.Contains("CapsInfo.Ranking: gpu High, cpu High"));
 
     EXPECT_EQ(ShellController::QualityTierFor(static_cast<int>(CapsRanking::VeryLow)), 0);
@@ -120,10 +118,10 @@ TEST_F(SceneFlowTest, ShellClearsTheChosenRouteAndPracticeAndPicksTheFirstRunTie
 
 TEST_F(SceneFlowTest, AStoredTierIsLeftAlone) {
     rt.settings().SetInt("Quality", 0);
-    engine::Device().SetQualityLevel(2);
+    rt.device().SetQualityLevel(2);
     Boot();
     EXPECT_EQ(rt.settings().GetInt("Quality", 99), 0);
-    EXPECT_EQ(engine::Device().qualityLevel(), 2);
+    EXPECT_EQ(rt.device().qualityLevel(), 2);
 }
 
 TEST_F(SceneFlowTest, ATouchDuringTheIntroStartsTheClimbOnceAndAtOnce) {

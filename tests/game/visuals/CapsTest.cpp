@@ -13,15 +13,12 @@
 namespace topout {
 namespace {
 
-// Every test starts from the headless device and no cached rating, and leaves it so.
+// Every test starts from the headless device of a new run and no cached rating, and leaves it so.
 class CapsTest : public ::testing::Test {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        engine::Device() = engine::DeviceCaps{};
-        CapsInfo::Reset();
-    }
+    void SetUp() override { CapsInfo::Reset(); }
+    void TearDown() override { CapsInfo::Reset(); }
+    engine::Runtime rt;
 };
 
 engine::DeviceCaps MixedSixCoreFullGpu() {
@@ -93,7 +90,7 @@ TEST_F(CapsTest, RatingsOfDevices) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(CapsInfo::RateGpu(c.caps), c.gpu);
         EXPECT_EQ(CapsInfo::RateCpu(c.caps), c.cpu);
-        engine::Device() = c.caps;
+        rt.device() = c.caps;
         CapsInfo::Reset();
         EXPECT_EQ(CapsInfo::Ranking(), c.device);
     }
@@ -101,12 +98,12 @@ TEST_F(CapsTest, RatingsOfDevices) {
 
 TEST_F(CapsTest, RatingIsComputedOnceLoggedAndResettable) {
     engine::ScopedLogCapture log;
-    engine::Device() = MixedSixCoreFullGpu();
+    rt.device() = MixedSixCoreFullGpu();
     EXPECT_EQ(CapsInfo::CpuRanking(), CapsRanking::Low);
     EXPECT_EQ(log.sink.Count("CapsInfo.Ranking: gpu High, cpu Low"), 1);
 
     // The device does not change while the game runs: later reads keep the first answer.
-    engine::Device() = engine::DeviceCaps{};
+    rt.device() = engine::DeviceCaps{};
     EXPECT_EQ(CapsInfo::Ranking(), CapsRanking::Low);
     EXPECT_EQ(CapsInfo::GpuRanking(), CapsRanking::High);
     EXPECT_EQ(log.sink.Lines().size(), 1u);
@@ -148,9 +145,8 @@ TEST_F(CapsTest, LevelIndexFollowsTheReferenceList) {
 }
 
 TEST_F(CapsTest, QualitySettingSetsTheLevelAtCreation) {
-    engine::Runtime rt;
     engine::ScopedLogCapture log;
-    engine::Device() = MixedSixCoreFullGpu(); // a Low device
+    rt.device() = MixedSixCoreFullGpu(); // a Low device
     {
         engine::Runtime::Batch batch(rt);
         auto& setting = rt.CreateObject("Quality").AddComponent<CapsQualitySetting>();
@@ -158,32 +154,31 @@ TEST_F(CapsTest, QualitySettingSetsTheLevelAtCreation) {
             {"Low", CapsRanking::VeryLow}, {"Medium", CapsRanking::Medium}, {"High", CapsRanking::High}};
         setting.referenceLevels = {"Low", "Medium", "High"};
     }
-    EXPECT_EQ(engine::Device().qualityLevel(), 0);
+    EXPECT_EQ(rt.device().qualityLevel(), 0);
     EXPECT_TRUE(log.sink.Contains("CapsQualitySetting: preferred level Low for ranking Low, setting Low"));
 
     // Without a reference list the build's own names are the reference.
     CapsInfo::Reset();
-    engine::Device() = engine::DeviceCaps{};
-    engine::Device().SetQualityLevel(0);
+    rt.device() = engine::DeviceCaps{};
+    rt.device().SetQualityLevel(0);
     {
         engine::Runtime::Batch batch(rt);
         auto& setting = rt.CreateObject("Quality2").AddComponent<CapsQualitySetting>();
         setting.mappings = {{"Low", CapsRanking::VeryLow}, {"Medium", CapsRanking::Medium}};
     }
-    EXPECT_EQ(engine::Device().qualityLevel(), 1);
+    EXPECT_EQ(rt.device().qualityLevel(), 1);
     EXPECT_TRUE(
         log.sink.Contains("CapsQualitySetting: preferred level Medium for ranking High, setting Medium"));
 }
 
 TEST_F(CapsTest, QualitySettingWithoutAUsableRowChangesNothing) {
-    engine::Runtime rt;
     engine::ScopedLogCapture log;
     for (const char* level : {"Ultra", ""}) {
         engine::Runtime::Batch batch(rt);
         auto& setting = rt.CreateObject("Quality").AddComponent<CapsQualitySetting>();
         if (*level) setting.mappings = {{level, CapsRanking::VeryLow}};
     }
-    EXPECT_EQ(engine::Device().qualityLevel(), 2);
+    EXPECT_EQ(rt.device().qualityLevel(), 2);
     EXPECT_TRUE(log.sink.Contains("CapsQualitySetting: preferred level Ultra is not a quality level"));
     EXPECT_TRUE(log.sink.Contains("CapsQualitySetting: no quality level mapped for ranking High"));
 }

@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(PaletteTest, FirstRunPaintsAndStoresTheDefaultChoices) {
-    engine::Renderer renderer;
+    engine::Renderer& renderer = rt.EnableDrawing();
     Started();
     const int expected[] = {7, 0, 0, 0, 6, 6, 0, 1, 0, 1, 0};
     for (int s = 0; s < kSchemes; ++s) {
@@ -150,7 +150,7 @@ TEST_F(PaletteTest, AChoiceOutsideTheSchemePaintsBlackAndIsRecorded) {
 }
 
 TEST_F(PaletteTest, WithoutARendererThePaletteIsKeptButNoTextureIsMade) {
-    ASSERT_EQ(engine::Graphics(), nullptr);
+    ASSERT_EQ(rt.renderer(), nullptr);
     Started();
     EXPECT_EQ(generator->texture, engine::kWhiteTexture);
     EXPECT_FALSE(material.HasTexture("Tex"));

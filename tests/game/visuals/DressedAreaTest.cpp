@@ -20,11 +20,11 @@ namespace {
 class KeyScript : public engine::Platform {
 public:
     std::function<void(engine::Input&)> next;
-    void PollInput(engine::Input& input) override {
+    void PollInput(engine::Input& input, double) override {
         if (next) next(input);
         next = nullptr;
     }
-    void Present(engine::Runtime&) override {}
+    void Present(const engine::DrawList&, const engine::TextureStore&) override {}
 };
 
 bool Marked(const HoldOverlayManager& overlays, engine::Vector3 cell) {

@@ -40,11 +40,11 @@ using engine::Vector3;
 class ScriptedInput : public engine::Platform {
 public:
     std::function<void(engine::Input&)> next;
-    void PollInput(engine::Input& input) override {
+    void PollInput(engine::Input& input, double) override {
         if (next) next(input);
         next = nullptr;
     }
-    void Present(engine::Runtime&) override {}
+    void Present(const engine::DrawList&, const engine::TextureStore&) override {}
 };
 
 // A runtime with the hold mapping the game ships with, the authored hold objects and a spawner.

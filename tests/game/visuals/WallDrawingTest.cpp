@@ -63,14 +63,14 @@ protected:
     static constexpr float kCell = 80;
 
     engine::Runtime rt;
-    engine::Renderer renderer;
+    engine::Renderer& renderer = rt.EnableDrawing();
     engine::Camera* camera = nullptr;
     engine::Picture picture{kSize, kSize};
     engine::GameObject* root = nullptr;
 
     void SetUp() override {
         // The middle tier: shadows, no grain, so bare plywood has one shade per panel row.
-        engine::Device().SetQualityLevel(1);
+        rt.device().SetQualityLevel(1);
         rt.input.screenSize = {kSize, kSize};
         engine::GameObject& managers = rt.CreateObject("Managers");
         managers.AddComponent<EventManager>();
@@ -102,8 +102,6 @@ protected:
         // What the route controller does once the grid is built.
         rt.Asset<GameEvent>("SpawnVisuals").Raise();
     }
-
-    void TearDown() override { engine::Device() = engine::DeviceCaps{}; }
 
     void Shot() {
         const engine::DrawList& list = renderer.BuildFrame(rt, {kSize, kSize});

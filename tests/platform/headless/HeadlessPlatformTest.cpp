@@ -31,7 +31,7 @@ std::vector<TimelineEvent> Script(const std::string& text) {
 class HeadlessPlatformTest : public ::testing::Test {
 protected:
     void Use(const std::string& script) {
-        platform = std::make_unique<HeadlessPlatform>(rt, Script(script));
+        platform = std::make_unique<HeadlessPlatform>(Script(script));
         platform->onCommand = [this](const TimelineEvent& e) {
             commands.push_back(e.text + "@" + std::to_string(rt.time().frameCount));
         };
@@ -111,9 +111,9 @@ public:
 TEST_F(HeadlessPlatformTest, ScreenshotIsTheFrameItWasRequestedIn) {
     store_test::TempDir dir;
     rt.input.screenSize = {40, 30};
-    platform = std::make_unique<HeadlessPlatform>(rt, std::vector<TimelineEvent>{}, true);
+    rt.EnableDrawing();
+    platform = std::make_unique<HeadlessPlatform>(std::vector<TimelineEvent>{}, true);
     rt.SetPlatform(platform.get());
-    EXPECT_EQ(engine::Graphics(), platform->renderer());
     engine::ScopedLogCapture log;
     platform->RequestScreenshot(dir / "empty.png");
     EXPECT_TRUE(log.sink.Lines().empty());
@@ -149,7 +149,6 @@ TEST_F(HeadlessPlatformTest, ScreenshotIsTheFrameItWasRequestedIn) {
 TEST_F(HeadlessPlatformTest, WithoutDrawingAScreenshotIsAWarning) {
     Use("");
     EXPECT_FALSE(platform->drawing());
-    EXPECT_EQ(engine::Graphics(), nullptr);
     engine::ScopedLogCapture log;
     platform->RequestScreenshot("menu.png");
     Step();
@@ -167,15 +166,14 @@ namespace headless {
 namespace {
 
 // A sound played in a headless run reaches the in-memory output, 1/60 s of stream a frame.
-TEST(HeadlessSoundTest, RendersTheMixerIntoMemoryEveryFrame) {
+TEST(HeadlessSoundTest, KeepsTheRunsSoundInMemoryEveryFrame) {
     engine::Runtime rt;
-    HeadlessPlatform platform(rt);
+    HeadlessPlatform platform;
     platform.EnableSound();
     rt.SetPlatform(&platform);
     auto clip = std::make_shared<engine::AudioClip>();
     clip->samples.assign(2 * 4800, 0.25f);
-    ASSERT_NE(engine::Audio(), nullptr);
-    engine::Audio()->PlayOneShot(clip, 1, 0, 0);
+    rt.EnableSound().PlayOneShot(clip, 1, 0, 0);
     for (int i = 0; i < 6; ++i) rt.Frame(1.0 / 60);
     rt.SetPlatform(nullptr);
     engine::MemoryAudioOutput& sound = *platform.sound();

@@ -79,16 +79,17 @@ protected:
         options.deterministicFiles = true;
         rt = std::make_unique<engine::Runtime>(options);
         std::string error;
-        platform = SdlPlatform::Create(*rt, {}, error);
+        platform = SdlPlatform::Create(rt->input, {}, error);
         ASSERT_TRUE(platform) << error;
+        // What the shell's window backend does: the run draws and mixes, the window shows.
+        rt->EnableDrawing();
+        rt->EnableSound();
         rt->SetPlatform(platform.get());
     }
     ~SdlPlatformTest() override {
         if (rt) rt->SetPlatform(nullptr);
         platform.reset();
         rt.reset();
-        // The window rates the machine into the process-wide record; the next test starts clean.
-        engine::Device() = engine::DeviceCaps{};
     }
 
     static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
@@ -125,18 +126,19 @@ protected:
     std::unique_ptr<SdlPlatform> platform;
 };
 
-TEST_F(SdlPlatformTest, TakesOverTheRuntimesScreenSoundDrawingAndRumbleAndGivesThemBack) {
+TEST_F(SdlPlatformTest, TakesOverTheScreenSizeCapsAndRumbleAndGivesRumbleBack) {
     ASSERT_NO_FATAL_FAILURE(Open());
     EXPECT_EQ(rt->input.screenSize, engine::Vector2(540, 960));
-    EXPECT_TRUE(engine::Audio());
-    EXPECT_TRUE(engine::Graphics());
+    // The dummy driver draws in software, which rates the graphics low.
+    EXPECT_FALSE(platform->RendererName().empty());
+    EXPECT_EQ(rt->device().geometryShaders, platform->Caps().geometryShaders);
+    EXPECT_EQ(rt->device().processorCount, platform->Caps().processorCount);
     ASSERT_TRUE(rt->input.rumble);
     rt->input.Vibrate();
     EXPECT_EQ(log.sink.Count("vibrate"), 1) << "without a gamepad the vibration is a log line";
 
+    rt->SetPlatform(nullptr);
     platform.reset();
-    EXPECT_FALSE(engine::Audio());
-    EXPECT_FALSE(engine::Graphics());
     EXPECT_FALSE(rt->input.rumble);
 }
 
@@ -185,9 +187,9 @@ TEST_F(SdlPlatformTest, ScreenshotsShowTheDrawnFrameTopSideUp) {
     rt->CreateObject("swatch").AddComponent<Swatch>();
     const std::string requested = dir / "shots/requested.png";
     platform->RequestScreenshot(requested);
-    PushKey(SDLK_F12, true);
+    const std::string f12 = dir / "screenshot-1.png";
+    platform->RequestScreenshot(f12, "screenshot");
     Frame();
-    const std::string f12 = dir / ("screenshot-" + std::to_string(rt->time().frameCount) + ".png");
     EXPECT_EQ(log.sink.Count("shot " + requested), 1);
     EXPECT_EQ(log.sink.Count("screenshot " + f12), 1);
     const std::string last = dir / "last.png";
@@ -214,7 +216,7 @@ TEST_F(SdlPlatformTest, ScreenshotsShowTheDrawnFrameTopSideUp) {
 TEST_F(SdlPlatformTest, SoundIsQueuedAheadOfTheDevice) {
     ASSERT_NO_FATAL_FAILURE(Open());
     Frame();
-    const uint64_t first = engine::Audio()->Position();
+    const uint64_t first = rt->mixer()->Position();
     EXPECT_GE(first, 2400u) << "the first frame fills the queue to its low mark (50 ms)";
     EXPECT_LE(first, 3840u) << "and never past its high mark (80 ms)";
 }
@@ -224,20 +226,21 @@ TEST_F(SdlPlatformTest, WithoutASoundDeviceTheMixerStillKeepsTime) {
     EXPECT_EQ(log.sink.Count("no sound"), 0) << "start-up notes wait for the first frame";
     Frame();
     Frame();
-    EXPECT_EQ(engine::Audio()->Position(), 1600u) << "two frames of 1/60 s at 48 kHz";
-    bool noted = false;
+    EXPECT_EQ(rt->mixer()->Position(), 1600u) << "two frames of 1/60 s at 48 kHz";
+    // One line for the player; SDL's reason only in the full log.
+    int warnings = 0;
     for (const auto& line : log.sink.Lines())
-        noted = noted || line.text.rfind("no sound", 0) == 0;
-    EXPECT_TRUE(noted);
+        warnings += line.level == engine::LogLevel::Warning;
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(log.sink.Count("no sound device: playing silently"), 1);
 }
 
 TEST(SdlPlatformNoDisplayTest, AMissingVideoDriverIsAReasonNotACrash) {
     ScopedEnv video("SDL_VIDEODRIVER", "no-such-video-driver");
     engine::Runtime rt;
     std::string error;
-    EXPECT_FALSE(SdlPlatform::Create(rt, {}, error));
+    EXPECT_FALSE(SdlPlatform::Create(rt.input, {}, error));
     EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(engine::Audio());
     EXPECT_FALSE(rt.input.rumble);
 }
 
