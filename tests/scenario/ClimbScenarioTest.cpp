@@ -258,7 +258,7 @@ TEST_F(ClimbScenario, AChosenRouteThatCannotBeReadIsNeverReplacedByAnother) {
     engine::Runtime rt(options);
     rt.input.screenSize = {540, 960};
     bool quit = false;
-    headless::HeadlessPlatform platform(rt, script.events);
+    headless::HeadlessPlatform platform(script.events);
     platform.onCommand = [&](const headless::TimelineEvent& e) { quit = e.kind == headless::EventKind::Quit; };
     rt.SetPlatform(&platform);
     scenes::RegisterScenes(rt);
