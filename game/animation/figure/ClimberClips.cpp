@@ -25,6 +25,8 @@ constexpr float kLandFade = 0.1f;
 // linear, which is smooth enough at this rate.
 constexpr float kKeysPerSecond = 24;
 constexpr int kMinKeys = 12;
+// Jumps start from the rest stance and land in it.
+constexpr Vector2 kJumpStance{0, -1};
 
 // ---- motion shapes over normalised time ----
 
@@ -182,11 +184,13 @@ engine::ClipPtr MoveClip(const std::string& name, Vector2 stance, int bodyPart, 
     });
 }
 
-// A dyno from the long stance: sink, launch, both hands fly to the hold n cells on and catch it
-// with the body stretched out below them, the feet swing in, a settle. JumpLand at the catch.
+// A dyno from the rest stance: sink, launch, both hands fly to the hold n cells on and catch it
+// with the body stretched out below them, the feet swing in under the new hold, a settle.
+// JumpLand at the catch. The game puts the feet under the target when the jump starts, so the
+// climber lands in the rest stance again, n cells on.
 engine::ClipPtr DynoClip(const std::string& name, int cells, Vector2 d, float length) {
     constexpr float kCatch = 0.48f;
-    const Vector2 stance{0, -2};
+    const Vector2 stance = kJumpStance;
     const ClimberPose start = RestPose(stance);
     const Vector2 travel = d * static_cast<float>(cells);
     const ClimberPose end = Shifted(start, travel);
@@ -392,7 +396,7 @@ std::shared_ptr<engine::AnimatorController> BuildClimberController(const Climber
         for (engine::Vector3 direction : names::kDirections) {
             const std::string jump = names::JumpName(cells, direction);
             if (jump.empty()) continue;
-            Add(*controller, DynoClip(jump, cells, Of(direction), lengths.dyno), names::RestName({0, -2}));
+            Add(*controller, DynoClip(jump, cells, Of(direction), lengths.dyno), names::RestName(kJumpStance));
         }
     Add(*controller, FallingClip(lengths.falling));
     Add(*controller, LandingClip(lengths.landing));
