@@ -53,7 +53,7 @@ const int (&Ids())[kCount] {
 
 namespace {
 // Where the hands and feet sit on their holds: apart, on top of the hold.
-constexpr float kHandSpread = 0.12f, kHandLift = 0.05f;
+constexpr float kHandSpread = 0.07f, kHandLift = 0.05f;
 constexpr float kFootSpread = 0.15f, kFootLift = 0.03f;
 // Hands take the side of the hold nearest the feet, feet the side nearest the hands: more so
 // the farther apart they are, by up to kReachOnHold more a cell beyond the first.
@@ -61,7 +61,7 @@ constexpr float kTowardsEachOther = 0.04f, kReachOnHold = 0.06f;
 // With the feet below the hands the hips hang under the hands by this share of the drop to the
 // feet, at most by kHang (arms and torso nearly straight), so the legs keep room to bend; they
 // sit this share of the way across towards the feet.
-constexpr float kHipDropShare = 0.8f, kHang = 0.95f, kHipAcross = 0.55f;
+constexpr float kHipDropShare = 0.76f, kHang = 0.95f, kHipAcross = 0.55f;
 // With the feet beside the hands the body hangs below the hands, the hips a little towards the
 // feet, the legs reaching up to them.
 constexpr float kHangBeside = 0.8f, kHipAcrossBeside = 0.45f;

@@ -28,10 +28,10 @@ constexpr int kFitSteps = 16;
 // may; beyond it the limb points at its hold.
 constexpr float kMostStretch = 1.25f;
 // The elbows bend out and down, the knees out and a little down.
-constexpr Vector2 kElbowBend{1, -0.6f}, kKneeBend{1, -0.3f};
+constexpr Vector2 kElbowBend{1, -0.6f}, kKneeBend{1, -0.8f};
 // A bent elbow or knee points partly out from the wall, towards the onlooker: only this share
 // of how far it stands off the line from shoulder to hand, or hip to foot, shows.
-constexpr float kElbowShows = 0.85f, kKneeShows = 0.4f;
+constexpr float kElbowShows = 0.85f, kKneeShows = 0.6f;
 
 struct Frame {
     Vector2 up, across, neck, shoulder[2], hipJoint[2];
@@ -52,7 +52,7 @@ Frame TorsoFrame(const ClimberPose& pose, Vector2 pelvis, const climber_style::C
     // ... and further when the head would come up between the hands: it stays under them.
     const float lowerHand = std::min(pose.handLeft.y, pose.handRight.y);
     const float headRoom = (lowerHand - pelvis.y) / std::max(f.up.y, 0.5f) - build.neck - kHeadHeight * build.headRadius;
-    if (above > 0) torso = std::max(build.torso * kShortestTorso, std::min(torso, headRoom));
+    torso -= above * (torso - std::max(build.torso * kShortestTorso, std::min(torso, headRoom)));
     f.neck = pelvis + f.up * torso;
     for (int i = 0; i < 2; ++i) {
         const float side = i == 0 ? -1.0f : 1.0f;
@@ -63,15 +63,19 @@ Frame TorsoFrame(const ClimberPose& pose, Vector2 pelvis, const climber_style::C
 }
 
 // A limb from `root` to `target`: stretched a little when that is too far, its bend seen partly
-// end on.
+// end on. The joint bends the way of `bendTowards` as far as that lies across the limb; a limb
+// pointing along it bends straight out of the wall, so the joint never jumps from one side of the
+// limb to the other as the limb turns.
 TwoBone Limb(Vector2 root, Vector2 target, float upper, float lower, Vector2 bendTowards, float shows) {
     const float stretch = std::clamp((target - root).Magnitude() / (upper + lower), 1.0f, kMostStretch);
     TwoBone limb = SolveTwoBone(root, target, upper * stretch, lower * stretch, bendTowards);
     const Vector2 line = limb.end - root;
-    const float length2 = engine::Dot(line, line);
-    if (length2 > 1e-8f) {
-        const Vector2 onLine = root + line * (engine::Dot(limb.joint - root, line) / length2);
-        limb.joint = onLine + (limb.joint - onLine) * shows;
+    const float length = line.Magnitude();
+    if (length > 1e-4f) {
+        const Vector2 dir = line * (1 / length), bend = bendTowards.Normalized();
+        const float across = std::fabs(dir.x * bend.y - dir.y * bend.x);
+        const Vector2 onLine = root + dir * engine::Dot(limb.joint - root, dir);
+        limb.joint = onLine + (limb.joint - onLine) * (shows * across);
     }
     return limb;
 }

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Picture.h"
@@ -97,6 +98,34 @@ TEST(ClimberSkeleton, EveryBuildHoldsOnInEveryRestStance) {
                 if (stance.y < 0) {
                     EXPECT_LE(k.knee[i].y, k.hipJoint[i].y + 0.02f) << what << ": knee " << i;
                 }
+        }
+}
+
+// Played through, every state moves each joint of every build a little from one frame to the
+// next: no elbow or knee flips to the other side of its limb, no limb snaps straight.
+TEST(ClimberSkeleton, NoJointJumpsBetweenFramesOfAnyState) {
+    engine::Runtime rt;
+    auto& animator = rt.CreateObject("Model").AddComponent<engine::Animator>();
+    animator.controller = BuildClimberController({});
+    animator.speed = 0;
+    // At most this far in a 240th of a second of the clip.
+    constexpr float kStepsPerSecond = 240, kMostPerStep = 0.1f;
+    for (const auto& [name, state] : animator.controller->States())
+        for (int c = 0; c < style::kCharacterCount; ++c) {
+            const int steps = static_cast<int>(std::ceil(state.clip->length * kStepsPerSecond));
+            float worst = 0;
+            ClimberSkeleton before{};
+            for (int step = 0; step <= steps; ++step) {
+                ASSERT_TRUE(animator.Play(name, 0, static_cast<float>(step) / static_cast<float>(steps)));
+                const ClimberSkeleton k = PoseSkeleton(ReadPose(animator, {}), style::Character(c));
+                if (step > 0)
+                    for (int i = 0; i < 2; ++i)
+                        for (auto joint : {&ClimberSkeleton::elbow, &ClimberSkeleton::hand, &ClimberSkeleton::knee,
+                                           &ClimberSkeleton::foot})
+                            worst = std::max(worst, Distance((k.*joint)[i], (before.*joint)[i]));
+                before = k;
+            }
+            EXPECT_LT(worst, kMostPerStep) << style::Character(c).name << " in " << name;
         }
 }
 
