@@ -155,13 +155,12 @@ engine::ClipPtr MoveClip(const std::string& name, Vector2 stance, int bodyPart, 
                                   : Vector2{side * (d.y > 0 ? 0.09f : 0.06f), 0};
     return MakeClip(name, length, false, start, end, [=](float u) {
         ClimberPose p = start;
-        // Moving the hands, the hips rise only as the trailing hand comes off: the shoulders never
-        // climb past a hand that still holds on.
+        // Moving the hands, the hips start up a moment late and rise with the trailing hand.
         const float hipFrom = bodyPart == 0 ? 0.12f : 0, hipEnd = bodyPart == 0 ? 0.8f : 0.68f;
         p.hip = Mix(start.hip, end.hip, Phase(u, hipFrom, hipEnd)) - d * (0.03f * Bump(u, 0, 0.3f)) +
                 d * (0.045f * Bump(u, 0.6f, 1));
         const float leadFrom = bodyPart == 0 ? 0.12f : 0.1f, leadTo = bodyPart == 0 ? 0.55f : 0.5f;
-        const float trailFrom = bodyPart == 0 ? 0.32f : 0.35f, trailTo = bodyPart == 0 ? 0.8f : 0.8f;
+        const float trailFrom = bodyPart == 0 ? 0.32f : 0.35f, trailTo = 0.8f;
         const float lead = Phase(u, leadFrom, leadTo), trail = Phase(u, trailFrom, trailTo);
         if (bodyPart == 0) {
             Vector2& leader = rightLeads ? p.handRight : p.handLeft;

@@ -27,7 +27,7 @@ constexpr int kFitSteps = 16;
 // What is still out of reach after that, a limb stretches for, up to this much, as drawn limbs
 // may; beyond it the limb points at its hold.
 constexpr float kMostStretch = 1.25f;
-// The elbows bend out and down, the knees out and a little down.
+// The elbows bend out and down, the knees out and down.
 constexpr Vector2 kElbowBend{1, -0.6f}, kKneeBend{1, -0.8f};
 // A bent elbow or knee points partly out from the wall, towards the onlooker: only this share
 // of how far it stands off the line from shoulder to hand, or hip to foot, shows.
