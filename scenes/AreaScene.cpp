@@ -259,6 +259,7 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     Listen(rt, wiring, ch.startRoute, "OnStartRoute",
            {[&moves] { moves.OnStartRoute(); }, [&timer] { timer.OnRouteStart(); },
             [&climber] { climber.OnStartRoute(); }});
+    Listen(rt, wiring, ch.spawnVisuals, "OnPlaceClimber", {[&climber] { climber.PlaceAtStart(); }});
     Listen(rt, wiring, ch.restartRoute, "OnRestartRoute",
            {[&moves] { moves.OnRestartRoute(); }, [&climber] { climber.OnRestartRoute(); }});
     Listen(rt, wiring, ch.jumpCancel, "OnJumpCancel", {[&jumpUi] { jumpUi.OnHideUI(); }});

@@ -14,6 +14,13 @@ namespace {
 constexpr float kAssumedFrameRate = 30;
 
 float FrameTime() { return engine::Runtime::Current().time().deltaTime; }
+
+// The share of a stretch of `time` seconds done after one more frame, from `done` before it;
+// 1 once it is over (a hair short of it counts as over, for the sum of the frame times).
+float ShareDone(float done, float time) {
+    const float next = done + FrameTime() / time;
+    return next > 0.9999f ? 1 : next;
+}
 } // namespace
 
 void HoldOverlay::OnEnable() { sr = gameObject().GetComponent<HoldOverlaySprite>(); }
@@ -102,19 +109,16 @@ engine::Co HoldOverlay::ChangeColorRoutine(engine::Color targetCol, float time) 
 
 engine::Co HoldOverlay::PingPongColorRoutine(float time, engine::Color color) {
     HoldOverlaySprite* sprite = Sprite();
-    if (!sprite) co_return;
-    const engine::Color start = sprite->color, end = color;
-    float p = 1 / time / kAssumedFrameRate;
-    for (float elapsed = 0; elapsed < time; elapsed += FrameTime()) {
-        p += FrameTime();
-        sprite->color = engine::Color::Lerp(start, end, std::min(p, 1.0f));
-        co_await engine::NextFrame();
-    }
-    for (float elapsed = 0; elapsed < time; elapsed += FrameTime()) {
-        p += FrameTime();
-        sprite->color = engine::Color::Lerp(end, start, std::min(p, 1.0f));
-        co_await engine::NextFrame();
-    }
+    if (!sprite || time <= 0) co_return;
+    const engine::Color start = sprite->color;
+    // Towards `color` over `time` seconds and back over as long, easing in and out.
+    const engine::Color halves[2][2] = {{start, color}, {color, start}};
+    for (const auto& half : halves)
+        for (float done = 0; done < 1;) {
+            done = ShareDone(done, time);
+            sprite->color = engine::Color::Lerp(half[0], half[1], done * done * (3 - 2 * done));
+            co_await engine::NextFrame();
+        }
     sprite->color = start;
 }
 

@@ -12,6 +12,13 @@ namespace topout {
 namespace {
 float FrameTime() { return engine::Runtime::Current().time().deltaTime; }
 
+// The share of a stretch of `time` seconds done after one more frame, from `done` before it;
+// 1 once it is over (a hair short of it counts as over, for the sum of the frame times).
+float ShareDone(float done, float time) {
+    const float next = done + FrameTime() / time;
+    return next > 0.9999f ? 1 : next;
+}
+
 float SmoothStep01(float p) {
     const float t = std::clamp(p, 0.0f, 1.0f);
     return t * t * (3 - 2 * t);
@@ -53,20 +60,15 @@ engine::Co LockSelectionUI::PingPongLockRoutine(float time, LockSpriteGraphic* s
     const engine::Ref<engine::GameObject> object = sr->gameObject().ref();
     object->SetActive(true);
     const engine::Color start = WithAlpha(sr->color, 0), end = WithAlpha(sr->color, 1);
-    float p = FrameTime() / time;
-    for (float elapsed = 0; elapsed < time; elapsed += FrameTime()) {
-        sr->color = engine::Color::Lerp(start, end, SmoothStep01(p));
-        p += FrameTime();
-        co_await engine::NextFrame();
-        if (!object) co_return;
-    }
-    p = FrameTime() / time;
-    for (float elapsed = 0; elapsed < time; elapsed += FrameTime()) {
-        sr->color = engine::Color::Lerp(end, start, SmoothStep01(p));
-        p += FrameTime();
-        co_await engine::NextFrame();
-        if (!object) co_return;
-    }
+    // In over `time` seconds, then out over as long.
+    const engine::Color halves[2][2] = {{start, end}, {end, start}};
+    for (const auto& half : halves)
+        for (float done = 0; done < 1;) {
+            done = ShareDone(done, time);
+            sr->color = engine::Color::Lerp(half[0], half[1], SmoothStep01(done));
+            co_await engine::NextFrame();
+            if (!object) co_return;
+        }
     sr->color = start;
     object->SetActive(false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 #include "engine/scene/DataAsset.h"
 
@@ -20,11 +21,12 @@ class AnimationLogic_SO : public engine::DataAsset {
 public:
     MoveData* move = nullptr;
     PositionData* position = nullptr;
-    engine::Animator* anim = nullptr;
+    // The climber's state machine of the loaded scene; empty once that scene is gone.
+    engine::Ref<engine::Animator> anim;
     // Playback speed factor; every name found sets it back to 1.
     float speedMultiplier = 1;
 
-    engine::Animator* Anim() const { return anim; }
+    engine::Animator* Anim() const { return anim.Get(); }
     float SpeedMultiplier() const { return speedMultiplier; }
 
     std::string GetAnimationID();

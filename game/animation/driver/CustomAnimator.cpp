@@ -6,11 +6,16 @@
 
 namespace topout {
 
+void CustomAnimator::SetAnimation(engine::Animator* animator) {
+    anim = animator ? animator->refAs<engine::Animator>() : nullptr;
+}
+
 void CustomAnimator::PlayClip(const std::string& stateName) {
-    if (!anim) return;
-    anim->Play(stateName, 0, 0);
+    engine::Animator* const machine = anim.Get();
+    if (!machine) return;
+    machine->Play(stateName, 0, 0);
     if (!animationLogic || !animationData || animationData->moveTime <= 0) return;
-    anim->SetFloat(kSpeedParameter, animationLogic->speedMultiplier / animationData->moveTime);
+    machine->SetFloat(kSpeedParameter, animationLogic->speedMultiplier / animationData->moveTime);
 }
 
 } // namespace topout

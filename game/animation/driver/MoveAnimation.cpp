@@ -47,9 +47,23 @@ void MoveAnimation::OnEnable() {
     EventManager::Subscribe(EventManager::START_FALL, this, &MoveAnimation::FallEventHandler);
 }
 
-void MoveAnimation::OnStartRoute() {
-    if (animationLogic) animationLogic->anim = anim;
+void MoveAnimation::HandOverAnimator() {
+    if (animationLogic) animationLogic->anim = anim ? anim->refAs<engine::Animator>() : nullptr;
     if (animator) animator->SetAnimation(anim);
+}
+
+void MoveAnimation::PlaceAtStart() {
+    HandOverAnimator();
+    if (!positionData) return;
+    if (objectToAnimate) objectToAnimate->transform().SetPosition(positionData->primaryPosition);
+    // The move record may still tell of the last climb's final move: the rest follows the stance.
+    const engine::Vector3 feet = positionData->GetRelativeFeetPos();
+    currentAnimation = names::RestName({feet.x, feet.y});
+    Play(currentAnimation);
+}
+
+void MoveAnimation::OnStartRoute() {
+    HandOverAnimator();
     StartSequence(DelayedReset());
 }
 

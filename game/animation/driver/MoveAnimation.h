@@ -47,6 +47,9 @@ public:
     // The last state this driver started.
     std::string currentAnimation;
 
+    // The route is built: stand on its start holds in the rest pose, so the intro shows the
+    // climber where the climb begins.
+    void PlaceAtStart();
     void OnStartRoute();
     void OnRestartRoute();
     void OnCompleteRoute();
@@ -63,6 +66,7 @@ protected:
     void OnEnable() override;
 
 private:
+    void HandOverAnimator();
     void SetPlayerToStart();
     void AnimateJump();
     void AnimateTop();

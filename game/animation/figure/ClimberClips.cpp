@@ -25,6 +25,8 @@ constexpr float kLandFade = 0.1f;
 // linear, which is smooth enough at this rate.
 constexpr float kKeysPerSecond = 24;
 constexpr int kMinKeys = 12;
+// Jumps start from the rest stance and land in it.
+constexpr Vector2 kJumpStance{0, -1};
 
 // ---- motion shapes over normalised time ----
 
@@ -153,11 +155,12 @@ engine::ClipPtr MoveClip(const std::string& name, Vector2 stance, int bodyPart, 
                                   : Vector2{side * (d.y > 0 ? 0.09f : 0.06f), 0};
     return MakeClip(name, length, false, start, end, [=](float u) {
         ClimberPose p = start;
-        const float hipEnd = bodyPart == 0 ? 0.72f : 0.68f;
-        p.hip = Mix(start.hip, end.hip, Phase(u, 0, hipEnd)) - d * (0.03f * Bump(u, 0, 0.3f)) +
+        // Moving the hands, the hips start up a moment late and rise with the trailing hand.
+        const float hipFrom = bodyPart == 0 ? 0.12f : 0, hipEnd = bodyPart == 0 ? 0.8f : 0.68f;
+        p.hip = Mix(start.hip, end.hip, Phase(u, hipFrom, hipEnd)) - d * (0.03f * Bump(u, 0, 0.3f)) +
                 d * (0.045f * Bump(u, 0.6f, 1));
         const float leadFrom = bodyPart == 0 ? 0.12f : 0.1f, leadTo = bodyPart == 0 ? 0.55f : 0.5f;
-        const float trailFrom = bodyPart == 0 ? 0.4f : 0.35f, trailTo = bodyPart == 0 ? 0.82f : 0.8f;
+        const float trailFrom = bodyPart == 0 ? 0.32f : 0.35f, trailTo = 0.8f;
         const float lead = Phase(u, leadFrom, leadTo), trail = Phase(u, trailFrom, trailTo);
         if (bodyPart == 0) {
             Vector2& leader = rightLeads ? p.handRight : p.handLeft;
@@ -182,11 +185,13 @@ engine::ClipPtr MoveClip(const std::string& name, Vector2 stance, int bodyPart, 
     });
 }
 
-// A dyno from the long stance: sink, launch, both hands fly to the hold n cells on and catch it
-// with the body stretched out below them, the feet swing in, a settle. JumpLand at the catch.
+// A dyno from the rest stance: sink, launch, both hands fly to the hold n cells on and catch it
+// with the body stretched out below them, the feet swing in under the new hold, a settle.
+// JumpLand at the catch. The game puts the feet under the target when the jump starts, so the
+// climber lands in the rest stance again, n cells on.
 engine::ClipPtr DynoClip(const std::string& name, int cells, Vector2 d, float length) {
     constexpr float kCatch = 0.48f;
-    const Vector2 stance{0, -2};
+    const Vector2 stance = kJumpStance;
     const ClimberPose start = RestPose(stance);
     const Vector2 travel = d * static_cast<float>(cells);
     const ClimberPose end = Shifted(start, travel);
@@ -255,9 +260,10 @@ engine::ClipPtr TopClip(const std::string& name, Vector2 stance, float length) {
         ClimberPose p;
         p.hip = Path(u, {{0, start.hip}, {0.28f, {0, -0.4f}}, {0.48f, {0, 0.02f}}, {0.68f, {0.05f, 0.42f}},
                          {0.86f, end.hip}});
-        p.handLeft = Path(u, {{0.3f, start.handLeft}, {0.45f, {-0.2f, 0.06f}}, {0.74f, {-0.22f, 0.08f}},
+        // The hands press close together, inside the shoulders, which rise past them.
+        p.handLeft = Path(u, {{0.3f, start.handLeft}, {0.45f, {-0.05f, 0.06f}}, {0.74f, {-0.06f, 0.08f}},
                               {0.86f, {-0.3f, 0.5f}}, {1, end.handLeft}});
-        p.handRight = Path(u, {{0.3f, start.handRight}, {0.45f, {0.2f, 0.06f}}, {0.74f, {0.22f, 0.08f}},
+        p.handRight = Path(u, {{0.3f, start.handRight}, {0.45f, {0.05f, 0.06f}}, {0.74f, {0.06f, 0.08f}},
                                {0.86f, {0.3f, 0.5f}}, {1, end.handRight}});
         p.footRight = Path(u, {{0.04f, start.footRight}, {0.3f, {0.14f, -0.75f}}, {0.5f, {0.16f, -0.45f}},
                                {0.58f, {0.3f, 0.3f}}, {0.68f, end.footRight}});
@@ -278,15 +284,16 @@ engine::ClipPtr AltTopClip(const std::string& name, Vector2 stance, float length
     const float side = right ? 1.0f : -1.0f;
     ClimberPose end = start;
     end.hip = start.hip + Vector2{0, -0.3f};
-    end.handLeft = {-0.32f, 0.15f};
-    end.handRight = {0.32f, 0.15f};
+    // Off the hold the hands stay inside the shoulders as the body drops past them.
+    end.handLeft = {-0.08f, 0.22f};
+    end.handRight = {0.08f, 0.22f};
     end.footLeft = end.hip + Vector2{-0.22f, -0.78f};
     end.footRight = end.hip + Vector2{0.22f, -0.78f};
     end.gripLeft = end.gripRight = 0;
     auto clip = MakeClip(name, length, false, start, end, [=](float u) {
         ClimberPose p = start;
-        const Vector2 high = start.hip + Vector2{side * 0.08f, 0.3f};
-        p.hip = Path(u, {{0, start.hip}, {0.45f, high}, {0.7f, high + Vector2{0, 0.06f}}, {1, end.hip}});
+        const Vector2 high = start.hip + Vector2{side * 0.08f, 0.16f};
+        p.hip = Path(u, {{0, start.hip}, {0.45f, high}, {0.7f, high + Vector2{0, 0.04f}}, {1, end.hip}});
         Vector2& reacher = right ? p.handRight : p.handLeft;
         reacher = Path(u, {{0.25f, reacher}, {0.62f, {side * 0.12f, 0.9f}}, {0.72f, {side * 0.1f, 0.82f}},
                            {1, right ? end.handRight : end.handLeft}});
@@ -392,7 +399,7 @@ std::shared_ptr<engine::AnimatorController> BuildClimberController(const Climber
         for (engine::Vector3 direction : names::kDirections) {
             const std::string jump = names::JumpName(cells, direction);
             if (jump.empty()) continue;
-            Add(*controller, DynoClip(jump, cells, Of(direction), lengths.dyno), names::RestName({0, -2}));
+            Add(*controller, DynoClip(jump, cells, Of(direction), lengths.dyno), names::RestName(kJumpStance));
         }
     Add(*controller, FallingClip(lengths.falling));
     Add(*controller, LandingClip(lengths.landing));

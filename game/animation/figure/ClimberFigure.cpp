@@ -88,9 +88,7 @@ void Torso(engine::ShapeBuilder& s, const ClimberSkeleton& k, const style::Chara
     Line(s, bag + Vector2{-0.035f, 0.055f}, bag + Vector2{0.035f, 0.055f}, 0.022f, style::kChalk);
 }
 
-void Arms(engine::ShapeBuilder& s, const ClimberSkeleton& k, const ClimberPose& pose, const style::CharacterBuild& b,
-          const Paints& paint) {
-    const float grips[2] = {pose.gripLeft, pose.gripRight};
+void Arms(engine::ShapeBuilder& s, const ClimberSkeleton& k, const style::CharacterBuild& b, const Paints& paint) {
     for (int i = 0; i < 2; ++i) {
         Line(s, k.elbow[i], k.hand[i], b.armThickness * 0.88f, paint(style::kSkin));
         Line(s, k.shoulder[i], k.elbow[i], b.armThickness, paint(style::kSkin));
@@ -98,6 +96,14 @@ void Arms(engine::ShapeBuilder& s, const ClimberSkeleton& k, const ClimberPose& 
         // Short sleeves over the shoulders.
         Line(s, k.shoulder[i], k.shoulder[i] + (k.elbow[i] - k.shoulder[i]) * 0.42f, b.armThickness * 1.22f,
              paint(style::kShirt));
+    }
+}
+
+// The hands last, over the head: they must show on their holds.
+void Hands(engine::ShapeBuilder& s, const ClimberSkeleton& k, const ClimberPose& pose, const Paints& paint) {
+    if (paint.shadow) return;
+    const float grips[2] = {pose.gripLeft, pose.gripRight};
+    for (int i = 0; i < 2; ++i) {
         const float chalk = std::clamp(grips[i], 0.0f, 1.0f) * style::kChalkAmount;
         Circle(s, k.hand[i], style::kHandRadius, Color::Lerp(paint(style::kSkin), style::kChalk, chalk));
     }
@@ -170,8 +176,9 @@ void ClimberFigure::DrawPose(engine::DrawContext& context, const ClimberPose& po
                        engine::Affine2::Scale({pixelsPerCell, pixelsPerCell}));
         Legs(s, skeleton, build, paint);
         Torso(s, skeleton, build, paint);
-        Arms(s, skeleton, pose, build, paint);
+        Arms(s, skeleton, build, paint);
         Head(s, skeleton, build, paint);
+        Hands(s, skeleton, pose, paint);
     }
     s.ResetTransform();
 }

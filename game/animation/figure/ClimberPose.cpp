@@ -52,31 +52,35 @@ const int (&Ids())[kCount] {
 } // namespace pose_property
 
 namespace {
-// Where the hands and feet sit on their holds: a little apart, on top of the hold.
-constexpr float kHandSpread = 0.1f, kHandLift = 0.05f;
-constexpr float kFootSpread = 0.09f, kFootLift = 0.03f;
-// The hips hang along the line from the hands to the feet: near the feet in a crouch, nearer the
-// middle when stretched out; and they sag below it by up to kSag when that line lies flat (feet
-// beside the hands).
-constexpr float kHipAlongCrouched = 0.8f, kHipAlongStretched = 0.56f, kSag = 0.55f;
-// Hands take the side of the hold nearest the feet, feet the side nearest the hands.
-constexpr float kTowardsEachOther = 0.04f;
+// Where the hands and feet sit on their holds: apart, on top of the hold.
+constexpr float kHandSpread = 0.07f, kHandLift = 0.05f;
+constexpr float kFootSpread = 0.15f, kFootLift = 0.03f;
+// Hands take the side of the hold nearest the feet, feet the side nearest the hands: more so
+// the farther apart they are, by up to kReachOnHold more a cell beyond the first.
+constexpr float kTowardsEachOther = 0.04f, kReachOnHold = 0.06f;
+// With the feet below the hands the hips hang under the hands by this share of the drop to the
+// feet, at most by kHang (arms and torso nearly straight), so the legs keep room to bend; they
+// sit this share of the way across towards the feet.
+constexpr float kHipDropShare = 0.76f, kHang = 0.95f, kHipAcross = 0.55f;
+// With the feet beside the hands the body hangs below the hands, the hips a little towards the
+// feet, the legs reaching up to them.
+constexpr float kHangBeside = 0.8f, kHipAcrossBeside = 0.45f;
 } // namespace
 
 ClimberPose RestPose(Vector2 stance) {
     ClimberPose p;
-    const Vector2 inwards = stance.Normalized() * kTowardsEachOther;
+    const float beyond = std::clamp(stance.Magnitude() - 1, 0.0f, 1.5f);
+    const Vector2 inwards = stance.Normalized() * (kTowardsEachOther + kReachOnHold * beyond);
     const Vector2 hands = Vector2{0, kHandLift} + inwards, feet = stance + Vector2{0, kFootLift} - inwards;
     p.handLeft = hands - Vector2{kHandSpread, 0};
     p.handRight = hands + Vector2{kHandSpread, 0};
     p.footLeft = feet - Vector2{kFootSpread, 0};
     p.footRight = feet + Vector2{kFootSpread, 0};
-    const Vector2 span = feet - hands;
-    const float length = span.Magnitude();
-    const float flat = length > 0 ? 1 - std::fabs(span.y) / length : 0;
-    const float stretch = std::clamp(length - 1, 0.0f, 1.0f);
-    const float along = kHipAlongCrouched + (kHipAlongStretched - kHipAlongCrouched) * stretch;
-    p.hip = hands + span * along - Vector2{0, kSag * flat};
+    if (stance.y < 0)
+        p.hip = {hands.x + (feet.x - hands.x) * kHipAcross,
+                 hands.y - std::min(kHang, (hands.y - feet.y) * kHipDropShare)};
+    else
+        p.hip = {hands.x + (feet.x - hands.x) * kHipAcrossBeside, hands.y - kHangBeside};
     return p;
 }
 

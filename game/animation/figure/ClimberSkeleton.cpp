@@ -16,14 +16,22 @@ namespace {
 constexpr float kTurnPerCell = 0.7f, kMaxTurn = 0.8f;
 // The shoulders sit a little below the base of the neck, the hip joints a little inside the hips.
 // The share of the arm the torso keeps room for before it leans out, and how short it gets.
-constexpr float kArmShare = 0.5f, kShortestTorso = 0.6f;
+constexpr float kArmShare = 0.9f, kShortestTorso = 0.6f;
+// The head with its hair or hat, in head radii above the neck.
+constexpr float kHeadHeight = 2.6f;
 constexpr float kShoulderDrop = 0.04f, kHipInset = 0.75f;
 // Limbs stop just short of straight before the hips give way, and the hips give way in a few
 // halving steps.
 constexpr float kNearlyStraight = 0.985f;
-constexpr int kFitSteps = 8;
-// The elbows bend out and down, the knees out and up.
-constexpr Vector2 kElbowBend{1, -0.6f}, kKneeBend{0.6f, 1};
+constexpr int kFitSteps = 16;
+// What is still out of reach after that, a limb stretches for, up to this much, as drawn limbs
+// may; beyond it the limb points at its hold.
+constexpr float kMostStretch = 1.25f;
+// The elbows bend out and down, the knees out and down.
+constexpr Vector2 kElbowBend{1, -0.6f}, kKneeBend{1, -0.8f};
+// A bent elbow or knee points partly out from the wall, towards the onlooker: only this share
+// of how far it stands off the line from shoulder to hand, or hip to foot, shows.
+constexpr float kElbowShows = 0.85f, kKneeShows = 0.6f;
 
 struct Frame {
     Vector2 up, across, neck, shoulder[2], hipJoint[2];
@@ -40,7 +48,11 @@ Frame TorsoFrame(const ClimberPose& pose, Vector2 pelvis, const climber_style::C
     f.across = {f.up.y, -f.up.x};
     // With the hands close above the hips the torso leans out from the wall: it looks shorter.
     const float room = (hands - pelvis).Magnitude() / (build.torso + kArmShare * (build.upperArm + build.forearm));
-    const float torso = build.torso * (1 - above * (1 - std::clamp(room, kShortestTorso, 1.0f)));
+    float torso = build.torso * (1 - above * (1 - std::clamp(room, kShortestTorso, 1.0f)));
+    // ... and further when the head would come up between the hands: it stays under them.
+    const float lowerHand = std::min(pose.handLeft.y, pose.handRight.y);
+    const float headRoom = (lowerHand - pelvis.y) / std::max(f.up.y, 0.5f) - build.neck - kHeadHeight * build.headRadius;
+    torso -= above * (torso - std::max(build.torso * kShortestTorso, std::min(torso, headRoom)));
     f.neck = pelvis + f.up * torso;
     for (int i = 0; i < 2; ++i) {
         const float side = i == 0 ? -1.0f : 1.0f;
@@ -48,6 +60,24 @@ Frame TorsoFrame(const ClimberPose& pose, Vector2 pelvis, const climber_style::C
         f.hipJoint[i] = pelvis + f.across * (side * build.hips * kHipInset);
     }
     return f;
+}
+
+// A limb from `root` to `target`: stretched a little when that is too far, its bend seen partly
+// end on. The joint bends the way of `bendTowards` as far as that lies across the limb; a limb
+// pointing along it bends straight out of the wall, so the joint never jumps from one side of the
+// limb to the other as the limb turns.
+TwoBone Limb(Vector2 root, Vector2 target, float upper, float lower, Vector2 bendTowards, float shows) {
+    const float stretch = std::clamp((target - root).Magnitude() / (upper + lower), 1.0f, kMostStretch);
+    TwoBone limb = SolveTwoBone(root, target, upper * stretch, lower * stretch, bendTowards);
+    const Vector2 line = limb.end - root;
+    const float length = line.Magnitude();
+    if (length > 1e-4f) {
+        const Vector2 dir = line * (1 / length), bend = bendTowards.Normalized();
+        const float across = std::fabs(dir.x * bend.y - dir.y * bend.x);
+        const Vector2 onLine = root + dir * engine::Dot(limb.joint - root, dir);
+        limb.joint = onLine + (limb.joint - onLine) * (shows * across);
+    }
+    return limb;
 }
 
 } // namespace
@@ -81,8 +111,8 @@ ClimberSkeleton PoseSkeleton(const ClimberPose& pose, const climber_style::Chara
             const Vector2 toHand = hands[i] - f.shoulder[i], toFoot = feet[i] - f.hipJoint[i];
             const float armExcess = toHand.Magnitude() - arm * kNearlyStraight;
             const float legExcess = toFoot.Magnitude() - leg * kNearlyStraight;
-            if (armExcess > 0) shift = shift + toHand.Normalized() * (armExcess * 0.3f), stretched = true;
-            if (legExcess > 0) shift = shift + toFoot.Normalized() * (legExcess * 0.3f), stretched = true;
+            if (armExcess > 0) shift = shift + toHand.Normalized() * (armExcess * 0.4f), stretched = true;
+            if (legExcess > 0) shift = shift + toFoot.Normalized() * (legExcess * 0.4f), stretched = true;
         }
         if (!stretched) break;
         pelvis = pelvis + shift;
@@ -97,10 +127,10 @@ ClimberSkeleton PoseSkeleton(const ClimberPose& pose, const climber_style::Chara
     s.head = f.neck + f.up * (build.neck + build.headRadius);
     for (int i = 0; i < 2; ++i) {
         const float side = i == 0 ? -1.0f : 1.0f;
-        const TwoBone armBones = SolveTwoBone(f.shoulder[i], hands[i], build.upperArm, build.forearm,
-                                              {kElbowBend.x * side, kElbowBend.y});
+        const TwoBone armBones = Limb(f.shoulder[i], hands[i], build.upperArm, build.forearm,
+                                      {kElbowBend.x * side, kElbowBend.y}, kElbowShows);
         const TwoBone legBones =
-            SolveTwoBone(f.hipJoint[i], feet[i], build.thigh, build.shin, {kKneeBend.x * side, kKneeBend.y});
+            Limb(f.hipJoint[i], feet[i], build.thigh, build.shin, {kKneeBend.x * side, kKneeBend.y}, kKneeShows);
         s.shoulder[i] = f.shoulder[i];
         s.elbow[i] = armBones.joint;
         s.hand[i] = armBones.end;

@@ -63,15 +63,15 @@ struct CharacterBuild {
 
 inline constexpr int kCharacterCount = 3;
 inline constexpr CharacterBuild kCharacters[kCharacterCount] = {
-    {"slim", 0.38f, 0.36f, 0.53f, 0.51f, 0.5f, 0.14f, 0.11f, 0.1f, 0.12f, 0.07f, 0.125f,
+    {"slim", 0.32f, 0.3f, 0.43f, 0.41f, 0.42f, 0.15f, 0.12f, 0.12f, 0.15f, 0.06f, 0.14f,
      Headwear::Ponytail,
      {{Rgb(0x5A3A22), Rgb(0xE8B48F), Rgb(0x2BB3A3), Rgb(0xF5F1E8), Rgb(0x3B4A6B), Rgb(0xD9534F),
        Rgb(0x8E6CE0), Rgb(0xF06AA8), Rgb(0xF5C542)}}},
-    {"stocky", 0.37f, 0.35f, 0.5f, 0.48f, 0.56f, 0.19f, 0.15f, 0.14f, 0.16f, 0.05f, 0.14f,
+    {"stocky", 0.31f, 0.29f, 0.41f, 0.39f, 0.45f, 0.2f, 0.16f, 0.16f, 0.19f, 0.05f, 0.155f,
      Headwear::Beanie,
      {{Rgb(0x2B2118), Rgb(0xC98E66), Rgb(0xF26D5B), Rgb(0x23303F), Rgb(0x4F5B3A), Rgb(0x3D8BF2),
        Rgb(0xF5C542), Rgb(0xFFFFFF), Rgb(0x2A61A9)}}},
-    {"tall", 0.43f, 0.41f, 0.59f, 0.57f, 0.55f, 0.15f, 0.11f, 0.095f, 0.115f, 0.08f, 0.12f,
+    {"tall", 0.35f, 0.33f, 0.46f, 0.44f, 0.45f, 0.16f, 0.12f, 0.115f, 0.14f, 0.07f, 0.135f,
      Headwear::ShortHair,
      {{Rgb(0xC9A15B), Rgb(0xF1C9A5), Rgb(0x5E45A8), Rgb(0xF5C542), Rgb(0x2C2C34), Rgb(0xF5C542),
        Rgb(0x2C2C34), Rgb(0xF26D5B), Rgb(0x1E7F74)}}},

@@ -44,7 +44,7 @@ std::vector<Expected> EveryState() {
     }
     for (int n : {2, 3})
         for (Vector3 d : {Vector3{0, 1, 0}, Vector3{-1, 0, 0}, Vector3{1, 0, 0}})
-            all.push_back({names::JumpName(n, d), {0, -2}, names::RestName({0, -2}), d.XY() * static_cast<float>(n)});
+            all.push_back({names::JumpName(n, d), {0, -1}, names::RestName({0, -1}), d.XY() * static_cast<float>(n)});
     return all;
 }
 
@@ -197,7 +197,7 @@ TEST_F(ClimberClipsTest, AnAnimatorPlaysAMoveIntoTheNextRestAndLandsOnTheTrigger
     ASSERT_TRUE(animator.Play("dyno_right_2"));
     for (int frame = 0; frame < 42; ++frame) animator.Advance(1.0f / 60);
     EXPECT_EQ(heard.calls, std::vector<std::string>{"JumpLand"});
-    EXPECT_EQ(animator.CurrentState(), "rest_0-2");
+    EXPECT_EQ(animator.CurrentState(), "rest_0-1");
 
     animator.SetTrigger(names::kLandTrigger);
     animator.Advance(1.0f / 60);

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Picture.h"
@@ -90,6 +91,41 @@ TEST(ClimberSkeleton, EveryBuildHoldsOnInEveryRestStance) {
             if (stance.y < 0) {
                 EXPECT_LT(k.head.y, pose.handLeft.y) << what;
             }
+            // A climber on a wall, not crumpled: the torso near upright, the knees no higher
+            // than the hips when the feet are below them.
+            EXPECT_GT(k.up.y, std::cos(0.5f)) << what << ": the torso leans " << std::acos(k.up.y) << " rad";
+            for (int i = 0; i < 2; ++i)
+                if (stance.y < 0) {
+                    EXPECT_LE(k.knee[i].y, k.hipJoint[i].y + 0.02f) << what << ": knee " << i;
+                }
+        }
+}
+
+// Played through, every state moves each joint of every build a little from one frame to the
+// next: no elbow or knee flips to the other side of its limb, no limb snaps straight.
+TEST(ClimberSkeleton, NoJointJumpsBetweenFramesOfAnyState) {
+    engine::Runtime rt;
+    auto& animator = rt.CreateObject("Model").AddComponent<engine::Animator>();
+    animator.controller = BuildClimberController({});
+    animator.speed = 0;
+    // At most this far in a 240th of a second of the clip.
+    constexpr float kStepsPerSecond = 240, kMostPerStep = 0.1f;
+    for (const auto& [name, state] : animator.controller->States())
+        for (int c = 0; c < style::kCharacterCount; ++c) {
+            const int steps = static_cast<int>(std::ceil(state.clip->length * kStepsPerSecond));
+            float worst = 0;
+            ClimberSkeleton before{};
+            for (int step = 0; step <= steps; ++step) {
+                ASSERT_TRUE(animator.Play(name, 0, static_cast<float>(step) / static_cast<float>(steps)));
+                const ClimberSkeleton k = PoseSkeleton(ReadPose(animator, {}), style::Character(c));
+                if (step > 0)
+                    for (int i = 0; i < 2; ++i)
+                        for (auto joint : {&ClimberSkeleton::elbow, &ClimberSkeleton::hand, &ClimberSkeleton::knee,
+                                           &ClimberSkeleton::foot})
+                            worst = std::max(worst, Distance((k.*joint)[i], (before.*joint)[i]));
+                before = k;
+            }
+            EXPECT_LT(worst, kMostPerStep) << style::Character(c).name << " in " << name;
         }
 }
 
@@ -236,12 +272,17 @@ TEST(ClimberPoseSheet, EveryCharacterShowsInEveryPose) {
     };
     const std::vector<Pose> poses = {
         {"rest_0-1", 0, {{0, 0}, {0, -1}}},
+        {"rest_0-2", 0, {{0, 0}, {0, -2}}},
+        {"rest_1-1", 0, {{0, 0}, {1, -1}}},
+        {"rest_-1-2", 0, {{0, 0}, {-1, -2}}},
+        {"rest_-10", 0, {{0, 0}, {-1, 0}}},
         {"a5_reverse", 0.42f, {{0, 0}, {0, 1}, {0, -1}}},
         {"a4", 0.45f, {{0, 0}, {1, 0}, {0, -1}}},
         {"b4_mirror", 0.4f, {{0, 0}, {0, -1}, {1, -1}}},
-        {"rest_1-2", 0, {{0, 0}, {1, -2}}},
-        {"rest_-10", 0, {{0, 0}, {-1, 0}}},
-        {"dyno_vert_2", 0.56f, {{0, 0}, {0, 2}, {0, -2}}},
+        {"b5", 0.5f, {{0, 0}, {0, -2}, {0, -1}}},
+        {"dyno_vert_2", 0.56f, {{0, 0}, {0, 2}, {0, -1}}},
+        {"dyno_right_2", 0.3f, {{0, 0}, {0, -1}}},
+        {"0-1_Reject", 0.35f, {{0, 0}, {0, -1}}},
         {"top_0-1", 0.6f, {{0, 0}, {0, -1}}},
         {"top_0-1", 1, {{0, 0}, {0, -1}}},
         {"topAlt_0-1", 0.6f, {{0, 0}, {0, -1}}},
@@ -249,9 +290,17 @@ TEST(ClimberPoseSheet, EveryCharacterShowsInEveryPose) {
         {"landing", 0.25f, {}},
         {"landing", 1, {}},
     };
-    constexpr int kPanelWidth = 190, kPanelHeight = 290;
+    // The poses run across in lines of kColumns panels, one row per character in each line.
+    constexpr int kPanelWidth = 190, kPanelHeight = 290, kColumns = 9;
     constexpr float kCell = 60;
-    const int width = kPanelWidth * static_cast<int>(poses.size()), height = kPanelHeight * style::kCharacterCount;
+    const int lines = (static_cast<int>(poses.size()) + kColumns - 1) / kColumns;
+    const int width = kPanelWidth * kColumns, height = kPanelHeight * style::kCharacterCount * lines;
+    // The top-left corner of the panel of character `row` in pose `col`.
+    auto corner = [&](int row, size_t col) {
+        const int line = static_cast<int>(col) / kColumns, across = static_cast<int>(col) % kColumns;
+        return Vector2{static_cast<float>(kPanelWidth * across),
+                       static_cast<float>(kPanelHeight * (line * style::kCharacterCount + row))};
+    };
 
     engine::Runtime rt;
     auto& animator = rt.CreateObject("Model").AddComponent<engine::Animator>();
@@ -267,8 +316,7 @@ TEST(ClimberPoseSheet, EveryCharacterShowsInEveryPose) {
     std::vector<Vector2> roots;
     for (int row = 0; row < style::kCharacterCount; ++row)
         for (size_t col = 0; col < poses.size(); ++col) {
-            const Vector2 root{kPanelWidth * (static_cast<float>(col) + 0.5f),
-                               static_cast<float>(kPanelHeight * row) + 2.2f * kCell};
+            const Vector2 root = corner(row, col) + Vector2{kPanelWidth * 0.5f, 2.2f * kCell};
             roots.push_back(root);
             for (Vector2 hold : poses[col].holds)
                 HoldGraphic::DrawHold(context, hold == Vector2{0, 0} ? 4 : 3, root + Vector2{hold.x, -hold.y} * kCell,
@@ -291,9 +339,10 @@ TEST(ClimberPoseSheet, EveryCharacterShowsInEveryPose) {
 
     for (int row = 0; row < style::kCharacterCount; ++row)
         for (size_t col = 0; col < poses.size(); ++col) {
+            const Vector2 from = corner(row, col);
             int painted = 0;
-            for (int y = row * kPanelHeight; y < (row + 1) * kPanelHeight; ++y)
-                for (int x = static_cast<int>(col) * kPanelWidth; x < static_cast<int>(col + 1) * kPanelWidth; ++x)
+            for (int y = static_cast<int>(from.y); y < static_cast<int>(from.y) + kPanelHeight; ++y)
+                for (int x = static_cast<int>(from.x); x < static_cast<int>(from.x) + kPanelWidth; ++x)
                     painted += Difference(sheet.At(x, y), bare.At(x, y)) > 30;
             EXPECT_GT(painted, 1500) << style::Character(row).name << " in " << poses[col].state;
         }

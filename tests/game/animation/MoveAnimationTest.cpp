@@ -158,6 +158,31 @@ TEST_F(MoveAnimationTest, AHandsMoveReportsItsEndThenPutsTheRootOnTheNewCell) {
     EXPECT_EQ(anim->CurrentState(), "rest_0-2");
 }
 
+TEST_F(MoveAnimationTest, ABuiltRouteStandsTheClimberOnItsStartAtRestAtOnce) {
+    // The last climb ended mid-move (a top-out leaves the move under way): the rest still
+    // follows the stance.
+    move.isMoving = true;
+    move.activeBodyPart = MoveData::kHands;
+    move.moveDirection = {0, 1, 0};
+    positions.primaryPosition = {3, 1, 0};
+    positions.secondaryPosition = {3, 0, 0};
+    driver->PlaceAtStart();
+    EXPECT_EQ(root->transform().position(), (engine::Vector3{3, 1, 0}));
+    EXPECT_EQ(driver->currentAnimation, "rest_0-1");
+    EXPECT_EQ(anim->CurrentState(), "rest_0-1");
+    EXPECT_EQ(logic.Anim(), anim);
+}
+
+TEST_F(MoveAnimationTest, TheSharedPlayersForgetTheStateMachineOfAGoneScene) {
+    Place({3, 4, 0}, {0, -1, 0});
+    ASSERT_EQ(logic.Anim(), anim);
+    rt.Destroy(anim->gameObject());
+    Frames(1);
+    EXPECT_EQ(logic.Anim(), nullptr);
+    EXPECT_EQ(player.anim.Get(), nullptr);
+    player.PlayClip("rest_0-1");  // plays nothing, touches nothing
+}
+
 TEST_F(MoveAnimationTest, AFeetMoveLeavesTheRootWhereItIs) {
     Place({3, 4, 0}, {0, -2, 0});
     Begin(MoveData::kFeet, {0, 1, 0});

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -156,19 +157,39 @@ TEST_F(HoldFeedbackTest, AJumpMovesBothOverlays) {
     EXPECT_EQ(overlays->overlayPool.size(), 2u);
 }
 
-TEST_F(HoldFeedbackTest, AMoveOutOfReachBlinksTheOtherHoldAndLeavesItsColour) {
+// A blink seen frame by frame, as the share of its colour shown: it eases in from nothing to
+// full over `framesEachWay` frames and out again over as many, without a jump on the way.
+void ExpectSmoothBlink(const std::vector<float>& shares, int framesEachWay, const char* what) {
+    ASSERT_EQ(shares.size(), static_cast<size_t>(2 * framesEachWay)) << what;
+    const size_t peak = static_cast<size_t>(framesEachWay - 1);
+    EXPECT_NEAR(shares[peak], 1, 1e-4f) << what << ": full at the middle";
+    EXPECT_LT(shares.front(), 0.2f) << what << ": eases in";
+    EXPECT_LT(shares.back(), 0.2f) << what << ": eases out";
+    // The steepest step of the ease is half as steep again as an even one.
+    const float steepest = 1.6f / static_cast<float>(framesEachWay);
+    for (size_t i = 1; i < shares.size(); ++i) {
+        const float step = shares[i] - shares[i - 1];
+        EXPECT_TRUE(i <= peak ? step > 0 : step < 0) << what << " at frame " << i;
+        EXPECT_LE(std::fabs(step), steepest) << what << " at frame " << i;
+    }
+}
+
+TEST_F(HoldFeedbackTest, AMoveOutOfReachBlinksTheOtherHoldSmoothlyAndLeavesItsColour) {
     Settle({2, 4, 0}, {2, 2, 0});
     HoldOverlay* feet = ActiveAt({2, 2});
     HoldOverlay* hands = ActiveAt({2, 4});
+    auto warned = [&] { return (kHighlight.g - feet->sr->color.g) / (kHighlight.g - kWarning.g); };
     Command(topout::MoveData::kHands, Vector3::Up());
-    EXPECT_LT(feet->sr->color.g, 0.9f) << "the feet's overlay tints towards the warning at once";
-    Frames(5);
-    const Color tinted = feet->sr->color;
-    EXPECT_LT(tinted.g, 0.8f);
-    EXPECT_GT(tinted.r, 0.95f);
+    // 0.1 s towards the warning colour, 0.1 s back: six frames each way.
+    std::vector<float> shares{warned()};
+    for (int frame = 1; frame < 12; ++frame) {
+        Frame();
+        shares.push_back(warned());
+        EXPECT_GT(feet->sr->color.r, 0.95f);
+    }
+    ExpectSmoothBlink(shares, 6, "reach warning");
     EXPECT_EQ(hands->sr->color, kHighlight);
-    // About 0.2 s later it is back to its own colour.
-    Frames(10);
+    Frame();
     EXPECT_EQ(feet->sr->color, kHighlight);
     EXPECT_FLOAT_EQ(Alpha(feet), 1);
 
@@ -178,19 +199,21 @@ TEST_F(HoldFeedbackTest, AMoveOutOfReachBlinksTheOtherHoldAndLeavesItsColour) {
     EXPECT_LT(hands->sr->color.g, 0.9f);
 }
 
-TEST_F(HoldFeedbackTest, ALockRefusalBlinksTheSideTheMoveCameFrom) {
+TEST_F(HoldFeedbackTest, ALockRefusalBlinksTheSideTheMoveCameFromSmoothly) {
     Settle({2, 3, 0}, {2, 2, 0});
     Command(topout::MoveData::kHands, Vector3::Right());
     EXPECT_EQ(locks->transform().position(), (Vector3{3, 3, 0}));
     // The save hold's set, its left-side marker.
     EXPECT_EQ(BlinkingSprites(), std::vector<std::string>{"set5side0"});
     LockSpriteGraphic* sprite = locks->saveLocks[0];
-    Frames(9);
-    const float rising = sprite->color.a;
-    EXPECT_GT(rising, 0.05f);
-    Frames(12);
-    EXPECT_GT(sprite->color.a, rising) << "the second half starts bright and fades";
-    Frames(20);
+    // 0.3 s in and 0.3 s out: eighteen frames each way.
+    std::vector<float> shares{sprite->color.a};
+    for (int frame = 1; frame < 36; ++frame) {
+        Frame();
+        shares.push_back(sprite->color.a);
+    }
+    ExpectSmoothBlink(shares, 18, "lock warning");
+    Frame();
     EXPECT_TRUE(BlinkingSprites().empty());
     EXPECT_FLOAT_EQ(sprite->color.a, 0);
 }
