@@ -10,8 +10,10 @@
 namespace engine {
 
 class DrawList;
+class Graphic;
 class Runtime;
 class ShapeBuilder;
+class SpriteCache;
 class TextRenderer;
 class TextureStore;
 
@@ -32,8 +34,9 @@ public:
     TextRenderer& text() { return *fonts; }
     DrawList& drawList() { return *list; }
 
-    // Frame step 6: empties the list, lays down the backdrop, then lets every active graphic
-    // draw (see Graphic). The backend then presents the list.
+    // Frame step 6: empties the list, works out the main camera's view and the parts of the
+    // screen the frame's opaque cover leaves open, lays down the backdrop there, then lets every
+    // active graphic that may be on screen draw (see Graphic). The backend then presents the list.
     const DrawList& BuildFrame(Runtime& runtime, Vector2 screenSize);
 
     // Draws a list in software into a texture (a render target: the lake's reflection, a
@@ -49,6 +52,8 @@ private:
     std::unique_ptr<TextRenderer> fonts;
     std::unique_ptr<DrawList> list;
     std::unique_ptr<ShapeBuilder> builder;
+    std::unique_ptr<SpriteCache> sprites;
+    std::vector<Graphic*> drawing;
 };
 
 // The renderer of this process; nullptr when nothing draws (headless --no-draw, most tests).

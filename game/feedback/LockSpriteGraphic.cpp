@@ -3,18 +3,18 @@
 #include "engine/render/ShapeBuilder.h"
 #include "engine/scene/Transform.h"
 #include "game/feedback/FeedbackStyle.h"
-#include "game/visuals/wall/WallView.h"
+#include "engine/render/CameraView.h"
 
 namespace topout {
 
 LockSpriteGraphic::LockSpriteGraphic() : color(feedback_style::kLock), outline(feedback_style::kLockOutline) {
-    sortingOrder = wall_style::kLockMarkerOrder;
+    sortingOrder = feedback_style::kLockMarkerOrder;
 }
 
 void LockSpriteGraphic::Draw(engine::DrawContext& context) {
     if (color.a <= 0) return;
-    WallView view;
-    if (!WallView::Current(context.screenSize, view)) return;
+    const engine::CameraView& view = context.view;
+    if (!view.camera) return;
     engine::Vector2 centre;
     float ppu = 0;
     if (!view.Project(transform().position(), centre, ppu) || !view.OnScreen(centre, length * ppu)) return;

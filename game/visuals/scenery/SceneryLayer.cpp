@@ -4,7 +4,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
-#include "game/visuals/scenery/SceneryOcclusion.h"
+#include "engine/render/ScreenRegions.h"
 #include "game/visuals/scenery/SceneryPainter.h"
 #include "game/visuals/scenery/SceneryProjection.h"
 #include "game/visuals/scenery/ScenerySky.h"
@@ -43,7 +43,7 @@ void SceneryLayer::Draw(engine::DrawContext& context) {
     if (!camera || !style || tier < style->minTier || !ScreenSpan(*camera, context.screenSize, top, bottom))
         return;
     const double time = gameObject().runtime().time().unscaledTime;
-    SceneryOcclusion::ForEachBand(context.list, context.screenSize, top, bottom, [&] {
+    context.open.ForEach(context.list, top, bottom, [&] {
         Paint(*camera, context.list, context.shapes, engine::Affine2::Identity(), context.screenSize, time);
     });
 }

@@ -28,6 +28,9 @@ public:
     Extent Bounds() const;
 
     void Draw(engine::DrawContext& context) override;
+    // The wall is opaque plywood: seen square on, it hides the backdrop inside its rectangle.
+    bool Cover(const engine::CameraView& view, float& left, float& top, float& right,
+               float& bottom) const override;
 };
 
 } // namespace topout

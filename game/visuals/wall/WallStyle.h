@@ -16,12 +16,11 @@ constexpr engine::Color Rgb(uint32_t hex, float alpha = 1) {
 }
 
 // Drawing order, back to front. The scenery sits below the wall, the climber above the holds,
-// the hold feedback between them.
+// the hold feedback (lock markers at -190, overlays above them) between them.
 inline constexpr int kWallOrder = -300;
 inline constexpr int kBoltOrder = -290;
 inline constexpr int kLandingZoneOrder = -280;
 inline constexpr int kHoldOrder = -200;
-inline constexpr int kLockMarkerOrder = -190;
 
 // ---- the wall ----
 inline constexpr engine::Color kPlywood = Rgb(0xD9C3A0);
