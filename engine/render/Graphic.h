@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -45,18 +46,21 @@ public:
     // are on screen. Negative (the default): it may draw anywhere and is always asked. Read at
     // the first frame after it is made.
     float rowReach = -1;
-    // Draws the same picture for as long as the camera holds still and Look() stays the same:
-    // the renderer may then keep the picture and show it again instead of asking.
-    bool still = false;
     // A graphic that hides everything behind it with opaque paint sets this, and Cover says where.
     bool covers = false;
 
     virtual void Draw(DrawContext& context) = 0;
-    // What a still graphic's picture depends on apart from the camera (a quality tier, colours).
+    // Draws the same picture for as long as the camera holds still and Look() stays the same:
+    // the renderer may then keep the picture and show it again instead of asking.
+    virtual bool Still() const { return false; }
+    // What a still graphic's picture depends on apart from the camera (a quality tier, a size).
     virtual uint64_t Look() const { return 0; }
     // The rectangle of the screen (draw pixels) this graphic paints opaque; false when it
     // paints no such rectangle this frame.
     virtual bool Cover(const CameraView& view, float& left, float& top, float& right, float& bottom) const;
+
+    // The order it was made in: no two graphics of a process share it.
+    uint64_t madeOrder() const { return made; }
 
 private:
     friend class GraphicRegistry;
@@ -65,5 +69,12 @@ private:
     int row = 0;        // the row it is filed under, once placed
     bool placed = false;
 };
+
+// Folds a number into a look (see Graphic::Look): equal numbers in give equal looks.
+inline uint64_t MixLook(uint64_t look, float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return (look ^ bits) * 0x100000001B3ull + 0x9E3779B97F4A7C15ull;
+}
 
 } // namespace engine

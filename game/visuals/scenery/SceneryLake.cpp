@@ -2,11 +2,11 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenRegions.h"
 #include "engine/render/ShapeBuilder.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
-#include "engine/render/ScreenRegions.h"
 #include "game/visuals/scenery/SceneryPainter.h"
 #include "game/visuals/scenery/SceneryProjection.h"
 #include "game/visuals/scenery/ScenerySky.h"

@@ -1,10 +1,10 @@
 #include "game/visuals/scenery/SceneryLayer.h"
 
+#include "engine/render/ScreenRegions.h"
 #include "engine/render/ShapeBuilder.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
-#include "engine/render/ScreenRegions.h"
 #include "game/visuals/scenery/SceneryPainter.h"
 #include "game/visuals/scenery/SceneryProjection.h"
 #include "game/visuals/scenery/ScenerySky.h"
@@ -35,6 +35,10 @@ bool SceneryLayer::ScreenSpan(const engine::Camera& camera, engine::Vector2 scre
     top = std::min({ys[0], ys[1], ys[2]});
     bottom = std::max({ys[0], ys[1], ys[2]});
     return true;
+}
+
+bool SceneryLayer::Still() const {
+    return style && style->kind != scenery_style::SceneryKind::Sea && style->kind != scenery_style::SceneryKind::Lake;
 }
 
 void SceneryLayer::Draw(engine::DrawContext& context) {

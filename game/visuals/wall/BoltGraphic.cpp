@@ -21,6 +21,15 @@ BoltGraphic::BoltGraphic() {
     rowReach = 0.5f;
 }
 
+uint64_t BoltGraphic::Look() const {
+    uint64_t look = 0;
+    if (wall) {
+        const WallGraphic::Extent e = wall->Bounds();
+        for (float edge : {e.left, e.bottom, e.right, e.top}) look = engine::MixLook(look, edge);
+    }
+    return look;
+}
+
 void BoltGraphic::Draw(engine::DrawContext& context) {
     const engine::CameraView& view = context.view;
     if (!view.camera) return;

@@ -56,6 +56,13 @@ void LandingZoneGraphic::Update() {
     collider->max = BoundsMax();
 }
 
+uint64_t LandingZoneGraphic::Look() const {
+    const Span span = Extent();
+    uint64_t look = 0;
+    for (float v : {span.left, span.right, span.top, thickness, depth}) look = engine::MixLook(look, v);
+    return look;
+}
+
 void LandingZoneGraphic::Draw(engine::DrawContext& context) {
     const engine::CameraView& view = context.view;
     if (!view.camera) return;

@@ -102,6 +102,13 @@ WallGraphic::Extent WallGraphic::Bounds() const {
             Cells(grid.y) - 0.5f + rowsAboveTop};
 }
 
+uint64_t WallGraphic::Look() const {
+    const Extent e = Bounds();
+    uint64_t look = style::DrawGrain() ? 1 : 0;
+    for (float edge : {e.left, e.bottom, e.right, e.top}) look = engine::MixLook(look, edge);
+    return look;
+}
+
 bool WallGraphic::Cover(const engine::CameraView& view, float& left, float& top, float& right,
                         float& bottom) const {
     const Extent e = Bounds();
