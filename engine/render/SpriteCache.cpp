@@ -94,27 +94,32 @@ void SpriteCache::Draw(DrawContext& context, const Key& key, float halfExtent, V
     const bool exact = painted && Near(pixelsPerCell, entry.zoom, 1 + kSameSize);
     if (!painted || (!exact && (settled || !Near(pixelsPerCell, entry.zoom, kZoomStep)))) {
         if (painted && inThisFrame) {
-            // Shown at another size already this frame: this one is drawn as shapes instead.
-            paint(context, centre, pixelsPerCell);
-            return;
+            // Shown at another size already this frame. Made smaller, or a little larger, the
+            // picture still looks right, and so does a small one blown up; a large one blown up
+            // further would blur, so this one is drawn as shapes instead.
+            if (pixelsPerCell > entry.zoom * kZoomStep && 2 * halfExtent * pixelsPerCell > kBlurSide) {
+                paint(context, centre, pixelsPerCell);
+                return;
+            }
+        } else {
+            Picture* picture = context.textures.Edit(entry.texture);
+            if (!picture) return;
+            const int side = static_cast<int>(std::ceil(2 * halfExtent * pixelsPerCell)) + 4;
+            list.Clear();
+            list.clearColor = {0, 0, 0, 0};
+            ShapeBuilder shapes(list);
+            const Vector2 size{static_cast<float>(side), static_cast<float>(side)};
+            const ScreenRegions open = ScreenRegions::WholeScreen(size);
+            DrawContext own{list, shapes, context.text, context.textures, size, context.view, open, *this};
+            paint(own, {side * 0.5f, side * 0.5f}, pixelsPerCell);
+            *picture = Picture(side, side);
+            SoftwareRasterizer().Render(list, context.textures, *picture);
+            BleedEdges(*picture);
+            context.textures.Touch(entry.texture);
+            entry.zoom = pixelsPerCell;
+            entry.side = side;
+            entry.version = context.textures.Version(entry.texture);
         }
-        Picture* picture = context.textures.Edit(entry.texture);
-        if (!picture) return;
-        const int side = static_cast<int>(std::ceil(2 * halfExtent * pixelsPerCell)) + 4;
-        list.Clear();
-        list.clearColor = {0, 0, 0, 0};
-        ShapeBuilder shapes(list);
-        const Vector2 size{static_cast<float>(side), static_cast<float>(side)};
-        const ScreenRegions open = ScreenRegions::WholeScreen(size);
-        DrawContext own{list, shapes, context.text, context.textures, size, context.view, open, *this};
-        paint(own, {side * 0.5f, side * 0.5f}, pixelsPerCell);
-        *picture = Picture(side, side);
-        SoftwareRasterizer().Render(list, context.textures, *picture);
-        BleedEdges(*picture);
-        context.textures.Touch(entry.texture);
-        entry.zoom = pixelsPerCell;
-        entry.side = side;
-        entry.version = context.textures.Version(entry.texture);
     }
 
     ShapeBuilder& shapes = context.shapes;

@@ -51,6 +51,8 @@ public:
     static constexpr size_t kCapacity = 96;
     // How far a zoom may move on before a scaled sprite is painted again.
     static constexpr float kZoomStep = 1.12f;
+    // Sprites smaller than this many pixels across may be shown blown up without blurring.
+    static constexpr float kBlurSide = 24;
     // Sprites larger than this many pixels across are drawn directly.
     static constexpr int kMaxSide = 512;
 

@@ -24,6 +24,13 @@ void LockSpriteGraphic::Draw(engine::DrawContext& context) {
     // The capsule's round ends are part of its length.
     const float reach = (length - thickness) * 0.5f * ppu;
     const engine::Vector2 from = centre - along * reach, to = centre + along * reach;
+    // Seen from afar a marker is a dab of its colour, without the outline.
+    if (length * ppu < feedback_style::kLockDabPixels) {
+        const engine::Vector2 size = upright ? engine::Vector2{thickness, length} * ppu
+                                             : engine::Vector2{length, thickness} * ppu;
+        context.shapes.Rect(centre - size * 0.5f, size, color);
+        return;
+    }
     engine::Color rim = outline;
     rim.a *= color.a;
     context.shapes.Line(from, to, (thickness + 2 * outlineWidth) * ppu, rim);

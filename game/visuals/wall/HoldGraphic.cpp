@@ -187,6 +187,12 @@ void HoldGraphic::Draw(engine::DrawContext& context) {
     float ppu = 0;
     if (!view.Project(transform().position(), centre, ppu) || !view.OnScreen(centre, ppu)) return;
     const Color body = MaterialColor(0);
+    const float across = Width(holdCode) * ppu;
+    if (across < style::kDabPixels) {
+        const Vector2 size{across, across * 0.7f};
+        context.shapes.Rect(centre - size * 0.5f, size, body);
+        return;
+    }
     // Marked holds carry their second colour on the top face; plain ones light their own.
     const Color face = holdCode >= 5 && materials.size() > 1 ? MaterialColor(1) : style::Lighter(body);
     const bool shadows = style::DrawShadows();

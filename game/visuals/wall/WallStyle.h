@@ -76,6 +76,9 @@ inline constexpr engine::Color kHoldBolt = Rgb(0x3B3128, 0.85f);
 // Soft drop shadows: the same shape, darker, down-right by a share of its size.
 inline constexpr engine::Color kShadow = Rgb(0x000000, 0.25f);
 inline constexpr float kShadowOffset = 0.04f;
+// Holds narrower on screen than this many pixels (a whole tall route seen from afar) are dabs of
+// their colour: their shapes could not be told apart anyway.
+inline constexpr float kDabPixels = 6;
 
 // Shades of a hold's colour: its lit top face and its shaded hollows.
 engine::Color Lighter(engine::Color c, float amount = 0.35f);
