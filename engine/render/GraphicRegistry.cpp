@@ -26,7 +26,6 @@ void GraphicRegistry::Add(Graphic& graphic) {
     graphic.placed = false;
     graphic.slot = static_cast<int>(loose.size());
     loose.push_back(&graphic);
-    ++count;
 }
 
 void GraphicRegistry::Take(std::vector<Graphic*>& list, Graphic& graphic) {
@@ -48,7 +47,6 @@ void GraphicRegistry::Remove(Graphic& graphic) {
     } else {
         Take(loose, graphic);
     }
-    --count;
 }
 
 void GraphicRegistry::File(Graphic& graphic) {

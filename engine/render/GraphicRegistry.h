@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <map>
 #include <vector>
 
@@ -24,7 +23,6 @@ public:
     // The active, enabled graphics of `runtime` that may show through `view`, in drawing order.
     void Collect(Runtime& runtime, const CameraView& view, std::vector<Graphic*>& out);
 
-    std::size_t size() const { return count; }
 
 private:
     void File(Graphic& graphic);
@@ -34,7 +32,6 @@ private:
     std::map<int, std::vector<Graphic*>> rows;
     float farthestReach = 0;
     unsigned long long made = 0;
-    std::size_t count = 0;
 };
 
 } // namespace engine

@@ -89,19 +89,16 @@ const DrawList& Renderer::BuildFrame(Runtime& runtime, Vector2 screenSize) {
     const bool backdropInLayer = !drawing.empty() && drawing.front()->Still();
     if (!backdropInLayer) Backdrop(*list, *builder, open, screenSize);
 
-    DrawContext context{*list, *builder, *fonts, *store, screenSize, view, open, *sprites};
     size_t layer = 0;
     for (size_t i = 0; i < drawing.size();) {
+        size_t end = i + 1;
         if (drawing[i]->Still()) {
-            size_t end = i;
             while (end < drawing.size() && drawing[end]->Still()) ++end;
             DrawLayer(layer++, i, end, i == 0 && backdropInLayer, view, open, screenSize);
-            i = end;
-            continue;
+        } else {
+            DrawRun(*list, *builder, i, end, false, view, open, screenSize);
         }
-        builder->ResetTransform();
-        builder->SetFeather(1);
-        drawing[i++]->Draw(context);
+        i = end;
     }
     // Layers this frame did not reach give their pictures back.
     for (size_t i = layer; i < layers.size(); ++i) {
@@ -112,6 +109,17 @@ const DrawList& Renderer::BuildFrame(Runtime& runtime, Vector2 screenSize) {
     list->ResetClip();
     builder->ResetTransform();
     return *list;
+}
+
+void Renderer::DrawRun(DrawList& into, ShapeBuilder& shapes, size_t from, size_t to, bool withBackdrop,
+                       const CameraView& view, const ScreenRegions& open, Vector2 screenSize) {
+    if (withBackdrop) Backdrop(into, shapes, open, screenSize);
+    DrawContext context{into, shapes, *fonts, *store, screenSize, view, open, *sprites};
+    for (size_t i = from; i < to; ++i) {
+        shapes.ResetTransform();
+        shapes.SetFeather(1);
+        drawing[i]->Draw(context);
+    }
 }
 
 void Renderer::DrawLayer(size_t index, size_t from, size_t to, bool withBackdrop, const CameraView& view,
@@ -143,25 +151,13 @@ void Renderer::DrawLayer(size_t index, size_t from, size_t to, bool withBackdrop
         layer.view = view;
         layer.drawnFrom = key;
         layer.painted = false;
-        if (withBackdrop) Backdrop(*list, *builder, open, screenSize);
-        DrawContext context{*list, *builder, *fonts, *store, screenSize, view, open, *sprites};
-        for (size_t i = from; i < to; ++i) {
-            builder->ResetTransform();
-            builder->SetFeather(1);
-            drawing[i]->Draw(context);
-        }
+        DrawRun(*list, *builder, from, to, withBackdrop, view, open, screenSize);
         return;
     }
     if (!layer.painted || picture->width != width || picture->height != height) {
         layerList->Clear();
         layerList->clearColor = {0, 0, 0, 0};
-        if (withBackdrop) Backdrop(*layerList, *layerShapes, open, screenSize);
-        DrawContext context{*layerList, *layerShapes, *fonts, *store, screenSize, view, open, *sprites};
-        for (size_t i = from; i < to; ++i) {
-            layerShapes->ResetTransform();
-            layerShapes->SetFeather(1);
-            drawing[i]->Draw(context);
-        }
+        DrawRun(*layerList, *layerShapes, from, to, withBackdrop, view, open, screenSize);
         layerList->ResetClip();
         if (picture->width != width || picture->height != height) *picture = Picture(width, height);
         SoftwareRasterizer().Render(*layerList, *store, *picture);

@@ -74,6 +74,9 @@ private:
     // Draws graphics [from, to) of `drawing`, all still, as the frame's layer `index`.
     void DrawLayer(size_t index, size_t from, size_t to, bool withBackdrop, const CameraView& view,
                    const ScreenRegions& open, Vector2 screenSize);
+    // Lets graphics [from, to) of `drawing` draw into a list, the backdrop first when asked.
+    void DrawRun(DrawList& into, ShapeBuilder& shapes, size_t from, size_t to, bool withBackdrop,
+                 const CameraView& view, const ScreenRegions& open, Vector2 screenSize);
     void Backdrop(DrawList& into, ShapeBuilder& shapes, const ScreenRegions& open, Vector2 screenSize);
     std::vector<Layer> layers;
     std::vector<TextureId> unusedLayerTextures;
