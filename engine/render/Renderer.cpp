@@ -44,6 +44,25 @@ void PaintedPart(const Picture& picture, int& left, int& top, int& right, int& b
         bottom = y + 1;
     }
 }
+// Whether every pixel of the picture outside the open parts is opaque.
+bool OpaqueOutside(const Picture& picture, const ScreenRegions& open) {
+    for (int y = 0; y < picture.height; ++y) {
+        const uint32_t* row = &picture.rgba[static_cast<size_t>(y) * picture.width];
+        const float centre = static_cast<float>(y) + 0.5f;
+        for (int x = 0; x < picture.width; ++x) {
+            if ((row[x] >> 24) == 255) continue;
+            const float across = static_cast<float>(x) + 0.5f;
+            bool inOpen = false;
+            for (int i = 0; i < open.count && !inOpen; ++i) {
+                const ScreenRegions::Region& r = open.regions[i];
+                inOpen = centre >= std::floor(r.top) && centre < std::ceil(r.bottom) && across >= std::floor(r.left) &&
+                         across < std::ceil(r.right);
+            }
+            if (!inOpen) return false;
+        }
+    }
+    return true;
+}
 } // namespace
 
 Renderer* Graphics() { return current; }
@@ -163,8 +182,10 @@ void Renderer::DrawLayer(size_t index, size_t from, size_t to, bool withBackdrop
         SoftwareRasterizer().Render(*layerList, *store, *picture);
         store->Touch(layer.texture);
         PaintedPart(*picture, layer.left, layer.top, layer.right, layer.bottom);
+        layer.hidesRest = OpaqueOutside(*picture, open);
         layer.painted = true;
     }
+    if (layer.hidesRest && backdropTop.a >= 1 && backdropBottom.a >= 1) list->clearFirst = false;
     if (layer.right <= layer.left || layer.bottom <= layer.top) return;
     // Texel for texel on whole pixels: the picture is copied, not filtered.
     const Vector2 min{static_cast<float>(layer.left), static_cast<float>(layer.top)};

@@ -70,6 +70,9 @@ private:
         std::vector<uint64_t> drawnFrom; // made order and look of each graphic, the backdrop's colours
         int left = 0, top = 0, right = 0, bottom = 0; // the painted part of the picture
         bool painted = false;
+        // Opaque wherever the frame's open parts do not reach: with the backdrop laid down in
+        // them, the frame needs no clearing first.
+        bool hidesRest = false;
     };
     // Draws graphics [from, to) of `drawing`, all still, as the frame's layer `index`.
     void DrawLayer(size_t index, size_t from, size_t to, bool withBackdrop, const CameraView& view,

@@ -518,6 +518,11 @@ void SoftwareRasterizer::Draw(const DrawList& list, const TextureStore& textures
 }
 
 void SoftwareRasterizer::Render(const DrawList& list, const TextureStore& textures, Picture& target) {
+    if (!list.clearFirst) {
+        // Every pixel gets opaque paint before anything is blended over it.
+        DrawAll(list, textures, target, true, counts);
+        return;
+    }
     Clear(target, list.clearColor);
     DrawAll(list, textures, target, Byte(list.clearColor.a) == 255, counts);
 }

@@ -121,8 +121,9 @@ struct ViewRig {
         tile.rowReach = reach;
         return tile;
     }
+    // Drawn over a picture of green, as a screen still showing something else would be.
     Picture Frame() {
-        Picture picture(200, 200);
+        Picture picture(200, 200, PackRgba(0, 255, 0, 255));
         SoftwareRasterizer().Render(renderer.BuildFrame(rt, {200, 200}), renderer.textures(), picture);
         return picture;
     }
@@ -170,6 +171,7 @@ TEST(RendererTest, StillGraphicsAreShownFromAPictureWhileNothingChanges) {
     EXPECT_EQ(back.draws, 2);
     EXPECT_EQ(front.draws, 3) << "graphics that are not still draw every frame";
     EXPECT_EQ(kept.rgba, drawn.rgba) << "the picture shows what drawing would";
+    EXPECT_FALSE(rig.renderer.drawList().clearFirst) << "the backdrop and the picture paint every pixel";
     // A new look, or a camera on the move, draws again.
     back.look = 1;
     rig.Frame();
