@@ -1,15 +1,55 @@
 #include "engine/render/Renderer.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Picture.h"
+#include "engine/render/ShapeBuilder.h"
+#include "engine/render/SoftwareRasterizer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Runtime.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "scenes/Scenes.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// The floor of drawing in software at this size, timed here so the frame and the floor share
+// one run: clear, one full-screen texture copied, and "present" (a copy into another picture).
+double FloorMicros(int width, int height) {
+    engine::TextureStore textures;
+    engine::Picture backdrop(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            backdrop.At(x, y) = engine::PackRgba(static_cast<uint8_t>(x * 255 / width),
+                                                 static_cast<uint8_t>(y * 255 / height), 180, 255);
+    const engine::TextureId texture = textures.Create(std::move(backdrop));
+    engine::DrawList list;
+    engine::ShapeBuilder shapes(list);
+    shapes.TexturedQuad(texture, {0, 0}, {static_cast<float>(width), static_cast<float>(height)});
+    engine::Picture frame(width, height), screen(width, height);
+    engine::SoftwareRasterizer rasterizer;
+    std::vector<double> samples;
+    for (int i = 0; i < 200; ++i) {
+        const auto start = Clock::now();
+        rasterizer.Render(list, textures, frame);
+        std::copy(frame.rgba.begin(), frame.rgba.end(), screen.rgba.begin());
+        benchmark::DoNotOptimize(screen.rgba.data());
+        samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
 // Drawing one frame of a climb in software at 540 x 960: the Alpine scenery, the wall with its
-// holds, bolts and overlays, and the HUD, exactly as the headless backend presents it. Compare
-// with BM_RenderFloor of the same run.
+// holds, bolts and overlays, and the HUD, exactly as the headless backend presents it, the
+// camera holding still (Arg 0) or moving a little every frame (Arg 1). The counters set it
+// beside the floor measured in the same run: `floor_us` and `ratio` (frame / floor, medians).
 void BM_ClimbingFrameDrawn(benchmark::State& state) {
     engine::RuntimeOptions options;
     options.assetsDir = TOPOUT_ASSETS_DIR;
@@ -25,9 +65,26 @@ void BM_ClimbingFrameDrawn(benchmark::State& state) {
     // The climb starts about four seconds in and the intro's camera hands over soon after.
     for (int i = 0; i < 360; ++i) rt.Frame(1.0 / 60);
     if (!rt.activeScene() || rt.activeScene()->name != "Alpine") state.SkipWithError("the climb did not start");
-    for (auto _ : state) platform.Present(renderer.BuildFrame(rt, rt.input.screenSize), renderer.textures());
+    engine::Camera* camera = engine::Camera::main();
+    engine::Transform* eye = camera ? &camera->transform() : nullptr;
+    const bool moving = state.range(0) != 0;
+    if (moving && !eye) state.SkipWithError("no camera to move");
+    std::vector<double> samples;
+    long frame = 0;
+    for (auto _ : state) {
+        if (moving && eye) eye->localPosition.y += (++frame % 2 ? 0.01f : -0.01f);
+        const auto start = Clock::now();
+        platform.Present(renderer.BuildFrame(rt, rt.input.screenSize), renderer.textures());
+        samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    std::sort(samples.begin(), samples.end());
+    const double floor = FloorMicros(540, 960);
+    const double median = samples.empty() ? 0 : samples[samples.size() / 2];
+    state.counters["frame_us"] = median;
+    state.counters["floor_us"] = floor;
+    state.counters["ratio"] = floor > 0 ? median / floor : 0;
     rt.SetPlatform(nullptr);
 }
-BENCHMARK(BM_ClimbingFrameDrawn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClimbingFrameDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "engine/animation/Animator.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Picture.h"
+#include "engine/render/ScreenRegions.h"
 #include "engine/render/ShapeBuilder.h"
 #include "engine/render/SoftwareRasterizer.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Camera.h"
@@ -25,7 +28,8 @@ void BM_ClimberFrame(benchmark::State& state) {
     engine::Runtime rt;
     engine::GameObject& eye = rt.CreateObject("Main Camera");
     eye.tag = "MainCamera";
-    eye.AddComponent<engine::Camera>().orthographicSize = kHeight / kPixelsPerCell / 2;
+    auto& camera = eye.AddComponent<engine::Camera>();
+    camera.orthographicSize = kHeight / kPixelsPerCell / 2;
     eye.transform().localPosition = {3, 4, -10};
 
     engine::GameObject& climber = rt.CreateObject("Climber");
@@ -40,7 +44,10 @@ void BM_ClimberFrame(benchmark::State& state) {
     engine::TextRenderer text(textures);
     engine::DrawList list;
     engine::ShapeBuilder shapes(list);
-    engine::DrawContext context{list, shapes, text, textures, {kWidth, kHeight}};
+    const engine::CameraView view = engine::CameraView::Of(&camera, {kWidth, kHeight});
+    const engine::ScreenRegions open = engine::ScreenRegions::WholeScreen({kWidth, kHeight});
+    engine::SpriteCache sprites;
+    engine::DrawContext context{list, shapes, text, textures, {kWidth, kHeight}, view, open, sprites};
     engine::SoftwareRasterizer rasterizer;
     engine::Picture frame(kWidth, kHeight);
 

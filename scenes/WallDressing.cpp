@@ -117,7 +117,8 @@ engine::GameObject* MakeHoldObject(engine::Runtime& rt, int holdCode, ColorHolde
     paint.colorHolder = colors;
     auto& locks = hold.AddComponent<LockSwitcher>();
     const int set = cue::LockSetOf(holdCode);
-    for (int side = 0; side < 4; ++side) {
+    locks.makeMarker = [&rt, &hold, set](int side) {
+        engine::Runtime::Batch markerBatch(rt);
         engine::GameObject& marker = rt.CreateObject(kSideNames[side]);
         marker.SetParent(&hold);
         marker.transform().localPosition = cue::LockPosition(set, side);
@@ -126,9 +127,10 @@ engine::GameObject* MakeHoldObject(engine::Runtime& rt, int holdCode, ColorHolde
         sprite.length = cue::kLockSets[set].length;
         sprite.thickness = cue::kLockThickness;
         sprite.outlineWidth = cue::kLockOutlineWidth;
-        marker.SetActive(false);
-        locks.lockSprites.push_back(marker.ref());
-    }
+        // It stays on its hold, which stays where the route put it.
+        sprite.rowReach = 0.6f;
+        return &marker;
+    };
     return &hold;
 }
 

@@ -15,6 +15,7 @@ void DrawList::Clear() {
     vertices.clear();
     indices.clear();
     commands.clear();
+    clearFirst = true;
     ResetClip();
 }
 

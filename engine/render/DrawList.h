@@ -38,6 +38,9 @@ public:
     std::vector<uint32_t> indices;
     std::vector<DrawCommand> commands;
     Color clearColor{0, 0, 0, 1};
+    // Whether a backend drawing in software starts the frame from the clear colour: not needed
+    // when the list's first triangles paint every pixel opaque (a whole-screen picture).
+    bool clearFirst = true;
 
     // Empties the list and lifts the clip.
     void Clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Vector.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/TextureId.h"
 
 #include <memory>
@@ -10,8 +11,11 @@
 namespace engine {
 
 class DrawList;
+class Graphic;
 class Runtime;
 class ShapeBuilder;
+class SpriteCache;
+struct ScreenRegions;
 class TextRenderer;
 class TextureStore;
 
@@ -33,8 +37,15 @@ public:
     TextRenderer& text() { return *fonts; }
     DrawList& drawList() { return *list; }
 
-    // Frame step 6: empties the list, lays down the backdrop, then lets every active graphic
-    // draw (see Graphic). The runtime then hands the list to the platform.
+    // Frame step 6: empties the list, works out the main camera's view and the parts of the
+    // screen the frame's opaque cover leaves open, lays down the backdrop there, then lets every
+    // active graphic that may be on screen draw (see Graphic). The runtime then hands the list to the platform.
+    //
+    // Still graphics (see Graphic::Still) that draw one after another make a layer. Once the
+    // camera and the layer's graphics have held still for a frame, the layer is drawn into a
+    // picture of the screen's size and shown as that picture in the frames after, until the
+    // camera moves, the screen changes size, or one of its graphics comes, goes or changes its
+    // look.
     const DrawList& BuildFrame(Runtime& runtime, Vector2 screenSize);
 
     // Draws a list in software into a texture (a render target: the lake's reflection, a
@@ -50,6 +61,32 @@ private:
     std::unique_ptr<TextRenderer> fonts;
     std::unique_ptr<DrawList> list;
     std::unique_ptr<ShapeBuilder> builder;
+    std::unique_ptr<SpriteCache> sprites;
+    std::vector<Graphic*> drawing;
+
+    // One cached layer: its picture and what it was drawn from.
+    struct Layer {
+        TextureId texture = kWhiteTexture;
+        CameraView view;
+        std::vector<uint64_t> drawnFrom; // made order and look of each graphic, the backdrop's colours
+        int left = 0, top = 0, right = 0, bottom = 0; // the painted part of the picture
+        bool painted = false;
+        // Opaque wherever the frame's open parts do not reach: with the backdrop laid down in
+        // them, the frame needs no clearing first.
+        bool hidesRest = false;
+    };
+    // Draws graphics [from, to) of `drawing`, all still, as the frame's layer `index`.
+    void DrawLayer(size_t index, size_t from, size_t to, bool withBackdrop, const CameraView& view,
+                   const ScreenRegions& open, Vector2 screenSize);
+    // Lets graphics [from, to) of `drawing` draw into a list, the backdrop first when asked.
+    void DrawRun(DrawList& into, ShapeBuilder& shapes, size_t from, size_t to, bool withBackdrop,
+                 const CameraView& view, const ScreenRegions& open, Vector2 screenSize);
+    void Backdrop(DrawList& into, ShapeBuilder& shapes, const ScreenRegions& open, Vector2 screenSize);
+    std::vector<Layer> layers;
+    std::vector<TextureId> unusedLayerTextures;
+    std::unique_ptr<DrawList> layerList;
+    std::unique_ptr<ShapeBuilder> layerShapes;
+    std::vector<uint64_t> key;
 };
 
 } // namespace engine

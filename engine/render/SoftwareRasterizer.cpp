@@ -283,23 +283,51 @@ struct Bounds {
     int x0, y0, x1, y1; // inclusive pixels
 };
 
+// floor(m / d) for one edge, row after row: m grows by the same step each row, so the quotient
+// and remainder are carried along instead of divided out again (d > 0).
+struct EdgeWalk {
+    int64_t quotient = 0, remainder = 0, stepQuotient = 0, stepRemainder = 0, divisor = 1;
+    EdgeWalk() = default;
+    EdgeWalk(int64_t m, int64_t step, int64_t d) : divisor(d) {
+        quotient = FloorDiv(m, d);
+        remainder = m - quotient * d;
+        stepQuotient = FloorDiv(step, d);
+        stepRemainder = step - stepQuotient * d;
+    }
+    void Next() {
+        quotient += stepQuotient;
+        remainder += stepRemainder;
+        if (remainder >= divisor) {
+            remainder -= divisor;
+            ++quotient;
+        }
+    }
+};
+
 // Walks the rows of the triangle, finding each row's run of covered pixel centres exactly from
-// the three edge functions, and hands the runs to the shader.
+// the three edge functions, and hands the runs to the shader. A pixel is inside an edge where
+// origin + stepX * column + stepY * row >= bias; each edge bounds the run on one side.
 template <class Shader>
 long Cover(const Edge (&edges)[3], const Bounds& box, Picture& target, const Shader& shader) {
     long covered = 0;
     const int width = box.x1 - box.x0;
+    EdgeWalk walks[3];
+    for (int k = 0; k < 3; ++k) {
+        const Edge& e = edges[k];
+        if (e.stepX != 0) walks[k] = EdgeWalk(e.origin - e.bias, e.stepY, e.stepX > 0 ? e.stepX : -e.stepX);
+    }
     for (int y = box.y0; y <= box.y1; ++y) {
         int64_t lo = 0, hi = width;
         const int64_t row = y - box.y0;
-        for (const Edge& e : edges) {
-            const int64_t value = e.origin + e.stepY * row;
+        for (int k = 0; k < 3; ++k) {
+            const Edge& e = edges[k];
             if (e.stepX > 0)
-                lo = std::max(lo, CeilDiv(e.bias - value, e.stepX));
+                lo = std::max(lo, -walks[k].quotient);
             else if (e.stepX < 0)
-                hi = std::min(hi, FloorDiv(value - e.bias, -e.stepX));
-            else if (value < e.bias)
+                hi = std::min(hi, walks[k].quotient);
+            else if (e.origin + e.stepY * row < e.bias)
                 hi = -1;
+            walks[k].Next();
         }
         if (lo > hi) continue;
         const int x = box.x0 + static_cast<int>(lo);
@@ -490,6 +518,11 @@ void SoftwareRasterizer::Draw(const DrawList& list, const TextureStore& textures
 }
 
 void SoftwareRasterizer::Render(const DrawList& list, const TextureStore& textures, Picture& target) {
+    if (!list.clearFirst) {
+        // Every pixel gets opaque paint before anything is blended over it.
+        DrawAll(list, textures, target, true, counts);
+        return;
+    }
     Clear(target, list.clearColor);
     DrawAll(list, textures, target, Byte(list.clearColor.a) == 255, counts);
 }

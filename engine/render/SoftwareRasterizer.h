@@ -27,7 +27,8 @@ public:
 
     // Draws over what the target holds.
     void Draw(const DrawList& list, const TextureStore& textures, Picture& target);
-    // Clears to the list's clear colour first: a whole frame.
+    // Clears to the list's clear colour first (unless the list paints every pixel itself): a
+    // whole frame.
     void Render(const DrawList& list, const TextureStore& textures, Picture& target);
 
     // Of the last Draw or Render.

@@ -3,7 +3,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 
@@ -11,12 +13,36 @@ namespace {
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 } // namespace
 
+namespace {
+// Every camera alive, in the order they were made.
+std::vector<Camera*>& Cameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+bool IsMain(const Camera& camera, const Runtime& rt) {
+    return camera.attached() && !camera.destroyed() && &camera.gameObject().runtime() == &rt &&
+           camera.isActiveAndEnabled() && camera.gameObject().tag == "MainCamera";
+}
+} // namespace
+
+Camera::Camera() { Cameras().push_back(this); }
+
+Camera::~Camera() {
+    auto& cameras = Cameras();
+    cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
+}
+
 Camera* Camera::main() {
     Runtime* rt = Runtime::CurrentOrNull();
     if (!rt) return nullptr;
-    for (Camera* camera : rt->FindObjectsOfType<Camera>())
-        if (camera->gameObject().tag == "MainCamera") return camera;
-    return nullptr;
+    Camera* found = nullptr;
+    for (Camera* camera : Cameras()) {
+        if (!IsMain(*camera, *rt)) continue;
+        if (&camera->gameObject().scene() == &rt->persistentScene()) return camera;
+        if (!found) found = camera;
+    }
+    return found;
 }
 
 void Camera::CopyFrom(const Camera& other) {

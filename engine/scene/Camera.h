@@ -16,13 +16,18 @@ namespace engine {
 
 class Camera : public Component {
 public:
+    Camera();
+    ~Camera() override;
+
     bool orthographic = true;
     // Half the visible height in world units (orthographic).
     float orthographicSize = 5;
     // Vertical field of view in degrees (perspective).
     float fieldOfView = 60;
 
-    // The first active, enabled camera tagged "MainCamera"; nothing when there is none.
+    // The first active, enabled camera tagged "MainCamera" (the persistent scene's first, then in
+    // the order they were made); nothing when there is none. Only the cameras alive are looked
+    // at, never the whole scene.
     static Camera* main();
 
     // Takes the lens of another camera (projection, size, field of view); not its pose.

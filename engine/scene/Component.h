@@ -36,6 +36,8 @@ public:
     Component& operator=(const Component&) = delete;
 
     GameObject& gameObject() const { return *owner; }
+    // On an object yet (components are made first, then attached).
+    bool attached() const { return owner != nullptr; }
     Transform& transform() const;
 
     bool enabled() const { return isEnabled; }

@@ -1,16 +1,21 @@
 #pragma once
 
 #include "engine/core/Vector.h"
-#include "game/visuals/wall/WallStyle.h"
+
+#include <cstdint>
 
 // The look of the hold feedback in one table: the overlays on the climber's holds, the reach
 // warning, the lock markers and the lock blink. Sizes in grid cells.
 
 namespace topout::feedback_style {
 
-using wall_style::Rgb;
+constexpr engine::Color Rgb(uint32_t hex, float alpha = 1) {
+    return {static_cast<float>((hex >> 16) & 0xFF) / 255.0f, static_cast<float>((hex >> 8) & 0xFF) / 255.0f,
+            static_cast<float>(hex & 0xFF) / 255.0f, alpha};
+}
 
-// Above the holds and their lock markers, below the climber.
+// The lock markers just above the holds (at -200); the overlays above them, below the climber.
+inline constexpr int kLockMarkerOrder = -190;
 inline constexpr int kOverlayOrder = -150;
 inline constexpr int kLockBlinkOrder = -140;
 
@@ -26,7 +31,9 @@ inline constexpr float kOverlayRimWidth = 0.05f;
 // top, start.
 inline constexpr float kSizeSteps[] = {0.46f, 0.56f, 0.72f, 0.92f, 0.9f, 0.98f, 0.8f};
 
-// Lock markers: a rounded bar along the locked side.
+// Lock markers: a rounded bar along the locked side; shorter on screen than this many pixels, a
+// plain bar.
+inline constexpr float kLockDabPixels = 8;
 inline constexpr engine::Color kLock = Rgb(0x2E3440);
 inline constexpr engine::Color kLockOutline = Rgb(0xFFFFFF);
 inline constexpr float kLockThickness = 0.08f;

@@ -4,7 +4,7 @@
 #include "engine/scene/Transform.h"
 #include "game/feedback/FeedbackStyle.h"
 #include "game/feedback/RendererFeature.h"
-#include "game/visuals/wall/WallView.h"
+#include "engine/render/CameraView.h"
 
 #include <algorithm>
 
@@ -18,8 +18,8 @@ void HoldOverlaySprite::Draw(engine::DrawContext& context) {
     if (feature && !feature->isActive) return;
     const float alpha = std::clamp(color.a, 0.0f, 1.0f);
     if (alpha <= 0) return;
-    WallView view;
-    if (!WallView::Current(context.screenSize, view)) return;
+    const engine::CameraView& view = context.view;
+    if (!view.camera) return;
     engine::Vector2 centre;
     float ppu = 0;
     if (!view.Project(transform().position(), centre, ppu)) return;

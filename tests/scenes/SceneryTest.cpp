@@ -8,7 +8,8 @@
 #include "game/climbing/grid/GridData.h"
 #include "game/visuals/scenery/PlanarReflection.h"
 #include "game/visuals/scenery/SceneryLake.h"
-#include "game/visuals/scenery/SceneryOcclusion.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/ScreenRegions.h"
 #include "game/visuals/scenery/SceneryProjection.h"
 #include "game/visuals/scenery/SceneryStyle.h"
 #include "game/visuals/wall/WallGraphic.h"
@@ -114,38 +115,41 @@ TEST(SceneryTest, TheWallLeavesTheBackdropOnlyWhatItDoesNotCover) {
     grid.gridDimensions = {7, 10};
     auto& wall = rig.rt.CreateObject("Wall").AddComponent<topout::WallGraphic>();
     wall.gridData = &grid;
-    auto bands = [&rig](engine::Vector3 eye) {
+    auto bands = [&rig, &wall](engine::Vector3 eye) {
         rig.camera->transform().localPosition = eye;
         rig.rt.Frame(1.0 / 60);
-        return topout::SceneryOcclusion::Visible(kScreen);
+        float left = 0, top = 0, right = 0, bottom = 0;
+        return wall.Cover(engine::CameraView::Of(rig.camera, kScreen), left, top, right, bottom)
+                   ? engine::ScreenRegions::Around(kScreen, left, top, right, bottom)
+                   : engine::ScreenRegions::WholeScreen(kScreen);
     };
     // Near the top: the sky above the wall's top edge, 3 cells over the middle.
-    topout::SceneryBands open = bands({3, 8, -10});
+    engine::ScreenRegions open = bands({3, 8, -10});
     ASSERT_EQ(open.count, 1);
-    EXPECT_FLOAT_EQ(open.top[0], 0);
-    EXPECT_NEAR(open.bottom[0], 240 - 120 + 2, 0.01f) << "reaching just under the wall's soft edge";
+    EXPECT_FLOAT_EQ(open.regions[0].top, 0);
+    EXPECT_NEAR(open.regions[0].bottom, 240 - 120 + 2, 0.01f) << "reaching just under the wall's soft edge";
     // A short wall seen whole: the sky above it and the ground below its foot.
     grid.gridDimensions = {7, 4};
     open = bands({3, 4, -10});
     ASSERT_EQ(open.count, 2);
-    EXPECT_NEAR(open.bottom[0], 240 - 40 + 2, 0.01f);
-    EXPECT_NEAR(open.top[1], 240 + 5.5f * 40 - 2, 0.01f);
-    EXPECT_FLOAT_EQ(open.bottom[1], 480);
+    EXPECT_NEAR(open.regions[0].bottom, 240 - 40 + 2, 0.01f);
+    EXPECT_NEAR(open.regions[1].top, 240 + 5.5f * 40 - 2, 0.01f);
+    EXPECT_FLOAT_EQ(open.regions[1].bottom, 480);
     // Beside the wall nothing is hidden.
     open = bands({40, 5, -10});
     ASSERT_EQ(open.count, 1);
-    EXPECT_FLOAT_EQ(open.bottom[0], 480);
+    EXPECT_FLOAT_EQ(open.regions[0].bottom, 480);
 
     // A narrow wall seen square on leaves the strips beside it, the rows in between.
     grid.gridDimensions = {3, 30};
     open = bands({1, 12, -10});
     ASSERT_EQ(open.count, 2);
-    EXPECT_FLOAT_EQ(open.left[0], 0);
-    EXPECT_NEAR(open.right[0], 135 - 2.5f * 40 + 2, 0.01f);
-    EXPECT_NEAR(open.left[1], 135 + 2.5f * 40 - 2, 0.01f);
-    EXPECT_FLOAT_EQ(open.right[1], 270);
-    EXPECT_FLOAT_EQ(open.top[1], 0);
-    EXPECT_FLOAT_EQ(open.bottom[1], 480);
+    EXPECT_FLOAT_EQ(open.regions[0].left, 0);
+    EXPECT_NEAR(open.regions[0].right, 135 - 2.5f * 40 + 2, 0.01f);
+    EXPECT_NEAR(open.regions[1].left, 135 + 2.5f * 40 - 2, 0.01f);
+    EXPECT_FLOAT_EQ(open.regions[1].right, 270);
+    EXPECT_FLOAT_EQ(open.regions[1].top, 0);
+    EXPECT_FLOAT_EQ(open.regions[1].bottom, 480);
 
     // In the middle of a tall wall the backdrop draws nothing at all.
     grid.gridDimensions = {7, 30};

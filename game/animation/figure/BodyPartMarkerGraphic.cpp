@@ -3,7 +3,7 @@
 #include "engine/render/ShapeBuilder.h"
 #include "game/animation/jump/JumpStyle.h"
 #include "game/climbing/PositionData.h"
-#include "game/visuals/wall/WallView.h"
+#include "engine/render/CameraView.h"
 
 #include <algorithm>
 #include <array>
@@ -16,11 +16,10 @@ BodyPartMarkerGraphic::BodyPartMarkerGraphic() { sortingOrder = js::kMarkerOrder
 
 void BodyPartMarkerGraphic::Draw(engine::DrawContext& context) {
     if (!positionData || color.a <= 0) return;
-    WallView view;
+    const engine::CameraView& view = context.view;
     engine::Vector2 centre;
     float ppu = 0;
-    if (!WallView::Current(context.screenSize, view) ||
-        !view.Project(positionData->GetPosition(bodyPart), centre, ppu))
+    if (!view.Project(positionData->GetPosition(bodyPart), centre, ppu))
         return;
     const float radius = js::kMarkerRadius * ppu;
     if (!view.OnScreen(centre, radius)) return;

@@ -9,7 +9,7 @@
 #include "game/animation/figure/ClimberSkeleton.h"
 #include "game/visuals/scheme/ColorTexGenerator.h"
 #include "game/visuals/scheme/Material.h"
-#include "game/visuals/wall/WallView.h"
+#include "engine/render/CameraView.h"
 
 #include <algorithm>
 
@@ -184,8 +184,8 @@ void ClimberFigure::DrawPose(engine::DrawContext& context, const ClimberPose& po
 }
 
 void ClimberFigure::Draw(engine::DrawContext& context) {
-    WallView view;
-    if (!WallView::Current(context.screenSize, view)) return;
+    const engine::CameraView& view = context.view;
+    if (!view.camera) return;
     const engine::Vector3 at = transform().position();
     Vector2 root;
     float ppu = 0;

@@ -5,7 +5,7 @@
 #include "engine/render/ShapeBuilder.h"
 #include "engine/scene/Transform.h"
 #include "game/animation/jump/JumpStyle.h"
-#include "game/visuals/wall/WallView.h"
+#include "engine/render/CameraView.h"
 
 #include <algorithm>
 #include <array>
@@ -23,10 +23,10 @@ void JumpArrowsGraphic::Draw(engine::DrawContext& context) {
     static const int alphaId = engine::AnimationPropertyId(js::kAlpha);
     const float alpha = std::clamp(animator->Value(alphaId, 0), 0.0f, 1.0f);
     if (alpha <= 0) return;
-    WallView view;
+    const engine::CameraView& view = context.view;
     engine::Vector2 centre;
     float ppu = 0;
-    if (!WallView::Current(context.screenSize, view) || !view.Project(transform().position(), centre, ppu)) return;
+    if (!view.Project(transform().position(), centre, ppu)) return;
     const float reach = js::kArrowNear + (js::kArrowFar - js::kArrowNear) * animator->Value(spreadId, 0);
     if (!view.OnScreen(centre, (reach + js::kArrowDepth) * ppu)) return;
     const float glow = std::clamp(animator->Value(glowId, 0), 0.0f, 1.0f);

@@ -2,11 +2,11 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenRegions.h"
 #include "engine/render/ShapeBuilder.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
-#include "game/visuals/scenery/SceneryOcclusion.h"
 #include "game/visuals/scenery/SceneryPainter.h"
 #include "game/visuals/scenery/SceneryProjection.h"
 #include "game/visuals/scenery/ScenerySky.h"
@@ -70,7 +70,7 @@ void SceneryLake::Draw(engine::DrawContext& context) {
     if (!SceneryProjection::LayerView(*camera, style->depth, context.screenSize, view)) return;
     if (!GroundEndView(*camera, context.screenSize, end)) return;
     const float top = view.Apply({0, st::kGroundY}).y, bottom = end.Apply({0, st::kGroundY}).y;
-    SceneryOcclusion::ForEachBand(context.list, context.screenSize, std::min(top, bottom),
+    context.open.ForEach(context.list, std::min(top, bottom),
                                   std::max(top, bottom), [&] {
                                       DrawReflection(context, view, end);
                                       DrawRipples(context, view, end);

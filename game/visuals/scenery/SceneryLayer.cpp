@@ -1,10 +1,10 @@
 #include "game/visuals/scenery/SceneryLayer.h"
 
+#include "engine/render/ScreenRegions.h"
 #include "engine/render/ShapeBuilder.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
-#include "game/visuals/scenery/SceneryOcclusion.h"
 #include "game/visuals/scenery/SceneryPainter.h"
 #include "game/visuals/scenery/SceneryProjection.h"
 #include "game/visuals/scenery/ScenerySky.h"
@@ -37,13 +37,17 @@ bool SceneryLayer::ScreenSpan(const engine::Camera& camera, engine::Vector2 scre
     return true;
 }
 
+bool SceneryLayer::Still() const {
+    return style && style->kind != scenery_style::SceneryKind::Sea && style->kind != scenery_style::SceneryKind::Lake;
+}
+
 void SceneryLayer::Draw(engine::DrawContext& context) {
     const engine::Camera* camera = engine::Camera::main();
     float top = 0, bottom = 0;
     if (!camera || !style || tier < style->minTier || !ScreenSpan(*camera, context.screenSize, top, bottom))
         return;
     const double time = gameObject().runtime().time().unscaledTime;
-    SceneryOcclusion::ForEachBand(context.list, context.screenSize, top, bottom, [&] {
+    context.open.ForEach(context.list, top, bottom, [&] {
         Paint(*camera, context.list, context.shapes, engine::Affine2::Identity(), context.screenSize, time);
     });
 }

@@ -29,6 +29,9 @@ public:
     int tier = 1;
 
     void Draw(engine::DrawContext& context) override;
+    // Still but for water, whose light drifts; the quality tier is its look.
+    bool Still() const override;
+    uint64_t Look() const override { return static_cast<uint64_t>(tier); }
     // Through any camera into any list (the lake's reflection draws the layers behind it so).
     void Paint(const engine::Camera& camera, engine::DrawList& list, engine::ShapeBuilder& shapes,
                const engine::Affine2& target, engine::Vector2 screenSize, double time) const;

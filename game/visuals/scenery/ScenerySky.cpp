@@ -1,11 +1,11 @@
 #include "game/visuals/scenery/ScenerySky.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenRegions.h"
 #include "engine/render/ShapeBuilder.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
-#include "game/visuals/scenery/SceneryOcclusion.h"
 #include "game/visuals/scenery/SceneryPainter.h"
 #include "game/visuals/scenery/SceneryProjection.h"
 #include "game/visuals/scenery/SceneryStyle.h"
@@ -44,7 +44,7 @@ void ScenerySky::Draw(engine::DrawContext& context) {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera || !area) return;
     const double time = gameObject().runtime().time().unscaledTime;
-    SceneryOcclusion::ForEachBand(context.list, context.screenSize, 0, context.screenSize.y, [&] {
+    context.open.ForEach(context.list, 0, context.screenSize.y, [&] {
         Paint(*camera, context.list, context.shapes, engine::Affine2::Identity(), context.screenSize, time,
               false);
     });

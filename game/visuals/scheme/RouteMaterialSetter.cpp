@@ -20,10 +20,12 @@ template <class T> void CollectBelow(engine::GameObject& object, std::vector<T*>
         if (!child->gameObject().destroyed()) CollectBelow(child->gameObject(), out);
 }
 
-void MoveChild(engine::GameObject& object, size_t index, float y, float z) {
-    const auto& children = object.transform().children();
-    if (index >= children.size()) return;
-    engine::Vector3& local = children[index]->localPosition;
+// The lock marker of one side, when the hold has made it.
+void MoveMarker(engine::GameObject& hold, size_t side, float y, float z) {
+    const auto* locks = hold.GetComponent<LockSwitcher>();
+    engine::GameObject* marker = locks && side < locks->lockSprites.size() ? locks->lockSprites[side].Get() : nullptr;
+    if (!marker) return;
+    engine::Vector3& local = marker->transform().localPosition;
     local = {local.x, y, z};
 }
 
@@ -42,6 +44,7 @@ void RouteMaterialSetter::ApplyMaterials() {
         // The top hold's markers stand out on its bright tape in the dark colour.
         const Material* source = paint && paint->holdType == 6 ? darkMat : brightMat;
         if (!source) continue;
+        locks->markerColor = source->color;
         for (const auto& sprite : locks->lockSprites)
             if (engine::GameObject* object = sprite.Get())
                 if (auto* graphic = object->GetComponent<LockSpriteGraphic>()) graphic->color = source->color;
@@ -54,10 +57,10 @@ void RouteMaterialSetter::FixTransforms() {
     for (HoldColorAccesser* hold : holds) {
         engine::GameObject& object = hold->gameObject();
         if (hold->holdType == 6) {
-            MoveChild(object, 0, -0.06f, 0.02f);
-            MoveChild(object, 1, -0.04f, -0.01f);
+            MoveMarker(object, 0, -0.06f, 0.02f);
+            MoveMarker(object, 1, -0.04f, -0.01f);
         } else if (hold->holdType == 5 || hold->holdType == 7) {
-            MoveChild(object, 0, -0.06f, 0.02f);
+            MoveMarker(object, 0, -0.06f, 0.02f);
         }
     }
 }

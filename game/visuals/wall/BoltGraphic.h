@@ -17,6 +17,9 @@ public:
     const WallGraphic* wall = nullptr;
 
     void Draw(engine::DrawContext& context) override;
+    // A bolt never changes; only the wall's edges decide whether it shows.
+    bool Still() const override { return true; }
+    uint64_t Look() const override;
 
 private:
     bool placed = false;

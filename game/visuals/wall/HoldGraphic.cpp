@@ -4,9 +4,9 @@
 #include "engine/render/ShapeBuilder.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/Transform.h"
-#include "game/visuals/wall/SpriteCache.h"
+#include "engine/render/SpriteCache.h"
 #include "game/visuals/wall/WallStyle.h"
-#include "game/visuals/wall/WallView.h"
+#include "engine/render/CameraView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -161,6 +161,8 @@ void StartTape(engine::ShapeBuilder& s) {
 
 HoldGraphic::HoldGraphic() : materials{style::kHoldColors[0].dark, style::kHoldColors[0].bright} {
     sortingOrder = style::kHoldOrder;
+    // A hold stays where the route put it; its pennant or star reaches two thirds of a cell out.
+    rowReach = 1;
 }
 
 Color HoldGraphic::MaterialColor(int slot) const {
@@ -179,19 +181,25 @@ float HoldGraphic::Width(int holdCode) {
 }
 
 void HoldGraphic::Draw(engine::DrawContext& context) {
-    WallView view;
-    if (!WallView::Current(context.screenSize, view)) return;
+    const engine::CameraView& view = context.view;
+    if (!view.camera) return;
     Vector2 centre;
     float ppu = 0;
     if (!view.Project(transform().position(), centre, ppu) || !view.OnScreen(centre, ppu)) return;
     const Color body = MaterialColor(0);
+    const float across = Width(holdCode) * ppu;
+    if (across < style::kDabPixels) {
+        const Vector2 size{across, across * 0.7f};
+        context.shapes.Rect(centre - size * 0.5f, size, body);
+        return;
+    }
     // Marked holds carry their second colour on the top face; plain ones light their own.
     const Color face = holdCode >= 5 && materials.size() > 1 ? MaterialColor(1) : style::Lighter(body);
     const bool shadows = style::DrawShadows();
     const int code = holdCode;
-    const SpriteCache::Key key{static_cast<uint32_t>(code) | (shadows ? 0x100u : 0u), SpriteCache::Pack(body),
-                               SpriteCache::Pack(face)};
-    SpriteCache::Draw(context, key, Reach(code), centre, ppu,
+    const engine::SpriteCache::Key key{static_cast<uint32_t>(code) | (shadows ? 0x100u : 0u), engine::SpriteCache::Pack(body),
+                               engine::SpriteCache::Pack(face)};
+    context.sprites.Draw(context, key, Reach(code), centre, ppu,
                       [&](engine::DrawContext& into, Vector2 at, float scale) {
                           DrawHold(into, code, at, scale, body, face, shadows);
                       });

@@ -5,7 +5,7 @@
 #include "engine/render/ShapeBuilder.h"
 #include "game/visuals/wall/WallGraphic.h"
 #include "game/visuals/wall/WallStyle.h"
-#include "game/visuals/wall/WallView.h"
+#include "engine/render/CameraView.h"
 
 namespace topout {
 
@@ -15,14 +15,14 @@ using engine::Vector3;
 
 namespace {
 
-bool Quad(const WallView& view, const Vector3 (&world)[4], Vector2 (&out)[4]) {
+bool Quad(const engine::CameraView& view, const Vector3 (&world)[4], Vector2 (&out)[4]) {
     float ppu = 0;
     for (int i = 0; i < 4; ++i)
         if (!view.Project(world[i], out[i], ppu)) return false;
     return true;
 }
 
-void Seam(engine::ShapeBuilder& s, const WallView& view, Vector3 from, Vector3 to, float width,
+void Seam(engine::ShapeBuilder& s, const engine::CameraView& view, Vector3 from, Vector3 to, float width,
           engine::Color c) {
     Vector2 a, b;
     float ppuA = 0, ppuB = 0;
@@ -56,9 +56,16 @@ void LandingZoneGraphic::Update() {
     collider->max = BoundsMax();
 }
 
+uint64_t LandingZoneGraphic::Look() const {
+    const Span span = Extent();
+    uint64_t look = 0;
+    for (float v : {span.left, span.right, span.top, thickness, depth}) look = engine::MixLook(look, v);
+    return look;
+}
+
 void LandingZoneGraphic::Draw(engine::DrawContext& context) {
-    WallView view;
-    if (!WallView::Current(context.screenSize, view)) return;
+    const engine::CameraView& view = context.view;
+    if (!view.camera) return;
     engine::ShapeBuilder& s = context.shapes;
     const auto [left, right, top] = Extent();
     const float front = -depth, bottom = top - thickness;

@@ -38,6 +38,9 @@ public:
     engine::Vector3 BoundsMax() const;
 
     void Draw(engine::DrawContext& context) override;
+    // The mat lies still below the wall; its extent is its look.
+    bool Still() const override { return true; }
+    uint64_t Look() const override;
 
 protected:
     void Update() override;

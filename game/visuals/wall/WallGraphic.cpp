@@ -3,7 +3,7 @@
 #include "engine/render/ShapeBuilder.h"
 #include "game/climbing/grid/GridData.h"
 #include "game/visuals/wall/WallStyle.h"
-#include "game/visuals/wall/WallView.h"
+#include "engine/render/CameraView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +33,7 @@ float Hash(int a, int b, int c) {
 
 // The four screen corners of a wall rectangle, in drawing order round it; false when one of
 // them cannot be drawn (behind a perspective eye).
-bool Corners(const WallView& view, float left, float bottom, float right, float top, Vector2 (&out)[4]) {
+bool Corners(const engine::CameraView& view, float left, float bottom, float right, float top, Vector2 (&out)[4]) {
     const Vector3 world[] = {{left, top, 0}, {right, top, 0}, {right, bottom, 0}, {left, bottom, 0}};
     float ppu = 0;
     for (int i = 0; i < 4; ++i)
@@ -41,7 +41,7 @@ bool Corners(const WallView& view, float left, float bottom, float right, float 
     return true;
 }
 
-bool Visible(const WallView& view, const Vector2 (&corners)[4]) {
+bool Visible(const engine::CameraView& view, const Vector2 (&corners)[4]) {
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const Vector2& c : corners) {
         minX = std::min(minX, c.x);
@@ -52,7 +52,7 @@ bool Visible(const WallView& view, const Vector2 (&corners)[4]) {
     return maxX >= 0 && maxY >= 0 && minX <= view.screen.x && minY <= view.screen.y;
 }
 
-void WorldLine(engine::ShapeBuilder& s, const WallView& view, Vector3 from, Vector3 to, float width,
+void WorldLine(engine::ShapeBuilder& s, const engine::CameraView& view, Vector3 from, Vector3 to, float width,
                Color c) {
     Vector2 a, b;
     float ppuA = 0, ppuB = 0;
@@ -61,7 +61,7 @@ void WorldLine(engine::ShapeBuilder& s, const WallView& view, Vector3 from, Vect
 }
 
 // Faint wavy lines running across a panel, like the face veneer of plywood.
-void Grain(engine::ShapeBuilder& s, const WallView& view, int panelX, int panelY, float left, float bottom,
+void Grain(engine::ShapeBuilder& s, const engine::CameraView& view, int panelX, int panelY, float left, float bottom,
            float size) {
     Vector2 points[kGrainPoints];
     for (int line = 0; line < kGrainLines; ++line) {
@@ -83,7 +83,10 @@ void Grain(engine::ShapeBuilder& s, const WallView& view, int panelX, int panelY
 
 } // namespace
 
-WallGraphic::WallGraphic() { sortingOrder = style::kWallOrder; }
+WallGraphic::WallGraphic() {
+    sortingOrder = style::kWallOrder;
+    covers = true;
+}
 
 namespace {
 // A route's width or height as the wall uses it: at least one cell, and nothing absurd.
@@ -99,9 +102,35 @@ WallGraphic::Extent WallGraphic::Bounds() const {
             Cells(grid.y) - 0.5f + rowsAboveTop};
 }
 
+uint64_t WallGraphic::Look() const {
+    const Extent e = Bounds();
+    uint64_t look = style::DrawGrain() ? 1 : 0;
+    for (float edge : {e.left, e.bottom, e.right, e.top}) look = engine::MixLook(look, edge);
+    return look;
+}
+
+bool WallGraphic::Cover(const engine::CameraView& view, float& left, float& top, float& right,
+                        float& bottom) const {
+    const Extent e = Bounds();
+    Vector2 topLeft, topRight, footLeft, footRight;
+    float ppu = 0;
+    if (!view.Project({e.left, e.top, 0}, topLeft, ppu) || !view.Project({e.right, e.top, 0}, topRight, ppu) ||
+        !view.Project({e.left, e.bottom, 0}, footLeft, ppu) || !view.Project({e.right, e.bottom, 0}, footRight, ppu))
+        return false;
+    // A wall seen square on is a rectangle on the screen; seen any other way it hides no rectangle.
+    const bool level = std::fabs(topLeft.y - topRight.y) < 0.5f && std::fabs(footLeft.y - footRight.y) < 0.5f;
+    const bool upright = std::fabs(topLeft.x - footLeft.x) < 0.5f && std::fabs(topRight.x - footRight.x) < 0.5f;
+    if (!level || !upright) return false;
+    left = topLeft.x;
+    right = topRight.x;
+    top = topLeft.y;
+    bottom = footLeft.y;
+    return true;
+}
+
 void WallGraphic::Draw(engine::DrawContext& context) {
-    WallView view;
-    if (!WallView::Current(context.screenSize, view)) return;
+    const engine::CameraView& view = context.view;
+    if (!view.camera) return;
     engine::ShapeBuilder& s = context.shapes;
     const Extent wall = Bounds();
     const float panel = style::kPanelCells;
@@ -110,7 +139,7 @@ void WallGraphic::Draw(engine::DrawContext& context) {
     // Only the panels in view are laid down: a tall route has many.
     float firstBottom = wall.bottom, lastTop = wall.top, firstLeft = wall.left, lastRight = wall.right;
     Vector2 seenMin, seenMax;
-    if (view.VisibleWall(seenMin, seenMax)) {
+    if (view.VisiblePlane(seenMin, seenMax)) {
         firstBottom = wall.bottom + std::max(0.0f, std::floor((seenMin.y - wall.bottom) / panel)) * panel;
         firstLeft = wall.left + std::max(0.0f, std::floor((seenMin.x - wall.left) / panel)) * panel;
         lastTop = std::min(wall.top, seenMax.y + panel);

@@ -28,6 +28,12 @@ public:
     Extent Bounds() const;
 
     void Draw(engine::DrawContext& context) override;
+    // Plywood stays as it is while the camera holds still: its size and the grain tier are its look.
+    bool Still() const override { return true; }
+    uint64_t Look() const override;
+    // The wall is opaque plywood: seen square on, it hides the backdrop inside its rectangle.
+    bool Cover(const engine::CameraView& view, float& left, float& top, float& right,
+               float& bottom) const override;
 };
 
 } // namespace topout

@@ -16,12 +16,11 @@ constexpr engine::Color Rgb(uint32_t hex, float alpha = 1) {
 }
 
 // Drawing order, back to front. The scenery sits below the wall, the climber above the holds,
-// the hold feedback between them.
+// the hold feedback (lock markers at -190, overlays above them) between them.
 inline constexpr int kWallOrder = -300;
 inline constexpr int kBoltOrder = -290;
 inline constexpr int kLandingZoneOrder = -280;
 inline constexpr int kHoldOrder = -200;
-inline constexpr int kLockMarkerOrder = -190;
 
 // ---- the wall ----
 inline constexpr engine::Color kPlywood = Rgb(0xD9C3A0);
@@ -77,6 +76,9 @@ inline constexpr engine::Color kHoldBolt = Rgb(0x3B3128, 0.85f);
 // Soft drop shadows: the same shape, darker, down-right by a share of its size.
 inline constexpr engine::Color kShadow = Rgb(0x000000, 0.25f);
 inline constexpr float kShadowOffset = 0.04f;
+// Holds narrower on screen than this many pixels (a whole tall route seen from afar) are dabs of
+// their colour: their shapes could not be told apart anyway.
+inline constexpr float kDabPixels = 6;
 
 // Shades of a hold's colour: its lit top face and its shaded hollows.
 engine::Color Lighter(engine::Color c, float amount = 0.35f);

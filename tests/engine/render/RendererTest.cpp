@@ -3,8 +3,10 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/ShapeBuilder.h"
+#include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Runtime.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +80,108 @@ TEST(RendererTest, RenderTargetsAreDrawnInSoftware) {
     EXPECT_EQ(picture->At(0, 0), PackRgba(255, 0, 0, 255));
     EXPECT_EQ(picture->At(3, 3), PackRgba(0, 0, 255, 255));
     EXPECT_GT(renderer.textures().Version(reflection), version);
+}
+
+// A square on the z = 0 plane round its object, drawn through the frame's view; counts how
+// often it is asked to draw.
+class Tile : public Graphic {
+public:
+    int draws = 0;
+    bool stays = false;
+    uint64_t look = 0;
+    Color color{0.8f, 0.3f, 0.2f, 1};
+    bool Still() const override { return stays; }
+    uint64_t Look() const override { return look; }
+    void Draw(DrawContext& context) override {
+        ++draws;
+        Vector2 centre;
+        float ppu = 0;
+        if (!context.view.Project(transform().position(), centre, ppu)) return;
+        context.shapes.Rect(centre - Vector2{ppu, ppu} * 0.5f, {ppu, ppu}, color);
+    }
+};
+
+struct ViewRig {
+    Runtime rt;
+    Renderer renderer;
+    Camera* camera = nullptr;
+    ViewRig() {
+        GameObject& eye = rt.CreateObject("eye");
+        eye.tag = "MainCamera";
+        camera = &eye.AddComponent<Camera>();
+        camera->orthographicSize = 5; // ten rows on a 200 x 200 screen
+        eye.transform().localPosition = {0, 0, -10};
+    }
+    Tile& AddTile(float y, float reach) {
+        GameObject& object = rt.CreateObject("tile");
+        object.transform().localPosition = {0, y, 0};
+        Tile& tile = object.AddComponent<Tile>();
+        tile.rowReach = reach;
+        return tile;
+    }
+    // Drawn over a picture of green, as a screen still showing something else would be.
+    Picture Frame() {
+        Picture picture(200, 200, PackRgba(0, 255, 0, 255));
+        SoftwareRasterizer().Render(renderer.BuildFrame(rt, {200, 200}), renderer.textures(), picture);
+        return picture;
+    }
+};
+
+TEST(RendererTest, GraphicsThatStayOnTheirRowsDrawOnlyWhileTheRowsAreOnScreen) {
+    ViewRig rig;
+    Tile& here = rig.AddTile(0, 0.5f);
+    Tile& far = rig.AddTile(50, 0.5f);
+    Tile& anywhere = rig.AddTile(50, -1);
+    // Reaching down from well above the screen into its top row.
+    Tile& tall = rig.AddTile(7, 3);
+    rig.Frame();
+    EXPECT_EQ(here.draws, 1);
+    EXPECT_EQ(far.draws, 0);
+    EXPECT_EQ(anywhere.draws, 1) << "graphics that may draw anywhere are always asked";
+    EXPECT_EQ(tall.draws, 1);
+    rig.camera->transform().localPosition = {0, 50, -10};
+    rig.Frame();
+    EXPECT_EQ(here.draws, 1);
+    EXPECT_EQ(far.draws, 1);
+    EXPECT_EQ(tall.draws, 1);
+    // Gone graphics leave their rows.
+    rig.rt.Destroy(far.gameObject());
+    rig.Frame();
+    EXPECT_EQ(anywhere.draws, 3);
+    // Turned away from the plane, the camera could see any row: all are asked.
+    rig.camera->transform().localEulerAngles = {0, 90, 0};
+    rig.Frame();
+    EXPECT_EQ(here.draws, 2);
+}
+
+TEST(RendererTest, StillGraphicsAreShownFromAPictureWhileNothingChanges) {
+    ViewRig rig;
+    Tile& back = rig.AddTile(0, -1);
+    back.stays = true;
+    Tile& front = rig.AddTile(1, -1);
+    front.sortingOrder = 1;
+    const Picture drawn = rig.Frame();
+    EXPECT_EQ(back.draws, 1);
+    // Held still for a frame: painted into its picture once, then shown from it.
+    rig.Frame();
+    EXPECT_EQ(back.draws, 2);
+    const Picture kept = rig.Frame();
+    EXPECT_EQ(back.draws, 2);
+    EXPECT_EQ(front.draws, 3) << "graphics that are not still draw every frame";
+    EXPECT_EQ(kept.rgba, drawn.rgba) << "the picture shows what drawing would";
+    EXPECT_FALSE(rig.renderer.drawList().clearFirst) << "the backdrop and the picture paint every pixel";
+    // A new look, or a camera on the move, draws again.
+    back.look = 1;
+    rig.Frame();
+    EXPECT_EQ(back.draws, 3);
+    rig.camera->transform().localPosition = {0.5f, 0, -10};
+    rig.Frame();
+    rig.camera->transform().localPosition = {1, 0, -10};
+    rig.Frame();
+    EXPECT_EQ(back.draws, 5);
+    rig.Frame();
+    rig.Frame();
+    EXPECT_EQ(back.draws, 6);
 }
 
 } // namespace

@@ -20,6 +20,16 @@ TEST(CameraTest, MainIsTheFirstActiveCameraTaggedMainCamera) {
     EXPECT_EQ(Camera::main(), &first);
     a.SetActive(false);
     EXPECT_EQ(Camera::main(), &second);
+    // The persistent scene's camera comes first, however late it was made; gone, it is not seen.
+    GameObject& kept = rt.CreateObject("kept");
+    kept.tag = "MainCamera";
+    kept.AddComponent<Camera>();
+    rt.DontDestroyOnLoad(kept);
+    EXPECT_EQ(&Camera::main()->gameObject(), &kept);
+    rt.Destroy(kept);
+    EXPECT_EQ(Camera::main(), &second);
+    second.gameObject().tag = "Untagged";
+    EXPECT_EQ(Camera::main(), nullptr);
 }
 
 TEST(CameraTest, ScreenAndWallPointsRoundTrip) {

@@ -1,12 +1,15 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenRegions.h"
 #include "engine/render/ShapeBuilder.h"
 #include "engine/render/SoftwareRasterizer.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Camera.h"
@@ -311,7 +314,11 @@ TEST(ClimberPoseSheet, EveryCharacterShowsInEveryPose) {
     engine::TextRenderer text(textures);
     engine::DrawList wall, figures;
     engine::ShapeBuilder shapes(wall);
-    engine::DrawContext context{wall, shapes, text, textures, {static_cast<float>(width), static_cast<float>(height)}};
+    const Vector2 size{static_cast<float>(width), static_cast<float>(height)};
+    const engine::CameraView view = engine::CameraView::Of(nullptr, size);
+    const engine::ScreenRegions open = engine::ScreenRegions::WholeScreen(size);
+    engine::SpriteCache sprites;
+    engine::DrawContext context{wall, shapes, text, textures, size, view, open, sprites};
     shapes.Rect({0, 0}, {static_cast<float>(width), static_cast<float>(height)}, wall_style::kPlywood);
     std::vector<Vector2> roots;
     for (int row = 0; row < style::kCharacterCount; ++row)
@@ -327,7 +334,7 @@ TEST(ClimberPoseSheet, EveryCharacterShowsInEveryPose) {
     sheet = bare;
 
     shapes.SetList(figures);
-    engine::DrawContext onTop{figures, shapes, text, textures, context.screenSize};
+    engine::DrawContext onTop{figures, shapes, text, textures, context.screenSize, view, open, sprites};
     for (int row = 0; row < style::kCharacterCount; ++row)
         for (size_t col = 0; col < poses.size(); ++col) {
             ASSERT_TRUE(animator.Play(poses[col].state, 0, poses[col].time)) << poses[col].state;

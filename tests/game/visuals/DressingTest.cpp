@@ -130,12 +130,19 @@ TEST_F(DressingTest, HoldsShowTheirLocksAndTheRouteColour) {
     auto shown = [&](int x, int y) {
         std::string sides;
         for (const auto& sprite : HoldAt(x, y)->GetComponent<LockSwitcher>()->lockSprites)
-            sides += sprite->activeSelf() ? '1' : '0';
+            sides += sprite.Get() && sprite->activeSelf() ? '1' : '0';
         return sides;
     };
+    auto markers = [&](int x, int y) { return HoldAt(x, y)->transform().children().size(); };
     EXPECT_EQ(shown(1, 1), "1010");
     EXPECT_EQ(shown(0, 0), "0001");
     EXPECT_EQ(shown(0, 1), "0000");
+    EXPECT_EQ(markers(1, 1), 2u) << "markers only on the locked sides";
+    EXPECT_EQ(markers(0, 1), 0u) << "a hold without locks carries no markers";
+    // Locked another way later: the new side's marker is made, the old one hidden and kept.
+    HoldAt(0, 0)->GetComponent<LockSwitcher>()->SetLock({1, 0, 0, 0});
+    EXPECT_EQ(shown(0, 0), "1000");
+    EXPECT_EQ(markers(0, 0), 2u);
     EXPECT_EQ(HoldAt(1, 0)->GetComponent<HoldGraphic>()->MaterialColor(0),
               colors.holdColors[2].colorHoldDark);
     EXPECT_EQ(HoldAt(1, 0)->GetComponent<HoldColorAccesser>()->holdColor, 2);
@@ -186,8 +193,12 @@ TEST_F(DressingTest, RouteMaterialsRecolourHoldsAndLockMarkers) {
     for (engine::GameObject* o : {plain, top, bare})
         o->SetParent(&route.gameObject());
     const engine::Color bareBefore = bare->GetComponent<HoldGraphic>()->MaterialColor(0);
+    // The plain hold's markers exist before the materials come, the others' only after.
+    plain->GetComponent<LockSwitcher>()->SetLock({1, 1, 1, 1});
 
     route.ApplyMaterials();
+    for (engine::GameObject* o : {top, bare})
+        o->GetComponent<LockSwitcher>()->SetLock({1, 1, 1, 1});
     auto markerColour = [](engine::GameObject* hold) {
         return hold->GetComponent<LockSwitcher>()->lockSprites[0]->GetComponent<LockSpriteGraphic>()->color;
     };

@@ -2,14 +2,17 @@
 
 #include "engine/core/Vector.h"
 
+#include "engine/render/DrawList.h"
+#include "engine/render/TextureId.h"
+
 #include <cstdint>
 #include <functional>
+#include <map>
 
 namespace engine {
-struct DrawContext;
-}
 
-namespace topout {
+struct DrawContext;
+class TextureStore;
 
 // Small pictures drawn once and reused as textures. A hold or a bolt is a few dozen feathered
 // shapes, which is many triangles to lay down for every one of them in every frame; drawn once
@@ -32,20 +35,46 @@ public:
     // Draws the sprite into `context` with its centre at `centre` (screen pixels) and
     // `pixelsPerCell` pixels a cell.
     using Painter =
-        std::function<void(engine::DrawContext& context, engine::Vector2 centre, float pixelsPerCell)>;
+        std::function<void(DrawContext& context, Vector2 centre, float pixelsPerCell)>;
 
     // Draws the sprite of `key`, `halfExtent` cells from its centre to its furthest edge,
     // painting it first when it is not cached at this size.
-    static void Draw(engine::DrawContext& context, const Key& key, float halfExtent, engine::Vector2 centre,
-                     float pixelsPerCell, const Painter& paint);
+    void Draw(DrawContext& context, const Key& key, float halfExtent, Vector2 centre, float pixelsPerCell,
+              const Painter& paint);
 
-    static uint32_t Pack(engine::Color c);
+    // The renderer starts each frame with this: sprites shown in the frame keep their pictures
+    // until it is presented.
+    void BeginFrame() { ++frame; }
+
+    static uint32_t Pack(Color c);
     // Sprites kept; beyond this many, the one used longest ago (and not in this frame) makes room.
     static constexpr size_t kCapacity = 96;
     // How far a zoom may move on before a scaled sprite is painted again.
     static constexpr float kZoomStep = 1.12f;
+    // Sprites smaller than this many pixels across may be shown blown up without blurring.
+    static constexpr float kBlurSide = 24;
     // Sprites larger than this many pixels across are drawn directly.
     static constexpr int kMaxSide = 512;
+
+private:
+    struct Entry {
+        TextureId texture = kWhiteTexture;
+        // The pixels a cell it was painted at, and those asked for when it was drawn last.
+        float zoom = 0;
+        float lastAsked = 0;
+        int side = 0;
+        uint64_t version = 0;
+        uint64_t lastUse = 0;
+        // The frame it was last drawn in: a texture already in this frame's draw list must keep
+        // its picture until the frame is shown.
+        long lastFrame = -1;
+    };
+    Entry& Slot(TextureStore& store, const Key& key);
+
+    uint64_t clock = 0;
+    long frame = 0;
+    std::map<Key, Entry> entries;
+    DrawList list;
 };
 
-} // namespace topout
+} // namespace engine

@@ -1,0 +1,142 @@
+// A dense 40 x 200 route, made up here and never packaged: every cell a hold, a lock on every
+// seventh. Loading it, the update, and the drawn frame should cost about what the small routes
+// do, because only the rows on screen are drawn.
+
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Runtime.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "scenes/Scenes.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kColumns = 40;
+constexpr int kRows = 200;
+constexpr double kStep = 1.0 / 60;
+// The big wall stands in for a packaged route, so the catalogue and its area take it as it is.
+constexpr const char* kRoute = "right_left_right";
+
+std::string BigRouteJson() {
+    std::string holds, locks;
+    for (int i = 0; i < kColumns * kRows; ++i) {
+        const int row = i / kColumns;
+        // Large holds (code 3) at the start, the top hold (6) on the top row, a mix between.
+        int code = 1 + (i * 7 + row) % 5;
+        if (row == 0) code = 3;
+        if (row == kRows - 1) code = 6;
+        holds += (i ? "," : "") + std::to_string(code);
+        locks += std::string(i ? "," : "") + (i % 7 == 3 && row > 0 && row < kRows - 1 ? "\"1001\"" : "\"0000\"");
+    }
+    const std::string dims = "{\"x\": " + std::to_string(kColumns) + ", \"y\": " + std::to_string(kRows) + "}";
+    return std::string("{\"routeData\": {\"routeID\": \"") + kRoute +
+           "\", \"routeName\": \"Big Wall\", \"gymID\": \"topout\", \"grade\": 3, \"dimensions\": " + dims +
+           ", \"starMoves\": [400, 370, 340], \"boulderID\": 0, \"holdColor\": 4, \"canTop\": true},"
+           " \"holdsData\": {\"routeID\": \"" + kRoute + "\", \"holdArrayFlat\": [" + holds +
+           "], \"lockArrayFlat\": [" + locks + "], \"dimensions\": " + dims + "}}";
+}
+
+std::string WriteBigRoute() {
+    const auto folder = std::filesystem::temp_directory_path() / "topout_big_route";
+    std::filesystem::create_directories(folder / "routes");
+    std::ofstream(folder / "routes" / (std::string(kRoute) + ".json")) << BigRouteJson();
+    return folder.string();
+}
+
+// Moves the hands right and back every half second, so the camera follows a climb.
+class SteadyHands : public engine::Platform {
+public:
+    explicit SteadyHands(engine::Platform& drawing) : inner(drawing) {}
+    void PollInput(engine::Input& input, double now) override {
+        inner.PollInput(input, now);
+        const long frame = frames++;
+        const engine::Key key = (frame / 30) % 2 ? engine::Key::Left : engine::Key::Right;
+        if (frame % 30 == 0) input.SetKey(key, true);
+        if (frame % 30 == 3) input.SetKey(key, false);
+    }
+    void Present(const engine::DrawList& frame, const engine::TextureStore& textures) override {
+        inner.Present(frame, textures);
+    }
+
+private:
+    engine::Platform& inner;
+    long frames = 0;
+};
+
+using Clock = std::chrono::steady_clock;
+double Micros(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::micro>(to - from).count();
+}
+double Percentile(std::vector<double> samples, double percent) {
+    if (samples.empty()) return 0;
+    std::sort(samples.begin(), samples.end());
+    const size_t at = std::min(samples.size() - 1, static_cast<size_t>(percent / 100 * samples.size()));
+    return samples[at];
+}
+
+// Frames of a climb under way, timed one by one; `draw` draws every frame. An empty `content`
+// climbs the packaged route.
+void RunBigRoute(benchmark::State& state, const std::string& content, bool draw) {
+    engine::RuntimeOptions options;
+    options.assetsDir = TOPOUT_ASSETS_DIR;
+    options.contentDir = content;
+    options.deterministicFiles = true;
+    engine::Runtime rt(options);
+    rt.input.screenSize = {540, 960};
+    if (draw) rt.EnableDrawing();
+    headless::HeadlessPlatform drawing({}, draw);
+    SteadyHands hands(drawing);
+    rt.SetPlatform(&hands);
+    scenes::RegisterScenes(rt);
+    scenes::RequestRoute(rt, kRoute);
+    rt.LoadSceneNow(scenes::kStartScene);
+    // The frame that builds the climbing scene is the route's load.
+    double load = 0;
+    for (int i = 0; i < 600 && !(rt.activeScene() && rt.activeScene()->name == "Alpine"); ++i) {
+        const auto start = Clock::now();
+        rt.Frame(kStep);
+        load = Micros(start, Clock::now());
+    }
+    if (!rt.activeScene() || rt.activeScene()->name != "Alpine") {
+        state.SkipWithError("the climb did not start");
+        rt.SetPlatform(nullptr);
+        return;
+    }
+    // Through the intro until the climb is under way.
+    for (int i = 0; i < 420; ++i) rt.Frame(kStep);
+    std::vector<double> frame;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        rt.Frame(kStep);
+        frame.push_back(Micros(start, Clock::now()));
+    }
+    state.counters["load_ms"] = load / 1000;
+    state.counters["frame_us_p50"] = Percentile(frame, 50);
+    state.counters["frame_us_p99"] = Percentile(frame, 99);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    rt.SetPlatform(nullptr);
+}
+
+void BM_BigRouteUpdate(benchmark::State& state) { RunBigRoute(state, WriteBigRoute(), false); }
+BENCHMARK(BM_BigRouteUpdate)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+void BM_BigRouteDrawn(benchmark::State& state) { RunBigRoute(state, WriteBigRoute(), true); }
+BENCHMARK(BM_BigRouteDrawn)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// The packaged route the big one is compared with, climbed and drawn the same way.
+void BM_SmallRouteDrawn(benchmark::State& state) { RunBigRoute(state, "", true); }
+BENCHMARK(BM_SmallRouteDrawn)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+} // namespace

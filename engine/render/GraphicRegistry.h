@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+namespace engine {
+
+class CameraView;
+class Graphic;
+class Runtime;
+
+// Every graphic alive, so a frame need not search the scenes for them. Graphics that stay in
+// one place on the z = 0 plane are filed by the world row (one unit tall) they stand in, and a
+// frame visits only the rows on screen; a route of thousands of holds then costs what its
+// visible rows cost.
+class GraphicRegistry {
+public:
+    static GraphicRegistry& Instance();
+
+    void Add(Graphic& graphic);
+    void Remove(Graphic& graphic);
+
+    // The active, enabled graphics of `runtime` that may show through `view`, in drawing order.
+    void Collect(Runtime& runtime, const CameraView& view, std::vector<Graphic*>& out);
+
+
+private:
+    void File(Graphic& graphic);
+    static void Take(std::vector<Graphic*>& list, Graphic& graphic);
+
+    std::vector<Graphic*> loose;
+    std::map<int, std::vector<Graphic*>> rows;
+    float farthestReach = 0;
+    unsigned long long made = 0;
+};
+
+} // namespace engine
