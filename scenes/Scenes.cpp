@@ -15,6 +15,7 @@
 #include "scenes/CameraRig.h"
 #include "scenes/Scenery.h"
 #include "scenes/Wiring.h"
+#include "scenes/menus/MenuPages.h"
 
 #include <algorithm>
 
@@ -42,6 +43,8 @@ void BuildStart(engine::Runtime& rt) {
     auto& shell = shellObject.AddComponent<ShellController>();
     shell.climbingData = &rt.Asset<ClimbingData>("ClimbingData");
     shell.timerData = &rt.Asset<HoldTimerData>("HoldTimerData");
+
+    BuildMenus(rt);
 }
 
 // The title backdrop.

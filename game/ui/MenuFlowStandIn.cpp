@@ -48,7 +48,6 @@ void MenuFlowStandIn::StartClimb(const std::string& routeID) {
 }
 
 void MenuFlowStandIn::Awake() {
-    EventManager::Subscribe(EventManager::MENU_TRANSITION_STARTED, this, &MenuFlowStandIn::OnMenuTransitionStarted);
     EventManager::Subscribe(EventManager::MENU_TRANSITION_COMPLETE, this,
                             &MenuFlowStandIn::OnMenuTransitionComplete);
     EventManager::Subscribe(EventManager::ROUTE_SELECTED, this, &MenuFlowStandIn::OnRouteSelected);
@@ -63,12 +62,6 @@ void MenuFlowStandIn::Start() {
     }
     if (ContentManager* content = ContentManager::instance()) content->currentArea = route->sceneID;
     StartClimb(route->routeID);
-}
-
-void MenuFlowStandIn::OnMenuTransitionStarted(const std::string& menuName) {
-    engine::DelayedCall(*this, kTransitionTime, [menuName] {
-        EventManager::TriggerEvent(EventManager::MENU_TRANSITION_COMPLETE, menuName);
-    });
 }
 
 void MenuFlowStandIn::OnMenuTransitionComplete(const std::string& menuName) {

@@ -10,13 +10,11 @@ class ClimbingData;
 class LaunchData;
 
 // Stands in for the menu pages until they exist: it does the least they do so that a climb can
-// be chosen, loaded, played and followed by the next one. The menu layer completes every
-// transition 0.5 s after it starts; the in-climb page loads the current area's scene 1 s after
-// its transition completes; the route pages remember the chosen route. On the title page and
+// be chosen, loaded, played and followed by the next one. The in-climb page loads the current
+// area's scene 1 s after its transition completes; the route pages remember the chosen route. On the title page and
 // on the success page, Return, a click or a touch stands for the page's main button.
 class MenuFlowStandIn : public engine::Component {
 public:
-    static constexpr float kTransitionTime = 0.5f;
     static constexpr float kAreaLoadDelay = 1;
 
     ClimbingData* climbingData = nullptr;
@@ -25,7 +23,6 @@ public:
     // The start sequence a route choice raises.
     static void StartClimb(const std::string& routeID);
 
-    void OnMenuTransitionStarted(const std::string& menuName);
     void OnMenuTransitionComplete(const std::string& menuName);
     void OnRouteSelected(const std::string& routeID);
 

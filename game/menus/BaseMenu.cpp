@@ -1,0 +1,50 @@
+#include "game/menus/BaseMenu.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/core/EventManager.h"
+
+namespace topout {
+
+void BaseMenu::OnEnable() {
+    EventManager::Subscribe(EventManager::MENU_TRANSITION_COMPLETE, this, &BaseMenu::HandleTransitionComplete);
+}
+
+engine::CanvasGroup* BaseMenu::canvasGroup() const { return gameObject().GetComponent<engine::CanvasGroup>(); }
+
+void BaseMenu::OnTransitionComplete(const std::string& nextMenu) {
+    if (nextMenu != GetName()) return;
+    engine::CanvasGroup* cg = canvasGroup();
+    if (!cg) return;
+    engine::TweenAlpha(*cg, 1, kFadeTime).Unscaled();
+    cg->interactable = true;
+    cg->blocksRaycasts = true;
+}
+
+void BaseMenu::Leave() {
+    engine::CanvasGroup* cg = canvasGroup();
+    if (!cg) return;
+    engine::TweenAlpha(*cg, 0, kFadeTime).Unscaled();
+    cg->interactable = false;
+    cg->blocksRaycasts = false;
+}
+
+void BaseMenu::ShowCanvasGroup(engine::CanvasGroup& cg) {
+    engine::TweenAlpha(cg, 1, kWidgetFadeTime).Unscaled();
+    StartSequence(SetCanvasInteractivity(cg.refAs<engine::CanvasGroup>(), true));
+}
+
+void BaseMenu::HideCanvasGroup(engine::CanvasGroup& cg) {
+    engine::TweenAlpha(cg, 0, kWidgetFadeTime).Unscaled();
+    StartSequence(SetCanvasInteractivity(cg.refAs<engine::CanvasGroup>(), false));
+}
+
+engine::Co BaseMenu::SetCanvasInteractivity(engine::Ref<engine::CanvasGroup> cg, bool status) {
+    co_await engine::WaitForSecondsRealtime(kWidgetFadeTime);
+    if (!cg) co_return;
+    cg->interactable = status;
+    cg->blocksRaycasts = status;
+}
+
+} // namespace topout

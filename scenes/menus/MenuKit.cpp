@@ -1,0 +1,107 @@
+#include "scenes/menus/MenuKit.h"
+
+#include "engine/render/TextStyle.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ButtonGraphic.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "scenes/Wiring.h"
+
+namespace scenes {
+
+namespace {
+
+// The panels behind groups of controls: a dark, translucent card that keeps text readable over
+// any scenery.
+constexpr engine::Color kPanelBack{0x16 / 255.0f, 0x1F / 255.0f, 0x2B / 255.0f, 0.72f};
+constexpr float kPanelRadius = 36;
+
+engine::RectTransform& Place(engine::GameObject& object, engine::Vector2 anchor, engine::Vector2 size,
+                             engine::Vector2 offset = {}) {
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.Pin(anchor, size, offset);
+    return rect;
+}
+
+} // namespace
+
+engine::GameObject& MakePage(engine::Runtime& rt, engine::GameObject& parent, const std::string& menuName,
+                             bool visible) {
+    engine::GameObject& page = Child(rt, &parent, menuName);
+    page.AddComponent<engine::RectTransform>().Stretch();
+    auto& group = page.AddComponent<engine::CanvasGroup>();
+    group.alpha = visible ? 1 : 0;
+    group.interactable = group.blocksRaycasts = visible;
+    return page;
+}
+
+engine::GameObject& MakePanel(engine::Runtime& rt, engine::GameObject& parent, const std::string& name,
+                              engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 offset) {
+    engine::GameObject& panel = Child(rt, &parent, name);
+    Place(panel, anchor, size, offset);
+    auto& back = panel.AddComponent<engine::Image>();
+    back.shape = engine::Image::Shape::RoundedRectangle;
+    back.cornerRadius = kPanelRadius;
+    back.color = kPanelBack;
+    panel.AddComponent<engine::CanvasGroup>();
+    return panel;
+}
+
+engine::Button& MakeButton(engine::Runtime& rt, engine::GameObject& parent, const std::string& name,
+                           const std::string& label, engine::Vector2 anchor, engine::Vector2 size,
+                           engine::Vector2 offset) {
+    engine::GameObject& object = Child(rt, &parent, name);
+    Place(object, anchor, size, offset);
+    auto& button = object.AddComponent<engine::Button>();
+    auto& look = object.AddComponent<engine::ButtonGraphic>();
+    look.label = label;
+    look.fontSize = engine::StyleOf(engine::TextRole::Body).referenceSize;
+    return button;
+}
+
+engine::Text& MakeText(engine::Runtime& rt, engine::GameObject& parent, const std::string& name,
+                       const std::string& text, float fontSize, engine::Vector2 anchor, engine::Vector2 size,
+                       engine::Vector2 offset) {
+    engine::GameObject& object = Child(rt, &parent, name);
+    Place(object, anchor, size, offset);
+    auto& label = object.AddComponent<engine::Text>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.shadow = true;
+    label.bold = fontSize >= engine::StyleOf(engine::TextRole::Heading).referenceSize;
+    return label;
+}
+
+engine::Toggle& MakeToggle(engine::Runtime& rt, engine::GameObject& parent, const std::string& name,
+                           const std::string& caption, engine::Vector2 anchor, engine::Vector2 size,
+                           engine::Vector2 offset) {
+    engine::GameObject& row = Child(rt, &parent, name + "Row");
+    Place(row, anchor, size, offset);
+    engine::Text& text = MakeText(rt, row, name + "Caption", caption, engine::StyleOf(engine::TextRole::Body).referenceSize,
+                                  {0, 0.5f}, {size.x - 200, size.y});
+    text.alignment = engine::TextAnchor::MiddleLeft;
+    engine::GameObject& object = Child(rt, &row, name);
+    Place(object, {1, 0.5f}, {160, 88});
+    object.AddComponent<engine::Button>();
+    return object.AddComponent<engine::Toggle>();
+}
+
+engine::Slider& MakeSlider(engine::Runtime& rt, engine::GameObject& parent, const std::string& name,
+                           const std::string& caption, engine::Vector2 anchor, engine::Vector2 size,
+                           engine::Vector2 offset) {
+    engine::GameObject& row = Child(rt, &parent, name + "Row");
+    Place(row, anchor, size, offset);
+    engine::Text& text = MakeText(rt, row, name + "Caption", caption, engine::StyleOf(engine::TextRole::Body).referenceSize,
+                                  {0, 0}, {size.x, size.y / 2});
+    text.alignment = engine::TextAnchor::MiddleLeft;
+    engine::GameObject& object = Child(rt, &row, name);
+    Place(object, {0.5f, 1}, {size.x, size.y / 2});
+    return object.AddComponent<engine::Slider>();
+}
+
+} // namespace scenes

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Vector.h"
+
+#include <string>
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class GameObject;
+class Runtime;
+class Slider;
+class Text;
+class Toggle;
+} // namespace engine
+
+namespace scenes {
+
+// The three roots of the interface, all in the persistent scene: "UI", the canvas of every menu
+// page (the menu root); "GAME", the canvas of the in-climb page (the in-climb root); "OVERLAY",
+// always on and drawn over both, for what opens over any page (settings, modal, popup).
+struct MenuRoots {
+    engine::GameObject& menus;
+    engine::GameObject& game;
+    engine::GameObject& overlay;
+};
+
+// The pieces every page is made of, in one look (see the style table in MenuKit.cpp). Sizes are
+// reference pixels of the 1080 x 1920 canvas; anchors are 0..1 of the parent, (0, 0) top-left.
+
+// A full-screen page named by its menu name, with its canvas group: hidden and unusable unless
+// `visible` (the page the run shows first is the visible one).
+engine::GameObject& MakePage(engine::Runtime& rt, engine::GameObject& parent, const std::string& menuName,
+                             bool visible = false);
+// A panel of `size` pinned at `anchor`, with a rounded translucent back and its own canvas group.
+engine::GameObject& MakePanel(engine::Runtime& rt, engine::GameObject& parent, const std::string& name,
+                              engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 offset = {});
+// A labelled button named after the field that holds it.
+engine::Button& MakeButton(engine::Runtime& rt, engine::GameObject& parent, const std::string& name,
+                           const std::string& label, engine::Vector2 anchor, engine::Vector2 size,
+                           engine::Vector2 offset = {});
+// A text of a given size, centred in its box unless aligned otherwise later.
+engine::Text& MakeText(engine::Runtime& rt, engine::GameObject& parent, const std::string& name,
+                       const std::string& text, float fontSize, engine::Vector2 anchor, engine::Vector2 size,
+                       engine::Vector2 offset = {});
+// A switch with its caption to the left, on a row of `size`.
+engine::Toggle& MakeToggle(engine::Runtime& rt, engine::GameObject& parent, const std::string& name,
+                           const std::string& caption, engine::Vector2 anchor, engine::Vector2 size,
+                           engine::Vector2 offset = {});
+// A slider with its caption above it.
+engine::Slider& MakeSlider(engine::Runtime& rt, engine::GameObject& parent, const std::string& name,
+                           const std::string& caption, engine::Vector2 anchor, engine::Vector2 size,
+                           engine::Vector2 offset = {});
+
+} // namespace scenes

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "scenes/menus/MenuKit.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace scenes {
+
+// The title, location, route and route-detail pages, under the menu root.
+void BuildChoicePages(engine::Runtime& rt, MenuRoots& roots);
+// The in-climb page (the in-climb root itself), the pause page and the settings page.
+void BuildClimbPages(engine::Runtime& rt, MenuRoots& roots);
+// The success page, the player-selection page, the modal backdrop and the popup.
+void BuildResultPages(engine::Runtime& rt, MenuRoots& roots);
+
+// All of them, with the UIManager that switches the roots: built once, in the start scene.
+void BuildMenus(engine::Runtime& rt);
+
+} // namespace scenes
