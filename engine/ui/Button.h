@@ -12,6 +12,10 @@ namespace engine {
 class Button : public Component {
 public:
     bool interactable = true;
+    // What the keys press on a page: Return the default control, Escape the cancelling one
+    // (back, close, pause).
+    bool defaultAction = false;
+    bool cancelAction = false;
     std::vector<std::function<void()>> onClick;
     std::vector<std::function<void()>> onPointerDown;
     std::vector<std::function<void()>> onPointerUp;

@@ -8,3 +8,12 @@ void BuildResultPages(engine::Runtime& rt, MenuRoots& roots) {
 }
 
 } // namespace scenes
+
+namespace scenes {
+
+void BuildStatsList(engine::Runtime& rt, engine::GameObject& parent) {
+    (void)rt;
+    (void)parent;
+}
+
+} // namespace scenes
