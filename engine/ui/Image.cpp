@@ -60,6 +60,35 @@ void Image::DrawUi(UiPaint& paint) {
     DrawShape(paint, box, tint);
 }
 
+namespace {
+
+// Five points up, the inner corners at the golden share of the radius. The pieces (a pentagon in
+// the middle, one triangle a point) are laid hard-edged so no seam shows between them, and a
+// soft line round the outline smooths the edge.
+void DrawStar(ShapeBuilder& shapes, Vector2 centre, float radius, Color color) {
+    constexpr float kInner = 0.382f;
+    Vector2 outer[5], inner[5], outline[10];
+    for (int i = 0; i < 5; ++i) {
+        const float a = -kPi / 2 + i * 2 * kPi / 5;
+        const float b = a + kPi / 5;
+        outer[i] = centre + Vector2{std::cos(a), std::sin(a)} * radius;
+        inner[i] = centre + Vector2{std::cos(b), std::sin(b)} * (radius * kInner);
+        outline[2 * i] = outer[i];
+        outline[2 * i + 1] = inner[i];
+    }
+    const float feather = shapes.featherWidth();
+    shapes.SetFeather(0);
+    shapes.ConvexPolygon(inner, color);
+    for (int i = 0; i < 5; ++i) {
+        const Vector2 point[3] = {inner[(i + 4) % 5], outer[i], inner[i]};
+        shapes.ConvexPolygon(point, color);
+    }
+    shapes.SetFeather(feather);
+    shapes.Polyline(outline, 1, color, true);
+}
+
+} // namespace
+
 void Image::DrawShape(UiPaint& paint, const UiBox& box, Color tint) {
     ShapeBuilder& shapes = paint.context.shapes;
     const float half = std::min(box.size.x, box.size.y) / 2;
@@ -79,6 +108,12 @@ void Image::DrawShape(UiPaint& paint, const UiBox& box, Color tint) {
     case Shape::Ring: {
         const float thickness = std::min(ringThickness * paint.scale, half);
         shapes.Ring(box.center(), half - thickness / 2, thickness, tint);
+        return;
+    }
+    case Shape::Star: {
+        const Color rim{tint.r * 0.72f, tint.g * 0.6f, tint.b * 0.45f, tint.a};
+        DrawStar(shapes, box.center(), half, rim);
+        DrawStar(shapes, box.center(), half * 0.8f, tint);
         return;
     }
     }
@@ -106,6 +141,7 @@ void Image::DrawRadial(UiPaint& paint, const UiBox& box, Color tint, float fill)
         shapes.SetTransform(before);
         return;
     }
+    case Shape::Star:
     case Shape::Rectangle:
     case Shape::RoundedRectangle: {
         // A slice wide enough to reach every corner, cut to the box.

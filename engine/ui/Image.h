@@ -16,7 +16,8 @@ public:
     enum class FillMethod { Radial360, Horizontal, Vertical };
     // Radial: where the slice starts. Horizontal: Left or Right edge; vertical: Top or Bottom.
     enum class FillOrigin { Top, Right, Bottom, Left };
-    enum class Shape { Rectangle, RoundedRectangle, Ellipse, Ring };
+    // A star is five-pointed, with a rim a shade darker than its colour.
+    enum class Shape { Rectangle, RoundedRectangle, Ellipse, Ring, Star };
 
     float fillAmount = 0;
     Color color{1, 1, 1, 1};

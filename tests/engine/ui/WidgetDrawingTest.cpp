@@ -65,6 +65,24 @@ TEST_F(WidgetDrawingTest, ARadialFillCoversItsShareOfTheDiscClockwiseFromTheTop)
     }
 }
 
+TEST_F(WidgetDrawingTest, AStarIsSolidInsideWithItsPointsOutAndADarkerRim) {
+    // A 200-pixel star on screen, its centre at (200, 200).
+    auto& star = Element("Star", canvas, {200, 200}, {400, 400}).AddComponent<engine::Image>();
+    star.shape = engine::Image::Shape::Star;
+    star.color = {1, 0.8f, 0.2f, 1};
+    const Pixels p = Frame();
+    // No seam between the pieces: every pixel near the middle is the star's own colour.
+    for (int y = 182; y <= 218; y += 3)
+        for (int x = 182; x <= 218; x += 3)
+            EXPECT_TRUE(Near(p.At(x, y), star.color, 6.0f / 255)) << x << "," << y;
+    // The top point reaches up, the notch between two points stays empty, the rim is darker.
+    EXPECT_GT(p.At(200, 108).r, 0.3f);
+    EXPECT_LT(p.At(270, 110).r, 0.05f);
+    const engine::Color rim = p.At(200, 104);
+    EXPECT_LT(rim.b, 0.15f);
+    EXPECT_LT(rim.g, 0.7f);
+}
+
 TEST_F(WidgetDrawingTest, AButtonLooksPressedAndDisabled) {
     engine::GameObject& object = Element("Play", canvas, {100, 100}, {800, 400});
     auto& button = object.AddComponent<engine::Button>();
