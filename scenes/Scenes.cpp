@@ -35,7 +35,6 @@ void BuildStart(engine::Runtime& rt) {
     persistent.AddComponent<SceneLoader>();
     auto& menus = persistent.AddComponent<MenuFlowStandIn>();
     menus.climbingData = &rt.Asset<ClimbingData>("ClimbingData");
-    menus.launchData = &rt.Asset<LaunchData>("LaunchData");
     // Last: it loads the title scene, which must find the managers above.
     persistent.AddComponent<PersistentObjects>();
 

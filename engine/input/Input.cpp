@@ -27,6 +27,7 @@ void Input::BeginFrame() {
     std::fill(std::begin(pressed), std::end(pressed), false);
     std::fill(std::begin(released), std::end(released), false);
     mousePressed = mouseReleased = false;
+    wheel = 0;
     touchList.erase(std::remove_if(touchList.begin(), touchList.end(),
                                    [](const Touch& t) {
                                        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;

@@ -43,6 +43,8 @@ public:
     void TouchUp(int finger, Vector2 position);
     void MouseMove(Vector2 position);
     void MouseButton(bool down, Vector2 position);
+    // Notches the wheel turned this frame: positive away from the player (up), negative towards.
+    void MouseWheel(float notches) { wheel += notches; }
 
     // Game side.
     bool GetKey(Key key) const { return held[static_cast<int>(key)]; }
@@ -54,6 +56,7 @@ public:
     bool GetMouseButtonDown() const { return mousePressed; }
     bool GetMouseButtonUp() const { return mouseReleased; }
     Vector2 mousePosition() const { return mousePos; }
+    float mouseWheel() const { return wheel; }
 
     Vector2 screenSize{540, 960};
     DeviceKind deviceKind = DeviceKind::Desktop;
@@ -74,6 +77,7 @@ private:
     std::vector<Touch> touchList;
     bool mouseHeld = false, mousePressed = false, mouseReleased = false;
     Vector2 mousePos;
+    float wheel = 0;
     int vibrationCount = 0;
 };
 

@@ -212,24 +212,30 @@ void Runtime::BuildScene(const std::string& name) {
 void Runtime::DontDestroyOnLoad(GameObject& object) {
     GameObject* root = &object;
     while (root->transform().parent()) root = &root->transform().parent()->gameObject();
-    Scene& from = root->scene();
-    if (&from == persistent.get()) return;
+    MoveTree(*root, *persistent);
+}
+
+void Runtime::MoveTree(GameObject& top, Scene& to) {
     std::unordered_set<GameObject*> tree;
-    std::vector<GameObject*> open{root};
+    std::vector<GameObject*> open{&top};
     while (!open.empty()) {
         GameObject* o = open.back();
         open.pop_back();
-        tree.insert(o);
+        if (o->home != &to) tree.insert(o);
         for (Transform* child : o->transform().children()) open.push_back(&child->gameObject());
     }
-    auto& objects = from.objects;
-    auto split = std::stable_partition(objects.begin(), objects.end(),
-                                       [&](const std::unique_ptr<GameObject>& o) { return !tree.count(o.get()); });
-    for (auto it = split; it != objects.end(); ++it) {
-        (*it)->home = persistent.get();
-        persistent->objects.push_back(std::move(*it));
+    if (tree.empty()) return;
+    for (Scene* from : {persistent.get(), active.get()}) {
+        if (from == &to) continue;
+        auto& objects = from->objects;
+        auto split = std::stable_partition(objects.begin(), objects.end(),
+                                           [&](const std::unique_ptr<GameObject>& o) { return !tree.count(o.get()); });
+        for (auto it = split; it != objects.end(); ++it) {
+            (*it)->home = &to;
+            to.objects.push_back(std::move(*it));
+        }
+        objects.erase(split, objects.end());
     }
-    objects.erase(split, objects.end());
 }
 
 // ---------------------------------------------------------------- objects

@@ -84,6 +84,7 @@ public:
     void LoadSceneNow(const std::string& name);
     Scene* activeScene() const { return active.get(); }
     Scene& persistentScene() { return *persistent; }
+    // The object's whole tree, from its root down, moves to the persistent scene.
     void DontDestroyOnLoad(GameObject& object);
 
     // ---- objects ----
@@ -164,6 +165,8 @@ private:
     void Disable(Component& component);
     void DestroyComponent(Component& component);
     void DestroyTree(GameObject& object);
+    // Every object of the tree below `top` that lives in another loaded scene moves to `to`.
+    void MoveTree(GameObject& top, Scene& to);
     void EndBatch();
     void ApplySceneChange();
     void BuildScene(const std::string& name);

@@ -6,8 +6,6 @@
 #include "engine/tween/Tween.h"
 #include "game/content/ContentManager.h"
 #include "game/content/ClimbingData.h"
-#include "game/content/LaunchData.h"
-#include "game/content/ProgressManager.h"
 #include "game/content/SceneLoader.h"
 #include "game/core/EventManager.h"
 
@@ -16,7 +14,6 @@ namespace topout {
 namespace {
 
 constexpr const char* kTitleScene = "Island_Scene";
-constexpr const char* kTutorialArea = "Alpine";
 
 bool ChoicePressed() {
     const engine::Input& input = engine::Runtime::Current().input;
@@ -24,18 +21,6 @@ bool ChoicePressed() {
     for (const engine::Touch& t : input.touches())
         if (t.phase == engine::TouchPhase::Began) return true;
     return false;
-}
-
-// The first route below three stars in the first unlocked area that has one.
-const RouteMetadata* FirstOpenRoute() {
-    ProgressManager* progress = ProgressManager::instance();
-    for (const std::string& area : ContentManager::GetAreaIds()) {
-        if (!progress || !progress->IsAreaUnlocked(area)) continue;
-        if (const auto* routes = ContentManager::GetRoutesForArea(area))
-            for (const RouteMetadata& route : *routes)
-                if (ProgressManager::GetStars(route.routeID) < 3) return &route;
-    }
-    return ContentManager::GetRoute(ContentManager::kFirstRoute);
 }
 
 } // namespace
@@ -50,18 +35,6 @@ void MenuFlowStandIn::StartClimb(const std::string& routeID) {
 void MenuFlowStandIn::Awake() {
     EventManager::Subscribe(EventManager::MENU_TRANSITION_COMPLETE, this,
                             &MenuFlowStandIn::OnMenuTransitionComplete);
-    EventManager::Subscribe(EventManager::ROUTE_SELECTED, this, &MenuFlowStandIn::OnRouteSelected);
-}
-
-void MenuFlowStandIn::Start() {
-    if (!launchData || launchData->routeID.empty()) return;
-    const RouteMetadata* route = ContentManager::GetRoute(launchData->routeID);
-    if (!route) {
-        engine::Log::Error("route " + launchData->routeID + " is not in the catalogue");
-        return;
-    }
-    if (ContentManager* content = ContentManager::instance()) content->currentArea = route->sceneID;
-    StartClimb(route->routeID);
 }
 
 void MenuFlowStandIn::OnMenuTransitionComplete(const std::string& menuName) {
@@ -75,33 +48,8 @@ void MenuFlowStandIn::OnMenuTransitionComplete(const std::string& menuName) {
     }
 }
 
-void MenuFlowStandIn::OnRouteSelected(const std::string& routeID) {
-    if (climbingData) climbingData->nextRouteName = routeID;
-}
-
 void MenuFlowStandIn::Update() {
-    if (!ChoicePressed()) return;
-    if (menu == "TITLE_MENU") Play();
-    else if (menu == "SUCCESS_MENU") Next();
-}
-
-// The title's play button: the tutorial routes first, then the first route still open.
-void MenuFlowStandIn::Play() {
-    ContentManager* content = ContentManager::instance();
-    if (!content) return;
-    const RouteMetadata* route = nullptr;
-    if (!ProgressManager::TutorialDone()) {
-        content->currentArea = kTutorialArea;
-        ProgressManager* progress = ProgressManager::instance();
-        const bool firstDone = progress && progress->levelAttempts.Contains(ContentManager::kFirstRoute);
-        route = ContentManager::GetNextRoute(firstDone ? ContentManager::kFirstRoute : "");
-    }
-    if (!route) route = FirstOpenRoute();
-    // A route that cannot be played keeps the title page up, saying so.
-    if (!route || !ContentManager::ConfirmRouteFile(route->routeID)) return;
-    content->currentArea = route->sceneID;
-    menu = "GAME";
-    StartClimb(route->routeID);
+    if (menu == "SUCCESS_MENU" && ChoicePressed()) Next();
 }
 
 // The success page's next button; without a next route, back to the title.

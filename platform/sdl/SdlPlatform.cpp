@@ -306,6 +306,11 @@ void SdlPlatform::State::HandleEvent(const SDL_Event& event, engine::Input& inpu
                           PointToInput(static_cast<float>(event.button.x), static_cast<float>(event.button.y),
                                        windowPoints, drawablePixels));
         return;
+    case SDL_MOUSEWHEEL:
+        if (event.wheel.which == SDL_TOUCH_MOUSEID) return;
+        input.MouseWheel(static_cast<float>(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
+                                                                                          : event.wheel.y));
+        return;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

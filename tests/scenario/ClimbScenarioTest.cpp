@@ -214,8 +214,8 @@ TEST_F(ClimbScenario, ARouteFileWithNullListsIsTheRouteThatIsPlayed) {
     EXPECT_EQ(run.save, SaveFileText({{"null_lists", 3, 1, 3, true, true}}));
 }
 
-// The first open route of the first area cannot be read. Choosing it from the title says so and
-// stays there; a launch that skipped the check loads the area but starts nothing in its place.
+// The first route of the first area cannot be read. Choosing it on the route page says so and
+// the page stays; a launch that skipped the check loads the area but starts nothing in its place.
 // Either way the keys move nobody and nothing is recorded.
 TEST_F(ClimbScenario, AChosenRouteThatCannotBeReadIsNeverReplacedByAnother) {
     const fs::path dir = folder / "broken-content";
@@ -225,8 +225,11 @@ TEST_F(ClimbScenario, AChosenRouteThatCannotBeReadIsNeverReplacedByAnother) {
     const std::string problem = "route refusals cannot be played: routes/refusals.json: "
                                 "holdsData.lockArrayFlat: expected an array";
 
+    // This catalogue has no tutorial route, so Play opens the locations.
     Timeline fromTitle;
     fromTitle.Taps(1, "return");
+    fromTitle.Press(2.5, "Area_Alpine");
+    fromTitle.Press(4, "Route_refusals");
     fromTitle.Quit(fromTitle.Taps(kFirstCommand + 2, "up w up") + 2);
     const fs::path run = folder / "title";
     WriteFile(run / "input.txt", fromTitle.Text());
@@ -385,7 +388,8 @@ TEST_F(ClimbScenario, ACorruptSaveFileIsKeptAsideAndTheTopWritesAGoodOne) {
             ++complaints;
             EXPECT_TRUE(line.ends_with("; the file is kept as " + bad)) << line;
         }
-    EXPECT_EQ(complaints, 1);
+    // Read by the title page at start-up and again by the climb's route controller; kept aside once.
+    EXPECT_EQ(complaints, 2);
     EXPECT_EQ(ReadFile(bad), broken);
     EXPECT_EQ(Verdicts(run.log), std::vector<std::string>(16, "Go for it!"));
     EXPECT_EQ(run.save, kRightLeftRightSave);

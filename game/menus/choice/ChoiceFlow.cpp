@@ -1,0 +1,54 @@
+#include "game/menus/choice/ChoiceFlow.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/content/ContentManager.h"
+#include "game/content/ProgressManager.h"
+#include "game/core/EventManager.h"
+
+namespace topout::choice_flow {
+
+void RaiseStartSequence(const std::string& routeID) {
+    EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "GAME");
+    EventManager::TriggerEvent(EventManager::SCENE_CHANGE_STARTED, "GAME");
+    EventManager::TriggerEvent(EventManager::ENABLE_VISTA, "True");
+    EventManager::TriggerEvent(EventManager::ROUTE_SELECTED, routeID);
+}
+
+bool StartClimb(const std::string& routeID) {
+    const RouteMetadata* route = ContentManager::GetRoute(routeID);
+    if (!route || !ContentManager::ConfirmRouteFile(route->routeID)) return false;
+    StartCheckedClimb(*route);
+    return true;
+}
+
+void StartCheckedClimb(const RouteMetadata& route) {
+    if (ContentManager* content = ContentManager::instance()) content->currentArea = route.sceneID;
+    RaiseStartSequence(route.routeID);
+}
+
+std::string RouteStatusText(const std::string& routeID) {
+    if (ProgressManager::IsFlash(routeID)) return "Flashed";
+    if (ProgressManager::IsSend(routeID)) return "Sent";
+    return "Incomplete";
+}
+
+bool Usable(const engine::GameObject& object) {
+    if (!object.activeInHierarchy()) return false;
+    for (const engine::Transform* t = &object.transform(); t; t = t->parent())
+        if (const auto* group = t->gameObject().GetComponent<engine::CanvasGroup>();
+            group && !(group->interactable && group->blocksRaycasts))
+            return false;
+    return true;
+}
+
+engine::GameObject& MakeChild(engine::GameObject& parent, const std::string& name) {
+    engine::GameObject& child = parent.runtime().CreateObject(name);
+    // It joins the parent's scene, the persistent one for the menus.
+    child.SetParent(&parent);
+    return child;
+}
+
+} // namespace topout::choice_flow

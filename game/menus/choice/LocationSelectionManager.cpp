@@ -1,0 +1,185 @@
+#include "game/menus/choice/LocationSelectionManager.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/content/ContentManager.h"
+#include "game/content/ProgressManager.h"
+#include "game/core/EventManager.h"
+#include "game/menus/choice/Area.h"
+#include "game/menus/choice/AreaPicture.h"
+#include "game/menus/choice/CarouselView.h"
+#include "game/menus/choice/ChoiceFlow.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace topout {
+
+void LocationSelectionManager::Start() {
+    childCount = content ? static_cast<int>(content->transform().children().size()) : 0;
+    EventManager::Subscribe(EventManager::MENU_TRANSITION_COMPLETE, this, &LocationSelectionManager::OnContentSelected);
+    EventManager::Subscribe(EventManager::PROGRESS_UPDATE, this, &LocationSelectionManager::ProgressUpdate);
+    if (carousel) {
+        carousel->onDragStart = [this] { OnDragStart(); };
+        carousel->onDrag = [this] { OnDrag(); };
+        carousel->onEndDrag = [this] { OnEndDrag(); };
+    }
+}
+
+void LocationSelectionManager::OnContentSelected(const std::string& nextMenu) {
+    if (nextMenu != menuName || locationsSetup || !content || !areaTemplate) return;
+    ProgressManager* progress = ProgressManager::instance();
+    if (totalStarsTxt) totalStarsTxt->text = std::to_string(progress ? progress->GetTotalStars() : 0);
+
+    const std::vector<std::string> ids = ContentManager::GetAreaIds();
+    engine::Runtime& rt = gameObject().runtime();
+    if (pictures.size() < ids.size()) {
+        // Drawn once for the run, at the size the cards show them now.
+        const auto* rect = content->GetComponent<engine::RectTransform>();
+        const float scale = std::min(1.0f, rect ? rect->ScaleFactor(rt.input.screenSize) : 1.0f);
+        for (size_t i = pictures.size(); i < ids.size(); ++i)
+            pictures.push_back(PaintAreaPicture(rt, ids[i], std::max(1, static_cast<int>(pictureSize.x * scale)),
+                                                std::max(1, static_cast<int>(pictureSize.y * scale))));
+    }
+
+    positions.clear();
+    cards.clear();
+    for (size_t index = 0; index < ids.size(); ++index) {
+        const std::string& areaID = ids[index];
+        Area& area = areaTemplate(*content, "Area_" + areaID);
+        area.areaImages = pictures;
+        const AreaMetadata* meta = ContentManager::GetArea(areaID);
+        const bool unlocked = progress && progress->IsAreaUnlocked(areaID);
+        const engine::Vector2 stars = progress ? progress->StarsForArea(areaID) : engine::Vector2{};
+        area.Init(meta ? meta->displayName : areaID, static_cast<int>(index), unlocked, stars,
+                  meta ? static_cast<float>(meta->unlockPoints) : 0);
+        engine::GameObject& card = area.gameObject();
+        if (unlocked)
+            if (auto* button = card.GetComponent<engine::Button>())
+                button->onClick.push_back([this, areaID] {
+                    if (!choice_flow::Usable(gameObject())) return;
+                    EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "ROUTE_MENU");
+                    EventManager::TriggerEvent(EventManager::AREA_SELECTED, areaID);
+                    Leave();
+                });
+        positions.push_back(static_cast<float>(index) * Pitch());
+        cards.push_back(card.ref());
+    }
+    laidOutFor = -1;
+    Layout();
+    locationsSetup = true;
+}
+
+void LocationSelectionManager::ProgressUpdate(const std::string&) {
+    locationsSetup = false;
+    if (content) {
+        const std::vector<engine::Transform*> old = content->transform().children();
+        for (engine::Transform* child : old) gameObject().runtime().Destroy(child->gameObject());
+    }
+    OnContentSelected(menuName);
+}
+
+void LocationSelectionManager::OnDragStart() { dragStartOffset = Offset(); }
+
+void LocationSelectionManager::OnDrag() { isDragging = true; }
+
+void LocationSelectionManager::OnEndDrag() {
+    StartSequence(SetDragEnd());
+    const float at = Offset();
+    const int before = Aimed();
+    FindClosest(at, 0);
+    // A short flick still turns the carousel by one card.
+    if (Aimed() == before && std::fabs(at - dragStartOffset) > kFlick * Pitch()) Step(at > dragStartOffset ? 1 : -1);
+}
+
+engine::Co LocationSelectionManager::SetDragEnd() {
+    co_await engine::WaitForSecondsRealtime(kDragEndWait);
+    isDragging = false;
+}
+
+void LocationSelectionManager::FindClosest(float offset, float) {
+    float best = -1;
+    for (float position : positions) {
+        const float distance = std::fabs(offset - position);
+        if (best < 0 || distance < best) best = distance;
+    }
+    for (float position : positions)
+        if (std::fabs(offset - position) == best) newPos = position;
+}
+
+int LocationSelectionManager::Aimed() const {
+    int aimed = 0;
+    for (size_t i = 0; i < positions.size(); ++i)
+        if (std::fabs(positions[i] - newPos) < std::fabs(positions[static_cast<size_t>(aimed)] - newPos))
+            aimed = static_cast<int>(i);
+    return aimed;
+}
+
+void LocationSelectionManager::Step(int direction) {
+    if (positions.empty()) return;
+    const int to = std::clamp(Aimed() + direction, 0, static_cast<int>(positions.size()) - 1);
+    newPos = positions[static_cast<size_t>(to)];
+}
+
+void LocationSelectionManager::Back() {
+    if (!choice_flow::Usable(gameObject())) return;
+    EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "TITLE_MENU");
+    Leave();
+}
+
+float LocationSelectionManager::Offset() const { return carousel ? carousel->scrollOffset().x : 0; }
+
+// Cards sit side by side with room before the first and after the last, so any card can stand
+// in the middle of the viewport whatever the window's width.
+void LocationSelectionManager::Layout() {
+    if (!carousel || !content) return;
+    const auto* viewport = carousel->gameObject().GetComponent<engine::RectTransform>();
+    auto* row = content->GetComponent<engine::RectTransform>();
+    if (!viewport || !row) return;
+    const float width = viewport->CanvasRect(gameObject().runtime().input.screenSize).size.x;
+    if (width == laidOutFor) return;
+    laidOutFor = width;
+    const float margin = std::max(0.0f, (width - itemWidth) * 0.5f);
+    float x = margin;
+    for (const engine::Ref<engine::GameObject>& card : cards) {
+        if (auto* rect = card ? card->GetComponent<engine::RectTransform>() : nullptr) {
+            rect->anchorMin = {0, 0};
+            rect->anchorMax = {0, 1};
+            rect->pivot = {0, 0.5f};
+            rect->sizeDelta = {itemWidth, 0};
+            rect->anchoredPosition = {x, 0};
+        }
+        x += Pitch();
+    }
+    const float n = static_cast<float>(cards.size());
+    row->sizeDelta.x = n > 0 ? 2 * margin + n * itemWidth + (n - 1) * itemSpacing : 0;
+    carousel->ScrollTo({Offset(), 0});
+}
+
+void LocationSelectionManager::Ease() {
+    if (!carousel || isDragging) return;
+    const float at = Offset();
+    if (std::fabs(at - newPos) < 1) return;
+    const float dt = gameObject().runtime().time().unscaledDeltaTime;
+    carousel->ScrollTo({at + (newPos - at) * std::min(1.0f, dt * kEaseRate), 0});
+}
+
+void LocationSelectionManager::Update() {
+    Layout();
+    if (choice_flow::Usable(gameObject())) {
+        const engine::Input& input = gameObject().runtime().input;
+        if (input.GetKeyDown(engine::Key::Left)) Step(-1);
+        if (input.GetKeyDown(engine::Key::Right)) Step(1);
+        // Turning the wheel away from you goes back along the row, as a page scrolls up.
+        if (input.mouseWheel() > 0) Step(-1);
+        if (input.mouseWheel() < 0) Step(1);
+    }
+    Ease();
+}
+
+} // namespace topout

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Vector.h"
+#include "engine/scene/Component.h"
+
+#include <string>
+
+namespace engine {
+class GameObject;
+class Text;
+} // namespace engine
+
+namespace topout {
+
+// One row of the route list: the route's name, its grade ("V3") and three stars, filled for
+// those earned.
+class Route : public engine::Component {
+public:
+    engine::Text* nameTextMesh = nullptr;
+    engine::Text* gradeTextMesh = nullptr;
+    // The row the three stars are made in, and how they look.
+    engine::GameObject* stars = nullptr;
+    float starSize = 64;
+    float starSpacing = 8;
+    engine::Color starFilled;
+    engine::Color starEmpty;
+
+    Route();
+
+    void Init(const std::string& name, int grade, int starsFilled);
+};
+
+} // namespace topout

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Vector.h"
+#include "game/menus/BaseMenu.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+} // namespace engine
+
+namespace topout {
+
+class ClimbingData;
+
+// One route's card: its name, status ("Flashed", "Sent", "Incomplete"), best moves ("-" before
+// any top) and the move counts each of its three stars asks for, the earned stars filled. It
+// always shows the route chosen last; Play climbs it, the player-select button opens the
+// character choice and Back returns to the area's routes.
+class RouteDetailManager : public BaseMenu {
+public:
+    std::string menuName = "ROUTE_DETAIL_MENU";
+    engine::Button* playBtn = nullptr;
+    engine::Button* playerSelectBtn = nullptr;
+    engine::Text* nameTextMesh = nullptr;
+    engine::Text* statusTextMesh = nullptr;
+    engine::Text* moveTextMesh = nullptr;
+    std::vector<engine::Text*> starThreshTextMeshes;
+    std::vector<engine::Image*> starObjects;
+    ClimbingData* climbingData = nullptr;
+    engine::Color starFilled;
+    engine::Color starEmpty;
+
+    RouteDetailManager();
+
+    std::string GetName() const override { return menuName; }
+    void OnRouteSelected(const std::string& routeID);
+    void OnGameStarted(const std::string& context);
+    void Play();
+    void Back();
+
+protected:
+    void Start() override;
+};
+
+} // namespace topout

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <string>
+
+namespace engine {
+class Button;
+class CanvasGroup;
+} // namespace engine
+
+namespace topout {
+
+class ProgressManager;
+
+// The title page, the one showing when the game starts. It reads the save game when it is
+// created, so every page after it shows the player's progress. Play opens the locations once
+// the tutorial is done, and before that goes straight into the next tutorial route; the
+// player-select button opens the character choice. It fades in over 1 s when a transition to it
+// completes, and fades out when the player leaves it or any other page is called up over it.
+class TitleMenuManager : public engine::Component {
+public:
+    static constexpr float kFadeTime = 1;
+
+    std::string menuName = "TITLE_MENU";
+    engine::Button* playButton = nullptr;
+    engine::Button* playerSelectBtn = nullptr;
+
+    void OnTransitionComplete(const std::string& nextMenu);
+    // Another page was called up: the title makes way for it.
+    void OnTransitionStarted(const std::string& nextMenu);
+    std::string GetName() const { return menuName; }
+    void FadeOut();
+    void OnPlay();
+    void OnPlayerSelect();
+
+    // The route Play starts while the tutorial is not done: the one after "right_left_right"
+    // once that has a record, else "right_left_right" itself; empty when the tutorial area has
+    // none left below three stars.
+    static std::string NextTutorialRoute();
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    engine::CanvasGroup* group() const;
+};
+
+} // namespace topout
