@@ -43,6 +43,9 @@ const float kSmall = engine::StyleOf(engine::TextRole::Small).referenceSize;
 constexpr engine::Color kInk = engine::kTextDark;
 constexpr engine::Color kInkSoft{0x23 / 255.0f, 0x30 / 255.0f, 0x3F / 255.0f, 0.65f};
 constexpr engine::Color kCard{1, 1, 1, 0.94f};
+constexpr engine::Color kCardShadow{0, 0, 0, 0.22f};
+constexpr Vector2 kCardShadowOffset{10, 14};
+constexpr float kCardRadius = 40;
 // An unearned star on a white card: the ink, faint.
 constexpr engine::Color kStarOnCard{0x23 / 255.0f, 0x30 / 255.0f, 0x3F / 255.0f, 0.18f};
 constexpr engine::Color kGradeBadge{0x1E / 255.0f, 0x7F / 255.0f, 0x74 / 255.0f, 1};
@@ -129,17 +132,22 @@ Area& MakeAreaCard(engine::GameObject& content, const std::string& name, const L
     Rect(card);
     Hittable(card);
     card.AddComponent<engine::Button>();
-    auto& back = card.AddComponent<engine::Image>();
-    back.shape = engine::Image::Shape::RoundedRectangle;
-    back.cornerRadius = 40;
-    back.color = look::kCard;
-    back.dropShadow = true;
     auto& area = card.AddComponent<Area>();
 
     // Children made at run time follow the card across scene loads.
     auto child = [&](engine::GameObject& parent, const std::string& childName) -> engine::GameObject& {
         return choice_flow::MakeChild(parent, childName);
     };
+    // A soft shadow a little down-right of the card, then the card itself.
+    for (const bool shadow : {true, false}) {
+        engine::GameObject& layer = child(card, shadow ? "Shadow" : "Back");
+        Rect(layer).Stretch();
+        if (shadow) Rect(layer).anchoredPosition = look::kCardShadowOffset;
+        auto& image = layer.AddComponent<engine::Image>();
+        image.shape = engine::Image::Shape::RoundedRectangle;
+        image.cornerRadius = look::kCardRadius;
+        image.color = shadow ? look::kCardShadow : look::kCard;
+    }
     engine::GameObject& picture = child(card, "Picture");
     const Vector2 inset{24, 24};
     Rect(picture).Pin({0.5f, 0}, page.pictureSize, {0, inset.y});
@@ -154,13 +162,13 @@ Area& MakeAreaCard(engine::GameObject& content, const std::string& name, const L
     area.nameTextMesh->color = look::kInk;
 
     engine::GameObject& stats = child(card, "Stats");
-    Rect(stats).Pin({0.5f, 1}, {page.itemWidth - 2 * inset.x, 70}, {30, -90});
+    Rect(stats).Pin({0.5f, 1}, {page.itemWidth - 2 * inset.x, 70}, {0, -90});
     area.statsTextMesh = &stats.AddComponent<engine::Text>();
     area.statsTextMesh->fontSize = look::kBody;
     area.statsTextMesh->color = look::kInkSoft;
 
     engine::GameObject& star = child(card, "StarMark");
-    Rect(star).Pin({0.5f, 1}, {60, 60}, {-70, -95});
+    Rect(star).Pin({0.5f, 1}, {60, 60}, {-90, -95});
     auto& starImage = star.AddComponent<engine::Image>();
     starImage.shape = engine::Image::Shape::Star;
     starImage.color = star_style::kFilled;
@@ -228,7 +236,7 @@ void BuildLocations(engine::Runtime& rt, engine::GameObject& menus) {
         return MakeAreaCard(content, name, *self);
     };
 
-    MakeText(rt, page, "Hint", "Drag or use the arrow keys to look around", look::kSmall, {0.5f, 1}, {1000, 60},
+    MakeText(rt, page, "Hint", "Tap an open area to see its routes", look::kSmall, {0.5f, 1}, {1000, 60},
              {0, -150});
 }
 

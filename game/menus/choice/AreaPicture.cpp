@@ -23,8 +23,9 @@ namespace {
 
 // Where the picture is taken from: in front of the wall's foot, a little above the ground,
 // so the far layers rise over the near ones.
-constexpr engine::Vector3 kEye{3, 1.5f, -9};
+constexpr engine::Vector3 kEye{3, -0.5f, -9};
 constexpr float kFieldOfView = 60;
+constexpr float kPitch = -12;
 
 } // namespace
 
@@ -38,6 +39,7 @@ engine::TextureId PaintAreaPicture(engine::Runtime& rt, const std::string& areaI
     engine::GameObject& stage = rt.CreateObject("AreaPicture_" + areaID);
     stage.SetActive(false);
     stage.transform().localPosition = kEye;
+    stage.transform().localEulerAngles = {kPitch, 0, 0};
     auto& camera = stage.AddComponent<engine::Camera>();
     camera.orthographic = false;
     camera.fieldOfView = kFieldOfView;

@@ -47,6 +47,8 @@ void LocationSelectionManager::OnContentSelected(const std::string& nextMenu) {
                                                 std::max(1, static_cast<int>(pictureSize.y * scale))));
     }
 
+    // The card aimed at stays the one aimed at.
+    const int aimed = Aimed();
     positions.clear();
     cards.clear();
     for (size_t index = 0; index < ids.size(); ++index) {
@@ -67,11 +69,11 @@ void LocationSelectionManager::OnContentSelected(const std::string& nextMenu) {
                     EventManager::TriggerEvent(EventManager::AREA_SELECTED, areaID);
                     Leave();
                 });
-        positions.push_back(static_cast<float>(index) * Pitch());
+        positions.push_back(0);
         cards.push_back(card.ref());
     }
     laidOutFor = -1;
-    Layout();
+    Layout(aimed);
     locationsSetup = true;
 }
 
@@ -135,16 +137,24 @@ void LocationSelectionManager::Back() {
 float LocationSelectionManager::Offset() const { return carousel ? carousel->scrollOffset().x : 0; }
 
 // Cards sit side by side with room before the first and after the last, so any card can stand
-// in the middle of the viewport whatever the window's width.
-void LocationSelectionManager::Layout() {
+// in the middle of the viewport whatever the window's width; `positions` follow the layout.
+void LocationSelectionManager::Layout(int aimed) {
     if (!carousel || !content) return;
     const auto* viewport = carousel->gameObject().GetComponent<engine::RectTransform>();
-    auto* row = content->GetComponent<engine::RectTransform>();
-    if (!viewport || !row) return;
+    auto* rowRect = content->GetComponent<engine::RectTransform>();
+    if (!viewport || !rowRect) return;
     const float width = viewport->CanvasRect(gameObject().runtime().input.screenSize).size.x;
     if (width == laidOutFor) return;
     laidOutFor = width;
-    const float margin = std::max(0.0f, (width - itemWidth) * 0.5f);
+    const float n = static_cast<float>(cards.size());
+    const float row = n > 0 ? n * itemWidth + (n - 1) * itemSpacing : 0;
+    // A wide window shows every card at once, the row centred; otherwise one card stands in the
+    // middle at a time.
+    const bool fits = row <= width;
+    const float margin = fits ? (width - row) * 0.5f : std::max(0.0f, (width - itemWidth) * 0.5f);
+    for (size_t i = 0; i < positions.size(); ++i) positions[i] = fits ? 0 : static_cast<float>(i) * Pitch();
+    if (!positions.empty())
+        newPos = positions[static_cast<size_t>(std::clamp(aimed, 0, static_cast<int>(positions.size()) - 1))];
     float x = margin;
     for (const engine::Ref<engine::GameObject>& card : cards) {
         if (auto* rect = card ? card->GetComponent<engine::RectTransform>() : nullptr) {
@@ -156,8 +166,7 @@ void LocationSelectionManager::Layout() {
         }
         x += Pitch();
     }
-    const float n = static_cast<float>(cards.size());
-    row->sizeDelta.x = n > 0 ? 2 * margin + n * itemWidth + (n - 1) * itemSpacing : 0;
+    rowRect->sizeDelta.x = 2 * margin + row;
     carousel->ScrollTo({Offset(), 0});
 }
 
@@ -170,7 +179,7 @@ void LocationSelectionManager::Ease() {
 }
 
 void LocationSelectionManager::Update() {
-    Layout();
+    Layout(Aimed());
     if (choice_flow::Usable(gameObject())) {
         const engine::Input& input = gameObject().runtime().input;
         if (input.GetKeyDown(engine::Key::Left)) Step(-1);

@@ -19,8 +19,8 @@ namespace topout {
 class Area;
 class CarouselView;
 
-// The location page: a carousel of area cards, one screen-centred card at a time. A drag scrolls
-// it; when the finger lets go the carousel eases to the nearest card (or on to the next one
+// The location page: a carousel of area cards, one centred card at a time (a window wide enough
+// for all of them shows them side by side). A drag scrolls it; when the finger lets go the carousel eases to the nearest card (or on to the next one
 // after a flick), and the arrow keys and the mouse wheel step it card by card. An open area's
 // card opens its routes; a locked one does nothing. The cards are made the first time the page
 // opens and again whenever the player's stars grow.
@@ -72,7 +72,8 @@ protected:
     void Update() override;
 
 private:
-    void Layout();
+    // Places the cards for the viewport's width, aiming at card `aimed`.
+    void Layout(int aimed);
     void Ease();
     float Offset() const;
     float Pitch() const { return itemWidth + itemSpacing; }
