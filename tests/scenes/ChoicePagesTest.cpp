@@ -153,6 +153,8 @@ struct PlayCase {
     std::vector<std::string> events;
 };
 
+void PrintTo(const PlayCase& c, std::ostream* out) { *out << c.name; }
+
 class TitlePlay : public ChoicePages, public ::testing::WithParamInterface<PlayCase> {};
 
 TEST_P(TitlePlay, StartsTheNextTutorialRouteOrOpensTheLocations) {
