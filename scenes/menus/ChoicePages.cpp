@@ -24,6 +24,7 @@
 #include "game/menus/choice/RouteSelectionManager.h"
 #include "game/menus/choice/StarStyle.h"
 #include "game/menus/choice/TitleMenuManager.h"
+#include "game/menus/choice/WideLayout.h"
 #include "scenes/Wiring.h"
 
 namespace scenes {
@@ -82,6 +83,14 @@ engine::Button& BackButton(engine::Runtime& rt, engine::GameObject& page) {
     return back;
 }
 
+// Where the element stands in a landscape window.
+void WhenWide(engine::GameObject& object, Vector2 anchor, Vector2 size, Vector2 offset) {
+    auto& wide = object.AddComponent<WideLayout>();
+    wide.wideAnchor = anchor;
+    wide.wideSize = size;
+    wide.wideOffset = offset;
+}
+
 engine::Image& Star(engine::Runtime& rt, engine::GameObject& parent, const std::string& name, Vector2 anchor,
                     float size, Vector2 offset = {}) {
     engine::GameObject& object = Child(rt, &parent, name);
@@ -95,7 +104,9 @@ engine::Image& Star(engine::Runtime& rt, engine::GameObject& parent, const std::
 // ---- title ----
 
 void BuildTitle(engine::Runtime& rt, engine::GameObject& menus) {
-    engine::GameObject& page = MakePage(rt, menus, "TITLE_MENU", true);
+    // The page showing first, unless the command line asked for a climb straight away.
+    const bool launched = !rt.Asset<LaunchData>("LaunchData").routeID.empty();
+    engine::GameObject& page = MakePage(rt, menus, "TITLE_MENU", !launched);
     page.AddComponent<PageKeys>();
     auto& title = page.AddComponent<TitleMenuManager>();
 
@@ -347,8 +358,11 @@ void BuildRouteDetail(engine::Runtime& rt, engine::GameObject& menus) {
         if (self) self->Back();
     });
 
-    engine::GameObject& card = MakePanel(rt, page, "RouteCard", {0.5f, 0.42f}, {look::kColumn, 1000});
-    engine::Text& name = MakeText(rt, card, "nameTextMesh", "", look::kTitle, {0.5f, 0}, {880, 130}, {0, 60});
+    // In a landscape window the buttons stand beside the card.
+    const Vector2 cardSize{look::kColumn, 1000};
+    engine::GameObject& card = MakePanel(rt, page, "RouteCard", {0.5f, 0.42f}, cardSize);
+    WhenWide(card, {0.5f, 0.5f}, cardSize, {-520, 60});
+    engine::Text& name = MakeText(rt, card, "nameTextMesh", "", look::kHeading, {0.5f, 0}, {880, 130}, {0, 60});
     name.bold = true;
     detail.nameTextMesh = &name;
     detail.statusTextMesh = &MakeText(rt, card, "statusTextMesh", "", look::kHeading, {0.5f, 0}, {880, 90}, {0, 200});
@@ -381,8 +395,10 @@ void BuildRouteDetail(engine::Runtime& rt, engine::GameObject& menus) {
     play.defaultAction = true;
     if (auto* face = play.gameObject().GetComponent<engine::ButtonGraphic>()) face->fontSize = look::kHeading;
     detail.playBtn = &play;
+    WhenWide(play.gameObject(), {0.5f, 0.5f}, look::kMainButton, {520, -20});
     detail.playerSelectBtn =
         &Button(rt, page, "playerSelectBtn", "Choose climber", {0.5f, 1}, look::kSecondButton, {0, -90});
+    WhenWide(detail.playerSelectBtn->gameObject(), {0.5f, 0.5f}, look::kSecondButton, {520, 170});
 }
 
 } // namespace
