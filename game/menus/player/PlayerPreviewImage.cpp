@@ -27,8 +27,9 @@ constexpr engine::Color kSeam = Rgb(0xC4AA82);
 constexpr engine::Color kBolt = Rgb(0x6B5B45);
 constexpr engine::Color kHoldDark = Rgb(0x1E7F74);
 constexpr engine::Color kHoldBright = Rgb(0x2BB3A3);
-// The figure spans about three cells of the box's height.
-constexpr float kCellsHigh = 3.2f;
+// The box is this many cells high; the hands' hold sits this far down it.
+constexpr float kCellsHigh = 2.3f;
+constexpr float kHandsAt = 0.3f;
 constexpr float kRadius = 36;
 
 void Hold(engine::ShapeBuilder& s, engine::Vector2 at, float cell, float width) {
@@ -67,7 +68,7 @@ void PlayerPreviewImage::DrawUi(engine::UiPaint& paint) {
         s.VerticalGradient(box.min + engine::Vector2{0, box.size.y * 0.5f}, {box.size.x, box.size.y * 0.5f},
                            engine::ui_style::WithAlpha(kPlywoodLow, 0), kPlywoodLow);
         const float cell = box.size.y / kCellsHigh;
-        const engine::Vector2 root{box.center().x, box.min.y + cell * 1.05f};
+        const engine::Vector2 root{box.center().x, box.min.y + box.size.y * kHandsAt};
         // Seams every few cells and a bolt hole at every cell, counted from the hands' hold.
         for (int k = -3; k <= 3; ++k) {
             const float x = root.x + (static_cast<float>(k) + 0.5f) * cell * 2;
