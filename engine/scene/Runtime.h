@@ -73,6 +73,8 @@ public:
     // Wall-clock seconds the last frame spent drawing: building the draw list and handing it
     // to the platform. For --stats only; nothing the game does depends on it.
     double lastDrawSeconds() const { return drawSeconds; }
+    // A web address for the platform's browser; false without a platform that has one.
+    bool OpenUrl(const std::string& url);
 
     // ---- scenes ----
     using SceneBuilder = std::function<void(Runtime&)>;

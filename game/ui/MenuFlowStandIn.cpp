@@ -82,7 +82,6 @@ void MenuFlowStandIn::OnRouteSelected(const std::string& routeID) {
 void MenuFlowStandIn::Update() {
     if (!ChoicePressed()) return;
     if (menu == "TITLE_MENU") Play();
-    else if (menu == "SUCCESS_MENU") Next();
 }
 
 // The title's play button: the tutorial routes first, then the first route still open.
@@ -102,21 +101,6 @@ void MenuFlowStandIn::Play() {
     content->currentArea = route->sceneID;
     menu = "GAME";
     StartClimb(route->routeID);
-}
-
-// The success page's next button; without a next route, back to the title.
-void MenuFlowStandIn::Next() {
-    const std::string current = climbingData && climbingData->routeRuntime ? climbingData->routeRuntime->routeID : "";
-    const RouteMetadata* next = ContentManager::GetNextRoute(current);
-    if (!next) {
-        menu = "GAME";
-        EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "LOCATION_MENU");
-        return;
-    }
-    // A next route that cannot be played keeps the success page up, saying so.
-    if (!ContentManager::ConfirmRouteFile(next->routeID)) return;
-    menu = "GAME";
-    StartClimb(next->routeID);
 }
 
 } // namespace topout

@@ -11,8 +11,8 @@ class LaunchData;
 
 // Stands in for the menu pages until they exist: it does the least they do so that a climb can
 // be chosen, loaded, played and followed by the next one. The in-climb page loads the current
-// area's scene 1 s after its transition completes; the route pages remember the chosen route. On the title page and
-// on the success page, Return, a click or a touch stands for the page's main button.
+// area's scene 1 s after its transition completes; the route pages remember the chosen route. On the title page,
+// Return, a click or a touch stands for the page's main button.
 class MenuFlowStandIn : public engine::Component {
 public:
     static constexpr float kAreaLoadDelay = 1;
@@ -35,7 +35,6 @@ protected:
 
 private:
     void Play();
-    void Next();
     std::string menu = "TITLE_MENU";
 };
 

@@ -213,6 +213,24 @@ TEST_F(LifecycleTest, DontDestroyOnLoadObjectsSurviveASceneChange) {
     EXPECT_EQ(rt.Find("keeper"), keeper.Get());
 }
 
+TEST_F(LifecycleTest, ChildrenMadeUnderAKeptObjectAfterItWasKeptGoWithItOnTheNextCall) {
+    GameObject* late = nullptr;
+    rt.RegisterScene("A", [&late](Runtime& r) {
+        GameObject& root = r.CreateObject("root");
+        r.DontDestroyOnLoad(root);
+        late = &r.CreateObject("late");
+        late->SetParent(&root);
+        r.DontDestroyOnLoad(root);
+    });
+    rt.RegisterScene("B", [](Runtime&) {});
+    rt.LoadSceneNow("A");
+    Ref<GameObject> child = late->ref();
+    rt.LoadScene("B");
+    rt.Frame(1.0 / 60);
+    ASSERT_TRUE(child);
+    EXPECT_EQ(&child->scene(), &rt.persistentScene());
+}
+
 // A probe of a given place in the phases.
 class Ordered : public Probe {
 public:
