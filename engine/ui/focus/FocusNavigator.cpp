@@ -1,0 +1,158 @@
+#include "engine/ui/focus/FocusNavigator.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/focus/Controls.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+bool HasGroup(const GameObject& object) {
+    const CanvasGroup* group = object.GetComponent<CanvasGroup>();
+    return group && group->enabled();
+}
+
+// The outermost object with a canvas group from `control` up to `layer`, `layer` itself when
+// none has one.
+const GameObject* PageOf(const GameObject& control, const GameObject& layer) {
+    const GameObject* page = &layer;
+    for (const Transform* t = &control.transform(); t; t = t->parent()) {
+        const GameObject& object = t->gameObject();
+        if (HasGroup(object)) page = &object;
+        if (&object == &layer) break;
+    }
+    return page;
+}
+
+bool IsUnder(const GameObject& object, const GameObject& ancestor) {
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        if (&t->gameObject() == &ancestor) return true;
+    return false;
+}
+
+Button* FirstWith(const std::vector<Button*>& controls, bool Button::*flag) {
+    for (Button* button : controls)
+        if (button->*flag) return button;
+    return nullptr;
+}
+
+bool Contains(const std::vector<Button*>& controls, const Button* button) {
+    return std::find(controls.begin(), controls.end(), button) != controls.end();
+}
+
+bool CentreOf(const Button& button, Vector2 screen, Vector2& centre) {
+    const RectTransform* rect = button.gameObject().GetComponent<RectTransform>();
+    if (!rect) return false;
+    centre = rect->ScreenRect(screen).center();
+    return true;
+}
+
+} // namespace
+
+Ref<FocusNavigator> FocusNavigator::live;
+
+bool FocusNavigator::HasFocus(const Button& button) {
+    const FocusNavigator* navigator = live.Get();
+    return navigator && navigator->focus.Get() == &button;
+}
+
+void FocusNavigator::OnEnable() {
+    if (!live) live = refAs<FocusNavigator>();
+}
+
+void FocusNavigator::OnDisable() {
+    if (live.Get() == this) live = Ref<FocusNavigator>();
+    focus = Ref<Button>();
+}
+
+void FocusNavigator::Update() { Process(); }
+
+FocusNavigator::Page FocusNavigator::TopPage() const {
+    for (const Ref<GameObject>& ref : layers) {
+        GameObject* layer = ref.Get();
+        if (!layer || !layer->activeInHierarchy()) continue;
+        std::vector<Button*> usable = UsableControlsUnder(*layer);
+        if (usable.empty()) continue;
+        Button* anchor = Contains(usable, focus.Get()) ? focus.Get() : usable.back();
+        const GameObject* page = PageOf(anchor->gameObject(), *layer);
+        std::erase_if(usable, [page](Button* b) { return !IsUnder(b->gameObject(), *page); });
+        return {layer, std::move(usable)};
+    }
+    return {};
+}
+
+void FocusNavigator::Process() {
+    const Input& input = gameObject().runtime().input;
+    const Page page = TopPage();
+    const bool climbing = page.layer && page.layer == climbLayer.Get();
+    if (climbing || !Contains(page.controls, focus.Get())) focus = Ref<Button>();
+    if (!page.layer) return;
+
+    if (!climbing) {
+        Hover(page);
+        constexpr struct {
+            Key key;
+            Vector2 direction; // screen pixels, y down
+        } kArrows[] = {{Key::Left, {-1, 0}}, {Key::Right, {1, 0}}, {Key::Up, {0, -1}}, {Key::Down, {0, 1}}};
+        for (const auto& arrow : kArrows)
+            if (input.GetKeyDown(arrow.key)) Move(page, arrow.direction);
+    }
+    // A press may change the pages: it comes last, and only one a frame.
+    if (input.GetKeyDown(Key::Return)) {
+        Button* target = focus ? focus.Get() : FirstWith(page.controls, &Button::defaultAction);
+        if (target) target->Press();
+    } else if (input.GetKeyDown(Key::Escape)) {
+        if (Button* target = FirstWith(page.controls, &Button::cancelAction)) target->Press();
+    }
+}
+
+void FocusNavigator::Move(const Page& page, Vector2 direction) {
+    if (!focus) {
+        Button* start = FirstWith(page.controls, &Button::defaultAction);
+        if (!start) start = page.controls.front();
+        focus = start->refAs<Button>();
+        return;
+    }
+    const Vector2 screen = gameObject().runtime().input.screenSize;
+    Vector2 from;
+    if (!CentreOf(*focus, screen, from)) return;
+    // Straight ahead beats off to the side: a control one row over costs double its offset.
+    Button* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    for (Button* candidate : page.controls) {
+        Vector2 at;
+        if (candidate == focus.Get() || !CentreOf(*candidate, screen, at)) continue;
+        const Vector2 offset = at - from;
+        const float along = offset.x * direction.x + offset.y * direction.y;
+        if (along < 0.5f) continue;
+        const float aside = std::fabs(offset.x * direction.y - offset.y * direction.x);
+        const float score = along + 2 * aside;
+        if (score < bestScore) {
+            bestScore = score;
+            best = candidate;
+        }
+    }
+    if (best) focus = best->refAs<Button>();
+}
+
+void FocusNavigator::Hover(const Page& page) {
+    const Input& input = gameObject().runtime().input;
+    const Vector2 mouse = input.mousePosition();
+    const bool moved = !(mouse == lastMouse);
+    lastMouse = mouse;
+    if (!moved || input.mouseAsTouch) return;
+    const Vector2 screen = input.screenSize;
+    const PointerTarget target = FindPointerTarget({mouse.x, screen.y - mouse.y}, screen);
+    if (target.button && Contains(page.controls, target.button)) focus = target.button->refAs<Button>();
+}
+
+} // namespace engine
