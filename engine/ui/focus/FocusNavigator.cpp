@@ -151,6 +151,8 @@ void FocusNavigator::Hover(const Page& page) {
     lastMouse = mouse;
     if (!moved || input.mouseAsTouch) return;
     const Vector2 screen = input.screenSize;
+    // Controls made or moved this frame are hit where they now are.
+    UpdateUiRects(screen);
     const PointerTarget target = FindPointerTarget({mouse.x, screen.y - mouse.y}, screen);
     if (target.button && Contains(page.controls, target.button)) focus = target.button->refAs<Button>();
 }
