@@ -49,11 +49,17 @@ bool Contains(const std::vector<Button*>& controls, const Button* button) {
     return std::find(controls.begin(), controls.end(), button) != controls.end();
 }
 
-bool CentreOf(const Button& button, Vector2 screen, Vector2& centre) {
+bool BoxOf(const Button& button, Vector2 screen, UiBox& box) {
     const RectTransform* rect = button.gameObject().GetComponent<RectTransform>();
     if (!rect) return false;
-    centre = rect->ScreenRect(screen).center();
+    box = rect->ScreenRect(screen);
     return true;
+}
+
+// The extents of two boxes across the direction overlap: one lies straight ahead of the other.
+bool InBeam(const UiBox& a, const UiBox& b, Vector2 direction) {
+    if (direction.x != 0) return a.min.y < b.max().y && b.min.y < a.max().y;
+    return a.min.x < b.max().x && b.min.x < a.max().x;
 }
 
 } // namespace
@@ -123,19 +129,21 @@ void FocusNavigator::Move(const Page& page, Vector2 direction) {
         return;
     }
     const Vector2 screen = gameObject().runtime().input.screenSize;
-    Vector2 from;
-    if (!CentreOf(*focus, screen, from)) return;
-    // Straight ahead beats off to the side: a control one row over costs double its offset.
+    UiBox from;
+    if (!BoxOf(*focus, screen, from)) return;
+    // Straight ahead first (a switch at the end of the row below counts as below); off to the
+    // side only when nothing is ahead, and then a sideways step costs double.
+    constexpr float kOffBeam = 1e6f;
     Button* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
     for (Button* candidate : page.controls) {
-        Vector2 at;
-        if (candidate == focus.Get() || !CentreOf(*candidate, screen, at)) continue;
-        const Vector2 offset = at - from;
+        UiBox box;
+        if (candidate == focus.Get() || !BoxOf(*candidate, screen, box)) continue;
+        const Vector2 offset = box.center() - from.center();
         const float along = offset.x * direction.x + offset.y * direction.y;
         if (along < 0.5f) continue;
         const float aside = std::fabs(offset.x * direction.y - offset.y * direction.x);
-        const float score = along + 2 * aside;
+        const float score = InBeam(from, box, direction) ? along : kOffBeam + along + 2 * aside;
         if (score < bestScore) {
             bestScore = score;
             best = candidate;

@@ -146,6 +146,20 @@ TEST_F(FocusNavigatorTest, ArrowsWalkAGridOfButtonsToTheNearestOneInTheirDirecti
     EXPECT_EQ(Focused(), "none");
 }
 
+TEST_F(FocusNavigatorTest, ASwitchAtTheEndOfTheRowBelowIsStraightBelow) {
+    // A settings column: a wide button, a small switch at the right end of the next row, and a
+    // wide button nearer to straight below the first but further down.
+    engine::GameObject& settings = Page(menus, "SettingsMenu");
+    Control(settings, "resetProgressBtn", {100, 300}, {600, 120}).defaultAction = true;
+    Control(settings, "soundToggle", {540, 500}, {160, 88});
+    Control(settings, "settingsCloseBtn", {100, 700}, {600, 120});
+    Tap(Key::Down);
+    Tap(Key::Down);
+    EXPECT_EQ(Focused(), "soundToggle");
+    Tap(Key::Down);
+    EXPECT_EQ(Focused(), "settingsCloseBtn");
+}
+
 TEST_F(FocusNavigatorTest, OnTheInClimbRootOnlyReturnAndEscapeAct) {
     Control(game, "pauseBtn", {900, 100}).cancelAction = true;
     Control(game, "vistaToggle", {900, 300});
