@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiGraphic.h"
@@ -33,8 +34,14 @@ bool MatchesPath(const GameObject& object, const std::vector<std::string_view>& 
     return want == 0;
 }
 
+// Nothing below a faded-out or locked group can be pressed: the hidden pages cost no more.
+bool ClosesBranch(const GameObject& object) {
+    const CanvasGroup* group = object.GetComponent<CanvasGroup>();
+    return group && group->enabled() && (!(group->alpha > 0) || !group->interactable || !group->blocksRaycasts);
+}
+
 void CollectUsable(GameObject& object, std::vector<Button*>& found) {
-    if (!object.activeSelf() || object.destroyed()) return;
+    if (!object.activeSelf() || object.destroyed() || ClosesBranch(object)) return;
     if (Button* button = object.GetComponent<Button>(); button && IsUsable(*button)) found.push_back(button);
     for (Transform* child : object.transform().children())
         CollectUsable(child->gameObject(), found);

@@ -98,7 +98,8 @@ TEST_F(ScreenDumpTest, ListsEveryActiveControlAndTextInDrawingOrder) {
 
     // A page that faded out is still listed, at alpha 0, and nothing on it is usable.
     title.GetComponent<engine::CanvasGroup>()->alpha = 0;
-    for (const Json& entry : Dump()["controls"])
+    const Json faded = Dump();
+    for (const Json& entry : faded["controls"])
         if (entry["path"].get<std::string>().starts_with("UI/")) {
             EXPECT_EQ(entry["alpha"], 0.0) << entry["path"];
             EXPECT_EQ(entry["usable"], false) << entry["path"];
