@@ -122,14 +122,20 @@ TEST_F(ShellTest, SameFlagsSeedAndTimelineGiveTheSameLog) {
     const std::string script = Write("input.txt", "0.1 key space down\n"
                                                   "0.2 press NoSuchButton\n"
                                                   "0.3 shot " + Path("first.png") + "\n"
+                                                  "0.35 dump " + Path("screen.json") + "\n"
                                                   "0.4 mouse down 100 100\n"
                                                   "0.5 quit\n");
     // Each run starts from a data folder of its own: a run leaves settings behind.
-    for (const std::string name : {"one", "two"})
+    std::vector<std::string> dumps;
+    for (const std::string name : {"one", "two"}) {
         ASSERT_EQ(Run({"--headless", "--data-dir", Path(name + "-data"), "--seed", "42", "--input", script,
                        "--log", Path(name + ".txt")}),
                   0)
             << err.str();
+        dumps.push_back(ReadFile(Path("screen.json")));
+    }
+    EXPECT_EQ(dumps[0], dumps[1]);
+    EXPECT_NE(dumps[0].find("\"frame\": 21"), std::string::npos) << dumps[0];
     const std::string first = ReadFile(Path("one.txt"));
     EXPECT_EQ(first, ReadFile(Path("two.txt")));
     const auto lines = Lines(first);
@@ -138,6 +144,7 @@ TEST_F(ShellTest, SameFlagsSeedAndTimelineGiveTheSameLog) {
     };
     EXPECT_TRUE(has("warning: press: no control named NoSuchButton")) << first;
     EXPECT_TRUE(has("shot " + Path("first.png"))) << first;
+    EXPECT_TRUE(has("dump " + Path("screen.json"))) << first;
     EXPECT_EQ(lines.back(), "stopped after 30 frames (0.500 s): quit");
 }
 

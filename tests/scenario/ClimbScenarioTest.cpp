@@ -153,6 +153,27 @@ TEST_F(ClimbScenario, OnScreenButtonsClickedWithTheMouseMoveTheClimber) {
     EXPECT_EQ(Verdicts(run.log), (std::vector<std::string>{"Go for it!", "Go for it!", "Go for it!"}));
 }
 
+// A script presses the on-screen buttons by name only while the player could: with the panel
+// switched off they are hidden, and each press is one warning while the run goes on.
+TEST_F(ClimbScenario, PressingOnScreenButtonsByNameWorksOnlyWhileTheyShow) {
+    Timeline input;
+    input.Press(kFirstCommand, "VB_HandsRight");
+    input.Press(kFirstCommand + 0.6, "VirtualButtons/VB_HandsUp");
+    input.Press(kFirstCommand + 1.2, "HUD/VirtualButtons/VB_HandsDown");
+    input.Quit(kFirstCommand + 2);
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "hidden");
+        const std::string run = shown ? "panel-on" : "panel-off";
+        if (shown) WriteFile(DataDir(run) / "settings.json", R"({"ints":{},"strings":{"VirtualButtons":"True"}})");
+        const RunRecord record = Play(run, "right_left_right", input);
+        ExpectQuit(record);
+        EXPECT_EQ(Verdicts(record.log), std::vector<std::string>(shown ? 3 : 0, "Go for it!"));
+        EXPECT_EQ(Has(record.log, "warning: press: VirtualButtons/VB_HandsUp cannot be pressed now (hidden, faded out "
+                                  "or locked)"),
+                  !shown);
+    }
+}
+
 TEST_F(ClimbScenario, SwipesTopTheSameRouteOnAHandheldAfterATapCutTheIntroShort) {
     // A tap 3 s in starts the climb at once, so the swipes from 3.5 s on are already played.
     Timeline input;
