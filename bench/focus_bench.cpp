@@ -31,7 +31,8 @@ struct Menus {
             panel.AddComponent<engine::CanvasGroup>();
             for (int b = 0; b < 20; ++b) {
                 engine::GameObject& button = Child(panel, "Route_" + std::to_string(b));
-                button.GetComponent<engine::RectTransform>()->Pin({0, 0}, {400, 120}, {100.0f + 450 * (b % 2), 80.0f * b});
+                button.GetComponent<engine::RectTransform>()->Pin({0, 0}, {400, 120},
+                                                                  {100.0f + 450 * (b % 2), 80.0f * b});
                 button.AddComponent<engine::Button>().defaultAction = b == 0;
                 button.AddComponent<engine::ButtonGraphic>().label = "V" + std::to_string(b);
                 Child(button, "stars").AddComponent<engine::Text>().text = "***";
@@ -51,7 +52,8 @@ struct Menus {
 // The keys' share of every frame on the menus: finding the topmost usable page.
 void BM_FocusNavigatorFrame(benchmark::State& state) {
     Menus menus(static_cast<int>(state.range(0)));
-    for (auto _ : state) menus.keys->Process();
+    for (auto _ : state)
+        menus.keys->Process();
     state.SetItemsProcessed(state.iterations() * state.range(0) * 20);
 }
 BENCHMARK(BM_FocusNavigatorFrame)->Arg(1)->Arg(6);
@@ -59,7 +61,8 @@ BENCHMARK(BM_FocusNavigatorFrame)->Arg(1)->Arg(6);
 // One `dump` of the same screens.
 void BM_ScreenDump(benchmark::State& state) {
     Menus menus(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(topout::ScreenDumpJson(menus.rt));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(topout::ScreenDumpJson(menus.rt));
     state.SetItemsProcessed(state.iterations() * state.range(0) * 20);
 }
 BENCHMARK(BM_ScreenDump)->Arg(1)->Arg(6);

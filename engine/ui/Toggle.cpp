@@ -70,8 +70,8 @@ void Toggle::DrawUi(UiPaint& paint) {
     const float drop = knobRadius * 2 * ui_style::kShadowOffset;
     shapes.Circle(centre + Vector2{drop, drop}, knobRadius, ui_style::WithAlpha(ui_style::kShadow, alpha));
     shapes.Circle(centre, knobRadius, ui_style::WithAlpha(ui_style::kKnob, alpha));
-    if (const Button* button = gameObject().GetComponent<Button>(); button && FocusNavigator::HasFocus(*button))
-        DrawFocusRing(paint, box, radius);
+    const Button* button = gameObject().GetComponent<Button>();
+    if (button && FocusNavigator::HasFocus(*button)) DrawFocusRing(paint, box, radius);
 }
 
 } // namespace engine

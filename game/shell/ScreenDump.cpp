@@ -38,8 +38,7 @@ using Json = nlohmann::ordered_json;
 // Three decimals: enough for a fade, and the same text on every run.
 double Rounded(double value) { return std::round(value * 1000) / 1000; }
 
-template <class T>
-const T* Enabled(const engine::GameObject& object) {
+template <class T> const T* Enabled(const engine::GameObject& object) {
     const T* component = object.GetComponent<T>();
     return component && component->enabled() ? component : nullptr;
 }
@@ -49,7 +48,9 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 
-Cell CellOf(engine::Vector3 v) { return {static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y))}; }
+Cell CellOf(engine::Vector3 v) {
+    return {static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y))};
+}
 Cell CellOf(engine::Vector2 v) { return CellOf(engine::Vector3{v.x, v.y, 0}); }
 Json CellJson(Cell c) { return Json::array({c.x, c.y}); }
 
@@ -68,10 +69,10 @@ Json Entry(const engine::GameObject& object) {
                                 : nullptr;
     if (!kind) return nullptr;
     std::string label = text ? text->text : "";
-    if (const auto* look = Enabled<engine::ButtonGraphic>(object); look && !look->label.empty()) label = look->label;
+    if (const auto* look = Enabled<engine::ButtonGraphic>(object); look && !look->label.empty())
+        label = look->label;
     bool usable = button && engine::IsUsable(*button);
-    if (slider)
-        usable = slider->interactable && engine::IsShown(object) && engine::AcceptsPointer(object);
+    if (slider) usable = slider->interactable && engine::IsShown(object) && engine::AcceptsPointer(object);
     Json entry = {{"path", engine::ObjectPath(object)},
                   {"name", object.name},
                   {"kind", kind},
@@ -96,11 +97,13 @@ void Walk(const engine::GameObject& object, bool root, Json& controls) {
 Json Controls(engine::Runtime& runtime) {
     // What draws on its own: every canvas, and interface graphics outside any canvas.
     std::vector<const engine::Graphic*> roots;
-    for (engine::Canvas* canvas : runtime.FindObjectsOfType<engine::Canvas>()) roots.push_back(canvas);
+    for (engine::Canvas* canvas : runtime.FindObjectsOfType<engine::Canvas>())
+        roots.push_back(canvas);
     for (engine::UiGraphic* graphic : runtime.FindObjectsOfType<engine::UiGraphic>())
         if (!engine::Canvas::Of(graphic->gameObject())) roots.push_back(graphic);
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const engine::Graphic* a, const engine::Graphic* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(roots.begin(), roots.end(), [](const engine::Graphic* a, const engine::Graphic* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
     Json controls = Json::array();
     for (const engine::Graphic* root : roots) {
         if (dynamic_cast<const engine::Canvas*>(root))
@@ -116,8 +119,8 @@ bool SameColour(engine::Color a, engine::Color b) {
 }
 
 bool LockBlinking(const LockSelectionUI& lockUI) {
-    for (const LockSelectionUI::SpriteSet* set : {&lockUI.tinyLocks, &lockUI.smallLocks, &lockUI.mediumLocks,
-                                                  &lockUI.largeLocks, &lockUI.saveLocks})
+    for (const LockSelectionUI::SpriteSet* set :
+         {&lockUI.tinyLocks, &lockUI.smallLocks, &lockUI.mediumLocks, &lockUI.largeLocks, &lockUI.saveLocks})
         for (const LockSpriteGraphic* sprite : *set)
             if (sprite && sprite->gameObject().activeInHierarchy()) return true;
     return false;
@@ -126,7 +129,8 @@ bool LockBlinking(const LockSelectionUI& lockUI) {
 Json Highlighted(engine::Runtime& runtime, const HoldSelectionUI& holdUI, Cell hands, Cell feet) {
     std::vector<Cell> jumpTargets;
     if (const JumpUI* jump = runtime.FindObjectOfType<JumpUI>())
-        for (engine::Vector3 target : jump->positionsInReach) jumpTargets.push_back(CellOf(target));
+        for (engine::Vector3 target : jump->positionsInReach)
+            jumpTargets.push_back(CellOf(target));
     Json lit = Json::array();
     auto add = [&lit](Cell cell, const char* kind) {
         const Json item = {{"cell", CellJson(cell)}, {"kind", kind}};
@@ -135,14 +139,17 @@ Json Highlighted(engine::Runtime& runtime, const HoldSelectionUI& holdUI, Cell h
     if (const HoldOverlayManager* overlays = holdUI.overlayManager)
         for (const engine::Ref<HoldOverlay>& ref : overlays->activeOverlays) {
             const HoldOverlay* overlay = ref.Get();
-            const HoldOverlaySprite* sprite = overlay ? overlay->gameObject().GetComponent<HoldOverlaySprite>() : nullptr;
+            const HoldOverlaySprite* sprite =
+                overlay ? overlay->gameObject().GetComponent<HoldOverlaySprite>() : nullptr;
             if (!sprite || !sprite->isActiveAndEnabled()) continue;
             const Cell cell = CellOf(overlay->pos);
             if (cell == hands || cell == feet)
                 // The warning tints the overlay of the hold that stays put while it blinks.
                 add(cell, SameColour(sprite->color, holdUI.highlightColor) ? "path" : "reach");
             else
-                add(cell, std::find(jumpTargets.begin(), jumpTargets.end(), cell) != jumpTargets.end() ? "jump" : "hint");
+                add(cell, std::find(jumpTargets.begin(), jumpTargets.end(), cell) != jumpTargets.end()
+                              ? "jump"
+                              : "hint");
         }
     if (const LockSelectionUI* lockUI = holdUI.lockUI; lockUI && LockBlinking(*lockUI))
         add(CellOf(lockUI->transform().position()), "lock");

@@ -18,7 +18,7 @@ namespace headless {
 // The backend without a window or devices: the frame clock is whatever the shell passes to
 // Runtime::Frame, and input comes from a timeline. Each frame it applies the events whose time
 // has come (on the runtime's unscaled clock, after this frame's step); the ones that are not
-// device input (press, shot, dump, quit) go to `onCommand`, since only the shell knows what to press.
+// device input (press, shot, dump, quit) go to `onCommand`, since only the shell knows the game.
 // It reports the fixed headless device (DeviceCaps' defaults).
 //
 // With `draw`, it rasterises every presented frame in software into a picture of the input's

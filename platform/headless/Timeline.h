@@ -14,7 +14,7 @@
 //     0.5        key    space down
 //     1.2        touch  0 down 270 480
 //     1.4        mouse  move 300 400
-//     2          press  PauseButton
+//     2          press  pauseBtn
 //     2.5        shot   paused.png
 //     2.6        dump   paused.json
 //     3          quit

@@ -286,6 +286,8 @@ struct TwoPages {
     engine::Button& shownPlay = MakeButton(shown, "playButton", shownClicks);
     int hiddenClicks = 0, shownClicks = 0;
 
+    engine::CanvasGroup& Group() { return *shown.GetComponent<engine::CanvasGroup>(); }
+
     engine::GameObject& Page(const std::string& name, float alpha) {
         engine::GameObject& page = rt.CreateObject(name);
         page.SetParent(&root);
@@ -321,8 +323,9 @@ TEST(PressControlTest, PressesTheFirstUsableControlOfTheName) {
     EXPECT_EQ(ui.shownClicks, 2);
     PressControl(ui.rt, "HIDDEN_MENU/playButton");
     EXPECT_EQ(ui.hiddenClicks, 0);
-    EXPECT_EQ(Logged(log.sink), std::vector<std::string>{"warning: press: HIDDEN_MENU/playButton cannot be pressed "
-                                                         "now (hidden, faded out or locked)"});
+    EXPECT_EQ(Logged(log.sink),
+              std::vector<std::string>{
+                  "warning: press: HIDDEN_MENU/playButton cannot be pressed now (hidden, faded out or locked)"});
     ui.hidden.GetComponent<engine::CanvasGroup>()->alpha = 0.2f;
     PressControl(ui.rt, "HIDDEN_MENU/playButton");
     EXPECT_EQ(ui.hiddenClicks, 1);
@@ -335,15 +338,13 @@ TEST(PressControlTest, ALockedOrHiddenControlIsOneWarningAndNoPress) {
         std::function<void(TwoPages&)> change;
         const char* warning;
     };
-    const std::string locked = "warning: press: playButton cannot be pressed now (hidden, faded out or locked)";
+    const std::string locked =
+        "warning: press: playButton cannot be pressed now (hidden, faded out or locked)";
     const std::vector<Case> cases = {
         {"button not interactable", [](TwoPages& ui) { ui.shownPlay.interactable = false; }, locked.c_str()},
-        {"page not interactable",
-         [](TwoPages& ui) { ui.shown.GetComponent<engine::CanvasGroup>()->interactable = false; }, locked.c_str()},
-        {"page lets rays through",
-         [](TwoPages& ui) { ui.shown.GetComponent<engine::CanvasGroup>()->blocksRaycasts = false; }, locked.c_str()},
-        {"page faded out", [](TwoPages& ui) { ui.shown.GetComponent<engine::CanvasGroup>()->alpha = 0; },
-         locked.c_str()},
+        {"page not interactable", [](TwoPages& ui) { ui.Group().interactable = false; }, locked.c_str()},
+        {"page lets rays through", [](TwoPages& ui) { ui.Group().blocksRaycasts = false; }, locked.c_str()},
+        {"page faded out", [](TwoPages& ui) { ui.Group().alpha = 0; }, locked.c_str()},
         {"page switched off", [](TwoPages& ui) { ui.shown.SetActive(false); }, locked.c_str()},
         {"button disabled", [](TwoPages& ui) { ui.shownPlay.SetEnabled(false); }, locked.c_str()},
         {"no such name", [](TwoPages&) {}, nullptr},

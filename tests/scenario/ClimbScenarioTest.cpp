@@ -164,13 +164,14 @@ TEST_F(ClimbScenario, PressingOnScreenButtonsByNameWorksOnlyWhileTheyShow) {
     for (const bool shown : {true, false}) {
         SCOPED_TRACE(shown ? "shown" : "hidden");
         const std::string run = shown ? "panel-on" : "panel-off";
-        if (shown) WriteFile(DataDir(run) / "settings.json", R"({"ints":{},"strings":{"VirtualButtons":"True"}})");
+        if (shown)
+            WriteFile(DataDir(run) / "settings.json", R"({"ints":{},"strings":{"VirtualButtons":"True"}})");
         const RunRecord record = Play(run, "right_left_right", input);
         ExpectQuit(record);
         EXPECT_EQ(Verdicts(record.log), std::vector<std::string>(shown ? 3 : 0, "Go for it!"));
-        EXPECT_EQ(Has(record.log, "warning: press: VirtualButtons/VB_HandsUp cannot be pressed now (hidden, faded out "
-                                  "or locked)"),
-                  !shown);
+        const std::string refused =
+            "warning: press: VirtualButtons/VB_HandsUp cannot be pressed now (hidden, faded out or locked)";
+        EXPECT_EQ(Has(record.log, refused), !shown);
     }
 }
 

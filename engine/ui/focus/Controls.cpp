@@ -37,7 +37,8 @@ bool MatchesPath(const GameObject& object, const std::vector<std::string_view>& 
 // Nothing below a faded-out or locked group can be pressed: the hidden pages cost no more.
 bool ClosesBranch(const GameObject& object) {
     const CanvasGroup* group = object.GetComponent<CanvasGroup>();
-    return group && group->enabled() && (!(group->alpha > 0) || !group->interactable || !group->blocksRaycasts);
+    return group && group->enabled() &&
+           (!(group->alpha > 0) || !group->interactable || !group->blocksRaycasts);
 }
 
 void CollectUsable(GameObject& object, std::vector<Button*>& found) {

@@ -108,7 +108,8 @@ TEST_F(ScreenDumpTest, ListsEveryActiveControlAndTextInDrawingOrder) {
 
 TEST_F(ScreenDumpTest, IsWrittenWholeAndLogged) {
     Child(menus, "playButton").AddComponent<engine::Button>();
-    const std::string dir = (std::filesystem::temp_directory_path() / ("topout-dump-" + std::to_string(rt.serial()))).string();
+    const std::string dir =
+        (std::filesystem::temp_directory_path() / ("topout-dump-" + std::to_string(rt.serial()))).string();
     const std::string path = dir + "/screens/title.json";
     engine::ScopedLogCapture log;
     ASSERT_TRUE(WriteScreenDump(rt, path));

@@ -76,7 +76,9 @@ protected:
         rt.Frame(1.0 / 60);
     }
     void MouseTo(Vector2 drawPoint) {
-        platform.next.push_back([drawPoint](engine::Input& in) { in.MouseMove({drawPoint.x, 1920 - drawPoint.y}); });
+        platform.next.push_back([drawPoint](engine::Input& in) {
+            in.MouseMove({drawPoint.x, 1920 - drawPoint.y});
+        });
         rt.Frame(1.0 / 60);
     }
     std::string Focused() const { return keys->focused() ? keys->focused()->gameObject().name : "none"; }
@@ -97,7 +99,8 @@ TEST_F(FocusNavigatorTest, ReturnPressesTheDefaultControlAndEscapeTheCancellingO
     Control(settings, "settingsCloseBtn", {400, 100}).cancelAction = true;
     Tap(Key::Escape);
     Tap(Key::Return);
-    EXPECT_EQ(clicks, (std::map<std::string, int>{{"playButton", 1}, {"backBtn", 1}, {"settingsCloseBtn", 1}}));
+    EXPECT_EQ(clicks,
+              (std::map<std::string, int>{{"playButton", 1}, {"backBtn", 1}, {"settingsCloseBtn", 1}}));
 
     // Once it fades out and locks, the keys are the title's again.
     auto* group = settings.GetComponent<engine::CanvasGroup>();
@@ -112,7 +115,8 @@ TEST_F(FocusNavigatorTest, ArrowsWalkAGridOfButtonsToTheNearestOneInTheirDirecti
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 3; ++column) {
             const std::string name = "Route_" + std::to_string(column) + std::to_string(row);
-            Control(routes, name, {100.0f + 300 * column, 400.0f + 200 * row}).defaultAction = row == 0 && column == 0;
+            Control(routes, name, {100.0f + 300 * column, 400.0f + 200 * row}).defaultAction =
+                row == 0 && column == 0;
         }
     rt.Frame(1.0 / 60);
     EXPECT_EQ(Focused(), "none");
@@ -121,13 +125,14 @@ TEST_F(FocusNavigatorTest, ArrowsWalkAGridOfButtonsToTheNearestOneInTheirDirecti
         Key key;
         const char* focus;
     };
-    const Step steps[] = {
-        {Key::Right, "Route_00"}, // the first arrow only shows where the focus is
-        {Key::Right, "Route_10"}, {Key::Right, "Route_20"},
-        {Key::Right, "Route_20"}, // nothing further right: it stays
-        {Key::Down, "Route_21"},  {Key::Left, "Route_11"}, {Key::Up, "Route_10"},
-        {Key::Up, "Route_10"},
-    };
+    const Step steps[] =
+        {
+            {Key::Right, "Route_00"}, // the first arrow only shows where the focus is
+            {Key::Right, "Route_10"}, {Key::Right, "Route_20"},
+            {Key::Right, "Route_20"}, // nothing further right: it stays
+            {Key::Down, "Route_21"},  {Key::Left, "Route_11"},
+            {Key::Up, "Route_10"},    {Key::Up, "Route_10"},
+        };
     for (const Step& step : steps) {
         Tap(step.key);
         EXPECT_EQ(Focused(), step.focus) << engine::KeyName(step.key);
@@ -163,7 +168,8 @@ TEST_F(FocusNavigatorTest, ASwitchAtTheEndOfTheRowBelowIsStraightBelow) {
 TEST_F(FocusNavigatorTest, OnTheInClimbRootOnlyReturnAndEscapeAct) {
     Control(game, "pauseBtn", {900, 100}).cancelAction = true;
     Control(game, "vistaToggle", {900, 300});
-    for (Key arrow : {Key::Left, Key::Right, Key::Up, Key::Down}) Tap(arrow);
+    for (Key arrow : {Key::Left, Key::Right, Key::Up, Key::Down})
+        Tap(arrow);
     MouseTo({1000, 350});
     EXPECT_EQ(Focused(), "none");
     Tap(Key::Return);
@@ -213,7 +219,8 @@ TEST(FocusRingTest, TheFocusedButtonIsRingedInTheAccentColour) {
     keys.layers = {root.ref()};
 
     // Just left of the button's edge, where the ring runs.
-    const int ringX = 100 - static_cast<int>(engine::ui_style::kFocusRingGap + engine::ui_style::kFocusRingWidth / 2);
+    const int ringX =
+        100 - static_cast<int>(engine::ui_style::kFocusRingGap + engine::ui_style::kFocusRingWidth / 2);
     EXPECT_TRUE(Near(DrawFrame(renderer, rt, {1080, 1920}).At(ringX, 180), {0, 0, 0, 1}));
     platform.next.push_back([](engine::Input& in) { in.SetKey(Key::Down, true); });
     rt.Frame(1.0 / 60);
