@@ -11,7 +11,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiRaycast.h"
 #include "engine/ui/focus/Controls.h"
 #include "game/animation/jump/JumpUI.h"
 #include "game/climbing/MoveCounterData.h"
@@ -71,8 +70,7 @@ Json Entry(const engine::GameObject& object) {
     std::string label = text ? text->text : "";
     if (const auto* look = Enabled<engine::ButtonGraphic>(object); look && !look->label.empty())
         label = look->label;
-    bool usable = button && engine::IsUsable(*button);
-    if (slider) usable = slider->interactable && engine::IsShown(object) && engine::AcceptsPointer(object);
+    const bool usable = slider ? engine::IsUsable(*slider) : button && engine::IsUsable(*button);
     Json entry = {{"path", engine::ObjectPath(object)},
                   {"name", object.name},
                   {"kind", kind},

@@ -41,9 +41,13 @@ bool ClosesBranch(const GameObject& object) {
            (!(group->alpha > 0) || !group->interactable || !group->blocksRaycasts);
 }
 
-void CollectUsable(GameObject& object, std::vector<Button*>& found) {
+void CollectUsable(GameObject& object, std::vector<Component*>& found) {
     if (!object.activeSelf() || object.destroyed() || ClosesBranch(object)) return;
-    if (Button* button = object.GetComponent<Button>(); button && IsUsable(*button)) found.push_back(button);
+    if (Button* button = object.GetComponent<Button>()) {
+        if (IsUsable(*button)) found.push_back(button);
+    } else if (Slider* slider = object.GetComponent<Slider>(); slider && IsUsable(*slider)) {
+        found.push_back(slider);
+    }
     for (Transform* child : object.transform().children())
         CollectUsable(child->gameObject(), found);
 }
@@ -58,6 +62,11 @@ bool IsUsable(const Button& button) {
         return false;
     const Toggle* toggle = object.GetComponent<Toggle>();
     return !toggle || (toggle->interactable && toggle->enabled());
+}
+
+bool IsUsable(const Slider& slider) {
+    const GameObject& object = slider.gameObject();
+    return slider.interactable && slider.isActiveAndEnabled() && IsShown(object) && AcceptsPointer(object);
 }
 
 Button* FindUsableControl(Runtime& runtime, std::string_view path, std::string* why) {
@@ -83,8 +92,8 @@ Button* FindUsableControl(Runtime& runtime, std::string_view path, std::string* 
     return nullptr;
 }
 
-std::vector<Button*> UsableControlsUnder(GameObject& root) {
-    std::vector<Button*> found;
+std::vector<Component*> UsableControlsUnder(GameObject& root) {
+    std::vector<Component*> found;
     if (root.activeInHierarchy()) CollectUsable(root, found);
     return found;
 }

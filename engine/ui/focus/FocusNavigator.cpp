@@ -6,6 +6,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiRaycast.h"
 #include "engine/ui/focus/Controls.h"
 
 #include <algorithm>
@@ -39,18 +41,18 @@ bool IsUnder(const GameObject& object, const GameObject& ancestor) {
     return false;
 }
 
-Button* FirstWith(const std::vector<Button*>& controls, bool Button::*flag) {
-    for (Button* button : controls)
-        if (button->*flag) return button;
+Button* FirstWith(const std::vector<Component*>& controls, bool Button::*flag) {
+    for (Component* control : controls)
+        if (auto* button = dynamic_cast<Button*>(control); button && button->*flag) return button;
     return nullptr;
 }
 
-bool Contains(const std::vector<Button*>& controls, const Button* button) {
-    return std::find(controls.begin(), controls.end(), button) != controls.end();
+bool Contains(const std::vector<Component*>& controls, const Component* control) {
+    return control && std::find(controls.begin(), controls.end(), control) != controls.end();
 }
 
-bool BoxOf(const Button& button, Vector2 screen, UiBox& box) {
-    const RectTransform* rect = button.gameObject().GetComponent<RectTransform>();
+bool BoxOf(const Component& control, Vector2 screen, UiBox& box) {
+    const RectTransform* rect = control.gameObject().GetComponent<RectTransform>();
     if (!rect) return false;
     box = rect->ScreenRect(screen);
     return true;
@@ -62,13 +64,20 @@ bool InBeam(const UiBox& a, const UiBox& b, Vector2 direction) {
     return a.min.x < b.max().x && b.min.x < a.max().x;
 }
 
+// A step of the arrows on a slider: one for whole numbers (the graphics tier), a tenth of the
+// range otherwise.
+void Step(Slider& slider, float sign) {
+    const float step = slider.wholeNumbers ? 1.0f : (slider.maxValue - slider.minValue) / 10;
+    slider.SetValue(slider.value + sign * step);
+}
+
 } // namespace
 
 Ref<FocusNavigator> FocusNavigator::live;
 
-bool FocusNavigator::HasFocus(const Button& button) {
+bool FocusNavigator::HasFocus(const Component& control) {
     const FocusNavigator* navigator = live.Get();
-    return navigator && navigator->focus.Get() == &button;
+    return navigator && navigator->focus.Get() == &control;
 }
 
 void FocusNavigator::OnEnable() {
@@ -77,7 +86,7 @@ void FocusNavigator::OnEnable() {
 
 void FocusNavigator::OnDisable() {
     if (live.Get() == this) live = Ref<FocusNavigator>();
-    focus = Ref<Button>();
+    focus = Ref<Component>();
 }
 
 void FocusNavigator::Update() { Process(); }
@@ -86,11 +95,11 @@ FocusNavigator::Page FocusNavigator::TopPage() const {
     for (const Ref<GameObject>& ref : layers) {
         GameObject* layer = ref.Get();
         if (!layer || !layer->activeInHierarchy()) continue;
-        std::vector<Button*> usable = UsableControlsUnder(*layer);
+        std::vector<Component*> usable = UsableControlsUnder(*layer);
         if (usable.empty()) continue;
-        Button* anchor = Contains(usable, focus.Get()) ? focus.Get() : usable.back();
+        Component* anchor = Contains(usable, focus.Get()) ? focus.Get() : usable.back();
         const GameObject* page = PageOf(anchor->gameObject(), *layer);
-        std::erase_if(usable, [page](Button* b) { return !IsUnder(b->gameObject(), *page); });
+        std::erase_if(usable, [page](Component* c) { return !IsUnder(c->gameObject(), *page); });
         return {layer, std::move(usable)};
     }
     return {};
@@ -100,7 +109,7 @@ void FocusNavigator::Process() {
     const Input& input = gameObject().runtime().input;
     const Page page = TopPage();
     const bool climbing = page.layer && page.layer == climbLayer.Get();
-    if (climbing || !Contains(page.controls, focus.Get())) focus = Ref<Button>();
+    if (climbing || !Contains(page.controls, focus.Get())) focus = Ref<Component>();
     if (!page.layer) return;
 
     if (!climbing) {
@@ -109,12 +118,19 @@ void FocusNavigator::Process() {
             Key key;
             Vector2 direction; // screen pixels, y down
         } kArrows[] = {{Key::Left, {-1, 0}}, {Key::Right, {1, 0}}, {Key::Up, {0, -1}}, {Key::Down, {0, 1}}};
-        for (const auto& arrow : kArrows)
-            if (input.GetKeyDown(arrow.key)) Move(page, arrow.direction);
+        for (const auto& arrow : kArrows) {
+            if (!input.GetKeyDown(arrow.key)) continue;
+            // Left and right set a focused slider; up and down leave it.
+            if (auto* slider = dynamic_cast<Slider*>(focus.Get()); slider && arrow.direction.x != 0)
+                Step(*slider, arrow.direction.x);
+            else
+                Move(page, arrow.direction);
+        }
     }
     // A press may change the pages: it comes last, and only one a frame.
     if (input.GetKeyDown(Key::Return)) {
-        Button* target = focus ? focus.Get() : FirstWith(page.controls, &Button::defaultAction);
+        Button* target =
+            focus ? dynamic_cast<Button*>(focus.Get()) : FirstWith(page.controls, &Button::defaultAction);
         if (target) target->Press();
     } else if (input.GetKeyDown(Key::Escape)) {
         if (Button* target = FirstWith(page.controls, &Button::cancelAction)) target->Press();
@@ -123,9 +139,9 @@ void FocusNavigator::Process() {
 
 void FocusNavigator::Move(const Page& page, Vector2 direction) {
     if (!focus) {
-        Button* start = FirstWith(page.controls, &Button::defaultAction);
+        Component* start = FirstWith(page.controls, &Button::defaultAction);
         if (!start) start = page.controls.front();
-        focus = start->refAs<Button>();
+        focus = start->ref();
         return;
     }
     const Vector2 screen = gameObject().runtime().input.screenSize;
@@ -134,9 +150,9 @@ void FocusNavigator::Move(const Page& page, Vector2 direction) {
     // Straight ahead first (a switch at the end of the row below counts as below); off to the
     // side only when nothing is ahead, and then a sideways step costs double.
     constexpr float kOffBeam = 1e6f;
-    Button* best = nullptr;
+    Component* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
-    for (Button* candidate : page.controls) {
+    for (Component* candidate : page.controls) {
         UiBox box;
         if (candidate == focus.Get() || !BoxOf(*candidate, screen, box)) continue;
         const Vector2 offset = box.center() - from.center();
@@ -149,7 +165,7 @@ void FocusNavigator::Move(const Page& page, Vector2 direction) {
             best = candidate;
         }
     }
-    if (best) focus = best->refAs<Button>();
+    if (best) focus = best->ref();
 }
 
 void FocusNavigator::Hover(const Page& page) {
@@ -162,7 +178,9 @@ void FocusNavigator::Hover(const Page& page) {
     // Controls made or moved this frame are hit where they now are.
     UpdateUiRects(screen);
     const PointerTarget target = FindPointerTarget({mouse.x, screen.y - mouse.y}, screen);
-    if (target.button && Contains(page.controls, target.button)) focus = target.button->refAs<Button>();
+    const bool button = target.button && (!target.handler || target.buttonDepth <= target.handlerDepth);
+    Component* pointed = button ? static_cast<Component*>(target.button) : target.handlerComponent;
+    if (Contains(page.controls, pointed)) focus = pointed->ref();
 }
 
 } // namespace engine

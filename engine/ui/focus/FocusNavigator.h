@@ -8,7 +8,6 @@
 
 namespace engine {
 
-class Button;
 class GameObject;
 
 // The keyboard on the interface, once a frame. The keys act on the topmost usable page: the
@@ -19,9 +18,10 @@ class GameObject;
 //
 // Return presses the focused control, else the page's default one; Escape presses the page's
 // cancelling one; the arrows move the focus to the nearest usable control of the page in their
-// direction (the first arrow focuses the default control, else the first one). A mouse moving
-// over a control of the page focuses it. On `climbLayer` only Return and Escape act: the arrows
-// and the mouse stay with the climber, and nothing there takes the focus.
+// direction (the first arrow focuses the default control, else the first one), except that
+// left and right step a focused slider. A mouse moving over a control of the page focuses it. On `climbLayer`
+// only Return and Escape act: the arrows and the mouse stay with the climber, and nothing there takes the
+// focus.
 class FocusNavigator : public Component {
 public:
     std::vector<Ref<GameObject>> layers;
@@ -29,10 +29,10 @@ public:
 
     int UpdateOrder() const override { return update_order::kInput; }
 
-    // The control with the focus; nullptr when none has it.
-    Button* focused() const { return focus.Get(); }
-    // Whether the live navigator has given `button` the focus (the focus ring is drawn then).
-    static bool HasFocus(const Button& button);
+    // The control (a Button or a Slider) with the focus; nullptr when none has it.
+    Component* focused() const { return focus.Get(); }
+    // Whether the live navigator has given `control` the focus (the focus ring is drawn then).
+    static bool HasFocus(const Component& control);
 
     // One frame of key handling (the Update step); for tests.
     void Process();
@@ -45,13 +45,13 @@ protected:
 private:
     struct Page {
         GameObject* layer = nullptr;
-        std::vector<Button*> controls;
+        std::vector<Component*> controls;
     };
     Page TopPage() const;
     void Move(const Page& page, Vector2 direction);
     void Hover(const Page& page);
 
-    Ref<Button> focus;
+    Ref<Component> focus;
     Vector2 lastMouse;
     static Ref<FocusNavigator> live;
 };

@@ -6,7 +6,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiRaycast.h"
 #include "engine/ui/UiStyle.h"
 #include "tests/engine/input/QueuedInput.h"
@@ -16,6 +19,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace ui_test {
 namespace {
@@ -165,6 +169,33 @@ TEST_F(FocusNavigatorTest, ASwitchAtTheEndOfTheRowBelowIsStraightBelow) {
     EXPECT_EQ(Focused(), "settingsCloseBtn");
 }
 
+TEST_F(FocusNavigatorTest, LeftAndRightStepAFocusedSliderAndUpAndDownLeaveIt) {
+    engine::GameObject& settings = Page(overlay, "SettingsMenu");
+    Control(settings, "soundToggle", {100, 300}).defaultAction = true;
+    engine::GameObject& row = rt.CreateObject("graphicsSlider");
+    row.SetParent(&settings);
+    row.AddComponent<engine::RectTransform>().Pin({0, 0}, {600, 100}, {100, 500});
+    row.AddComponent<engine::UiRect>();
+    auto& slider = row.AddComponent<engine::Slider>();
+    slider.maxValue = 2;
+    slider.wholeNumbers = true;
+    slider.SetValue(1, false);
+    std::vector<float> heard;
+    slider.onValueChanged.push_back([&heard](float v) { heard.push_back(v); });
+    Control(settings, "settingsCloseBtn", {100, 700}).cancelAction = true;
+
+    Tap(Key::Down);
+    Tap(Key::Down);
+    EXPECT_EQ(Focused(), "graphicsSlider");
+    for (Key key : {Key::Right, Key::Right, Key::Left, Key::Left, Key::Left})
+        Tap(key);
+    EXPECT_EQ(heard, (std::vector<float>{2, 1, 0}));
+    Tap(Key::Return);
+    EXPECT_TRUE(clicks.empty()) << "Return on a slider presses nothing";
+    Tap(Key::Down);
+    EXPECT_EQ(Focused(), "settingsCloseBtn");
+}
+
 TEST_F(FocusNavigatorTest, OnTheInClimbRootOnlyReturnAndEscapeAct) {
     Control(game, "pauseBtn", {900, 100}).cancelAction = true;
     Control(game, "vistaToggle", {900, 300});
@@ -200,32 +231,40 @@ TEST_F(FocusNavigatorTest, TheMouseOverAControlGivesItTheFocus) {
     EXPECT_EQ(Focused(), "playButton");
 }
 
-TEST(FocusRingTest, TheFocusedButtonIsRingedInTheAccentColour) {
-    engine::Runtime rt;
-    engine::Renderer& renderer = rt.EnableDrawing();
-    renderer.backdropTop = renderer.backdropBottom = {0, 0, 0, 1};
-    test_support::QueuedInput platform;
-    rt.SetPlatform(&platform);
-    rt.input.screenSize = {1080, 1920};
-    engine::GameObject& root = rt.CreateObject("UI");
-    root.AddComponent<engine::RectTransform>().Stretch();
-    root.AddComponent<engine::Canvas>();
-    engine::GameObject& object = rt.CreateObject("playButton");
-    object.SetParent(&root);
-    object.AddComponent<engine::RectTransform>().Pin({0, 0}, {400, 160}, {100, 100});
-    object.AddComponent<engine::Button>().defaultAction = true;
-    object.AddComponent<engine::ButtonGraphic>();
-    auto& keys = rt.CreateObject("UIManager").AddComponent<engine::FocusNavigator>();
-    keys.layers = {root.ref()};
+TEST(FocusRingTest, EveryKindOfControlIsRingedInTheAccentColourWhenFocused) {
+    enum class Look { Button, Switch, Slider, Picture };
+    for (const Look look : {Look::Button, Look::Switch, Look::Slider, Look::Picture}) {
+        SCOPED_TRACE(static_cast<int>(look));
+        engine::Runtime rt;
+        engine::Renderer& renderer = rt.EnableDrawing();
+        renderer.backdropTop = renderer.backdropBottom = {0, 0, 0, 1};
+        test_support::QueuedInput platform;
+        rt.SetPlatform(&platform);
+        rt.input.screenSize = {1080, 1920};
+        engine::GameObject& root = rt.CreateObject("UI");
+        root.AddComponent<engine::RectTransform>().Stretch();
+        root.AddComponent<engine::Canvas>();
+        engine::GameObject& object = rt.CreateObject("control");
+        object.SetParent(&root);
+        object.AddComponent<engine::RectTransform>().Pin({0, 0}, {400, 160}, {100, 100});
+        if (look != Look::Slider) object.AddComponent<engine::Button>();
+        if (look == Look::Button) object.AddComponent<engine::ButtonGraphic>();
+        if (look == Look::Switch) object.AddComponent<engine::Toggle>();
+        if (look == Look::Slider) object.AddComponent<engine::Slider>();
+        if (look == Look::Picture) object.AddComponent<engine::Image>().color = {0.5f, 0.5f, 0.5f, 1};
+        auto& keys = rt.CreateObject("UIManager").AddComponent<engine::FocusNavigator>();
+        keys.layers = {root.ref()};
 
-    // Just left of the button's edge, where the ring runs.
-    const int ringX =
-        100 - static_cast<int>(engine::ui_style::kFocusRingGap + engine::ui_style::kFocusRingWidth / 2);
-    EXPECT_TRUE(Near(DrawFrame(renderer, rt, {1080, 1920}).At(ringX, 180), {0, 0, 0, 1}));
-    platform.next.push_back([](engine::Input& in) { in.SetKey(Key::Down, true); });
-    rt.Frame(1.0 / 60);
-    ASSERT_NE(keys.focused(), nullptr);
-    EXPECT_TRUE(Near(DrawFrame(renderer, rt, {1080, 1920}).At(ringX, 180), engine::ui_style::kAccent, 0.05f));
+        // Just left of the control's box, at its middle, where the ring runs.
+        const int ringX =
+            100 - static_cast<int>(engine::ui_style::kFocusRingGap + engine::ui_style::kFocusRingWidth / 2);
+        EXPECT_TRUE(Near(DrawFrame(renderer, rt, {1080, 1920}).At(ringX, 180), {0, 0, 0, 1}));
+        platform.next.push_back([](engine::Input& in) { in.SetKey(Key::Down, true); });
+        rt.Frame(1.0 / 60);
+        ASSERT_NE(keys.focused(), nullptr);
+        EXPECT_TRUE(
+            Near(DrawFrame(renderer, rt, {1080, 1920}).At(ringX, 180), engine::ui_style::kAccent, 0.05f));
+    }
 }
 
 } // namespace
