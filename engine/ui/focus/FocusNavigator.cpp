@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiRaycast.h"
 #include "engine/ui/focus/Controls.h"
@@ -69,6 +70,30 @@ bool InBeam(const UiBox& a, const UiBox& b, Vector2 direction) {
 void Step(Slider& slider, float sign) {
     const float step = slider.wholeNumbers ? 1.0f : (slider.maxValue - slider.minValue) / 10;
     slider.SetValue(slider.value + sign * step);
+}
+
+// The scroll view around a control brings it into sight: the arrows can reach rows scrolled out
+// of a list.
+void Reveal(const Component& control, Vector2 screen) {
+    ScrollView* view = nullptr;
+    for (const Transform* t = control.gameObject().transform().parent(); t && !view; t = t->parent())
+        view = t->gameObject().GetComponent<ScrollView>();
+    const RectTransform* viewport = view ? view->gameObject().GetComponent<RectTransform>() : nullptr;
+    const RectTransform* own = control.gameObject().GetComponent<RectTransform>();
+    if (!viewport || !own) return;
+    const UiBox port = viewport->ScreenRect(screen), box = own->ScreenRect(screen);
+    // How far past the viewport's far edge, or (negative) before its near edge, the control lies.
+    auto overshoot = [](float min, float max, float portMin, float portMax) {
+        if (max > portMax) return std::min(max - portMax, min - portMin);
+        if (min < portMin) return min - portMin;
+        return 0.0f;
+    };
+    const float scale = viewport->ScaleFactor(screen);
+    if (!(scale > 0)) return;
+    Vector2 offset = view->scrollOffset();
+    if (view->vertical) offset.y += overshoot(box.min.y, box.max().y, port.min.y, port.max().y) / scale;
+    if (view->horizontal) offset.x += overshoot(box.min.x, box.max().x, port.min.x, port.max().x) / scale;
+    view->ScrollTo(offset);
 }
 
 } // namespace
@@ -142,6 +167,7 @@ void FocusNavigator::Move(const Page& page, Vector2 direction) {
         Component* start = FirstWith(page.controls, &Button::defaultAction);
         if (!start) start = page.controls.front();
         focus = start->ref();
+        Reveal(*start, gameObject().runtime().input.screenSize);
         return;
     }
     const Vector2 screen = gameObject().runtime().input.screenSize;
@@ -165,7 +191,9 @@ void FocusNavigator::Move(const Page& page, Vector2 direction) {
             best = candidate;
         }
     }
-    if (best) focus = best->ref();
+    if (!best) return;
+    focus = best->ref();
+    Reveal(*best, screen);
 }
 
 void FocusNavigator::Hover(const Page& page) {

@@ -7,7 +7,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRaycast.h"
@@ -194,6 +196,44 @@ TEST_F(FocusNavigatorTest, LeftAndRightStepAFocusedSliderAndUpAndDownLeaveIt) {
     EXPECT_TRUE(clicks.empty()) << "Return on a slider presses nothing";
     Tap(Key::Down);
     EXPECT_EQ(Focused(), "settingsCloseBtn");
+}
+
+TEST_F(FocusNavigatorTest, ARowFocusedOutOfSightIsScrolledIntoTheList) {
+    // Eight rows of 200 in a list that shows three.
+    engine::GameObject& page = Page(menus, "ROUTE_MENU");
+    engine::GameObject& view = rt.CreateObject("routeList");
+    view.SetParent(&page);
+    view.AddComponent<engine::RectTransform>().Pin({0, 0}, {600, 600}, {100, 200});
+    view.AddComponent<engine::RectMask>();
+    auto& scroll = view.AddComponent<engine::ScrollView>();
+    engine::GameObject& content = rt.CreateObject("content");
+    content.SetParent(&view);
+    auto& rows = content.AddComponent<engine::RectTransform>();
+    rows.anchorMin = {0, 0};
+    rows.anchorMax = {1, 0};
+    rows.pivot = {0.5f, 0};
+    rows.sizeDelta = {0, 1600};
+    scroll.content = &content;
+    for (int i = 0; i < 8; ++i)
+        Control(content, "Route_" + std::to_string(i), {0, 200.0f * i}, {600, 200});
+
+    auto inSight = [&](const std::string& name) {
+        const engine::UiBox port =
+            view.GetComponent<engine::RectTransform>()->ScreenRect(rt.input.screenSize);
+        const engine::UiBox box =
+            rt.Find(name)->GetComponent<engine::RectTransform>()->ScreenRect(rt.input.screenSize);
+        return box.min.y >= port.min.y - 0.5f && box.max().y <= port.max().y + 0.5f;
+    };
+    for (int i = 0; i < 6; ++i)
+        Tap(Key::Down);
+    EXPECT_EQ(Focused(), "Route_5");
+    EXPECT_TRUE(inSight("Route_5"));
+    EXPECT_FLOAT_EQ(scroll.scrollOffset().y, 600);
+    for (int i = 0; i < 5; ++i)
+        Tap(Key::Up);
+    EXPECT_EQ(Focused(), "Route_0");
+    EXPECT_TRUE(inSight("Route_0"));
+    EXPECT_FLOAT_EQ(scroll.scrollOffset().y, 0);
 }
 
 TEST_F(FocusNavigatorTest, OnTheInClimbRootOnlyReturnAndEscapeAct) {
