@@ -117,6 +117,8 @@ public:
         Mouse(at, "down", x, y);
         Mouse(at + kHold, "up", x, y);
     }
+    void Press(double at, const std::string& control) { Add(at, "press " + control); }
+    void Dump(double at, const std::string& file) { Add(at, "dump " + file); }
     void Quit(double at) { Add(at, "quit"); }
 
     std::string Text() const {
