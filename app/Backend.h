@@ -42,7 +42,7 @@ using CommandHandler = std::function<void(const headless::TimelineEvent&)>;
 
 // The one place a backend is chosen: headless with --headless, else a window. It also turns on
 // the runtime's drawing (unless headless --no-draw) and sound. Timeline commands
-// (press, shot, quit) reach `onCommand` inside the frame whose time has come. When no window can
+// (press, shot, dump, quit) reach `onCommand` inside the frame whose time has come. When no window can
 // be opened (no display), one line for the player goes to `err` and the result is nullptr.
 std::unique_ptr<Backend> CreateBackend(const ShellOptions& options, engine::Runtime& runtime,
                                        std::vector<headless::TimelineEvent> timeline,

@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/focus/Controls.h"
+#include "game/shell/ScreenDump.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "scenes/Scenes.h"
 
@@ -113,11 +115,11 @@ std::string StatsLine(const std::vector<double>& update, const std::vector<doubl
 
 const char* Version() { return TOPOUT_VERSION; }
 
-void PressControl(engine::Runtime& runtime, const std::string& name) {
-    engine::GameObject* object = runtime.Find(name);
-    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+void PressControl(engine::Runtime& runtime, const std::string& path) {
+    std::string why;
+    engine::Button* button = engine::FindUsableControl(runtime, path, &why);
     if (!button) {
-        engine::Log::Warning("press: no control named " + name);
+        engine::Log::Warning("press: " + why);
         return;
     }
     button->Press();
@@ -191,6 +193,9 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
             break;
         case headless::EventKind::Shot:
             backend->RequestScreenshot(event.text);
+            break;
+        case headless::EventKind::Dump:
+            topout::WriteScreenDump(runtime, event.text);
             break;
         case headless::EventKind::Quit:
             quit = true;

@@ -19,8 +19,9 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
 // "0.1.0": the version of this build.
 const char* Version();
 
-// A timeline's `press NAME`: down and up on the button of the active object so named.
-void PressControl(engine::Runtime& runtime, const std::string& name);
+// A timeline's `press NAME` or `press PAGE/NAME`: down and up on the first usable control at
+// that path (engine/ui/focus/Controls.h); none is one warning line and the run goes on.
+void PressControl(engine::Runtime& runtime, const std::string& path);
 
 // Headless runs without --frames, --seconds or a quit stop here, so a forgotten quit never hangs CI.
 inline constexpr double kHeadlessTimeLimit = 600;

@@ -33,8 +33,7 @@ void BuildStart(engine::Runtime& rt) {
     persistent.AddComponent<ContentManager>();
     persistent.AddComponent<ProgressManager>();
     persistent.AddComponent<SceneLoader>();
-    auto& menus = persistent.AddComponent<MenuFlowStandIn>();
-    menus.climbingData = &rt.Asset<ClimbingData>("ClimbingData");
+    persistent.AddComponent<MenuFlowStandIn>();
     // Last: it loads the title scene, which must find the managers above.
     persistent.AddComponent<PersistentObjects>();
 

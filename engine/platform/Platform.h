@@ -3,6 +3,7 @@
 #include "engine/platform/DeviceCaps.h"
 
 #include <cstddef>
+#include <string>
 
 namespace engine {
 
@@ -45,6 +46,11 @@ public:
     virtual void PlayAudio(const float* interleavedStereo, size_t frames) {
         (void)interleavedStereo;
         (void)frames;
+    }
+    // Hands a web address to the desktop's browser; false where there is none (headless).
+    virtual bool OpenUrl(const std::string& url) {
+        (void)url;
+        return false;
     }
 };
 

@@ -9,11 +9,6 @@ GameObject::GameObject(Runtime& runtime, Scene& scene, std::string objectName)
 
 GameObject::~GameObject() = default;
 
-void GameObject::SetParent(GameObject* parent) {
-    xform.SetParent(parent ? &parent->xform : nullptr);
-    if (parent && parent->home != home) rt.MoveTree(*this, *parent->home);
-}
-
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = &xform; t; t = t->parent())
         if (!t->gameObject().active || t->gameObject().destroyed()) return false;

@@ -31,9 +31,7 @@ public:
     bool activeInHierarchy() const;
     void SetActive(bool value);
     bool destroyed() const { return !life; }
-    // A child lives in its parent's scene: parented to a persistent object, it (and what hangs
-    // below it) survives scene loads with it.
-    void SetParent(GameObject* parent);
+    void SetParent(GameObject* parent) { xform.SetParent(parent ? &parent->xform : nullptr); }
 
     Ref<GameObject> ref() { return {this, life}; }
 

@@ -83,6 +83,8 @@ void Runtime::SetPlatform(Platform* backend) {
     if (platform) caps = platform->Caps();
 }
 
+bool Runtime::OpenUrl(const std::string& url) { return platform && platform->OpenUrl(url); }
+
 Renderer& Runtime::EnableDrawing(const std::vector<std::string>& fontDirs) {
     if (!graphics) graphics = std::make_unique<Renderer>(fontDirs);
     return *graphics;
@@ -212,27 +214,26 @@ void Runtime::BuildScene(const std::string& name) {
 void Runtime::DontDestroyOnLoad(GameObject& object) {
     GameObject* root = &object;
     while (root->transform().parent()) root = &root->transform().parent()->gameObject();
-    MoveTree(*root, *persistent);
-}
-
-void Runtime::MoveTree(GameObject& top, Scene& to) {
+    // The whole tree moves, children made after an earlier call included.
     std::unordered_set<GameObject*> tree;
-    std::vector<GameObject*> open{&top};
+    std::vector<Scene*> homes;
+    std::vector<GameObject*> open{root};
     while (!open.empty()) {
         GameObject* o = open.back();
         open.pop_back();
-        if (o->home != &to) tree.insert(o);
+        if (o->home != persistent.get()) {
+            tree.insert(o);
+            if (std::find(homes.begin(), homes.end(), o->home) == homes.end()) homes.push_back(o->home);
+        }
         for (Transform* child : o->transform().children()) open.push_back(&child->gameObject());
     }
-    if (tree.empty()) return;
-    for (Scene* from : {persistent.get(), active.get()}) {
-        if (from == &to) continue;
+    for (Scene* from : homes) {
         auto& objects = from->objects;
         auto split = std::stable_partition(objects.begin(), objects.end(),
                                            [&](const std::unique_ptr<GameObject>& o) { return !tree.count(o.get()); });
         for (auto it = split; it != objects.end(); ++it) {
-            (*it)->home = &to;
-            to.objects.push_back(std::move(*it));
+            (*it)->home = persistent.get();
+            persistent->objects.push_back(std::move(*it));
         }
         objects.erase(split, objects.end());
     }

@@ -73,6 +73,8 @@ public:
     // Wall-clock seconds the last frame spent drawing: building the draw list and handing it
     // to the platform. For --stats only; nothing the game does depends on it.
     double lastDrawSeconds() const { return drawSeconds; }
+    // A web address for the platform's browser; false without a platform that has one.
+    bool OpenUrl(const std::string& url);
 
     // ---- scenes ----
     using SceneBuilder = std::function<void(Runtime&)>;
@@ -84,7 +86,6 @@ public:
     void LoadSceneNow(const std::string& name);
     Scene* activeScene() const { return active.get(); }
     Scene& persistentScene() { return *persistent; }
-    // The object's whole tree, from its root down, moves to the persistent scene.
     void DontDestroyOnLoad(GameObject& object);
 
     // ---- objects ----
@@ -165,8 +166,6 @@ private:
     void Disable(Component& component);
     void DestroyComponent(Component& component);
     void DestroyTree(GameObject& object);
-    // Every object of the tree below `top` that lives in another loaded scene moves to `to`.
-    void MoveTree(GameObject& top, Scene& to);
     void EndBatch();
     void ApplySceneChange();
     void BuildScene(const std::string& name);

@@ -5,6 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiStyle.h"
+#include "engine/ui/focus/FocusNavigator.h"
+#include "engine/ui/focus/FocusRing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +44,12 @@ void ButtonGraphic::DrawUi(UiPaint& paint) {
     const Color fill = pressed ? ui_style::Darken(fillColor, ui_style::kPressedDarken) : fillColor;
     shapes.RoundedRect(box.min, box.size, radius, ui_style::WithAlpha(fill, alpha));
     DrawContent(paint, box, ui_style::WithAlpha(textColor, alpha));
+    if (HasFocus()) DrawFocusRing(paint, paint.box, radius);
+}
+
+bool ButtonGraphic::HasFocus() const {
+    const Button* button = gameObject().GetComponent<Button>();
+    return button && FocusNavigator::HasFocus(*button);
 }
 
 void ButtonGraphic::DrawContent(UiPaint& paint, const UiBox& box, Color ink) {

@@ -11,8 +11,8 @@ class Button;
 
 // The look of the Button on the same object: a white rounded panel with a soft shadow and a
 // dark label. A pressed button is darker and a little smaller; a disabled one (its Button or a
-// canvas group above not interactable) is faded. Subclasses draw other content (icons) in
-// place of the label.
+// canvas group above not interactable) is faded; the one with the keyboard's focus is ringed.
+// Subclasses draw other content (icons) in place of the label.
 class ButtonGraphic : public UiGraphic {
 public:
     std::string label;
@@ -28,6 +28,8 @@ public:
     // How it shows this frame.
     bool IsPressed() const;
     bool IsDisabled() const;
+    // The keyboard's focus is on it: a ring shows around it.
+    bool HasFocus() const;
 
 protected:
     void DrawUi(UiPaint& paint) final;

@@ -1,7 +1,13 @@
 #include "engine/ui/Image.h"
 
 #include "engine/render/ShapeBuilder.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ButtonGraphic.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiStyle.h"
+#include "engine/ui/focus/FocusNavigator.h"
+#include "engine/ui/focus/FocusRing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +36,21 @@ float OriginAngle(Image::FillOrigin origin) {
 } // namespace
 
 void Image::DrawUi(UiPaint& paint) {
+    DrawPicture(paint);
+    // A picture that is a button on its own (no button look, no switch on it) rings itself.
+    const GameObject& object = gameObject();
+    const Button* button = object.GetComponent<Button>();
+    if (!button || !FocusNavigator::HasFocus(*button) || object.GetComponent<ButtonGraphic>() ||
+        object.GetComponent<Toggle>())
+        return;
+    const float half = std::min(paint.box.size.x, paint.box.size.y) / 2;
+    const float radius = shape == Shape::Rectangle          ? 0
+                         : shape == Shape::RoundedRectangle ? std::min(cornerRadius * paint.scale, half)
+                                                            : half;
+    DrawFocusRing(paint, paint.box, radius);
+}
+
+void Image::DrawPicture(UiPaint& paint) {
     const Color tint = ui_style::WithAlpha(color, paint.alpha);
     if (tint.a <= 0) return;
     const float fill = type == Type::Filled ? std::clamp(fillAmount, 0.0f, 1.0f) : 1.0f;

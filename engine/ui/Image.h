@@ -38,6 +38,7 @@ protected:
     void DrawUi(UiPaint& paint) override;
 
 private:
+    void DrawPicture(UiPaint& paint);
     void DrawShape(UiPaint& paint, const UiBox& box, Color tint);
     void DrawRadial(UiPaint& paint, const UiBox& box, Color tint, float fill);
 };

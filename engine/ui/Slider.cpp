@@ -4,6 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/UiStyle.h"
+#include "engine/ui/focus/FocusNavigator.h"
+#include "engine/ui/focus/FocusRing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,6 +74,11 @@ void Slider::DrawUi(UiPaint& paint) {
     shapes.Circle({knobX + drop, track.y + drop}, track.knobRadius,
                   ui_style::WithAlpha(ui_style::kShadow, alpha));
     shapes.Circle({knobX, track.y}, track.knobRadius, ui_style::WithAlpha(ui_style::kKnob, alpha));
+    if (FocusNavigator::HasFocus(*this)) {
+        const UiBox around{{track.left - track.knobRadius, track.y - track.knobRadius},
+                           {track.right - track.left + 2 * track.knobRadius, 2 * track.knobRadius}};
+        DrawFocusRing(paint, around, track.knobRadius);
+    }
 }
 
 } // namespace engine

@@ -10,7 +10,8 @@
 namespace engine {
 
 // A horizontal slider: a track, its filled part up to the value, and a round knob. Pressing
-// anywhere on it moves the knob there; dragging follows the pointer.
+// anywhere on it moves the knob there; dragging follows the pointer. With the keyboard's focus it
+// is ringed, and the left and right arrows step it.
 class Slider : public UiGraphic, public PointerHandler {
 public:
     float minValue = 0;

@@ -5,6 +5,8 @@
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiStyle.h"
+#include "engine/ui/focus/FocusNavigator.h"
+#include "engine/ui/focus/FocusRing.h"
 
 #include <algorithm>
 
@@ -68,6 +70,8 @@ void Toggle::DrawUi(UiPaint& paint) {
     const float drop = knobRadius * 2 * ui_style::kShadowOffset;
     shapes.Circle(centre + Vector2{drop, drop}, knobRadius, ui_style::WithAlpha(ui_style::kShadow, alpha));
     shapes.Circle(centre, knobRadius, ui_style::WithAlpha(ui_style::kKnob, alpha));
+    const Button* button = gameObject().GetComponent<Button>();
+    if (button && FocusNavigator::HasFocus(*button)) DrawFocusRing(paint, box, radius);
 }
 
 } // namespace engine

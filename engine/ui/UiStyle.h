@@ -23,6 +23,11 @@ inline constexpr float kDisabledAlpha = 0.40f;
 // Nothing a finger has to hit is smaller than this.
 inline constexpr float kMinTouchTarget = 120;
 
+// ---- the keyboard's focus: an accent ring around the control, a thin white rim outside it ----
+inline constexpr float kFocusRingWidth = 8;
+inline constexpr float kFocusRingGap = 8;
+inline constexpr float kFocusRimWidth = 3;
+
 // ---- drop shadows: the same shape, darker, down-right by a share of its height ----
 inline constexpr Color kShadow{0, 0, 0, 0.25f};
 inline constexpr float kShadowOffset = 0.04f;

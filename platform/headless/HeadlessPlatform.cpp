@@ -71,6 +71,7 @@ void HeadlessPlatform::Apply(const TimelineEvent& event, engine::Input& input) {
         return;
     case EventKind::Press:
     case EventKind::Shot:
+    case EventKind::Dump:
     case EventKind::Quit:
         if (onCommand) onCommand(event);
         return;

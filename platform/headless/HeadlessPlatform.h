@@ -18,7 +18,7 @@ namespace headless {
 // The backend without a window or devices: the frame clock is whatever the shell passes to
 // Runtime::Frame, and input comes from a timeline. Each frame it applies the events whose time
 // has come (on the runtime's unscaled clock, after this frame's step); the ones that are not
-// device input (press, shot, quit) go to `onCommand`, since only the shell knows what to press.
+// device input (press, shot, dump, quit) go to `onCommand`, since only the shell knows the game.
 // It reports the fixed headless device (DeviceCaps' defaults).
 //
 // With `draw`, it rasterises every presented frame in software into a picture of the input's
@@ -36,7 +36,7 @@ public:
     size_t AudioFramesWanted(double seconds) override;
     void PlayAudio(const float* interleavedStereo, size_t frames) override;
 
-    // Called inside PollInput, in timeline order, for press, shot and quit events.
+    // Called inside PollInput, in timeline order, for press, shot, dump and quit events.
     std::function<void(const TimelineEvent&)> onCommand;
 
     // Written at the next Present, so the picture shows the frame the request was made in.

@@ -72,12 +72,13 @@ public:
         if (verb == "touch") return Pointer(EventKind::Touch, "expected 'touch FINGER down|move|up X Y'");
         if (verb == "mouse") return Pointer(EventKind::Mouse, "expected 'mouse down|move|up X Y'");
         if (verb == "press") return Named(EventKind::Press, "expected 'press OBJECT'");
-        if (verb == "shot") return Shot();
+        if (verb == "shot") return File(EventKind::Shot, "expected 'shot FILE.png'", ".png");
+        if (verb == "dump") return File(EventKind::Dump, "expected 'dump FILE.json'", ".json");
         if (verb == "quit") {
             event.kind = EventKind::Quit;
             return Rest(2);
         }
-        return "unknown verb " + Quoted(verb) + " (expected key, touch, mouse, press, shot or quit)";
+        return "unknown verb " + Quoted(verb) + " (expected key, touch, mouse, press, shot, dump or quit)";
     }
 
 private:
@@ -131,12 +132,11 @@ private:
         return Rest(3);
     }
 
-    std::string Shot() {
-        if (std::string message = Named(EventKind::Shot, "expected 'shot FILE.png'"); !message.empty())
-            return message;
+    std::string File(EventKind kind, const char* usage, std::string_view extension) {
+        if (std::string message = Named(kind, usage); !message.empty()) return message;
         const std::string& file = event.text;
-        if (file.size() <= 4 || file.compare(file.size() - 4, 4, ".png") != 0)
-            return "expected a .png file name, got " + Quoted(file);
+        if (!file.ends_with(extension) || file.size() == extension.size())
+            return "expected a " + std::string(extension) + " file name, got " + Quoted(file);
         return "";
     }
 

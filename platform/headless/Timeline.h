@@ -14,8 +14,9 @@
 //     0.5        key    space down
 //     1.2        touch  0 down 270 480
 //     1.4        mouse  move 300 400
-//     2          press  PauseButton
+//     2          press  pauseBtn
 //     2.5        shot   paused.png
+//     2.6        dump   paused.json
 //     3          quit
 //
 // Positions are pixels from the top-left corner of the window, the way a person reads the
@@ -24,7 +25,7 @@
 
 namespace headless {
 
-enum class EventKind { Key, Touch, Mouse, Press, Shot, Quit };
+enum class EventKind { Key, Touch, Mouse, Press, Shot, Dump, Quit };
 enum class Action { Down, Move, Up };
 
 struct TimelineEvent {
@@ -34,7 +35,7 @@ struct TimelineEvent {
     engine::Key key = engine::Key::Space;
     int finger = 0;
     engine::Vector2 position; // top-left origin, y down
-    std::string text;         // the control of a press, the file of a shot
+    std::string text;         // the control of a press, the file of a shot or a dump
     int line = 0;             // where it came from, for messages
 };
 

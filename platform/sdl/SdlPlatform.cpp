@@ -527,6 +527,13 @@ size_t SdlPlatform::AudioFramesWanted(double seconds) {
     return frames;
 }
 
+// SDL hands the address to the desktop's opener as one argument; no shell ever sees it.
+bool SdlPlatform::OpenUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    engine::Log::Warning(std::string("could not open ") + url + ": " + SDL_GetError());
+    return false;
+}
+
 void SdlPlatform::PlayAudio(const float* interleavedStereo, size_t frames) {
     if (s->audioDevice &&
         SDL_QueueAudio(s->audioDevice, interleavedStereo, static_cast<Uint32>(frames * kBytesPerFrame)) != 0)

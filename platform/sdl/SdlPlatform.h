@@ -35,6 +35,7 @@ public:
     // Keeps the device's queue between its marks; without a device the sound still advances.
     size_t AudioFramesWanted(double seconds) override;
     void PlayAudio(const float* interleavedStereo, size_t frames) override;
+    bool OpenUrl(const std::string& url) override;
 
     // Shows the frame drawn last (waiting for vsync), then returns the real seconds since the
     // previous call; 1/60 s the first time.

@@ -18,13 +18,13 @@
 #include "game/menus/choice/CarouselView.h"
 #include "game/menus/choice/ChoiceFlow.h"
 #include "game/menus/choice/LocationSelectionManager.h"
-#include "game/menus/choice/PageKeys.h"
 #include "game/menus/choice/Route.h"
 #include "game/menus/choice/RouteDetailManager.h"
 #include "game/menus/choice/RouteSelectionManager.h"
 #include "game/menus/choice/StarStyle.h"
 #include "game/menus/choice/TitleMenuManager.h"
 #include "game/menus/choice/WideLayout.h"
+#include "game/menus/overlay/TextBlink.h"
 #include "scenes/Wiring.h"
 
 namespace scenes {
@@ -107,7 +107,6 @@ void BuildTitle(engine::Runtime& rt, engine::GameObject& menus) {
     // The page showing first, unless the command line asked for a climb straight away.
     const bool launched = !rt.Asset<LaunchData>("LaunchData").routeID.empty();
     engine::GameObject& page = MakePage(rt, menus, "TITLE_MENU", !launched);
-    page.AddComponent<PageKeys>();
     auto& title = page.AddComponent<TitleMenuManager>();
 
     // The game's name; eleven quick taps on it open every area.
@@ -133,7 +132,10 @@ void BuildTitle(engine::Runtime& rt, engine::GameObject& menus) {
     title.playButton = &play;
     title.playerSelectBtn =
         &Button(rt, page, "playerSelectBtn", "Choose climber", {0.5f, 0.7f}, look::kSecondButton, {0, 190});
-    MakeText(rt, page, "Hint", "Tap Play to climb", look::kBody, {0.5f, 1}, {1000, 80}, {0, -110});
+    // For whoever waits on the title: it comes up after a few seconds and breathes.
+    MakeText(rt, page, "Hint", "Tap Play to climb", look::kBody, {0.5f, 1}, {1000, 80}, {0, -110})
+        .gameObject()
+        .AddComponent<TextBlink>();
 }
 
 // ---- locations ----
@@ -208,7 +210,6 @@ Area& MakeAreaCard(engine::GameObject& content, const std::string& name, const L
 
 void BuildLocations(engine::Runtime& rt, engine::GameObject& menus) {
     engine::GameObject& page = MakePage(rt, menus, "LOCATION_MENU");
-    page.AddComponent<PageKeys>();
     auto& locations = page.AddComponent<LocationSelectionManager>();
 
     engine::Button& back = BackButton(rt, page);
@@ -297,7 +298,6 @@ Route& MakeRouteRow(engine::GameObject& content, const std::string& name) {
 
 void BuildRoutes(engine::Runtime& rt, engine::GameObject& menus) {
     engine::GameObject& page = MakePage(rt, menus, "ROUTE_MENU");
-    page.AddComponent<PageKeys>();
     auto& routes = page.AddComponent<RouteSelectionManager>();
     routes.climbingData = &rt.Asset<ClimbingData>("ClimbingData");
     routes.launchData = &rt.Asset<LaunchData>("LaunchData");
@@ -348,7 +348,6 @@ void BuildRoutes(engine::Runtime& rt, engine::GameObject& menus) {
 
 void BuildRouteDetail(engine::Runtime& rt, engine::GameObject& menus) {
     engine::GameObject& page = MakePage(rt, menus, "ROUTE_DETAIL_MENU");
-    page.AddComponent<PageKeys>();
     auto& detail = page.AddComponent<RouteDetailManager>();
     detail.climbingData = &rt.Asset<ClimbingData>("ClimbingData");
     engine::Ref<RouteDetailManager> self = detail.refAs<RouteDetailManager>();

@@ -5,6 +5,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiStyle.h"
+#include "engine/ui/focus/FocusNavigator.h"
 #include "game/menus/UIManager.h"
 #include "scenes/Wiring.h"
 
@@ -35,6 +36,10 @@ void BuildMenus(engine::Runtime& rt) {
     auto& ui = manager.AddComponent<topout::UIManager>();
     ui.mainMenuObject = roots.menus.ref();
     ui.gameMenuObject = roots.game.ref();
+    // The keys on the pages: what opens over everything first, the in-climb page last.
+    auto& keys = manager.AddComponent<engine::FocusNavigator>();
+    keys.layers = {roots.overlay.ref(), roots.menus.ref(), roots.game.ref()};
+    keys.climbLayer = roots.game.ref();
 
     BuildChoicePages(rt, roots);
     BuildClimbPages(rt, roots);

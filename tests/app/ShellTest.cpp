@@ -4,6 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <random>
@@ -118,14 +122,20 @@ TEST_F(ShellTest, SameFlagsSeedAndTimelineGiveTheSameLog) {
     const std::string script = Write("input.txt", "0.1 key space down\n"
                                                   "0.2 press NoSuchButton\n"
                                                   "0.3 shot " + Path("first.png") + "\n"
+                                                  "0.35 dump " + Path("screen.json") + "\n"
                                                   "0.4 mouse down 100 100\n"
                                                   "0.5 quit\n");
     // Each run starts from a data folder of its own: a run leaves settings behind.
-    for (const std::string name : {"one", "two"})
+    std::vector<std::string> dumps;
+    for (const std::string name : {"one", "two"}) {
         ASSERT_EQ(Run({"--headless", "--data-dir", Path(name + "-data"), "--seed", "42", "--input", script,
                        "--log", Path(name + ".txt")}),
                   0)
             << err.str();
+        dumps.push_back(ReadFile(Path("screen.json")));
+    }
+    EXPECT_EQ(dumps[0], dumps[1]);
+    EXPECT_NE(dumps[0].find("\"frame\": 21"), std::string::npos) << dumps[0];
     const std::string first = ReadFile(Path("one.txt"));
     EXPECT_EQ(first, ReadFile(Path("two.txt")));
     const auto lines = Lines(first);
@@ -134,6 +144,7 @@ TEST_F(ShellTest, SameFlagsSeedAndTimelineGiveTheSameLog) {
     };
     EXPECT_TRUE(has("warning: press: no control named NoSuchButton")) << first;
     EXPECT_TRUE(has("shot " + Path("first.png"))) << first;
+    EXPECT_TRUE(has("dump " + Path("screen.json"))) << first;
     EXPECT_EQ(lines.back(), "stopped after 30 frames (0.500 s): quit");
 }
 
@@ -264,25 +275,113 @@ TEST_F(ShellTest, WithoutADisplayItSaysSoAndExitsWithOne) {
     EXPECT_NE(err.str().find("cannot open a window"), std::string::npos) << err.str();
 }
 
-TEST(PressControlTest, PressesTheNamedButtonOrSaysThereIsNone) {
+// Two pages under one root, each with a "playButton": the first page hidden unless a case
+// shows it, the second shown. Each press counts on its own button.
+struct TwoPages {
     engine::Runtime rt;
-    engine::GameObject& object = rt.CreateObject("PlayButton");
-    auto& button = object.AddComponent<engine::Button>();
-    int clicks = 0;
-    button.onClick.push_back([&] { ++clicks; });
-    rt.CreateObject("Label");
+    engine::GameObject& root = rt.CreateObject("UI");
+    engine::GameObject& hidden = Page("HIDDEN_MENU", 0);
+    engine::GameObject& shown = Page("SHOWN_MENU", 1);
+    engine::Button& hiddenPlay = MakeButton(hidden, "playButton", hiddenClicks);
+    engine::Button& shownPlay = MakeButton(shown, "playButton", shownClicks);
+    int hiddenClicks = 0, shownClicks = 0;
+
+    engine::CanvasGroup& Group() { return *shown.GetComponent<engine::CanvasGroup>(); }
+
+    engine::GameObject& Page(const std::string& name, float alpha) {
+        engine::GameObject& page = rt.CreateObject(name);
+        page.SetParent(&root);
+        page.AddComponent<engine::CanvasGroup>().alpha = alpha;
+        return page;
+    }
+    engine::Button& MakeButton(engine::GameObject& page, const std::string& name, int& clicks) {
+        engine::GameObject& object = rt.CreateObject(name);
+        object.SetParent(&page);
+        auto& button = object.AddComponent<engine::Button>();
+        button.onClick.push_back([&clicks] { ++clicks; });
+        return button;
+    }
+};
+
+// What was logged, each line marked when it is a warning.
+std::vector<std::string> Logged(const engine::CaptureSink& sink) {
+    std::vector<std::string> lines;
+    for (const auto& line : sink.Lines())
+        lines.push_back((line.level == engine::LogLevel::Warning ? "warning: " : "") + line.text);
+    return lines;
+}
+
+TEST(PressControlTest, PressesTheFirstUsableControlOfTheName) {
+    TwoPages ui;
+    engine::ScopedLogCapture log;
+    // The hidden page's button comes first but shows nothing: the shown one is pressed.
+    PressControl(ui.rt, "playButton");
+    EXPECT_EQ(ui.hiddenClicks, 0);
+    EXPECT_EQ(ui.shownClicks, 1);
+    // A page's name before the control's keeps the search under that page.
+    PressControl(ui.rt, "UI/SHOWN_MENU/playButton");
+    EXPECT_EQ(ui.shownClicks, 2);
+    PressControl(ui.rt, "HIDDEN_MENU/playButton");
+    EXPECT_EQ(ui.hiddenClicks, 0);
+    EXPECT_EQ(Logged(log.sink),
+              std::vector<std::string>{
+                  "warning: press: HIDDEN_MENU/playButton cannot be pressed now (hidden, faded out or locked)"});
+    ui.hidden.GetComponent<engine::CanvasGroup>()->alpha = 0.2f;
+    PressControl(ui.rt, "HIDDEN_MENU/playButton");
+    EXPECT_EQ(ui.hiddenClicks, 1);
+    EXPECT_EQ(ui.shownClicks, 2);
+}
+
+TEST(PressControlTest, ALockedOrHiddenControlIsOneWarningAndNoPress) {
+    struct Case {
+        const char* what;
+        std::function<void(TwoPages&)> change;
+        const char* warning;
+    };
+    const std::string locked =
+        "warning: press: playButton cannot be pressed now (hidden, faded out or locked)";
+    const std::vector<Case> cases = {
+        {"button not interactable", [](TwoPages& ui) { ui.shownPlay.interactable = false; }, locked.c_str()},
+        {"page not interactable", [](TwoPages& ui) { ui.Group().interactable = false; }, locked.c_str()},
+        {"page lets rays through", [](TwoPages& ui) { ui.Group().blocksRaycasts = false; }, locked.c_str()},
+        {"page faded out", [](TwoPages& ui) { ui.Group().alpha = 0; }, locked.c_str()},
+        {"page switched off", [](TwoPages& ui) { ui.shown.SetActive(false); }, locked.c_str()},
+        {"button disabled", [](TwoPages& ui) { ui.shownPlay.SetEnabled(false); }, locked.c_str()},
+        {"no such name", [](TwoPages&) {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        TwoPages ui;
+        c.change(ui);
+        engine::ScopedLogCapture log;
+        const std::string name = c.warning ? "playButton" : "Nothing";
+        PressControl(ui.rt, name);
+        EXPECT_EQ(ui.shownClicks + ui.hiddenClicks, 0) << c.what;
+        const std::string warning = c.warning ? c.warning : "warning: press: no control named Nothing";
+        EXPECT_EQ(Logged(log.sink), std::vector<std::string>{warning}) << c.what;
+    }
+}
+
+TEST(PressControlTest, SwitchesFlipAndSlidersAreNotPressed) {
+    TwoPages ui;
+    engine::GameObject& sound = ui.rt.CreateObject("soundToggle");
+    sound.SetParent(&ui.shown);
+    sound.AddComponent<engine::Button>();
+    auto& toggle = sound.AddComponent<engine::Toggle>();
+    engine::GameObject& quality = ui.rt.CreateObject("graphicsSlider");
+    quality.SetParent(&ui.shown);
+    quality.AddComponent<engine::Slider>();
 
     engine::ScopedLogCapture log;
-    PressControl(rt, "PlayButton");
-    EXPECT_EQ(clicks, 1);
-    PressControl(rt, "Label");
-    PressControl(rt, "Nothing");
-    EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(log.sink.Count("press: no control named Label"), 1);
-    EXPECT_EQ(log.sink.Count("press: no control named Nothing"), 1);
-    object.SetActive(false);
-    PressControl(rt, "PlayButton");
-    EXPECT_EQ(clicks, 1);
+    PressControl(ui.rt, "soundToggle");
+    EXPECT_TRUE(toggle.isOn);
+    toggle.interactable = false;
+    PressControl(ui.rt, "soundToggle");
+    EXPECT_TRUE(toggle.isOn);
+    PressControl(ui.rt, "graphicsSlider");
+    EXPECT_EQ(Logged(log.sink),
+              (std::vector<std::string>{
+                  "warning: press: soundToggle cannot be pressed now (hidden, faded out or locked)",
+                  "warning: press: graphicsSlider is a slider, and sliders are not pressed"}));
 }
 
 } // namespace

@@ -8,11 +8,16 @@
 #include "engine/ui/Text.h"
 #include "game/climbing/timers/HoldTimerData.h"
 #include "game/climbing/MoveController.h"
+#include "game/animation/jump/JumpUI.h"
+#include "game/feedback/HoldOverlayManager.h"
+#include "game/feedback/HoldSelectionUI.h"
+#include "game/shell/ScreenDump.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "scenes/Scenes.h"
 #include "tests/scenario/ScenarioKit.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <sstream>
@@ -146,6 +151,28 @@ TEST_F(ClimbScenario, OnScreenButtonsClickedWithTheMouseMoveTheClimber) {
     const RunRecord run = Play("buttons", "right_left_right", input);
     ExpectQuit(run);
     EXPECT_EQ(Verdicts(run.log), (std::vector<std::string>{"Go for it!", "Go for it!", "Go for it!"}));
+}
+
+// A script presses the on-screen buttons by name only while the player could: with the panel
+// switched off they are hidden, and each press is one warning while the run goes on.
+TEST_F(ClimbScenario, PressingOnScreenButtonsByNameWorksOnlyWhileTheyShow) {
+    Timeline input;
+    input.Press(kFirstCommand, "VB_HandsRight");
+    input.Press(kFirstCommand + 0.6, "VirtualButtons/VB_HandsUp");
+    input.Press(kFirstCommand + 1.2, "HUD/VirtualButtons/VB_HandsDown");
+    input.Quit(kFirstCommand + 2);
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "hidden");
+        const std::string run = shown ? "panel-on" : "panel-off";
+        if (shown)
+            WriteFile(DataDir(run) / "settings.json", R"({"ints":{},"strings":{"VirtualButtons":"True"}})");
+        const RunRecord record = Play(run, "right_left_right", input);
+        ExpectQuit(record);
+        EXPECT_EQ(Verdicts(record.log), std::vector<std::string>(shown ? 3 : 0, "Go for it!"));
+        const std::string refused =
+            "warning: press: VirtualButtons/VB_HandsUp cannot be pressed now (hidden, faded out or locked)";
+        EXPECT_EQ(Has(record.log, refused), !shown);
+    }
 }
 
 TEST_F(ClimbScenario, SwipesTopTheSameRouteOnAHandheldAfterATapCutTheIntroShort) {
@@ -523,6 +550,84 @@ TEST_F(ClimbScenario, AnAcceptedMoveBeginsInTheFrameItIsAccepted) {
         EXPECT_EQ(frames.accepted.size(), c.buttons ? 2u : 3u);
         EXPECT_EQ(frames.begun, frames.accepted);
     }
+}
+
+// A script reads the wall from a dump as the player sees it: where the climber is, the count,
+// and the holds lit for each refusal.
+TEST_F(ClimbScenario, ADumpShowsTheClimberTheCountAndTheLitHolds) {
+    Timeline input;
+    // From the start (hands 1,1, feet 1,0): feet down and left are refused, hands down is out
+    // of reach (the feet's hold blinks), hands right is locked out (the lock at 2,1 blinks).
+    input.Taps(kFirstCommand, "s a down left right up");
+    const fs::path dir = folder / "dumps";
+    input.Dump(4.3, (dir / "start.json").string());
+    input.Dump(5.8, (dir / "reach.json").string());
+    input.Dump(7.1, (dir / "lock.json").string());
+    input.Dump(8.3, (dir / "up.json").string());
+    input.Quit(8.4);
+    const RunRecord run = PlayOwn("dumps", "refusals", input);
+    ExpectQuit(run);
+    EXPECT_TRUE(Has(run.log, "dump " + (dir / "lock.json").string()));
+
+    auto wall = [&](const std::string& name) {
+        const nlohmann::json dump = nlohmann::json::parse(ReadFile(dir / name));
+        EXPECT_TRUE(dump["frame"].is_number_integer()) << name;
+        EXPECT_TRUE(dump["controls"].is_array()) << name;
+        return dump.at("wall");
+    };
+    using Lit = std::vector<std::pair<std::vector<int>, std::string>>;
+    auto lit = [](const nlohmann::json& wall) {
+        Lit holds;
+        for (const auto& item : wall["highlighted"])
+            holds.emplace_back(item["cell"].get<std::vector<int>>(), item["kind"].get<std::string>());
+        std::sort(holds.begin(), holds.end());
+        return holds;
+    };
+    const nlohmann::json start = wall("start.json");
+    EXPECT_EQ(start["route"], "refusals");
+    EXPECT_EQ(start["hands"], nlohmann::json::array({1, 1}));
+    EXPECT_EQ(start["feet"], nlohmann::json::array({1, 0}));
+    EXPECT_EQ(start["moves"], 0);
+    EXPECT_EQ(lit(start), (Lit{{{1, 0}, "path"}, {{1, 1}, "path"}}));
+    EXPECT_EQ(lit(wall("reach.json")), (Lit{{{1, 0}, "reach"}, {{1, 1}, "path"}}));
+    EXPECT_EQ(lit(wall("lock.json")), (Lit{{{1, 0}, "path"}, {{1, 1}, "path"}, {{2, 1}, "lock"}}));
+    const nlohmann::json up = wall("up.json");
+    EXPECT_EQ(up["hands"], nlohmann::json::array({1, 2}));
+    EXPECT_EQ(up["moves"], 1);
+    EXPECT_EQ(lit(up), (Lit{{{1, 0}, "path"}, {{1, 2}, "path"}}));
+}
+
+// The holds a charged jump would reach and the holds a lesson lights read as their own kinds.
+// Driven in-process: the jump's highlight and a lesson's path are lit the way their owners do.
+TEST_F(ClimbScenario, ADumpTellsJumpTargetsAndLessonHoldsFromTheClimbersHolds) {
+    engine::RuntimeOptions options;
+    options.dataDir = DataDir("kinds").string();
+    options.contentDir = content().string();
+    options.assetsDir = TOPOUT_ASSETS_DIR;
+    options.deterministicFiles = true;
+    fs::create_directories(options.dataDir);
+    engine::Runtime rt(options);
+    scenes::RegisterScenes(rt);
+    scenes::RequestRoute(rt, "gap_jump");
+    rt.LoadSceneNow(scenes::kStartScene);
+    while (rt.time().unscaledTime < kFirstCommand) rt.Frame(1.0 / 60);
+
+    auto* holdUI = rt.FindObjectOfType<topout::HoldSelectionUI>();
+    auto* jump = rt.FindObjectOfType<topout::JumpUI>();
+    ASSERT_NE(holdUI, nullptr);
+    ASSERT_NE(jump, nullptr);
+    // A jump of two from the hands (1, 1) reaches the hold at (1, 3); a lesson lights (1, 4).
+    jump->positionsInReach = {{1, 3, 0}};
+    holdUI->StartHighlight({1, 3, 0});
+    holdUI->overlayManager->AddPath({{1, 4}}, {0.2f, 0.6f, 1, 1}, 0);
+
+    const nlohmann::json wall = nlohmann::json::parse(topout::ScreenDumpJson(rt)).at("wall");
+    EXPECT_EQ(wall["route"], "gap_jump");
+    std::vector<std::pair<std::vector<int>, std::string>> lit;
+    for (const auto& item : wall["highlighted"])
+        lit.emplace_back(item["cell"].get<std::vector<int>>(), item["kind"].get<std::string>());
+    std::sort(lit.begin(), lit.end());
+    EXPECT_EQ(lit, (decltype(lit){{{1, 0}, "path"}, {{1, 1}, "path"}, {{1, 3}, "jump"}, {{1, 4}, "hint"}}));
 }
 
 } // namespace

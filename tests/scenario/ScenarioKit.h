@@ -118,7 +118,8 @@ public:
         Mouse(at + kHold, "up", x, y);
     }
     // Presses the control of that object name, as a tap on it would.
-    void Press(double at, const std::string& name) { Add(at, "press " + name); }
+    void Press(double at, const std::string& control) { Add(at, "press " + control); }
+    void Dump(double at, const std::string& file) { Add(at, "dump " + file); }
     void Quit(double at) { Add(at, "quit"); }
 
     std::string Text() const {

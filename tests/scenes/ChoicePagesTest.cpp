@@ -254,10 +254,17 @@ TEST_F(ChoicePages, TheArrowsTheWheelAndADragStepTheCarouselCardByCard) {
     ASSERT_EQ(page->positions.size(), 3u);
     const float pitch = page->positions[1];
     ASSERT_GT(pitch, 0);
+    // The first arrow gives the centred card the focus; the next one takes it, and the carousel,
+    // to the card on its right.
+    Key(engine::Key::Right);
+    EXPECT_EQ(page->Aimed(), 0);
     Key(engine::Key::Right);
     EXPECT_EQ(page->Aimed(), 1);
+    const float glidingFrom = Object("Carousel").GetComponent<topout::CarouselView>()->scrollOffset().x;
+    EXPECT_LT(glidingFrom, page->positions[1] * 0.5f);
     Frame([](engine::Input& in) { in.MouseWheel(-1); });
     EXPECT_EQ(page->Aimed(), 2);
+    Key(engine::Key::Right);
     Key(engine::Key::Right);
     EXPECT_EQ(page->Aimed(), 2);
     // The carousel eases there and rests.

@@ -45,9 +45,11 @@ bool Usable(const engine::GameObject& object) {
 }
 
 engine::GameObject& MakeChild(engine::GameObject& parent, const std::string& name) {
-    engine::GameObject& child = parent.runtime().CreateObject(name);
-    // It joins the parent's scene, the persistent one for the menus.
+    engine::Runtime& rt = parent.runtime();
+    engine::GameObject& child = rt.CreateObject(name);
     child.SetParent(&parent);
+    // Made in whatever scene is loaded: under a persistent page it is kept with the page.
+    if (&parent.scene() == &rt.persistentScene()) rt.DontDestroyOnLoad(child);
     return child;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/focus/FocusNavigator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/ContentManager.h"
@@ -178,17 +179,39 @@ void LocationSelectionManager::Ease() {
     carousel->ScrollTo({at + (newPos - at) * std::min(1.0f, dt * kEaseRate), 0});
 }
 
+int LocationSelectionManager::FocusedCard() const {
+    for (size_t i = 0; i < cards.size(); ++i)
+        if (const engine::GameObject* card = cards[i].Get())
+            if (const auto* button = card->GetComponent<engine::Button>(); button && engine::FocusNavigator::HasFocus(*button))
+                return static_cast<int>(i);
+    return -1;
+}
+
 void LocationSelectionManager::Update() {
     Layout(Aimed());
     if (choice_flow::Usable(gameObject())) {
         const engine::Input& input = gameObject().runtime().input;
-        if (input.GetKeyDown(engine::Key::Left)) Step(-1);
-        if (input.GetKeyDown(engine::Key::Right)) Step(1);
+        // An arrow took the focus to another card: the carousel turns to it, from where it was
+        // (the navigator scrolled it into view at once; it glides instead).
+        const bool arrowed = input.GetKeyDown(engine::Key::Left) || input.GetKeyDown(engine::Key::Right) ||
+                             input.GetKeyDown(engine::Key::Up) || input.GetKeyDown(engine::Key::Down);
+        const int focused = FocusedCard();
+        if (arrowed && focused >= 0 && focused != Aimed()) {
+            if (carousel) carousel->ScrollTo({restingOffset, 0});
+            newPos = positions[static_cast<size_t>(focused)];
+        }
         // Turning the wheel away from you goes back along the row, as a page scrolls up.
         if (input.mouseWheel() > 0) Step(-1);
         if (input.mouseWheel() < 0) Step(1);
     }
     Ease();
+    restingOffset = Offset();
+    // Return and the first arrow go to the card in the middle.
+    const int aimed = Aimed();
+    for (size_t i = 0; i < cards.size(); ++i)
+        if (engine::GameObject* card = cards[i].Get())
+            if (auto* button = card->GetComponent<engine::Button>())
+                button->defaultAction = static_cast<int>(i) == aimed;
 }
 
 } // namespace topout

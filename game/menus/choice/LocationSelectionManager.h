@@ -19,11 +19,12 @@ namespace topout {
 class Area;
 class CarouselView;
 
-// The location page: a carousel of area cards, one centred card at a time (a window wide enough
-// for all of them shows them side by side). A drag scrolls it; when the finger lets go the carousel eases to the nearest card (or on to the next one
-// after a flick), and the arrow keys and the mouse wheel step it card by card. An open area's
-// card opens its routes; a locked one does nothing. The cards are made the first time the page
-// opens and again whenever the player's stars grow.
+// The location page: a carousel of area cards, one centred card at a time (a window wide
+// enough for all of them shows them side by side). A drag scrolls it; when the finger lets go
+// the carousel eases to the nearest card (or on to the next one after a flick). The mouse wheel
+// steps it card by card, and an arrow that moves the keys' focus to another card turns it
+// there. An open area's card opens its routes; a locked one does nothing. The cards are made
+// the first time the page opens and again whenever the player's stars grow.
 class LocationSelectionManager : public BaseMenu {
 public:
     static constexpr float kEaseRate = 5;
@@ -77,11 +78,15 @@ private:
     void Ease();
     float Offset() const;
     float Pitch() const { return itemWidth + itemSpacing; }
+    // The card holding the keys' focus; -1 when none does.
+    int FocusedCard() const;
 
     std::vector<engine::TextureId> pictures;
     std::vector<engine::Ref<engine::GameObject>> cards;
     float dragStartOffset = 0;
     float laidOutFor = -1;
+    // The scroll offset at the end of the last frame.
+    float restingOffset = 0;
 };
 
 } // namespace topout

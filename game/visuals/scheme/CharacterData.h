@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/Ref.h"
 #include "engine/scene/DataAsset.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -20,7 +20,9 @@ class CharacterData : public engine::DataAsset {
 public:
     using IndexGrid = std::array<std::array<int, 4>, 4>;
 
-    engine::Ref<engine::GameObject> characterPreviewModel;
+    // Makes the preview model under a parent: one object per character model, shown and hidden
+    // by the PlayerModelSwapper it carries.
+    std::function<engine::GameObject*(engine::GameObject& parent)> characterPreviewModel;
     int modelCount = 0;
     // A gender code per character; the sound player picks its voices by it.
     std::vector<int> maleFemale;

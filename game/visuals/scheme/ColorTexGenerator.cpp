@@ -39,6 +39,10 @@ void ColorTexGenerator::Start() {
         texture = graphics->textures().Create(engine::Picture(kSize, kSize, engine::PackRgba(0, 0, 0, 255)));
         textureOwner = graphics;
     }
+    Restart();
+}
+
+void ColorTexGenerator::Restart() {
     DefaultColorArray();
     UpdatePlayer();
     if (characterData) characterData->colorIndices = colorIndices;

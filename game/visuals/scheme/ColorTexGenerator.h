@@ -46,6 +46,8 @@ public:
     void DefaultColorArray();
     void UpdatePlayer();
     engine::TextureId BuildTexture();
+    // Back to the stored choices, as when it first started: edits not confirmed are dropped.
+    void Restart();
 
     // A colour as the 16-bit palette stores it (5 bits red, 6 green, 5 blue).
     static engine::Color ToRgb565(engine::Color c);

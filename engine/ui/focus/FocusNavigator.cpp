@@ -1,0 +1,214 @@
+#include "engine/ui/focus/FocusNavigator.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiRaycast.h"
+#include "engine/ui/focus/Controls.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+bool HasGroup(const GameObject& object) {
+    const CanvasGroup* group = object.GetComponent<CanvasGroup>();
+    return group && group->enabled();
+}
+
+// The outermost object with a canvas group from `control` up to `layer`, `layer` itself when
+// none has one.
+const GameObject* PageOf(const GameObject& control, const GameObject& layer) {
+    const GameObject* page = &layer;
+    for (const Transform* t = &control.transform(); t; t = t->parent()) {
+        const GameObject& object = t->gameObject();
+        if (HasGroup(object)) page = &object;
+        if (&object == &layer) break;
+    }
+    return page;
+}
+
+bool IsUnder(const GameObject& object, const GameObject& ancestor) {
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        if (&t->gameObject() == &ancestor) return true;
+    return false;
+}
+
+Button* FirstWith(const std::vector<Component*>& controls, bool Button::*flag) {
+    for (Component* control : controls)
+        if (auto* button = dynamic_cast<Button*>(control); button && button->*flag) return button;
+    return nullptr;
+}
+
+bool Contains(const std::vector<Component*>& controls, const Component* control) {
+    return control && std::find(controls.begin(), controls.end(), control) != controls.end();
+}
+
+bool BoxOf(const Component& control, Vector2 screen, UiBox& box) {
+    const RectTransform* rect = control.gameObject().GetComponent<RectTransform>();
+    if (!rect) return false;
+    box = rect->ScreenRect(screen);
+    return true;
+}
+
+// The extents of two boxes across the direction overlap: one lies straight ahead of the other.
+bool InBeam(const UiBox& a, const UiBox& b, Vector2 direction) {
+    if (direction.x != 0) return a.min.y < b.max().y && b.min.y < a.max().y;
+    return a.min.x < b.max().x && b.min.x < a.max().x;
+}
+
+// A step of the arrows on a slider: one for whole numbers (the graphics tier), a tenth of the
+// range otherwise.
+void Step(Slider& slider, float sign) {
+    const float step = slider.wholeNumbers ? 1.0f : (slider.maxValue - slider.minValue) / 10;
+    slider.SetValue(slider.value + sign * step);
+}
+
+// The scroll view around a control brings it into sight: the arrows can reach rows scrolled out
+// of a list.
+void Reveal(const Component& control, Vector2 screen) {
+    ScrollView* view = nullptr;
+    for (const Transform* t = control.gameObject().transform().parent(); t && !view; t = t->parent())
+        view = t->gameObject().GetComponent<ScrollView>();
+    const RectTransform* viewport = view ? view->gameObject().GetComponent<RectTransform>() : nullptr;
+    const RectTransform* own = control.gameObject().GetComponent<RectTransform>();
+    if (!viewport || !own) return;
+    const UiBox port = viewport->ScreenRect(screen), box = own->ScreenRect(screen);
+    // How far past the viewport's far edge, or (negative) before its near edge, the control lies.
+    auto overshoot = [](float min, float max, float portMin, float portMax) {
+        if (max > portMax) return std::min(max - portMax, min - portMin);
+        if (min < portMin) return min - portMin;
+        return 0.0f;
+    };
+    const float scale = viewport->ScaleFactor(screen);
+    if (!(scale > 0)) return;
+    Vector2 offset = view->scrollOffset();
+    if (view->vertical) offset.y += overshoot(box.min.y, box.max().y, port.min.y, port.max().y) / scale;
+    if (view->horizontal) offset.x += overshoot(box.min.x, box.max().x, port.min.x, port.max().x) / scale;
+    view->ScrollTo(offset);
+}
+
+} // namespace
+
+Ref<FocusNavigator> FocusNavigator::live;
+
+bool FocusNavigator::HasFocus(const Component& control) {
+    const FocusNavigator* navigator = live.Get();
+    return navigator && navigator->focus.Get() == &control;
+}
+
+void FocusNavigator::OnEnable() {
+    if (!live) live = refAs<FocusNavigator>();
+}
+
+void FocusNavigator::OnDisable() {
+    if (live.Get() == this) live = Ref<FocusNavigator>();
+    focus = Ref<Component>();
+}
+
+void FocusNavigator::Update() { Process(); }
+
+FocusNavigator::Page FocusNavigator::TopPage() const {
+    for (const Ref<GameObject>& ref : layers) {
+        GameObject* layer = ref.Get();
+        if (!layer || !layer->activeInHierarchy()) continue;
+        std::vector<Component*> usable = UsableControlsUnder(*layer);
+        if (usable.empty()) continue;
+        Component* anchor = Contains(usable, focus.Get()) ? focus.Get() : usable.back();
+        const GameObject* page = PageOf(anchor->gameObject(), *layer);
+        std::erase_if(usable, [page](Component* c) { return !IsUnder(c->gameObject(), *page); });
+        return {layer, std::move(usable)};
+    }
+    return {};
+}
+
+void FocusNavigator::Process() {
+    const Input& input = gameObject().runtime().input;
+    const Page page = TopPage();
+    const bool climbing = page.layer && page.layer == climbLayer.Get();
+    if (climbing || !Contains(page.controls, focus.Get())) focus = Ref<Component>();
+    if (!page.layer) return;
+
+    if (!climbing) {
+        Hover(page);
+        constexpr struct {
+            Key key;
+            Vector2 direction; // screen pixels, y down
+        } kArrows[] = {{Key::Left, {-1, 0}}, {Key::Right, {1, 0}}, {Key::Up, {0, -1}}, {Key::Down, {0, 1}}};
+        for (const auto& arrow : kArrows) {
+            if (!input.GetKeyDown(arrow.key)) continue;
+            // Left and right set a focused slider; up and down leave it.
+            if (auto* slider = dynamic_cast<Slider*>(focus.Get()); slider && arrow.direction.x != 0)
+                Step(*slider, arrow.direction.x);
+            else
+                Move(page, arrow.direction);
+        }
+    }
+    // A press may change the pages: it comes last, and only one a frame.
+    if (input.GetKeyDown(Key::Return)) {
+        Button* target =
+            focus ? dynamic_cast<Button*>(focus.Get()) : FirstWith(page.controls, &Button::defaultAction);
+        if (target) target->Press();
+    } else if (input.GetKeyDown(Key::Escape)) {
+        if (Button* target = FirstWith(page.controls, &Button::cancelAction)) target->Press();
+    }
+}
+
+void FocusNavigator::Move(const Page& page, Vector2 direction) {
+    if (!focus) {
+        Component* start = FirstWith(page.controls, &Button::defaultAction);
+        if (!start) start = page.controls.front();
+        focus = start->ref();
+        Reveal(*start, gameObject().runtime().input.screenSize);
+        return;
+    }
+    const Vector2 screen = gameObject().runtime().input.screenSize;
+    UiBox from;
+    if (!BoxOf(*focus, screen, from)) return;
+    // Straight ahead first (a switch at the end of the row below counts as below); off to the
+    // side only when nothing is ahead, and then a sideways step costs double.
+    constexpr float kOffBeam = 1e6f;
+    Component* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    for (Component* candidate : page.controls) {
+        UiBox box;
+        if (candidate == focus.Get() || !BoxOf(*candidate, screen, box)) continue;
+        const Vector2 offset = box.center() - from.center();
+        const float along = offset.x * direction.x + offset.y * direction.y;
+        if (along < 0.5f) continue;
+        const float aside = std::fabs(offset.x * direction.y - offset.y * direction.x);
+        const float score = InBeam(from, box, direction) ? along : kOffBeam + along + 2 * aside;
+        if (score < bestScore) {
+            bestScore = score;
+            best = candidate;
+        }
+    }
+    if (!best) return;
+    focus = best->ref();
+    Reveal(*best, screen);
+}
+
+void FocusNavigator::Hover(const Page& page) {
+    const Input& input = gameObject().runtime().input;
+    const Vector2 mouse = input.mousePosition();
+    const bool moved = !(mouse == lastMouse);
+    lastMouse = mouse;
+    if (!moved || input.mouseAsTouch) return;
+    const Vector2 screen = input.screenSize;
+    // Controls made or moved this frame are hit where they now are.
+    UpdateUiRects(screen);
+    const PointerTarget target = FindPointerTarget({mouse.x, screen.y - mouse.y}, screen);
+    const bool button = target.button && (!target.handler || target.buttonDepth <= target.handlerDepth);
+    Component* pointed = button ? static_cast<Component*>(target.button) : target.handlerComponent;
+    if (Contains(page.controls, pointed)) focus = pointed->ref();
+}
+
+} // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/Vector.h"
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+// The keyboard on the interface, once a frame. The keys act on the topmost usable page: the
+// first of `layers` (interface roots, topmost first) that holds a usable control, and within it
+// the page of the focused control, else the page of the control drawn last. A page is the
+// outermost object with a canvas group between a control and its root (the root itself when
+// there is none).
+//
+// Return presses the focused control, else the page's default one; Escape presses the page's
+// cancelling one; the arrows move the focus to the nearest usable control of the page in their
+// direction (the first arrow focuses the default control, else the first one), except that
+// left and right step a focused slider. A mouse moving over a control of the page focuses it. On `climbLayer`
+// only Return and Escape act: the arrows and the mouse stay with the climber, and nothing there takes the
+// focus.
+class FocusNavigator : public Component {
+public:
+    std::vector<Ref<GameObject>> layers;
+    Ref<GameObject> climbLayer;
+
+    int UpdateOrder() const override { return update_order::kInput; }
+
+    // The control (a Button or a Slider) with the focus; nullptr when none has it.
+    Component* focused() const { return focus.Get(); }
+    // Whether the live navigator has given `control` the focus (the focus ring is drawn then).
+    static bool HasFocus(const Component& control);
+
+    // One frame of key handling (the Update step); for tests.
+    void Process();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    struct Page {
+        GameObject* layer = nullptr;
+        std::vector<Component*> controls;
+    };
+    Page TopPage() const;
+    void Move(const Page& page, Vector2 direction);
+    void Hover(const Page& page);
+
+    Ref<Component> focus;
+    Vector2 lastMouse;
+    static Ref<FocusNavigator> live;
+};
+
+} // namespace engine

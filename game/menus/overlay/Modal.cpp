@@ -1,0 +1,36 @@
+#include "game/menus/overlay/Modal.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/core/EventManager.h"
+
+namespace topout {
+
+namespace {
+
+void Fade(engine::GameObject& object, float alpha) {
+    auto* group = object.GetComponent<engine::CanvasGroup>();
+    if (!group) return;
+    engine::TweenAlpha(*group, alpha, Modal::kFadeTime).Unscaled();
+    group->interactable = group->blocksRaycasts = alpha > 0;
+}
+
+} // namespace
+
+void Modal::Awake() {
+    EventManager::Subscribe(EventManager::MODAL_SHOW, this, &Modal::Show);
+    EventManager::Subscribe(EventManager::MODAL_HIDE, this, &Modal::Hide);
+}
+
+void Modal::Show(const std::string& context) {
+    engine::Log::Info("show modal " + context);
+    Fade(gameObject(), 1);
+}
+
+void Modal::Hide(const std::string&) { Fade(gameObject(), 0); }
+
+void Modal::SetContent(engine::GameObject*) {}
+
+} // namespace topout

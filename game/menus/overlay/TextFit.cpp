@@ -1,0 +1,57 @@
+#include "game/menus/overlay/TextFit.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace topout {
+
+namespace {
+
+engine::TextRenderer* Fonts(const engine::Text& text) {
+    engine::Renderer* renderer = text.gameObject().runtime().renderer();
+    return renderer ? &renderer->text() : nullptr;
+}
+
+float BoxWidth(const engine::Text& text) {
+    const auto* rect = text.gameObject().GetComponent<engine::RectTransform>();
+    return rect ? rect->sizeDelta.x : 0;
+}
+
+} // namespace
+
+void FitTextToWidth(engine::Text& text, float maxSize, float minSize) {
+    text.fontSize = maxSize;
+    engine::TextRenderer* fonts = Fonts(text);
+    const float width = BoxWidth(text);
+    if (!fonts || width <= 0) return;
+    const float measured = fonts->MeasureText(text.text, maxSize, text.bold).x;
+    if (measured > width) text.fontSize = std::max(minSize, maxSize * width / measured);
+}
+
+void WrapTextToWidth(engine::Text& text, const std::string& message) {
+    text.text = message;
+    engine::TextRenderer* fonts = Fonts(text);
+    const float width = BoxWidth(text);
+    if (!fonts || width <= 0) return;
+    std::istringstream words(message);
+    std::string wrapped, line;
+    for (std::string word; words >> word;) {
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && fonts->MeasureText(longer, text.fontSize, text.bold).x > width) {
+            wrapped += line + "\n";
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    text.text = wrapped + line;
+}
+
+} // namespace topout

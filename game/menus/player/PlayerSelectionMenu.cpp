@@ -1,0 +1,29 @@
+#include "game/menus/player/PlayerSelectionMenu.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/core/EventManager.h"
+
+namespace topout {
+
+void PlayerSelectionMenu::Start() {
+    EventManager::Subscribe(EventManager::PLAYER_SELECT, this, &PlayerSelectionMenu::OnPlayerSelect);
+    EventManager::Subscribe(EventManager::MENU_TRANSITION_STARTED, this, &PlayerSelectionMenu::OnGameStarted);
+}
+
+void PlayerSelectionMenu::OnTransitionComplete(const std::string& nextMenu) {
+    BaseMenu::OnTransitionComplete(nextMenu);
+    if (nextMenu == GetName() && firstShow) firstShow->SetActive(true);
+}
+
+void PlayerSelectionMenu::OnPlayerSelect(const std::string&) {}
+
+void PlayerSelectionMenu::OnGameStarted(const std::string& context) {
+    if (context != GetName()) Leave();
+}
+
+void PlayerSelectionMenu::Back() {
+    EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "ROUTE_DETAIL_MENU");
+    Leave();
+}
+
+} // namespace topout

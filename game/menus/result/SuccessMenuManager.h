@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/core/Vector.h"
+#include "engine/sequence/Sequence.h"
+#include "game/menus/BaseMenu.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+} // namespace engine
+
+namespace topout {
+
+class ClimbingData;
+class MoveCounterData;
+
+// The page after a top: the route's name, then the result told in stages (the status typed out,
+// the moves and the best counted up, " NEW!" where the climb improved on the record, the stars
+// filled one by one with a click each), and the way on: back to the menus, the same route again,
+// or the next route of the area still short of three stars.
+class SuccessMenuManager : public BaseMenu {
+public:
+    static constexpr const char* kMenuName = "SUCCESS_MENU";
+    static constexpr const char* kNewMark = " NEW!";
+    // The pause before the result is told, and the pace of its stages (real time).
+    static constexpr float kStatsDelay = 1;
+    static constexpr float kTypeStep = 0.1f;
+    static constexpr float kCountStep = 0.02f;
+    static constexpr float kStagePause = 0.3f;
+
+    std::string menuName = kMenuName;
+    engine::Button* nextBtn = nullptr;
+    engine::Button* menuBtn = nullptr;
+    engine::Button* restartBtn = nullptr;
+    engine::Text* nameTextMesh = nullptr;
+    engine::Text* statusTextMesh = nullptr;
+    engine::Text* highscoreTextMesh = nullptr;
+    engine::Text* movesTextMesh = nullptr;
+    std::vector<engine::Text*> starThreshTextMeshes;
+    std::vector<engine::Image*> starObjects;
+    // How a star looks earned and not (the colour of its image).
+    engine::Color starFilled{1, 1, 1, 1};
+    engine::Color starEmpty{1, 1, 1, 0.5f};
+    ClimbingData* climbingData = nullptr;
+    MoveCounterData* moveData = nullptr;
+    // The route's name is shown this large, or smaller when it is long.
+    float nameTextSize = 64;
+    // The record as it stood when the route was chosen.
+    std::string oldStatusText = "Incomplete";
+    int oldBestMoves = 99999;
+
+    std::string GetName() const override { return menuName; }
+
+    void OnRouteSelected(const std::string& routeID);
+    void OnRouteComplete(const std::string& routeID);
+    engine::Co StatsAnimation(std::string status, bool statusNew, int moves, int movesBest, bool bestNew, int stars);
+    void BackToMenu();
+    void Restart();
+    void Next();
+
+    // "Flashed", "Sent" or "Incomplete".
+    static std::string RouteStatus(const std::string& routeID);
+
+protected:
+    // The record is captured from the first route choice on, the one of --route included.
+    void Awake() override;
+    void Start() override;
+
+private:
+    // The start sequence of a climb of `routeID`; false (the page stays) when its file cannot be
+    // read.
+    static bool StartClimb(const std::string& routeID);
+    void ShowStar(size_t index, bool filled);
+};
+
+} // namespace topout

@@ -1,0 +1,191 @@
+#include "game/shell/ScreenDump.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/store/AtomicFile.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ButtonGraphic.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/focus/Controls.h"
+#include "game/animation/jump/JumpUI.h"
+#include "game/climbing/MoveCounterData.h"
+#include "game/climbing/PositionData.h"
+#include "game/content/ClimbingData.h"
+#include "game/feedback/HoldOverlay.h"
+#include "game/feedback/HoldOverlayManager.h"
+#include "game/feedback/HoldOverlaySprite.h"
+#include "game/feedback/HoldSelectionUI.h"
+#include "game/feedback/LockSelectionUI.h"
+#include "game/feedback/LockSpriteGraphic.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace topout {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Three decimals: enough for a fade, and the same text on every run.
+double Rounded(double value) { return std::round(value * 1000) / 1000; }
+
+template <class T> const T* Enabled(const engine::GameObject& object) {
+    const T* component = object.GetComponent<T>();
+    return component && component->enabled() ? component : nullptr;
+}
+
+struct Cell {
+    int x = 0, y = 0;
+    bool operator==(const Cell&) const = default;
+};
+
+Cell CellOf(engine::Vector3 v) {
+    return {static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y))};
+}
+Cell CellOf(engine::Vector2 v) { return CellOf(engine::Vector3{v.x, v.y, 0}); }
+Json CellJson(Cell c) { return Json::array({c.x, c.y}); }
+
+// The entry of one object, or null when it shows nothing a script reads.
+Json Entry(const engine::GameObject& object) {
+    const auto* button = Enabled<engine::Button>(object);
+    const auto* toggle = Enabled<engine::Toggle>(object);
+    const auto* slider = Enabled<engine::Slider>(object);
+    const auto* text = Enabled<engine::Text>(object);
+    const auto* image = Enabled<engine::Image>(object);
+    const char* kind = toggle   ? "toggle"
+                       : slider ? "slider"
+                       : button ? "button"
+                       : text   ? "text"
+                       : image  ? "image"
+                                : nullptr;
+    if (!kind) return nullptr;
+    std::string label = text ? text->text : "";
+    if (const auto* look = Enabled<engine::ButtonGraphic>(object); look && !look->label.empty())
+        label = look->label;
+    const bool usable = slider ? engine::IsUsable(*slider) : button && engine::IsUsable(*button);
+    Json entry = {{"path", engine::ObjectPath(object)},
+                  {"name", object.name},
+                  {"kind", kind},
+                  {"text", label},
+                  {"alpha", Rounded(engine::GroupAlpha(object))},
+                  {"usable", usable}};
+    if (toggle) entry["on"] = toggle->isOn;
+    if (slider) entry["value"] = Rounded(slider->value);
+    return entry;
+}
+
+// A canvas's tree as it draws it: parents first, siblings in order; a canvas inside draws its
+// own tree at its own order.
+void Walk(const engine::GameObject& object, bool root, Json& controls) {
+    if (object.destroyed() || !object.activeSelf()) return;
+    if (!root && object.GetComponent<engine::Canvas>()) return;
+    if (Json entry = Entry(object); !entry.is_null()) controls.push_back(std::move(entry));
+    for (const engine::Transform* child : object.transform().children())
+        Walk(child->gameObject(), false, controls);
+}
+
+Json Controls(engine::Runtime& runtime) {
+    // What draws on its own: every canvas, and interface graphics outside any canvas.
+    std::vector<const engine::Graphic*> roots;
+    for (engine::Canvas* canvas : runtime.FindObjectsOfType<engine::Canvas>())
+        roots.push_back(canvas);
+    for (engine::UiGraphic* graphic : runtime.FindObjectsOfType<engine::UiGraphic>())
+        if (!engine::Canvas::Of(graphic->gameObject())) roots.push_back(graphic);
+    std::stable_sort(roots.begin(), roots.end(), [](const engine::Graphic* a, const engine::Graphic* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    Json controls = Json::array();
+    for (const engine::Graphic* root : roots) {
+        if (dynamic_cast<const engine::Canvas*>(root))
+            Walk(root->gameObject(), true, controls);
+        else if (Json entry = Entry(root->gameObject()); !entry.is_null())
+            controls.push_back(std::move(entry));
+    }
+    return controls;
+}
+
+bool SameColour(engine::Color a, engine::Color b) {
+    return std::fabs(a.r - b.r) < 0.01f && std::fabs(a.g - b.g) < 0.01f && std::fabs(a.b - b.b) < 0.01f;
+}
+
+bool LockBlinking(const LockSelectionUI& lockUI) {
+    for (const LockSelectionUI::SpriteSet* set :
+         {&lockUI.tinyLocks, &lockUI.smallLocks, &lockUI.mediumLocks, &lockUI.largeLocks, &lockUI.saveLocks})
+        for (const LockSpriteGraphic* sprite : *set)
+            if (sprite && sprite->gameObject().activeInHierarchy()) return true;
+    return false;
+}
+
+Json Highlighted(engine::Runtime& runtime, const HoldSelectionUI& holdUI, Cell hands, Cell feet) {
+    std::vector<Cell> jumpTargets;
+    if (const JumpUI* jump = runtime.FindObjectOfType<JumpUI>())
+        for (engine::Vector3 target : jump->positionsInReach)
+            jumpTargets.push_back(CellOf(target));
+    Json lit = Json::array();
+    auto add = [&lit](Cell cell, const char* kind) {
+        const Json item = {{"cell", CellJson(cell)}, {"kind", kind}};
+        if (std::find(lit.begin(), lit.end(), item) == lit.end()) lit.push_back(item);
+    };
+    if (const HoldOverlayManager* overlays = holdUI.overlayManager)
+        for (const engine::Ref<HoldOverlay>& ref : overlays->activeOverlays) {
+            const HoldOverlay* overlay = ref.Get();
+            const HoldOverlaySprite* sprite =
+                overlay ? overlay->gameObject().GetComponent<HoldOverlaySprite>() : nullptr;
+            if (!sprite || !sprite->isActiveAndEnabled()) continue;
+            const Cell cell = CellOf(overlay->pos);
+            if (cell == hands || cell == feet)
+                // The warning tints the overlay of the hold that stays put while it blinks.
+                add(cell, SameColour(sprite->color, holdUI.highlightColor) ? "path" : "reach");
+            else
+                add(cell, std::find(jumpTargets.begin(), jumpTargets.end(), cell) != jumpTargets.end()
+                              ? "jump"
+                              : "hint");
+        }
+    if (const LockSelectionUI* lockUI = holdUI.lockUI; lockUI && LockBlinking(*lockUI))
+        add(CellOf(lockUI->transform().position()), "lock");
+    return lit;
+}
+
+// Only while a route is climbed: its wall's feedback is live and the route is known.
+Json Wall(engine::Runtime& runtime) {
+    const ClimbingData& climbing = runtime.Asset<ClimbingData>("ClimbingData");
+    const HoldSelectionUI* holdUI = runtime.FindObjectOfType<HoldSelectionUI>();
+    if (!climbing.routeRuntime || !holdUI || !holdUI->positions) return nullptr;
+    const Cell hands = CellOf(holdUI->positions->primaryPosition);
+    const Cell feet = CellOf(holdUI->positions->secondaryPosition);
+    return {{"route", climbing.routeRuntime->routeID},
+            {"hands", CellJson(hands)},
+            {"feet", CellJson(feet)},
+            {"moves", runtime.Asset<MoveCounterData>("MoveCounterData").moves},
+            {"highlighted", Highlighted(runtime, *holdUI, hands, feet)}};
+}
+
+} // namespace
+
+std::string ScreenDumpJson(engine::Runtime& runtime) {
+    Json document = {{"frame", runtime.time().frameCount},
+                     {"time", Rounded(runtime.time().unscaledTime)},
+                     {"controls", Controls(runtime)}};
+    if (Json wall = Wall(runtime); !wall.is_null()) document["wall"] = std::move(wall);
+    return document.dump(1) + "\n";
+}
+
+bool WriteScreenDump(engine::Runtime& runtime, const std::string& path) {
+    std::string problem;
+    if (!engine::WriteFileAtomic(path, ScreenDumpJson(runtime), &problem)) {
+        engine::Log::Warning("dump " + path + ": " + problem);
+        return false;
+    }
+    engine::Log::Info("dump " + path);
+    return true;
+}
+
+} // namespace topout
