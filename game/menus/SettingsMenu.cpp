@@ -86,7 +86,7 @@ void SettingsMenu::ShowTier(int tier) {
 }
 
 void SettingsMenu::Open(engine::CanvasGroup* opener) {
-    if (opener) opener->interactable = opener->blocksRaycasts = false;
+    if (opener) Fade(*opener, 0, false);
     openedFrom = opener ? opener->refAs<engine::CanvasGroup>() : engine::Ref<engine::CanvasGroup>();
     Activate();
     if (auto* cg = gameObject().GetComponent<engine::CanvasGroup>()) Fade(*cg, 1, true);
@@ -95,7 +95,7 @@ void SettingsMenu::Open(engine::CanvasGroup* opener) {
 void SettingsMenu::Close() {
     ShowConfirm(false);
     if (auto* cg = gameObject().GetComponent<engine::CanvasGroup>()) Fade(*cg, 0, false);
-    if (engine::CanvasGroup* opener = openedFrom.Get()) opener->interactable = opener->blocksRaycasts = true;
+    if (engine::CanvasGroup* opener = openedFrom.Get()) Fade(*opener, 1, true);
     openedFrom = {};
 }
 

@@ -41,8 +41,8 @@ public:
     engine::Button* resetCancelBtn = nullptr;
 
     void Activate();
-    // Opens over the page whose canvas group is `opener` (nothing for a page that stays
-    // usable); the opener takes no presses until the page closes again.
+    // Opens in place of the page whose canvas group is `opener` (nothing for a page that stays
+    // up): the opener fades out and takes no presses until this page closes again.
     void Open(engine::CanvasGroup* opener);
     void Close();
     bool isOpen() const;

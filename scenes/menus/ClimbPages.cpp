@@ -33,13 +33,14 @@ constexpr float kMargin = 40;
 constexpr float kIconButton = 120;
 constexpr engine::Vector2 kVistaButton{220, 120};
 constexpr engine::Color kDim{0.05f, 0.07f, 0.1f, 0.6f};
-constexpr engine::Vector2 kPausePanel{920, 1600};
+constexpr engine::Vector2 kPausePanel{920, 1650};
 constexpr engine::Vector2 kSettingsPanel{960, 1760};
-constexpr float kRow = 104;
+constexpr float kRow = 100;
 constexpr float kRowWidth = 800;
 constexpr engine::Vector2 kWideButton{800, 130};
 constexpr engine::Vector2 kHalfButton{390, 130};
 constexpr float kStar = 88;
+constexpr float kPanelAlpha = 0.94f;
 constexpr engine::Color kCaption{0.82f, 0.87f, 0.92f, 1};
 } // namespace look
 
@@ -47,6 +48,14 @@ engine::GameObject* ChildNamed(engine::GameObject& parent, const std::string& na
     for (engine::Transform* child : parent.transform().children())
         if (child->gameObject().name == name) return &child->gameObject();
     return nullptr;
+}
+
+// A panel solid enough that the wall under it does not show through its text.
+engine::GameObject& SolidPanel(engine::Runtime& rt, engine::GameObject& parent, const std::string& name,
+                               engine::Vector2 size) {
+    engine::GameObject& panel = MakePanel(rt, parent, name, {0.5f, 0.5f}, size);
+    if (auto* back = panel.GetComponent<engine::Image>()) back->color.a = look::kPanelAlpha;
+    return panel;
 }
 
 float Size(engine::TextRole role) { return engine::StyleOf(role).referenceSize; }
@@ -63,9 +72,12 @@ engine::Button& Button(engine::Runtime& rt, engine::GameObject& parent, const st
     return Pressable(MakeButton(rt, parent, name, label, anchor, size, offset));
 }
 
+// A switch starts at its setting's default, so opening a page announces only what the player
+// changed.
 engine::Toggle& Switch(engine::Runtime& rt, engine::GameObject& parent, const std::string& name,
-                       const std::string& caption, float top) {
+                       const std::string& caption, float top, bool byDefault = true) {
     engine::Toggle& toggle = MakeToggle(rt, parent, name, caption, {0.5f, 0}, {look::kRowWidth, look::kRow}, {0, top});
+    toggle.isOn = byDefault;
     Pressable(*toggle.gameObject().GetComponent<engine::Button>());
     return toggle;
 }
@@ -100,48 +112,48 @@ engine::Text& Caption(engine::Runtime& rt, engine::GameObject& parent, const std
 
 // The route's summary: name, status and best, the three star goals.
 void BuildRouteSummary(engine::Runtime& rt, engine::GameObject& panel, PauseMenu& pause) {
-    MakeText(rt, panel, "PauseTitle", "Paused", Size(engine::TextRole::Small), {0.5f, 0}, {800, 60}, {0, 40})
+    MakeText(rt, panel, "PauseTitle", "Paused", Size(engine::TextRole::Small), {0.5f, 0}, {800, 60}, {0, 36})
         .color = look::kCaption;
-    pause.nameTxt = &MakeText(rt, panel, "nameTxt", "", Size(engine::TextRole::Heading), {0.5f, 0}, {840, 90}, {0, 100});
+    pause.nameTxt = &MakeText(rt, panel, "nameTxt", "", Size(engine::TextRole::Heading), {0.5f, 0}, {840, 90}, {0, 96});
     pause.nameTxt->bold = true;
-    Caption(rt, panel, "statusCaption", "Status", Size(engine::TextRole::Small), {0.5f, 0}, {380, 50}, {-200, 210});
-    pause.statusTxt = &MakeText(rt, panel, "statusTxt", "", Size(engine::TextRole::Body), {0.5f, 0}, {380, 64}, {-200, 260});
-    Caption(rt, panel, "bestCaption", "Best", Size(engine::TextRole::Small), {0.5f, 0}, {380, 50}, {200, 210});
-    pause.bestTxt = &MakeText(rt, panel, "bestTxt", "", Size(engine::TextRole::Body), {0.5f, 0}, {380, 64}, {200, 260});
+    Caption(rt, panel, "statusCaption", "Status", Size(engine::TextRole::Small), {0.5f, 0}, {380, 50}, {-200, 200});
+    pause.statusTxt = &MakeText(rt, panel, "statusTxt", "", Size(engine::TextRole::Body), {0.5f, 0}, {380, 64}, {-200, 248});
+    Caption(rt, panel, "bestCaption", "Best", Size(engine::TextRole::Small), {0.5f, 0}, {380, 50}, {200, 200});
+    pause.bestTxt = &MakeText(rt, panel, "bestTxt", "", Size(engine::TextRole::Body), {0.5f, 0}, {380, 64}, {200, 248});
 
     for (int i = 0; i < 3; ++i) {
         const float x = static_cast<float>(i - 1) * 200;
         engine::GameObject& star = Child(rt, &panel, "star" + std::to_string(i + 1));
-        star.AddComponent<engine::RectTransform>().Pin({0.5f, 0}, {look::kStar, look::kStar}, {x, 350});
+        star.AddComponent<engine::RectTransform>().Pin({0.5f, 0}, {look::kStar, look::kStar}, {x, 330});
         pause.starObjects.push_back(&star.AddComponent<StarGraphic>());
         pause.starThreshTextMeshes.push_back(&MakeText(rt, panel, "starThresh" + std::to_string(i + 1), "",
                                                        Size(engine::TextRole::Body), {0.5f, 0}, {180, 56},
-                                                       {x, 446}));
+                                                       {x, 424}));
     }
     Caption(rt, panel, "starCaption", "moves or fewer for each star", Size(engine::TextRole::Small), {0.5f, 0},
-            {800, 48}, {0, 508});
+            {800, 48}, {0, 484});
 }
 
 void BuildPause(engine::Runtime& rt, engine::GameObject& page, GameMenuManager& menu, engine::Button*& settingsBtn) {
     engine::GameObject& layer = Overlay(rt, page, "PauseMenu");
-    engine::GameObject& panel = MakePanel(rt, layer, "PausePanel", {0.5f, 0.5f}, look::kPausePanel);
+    engine::GameObject& panel = SolidPanel(rt, layer, "PausePanel", look::kPausePanel);
     auto& pause = layer.AddComponent<PauseMenu>();
     pause.climbingData = &rt.Asset<ClimbingData>("ClimbingData");
     pause.holdTimerData = &rt.Asset<HoldTimerData>("HoldTimerData");
     BuildRouteSummary(rt, panel, pause);
 
-    float top = 580;
+    float top = 548;
     pause.musicToggle = &Switch(rt, panel, "musicToggle", "Music", top);
     pause.soundToggle = &Switch(rt, panel, "soundToggle", "Sound", top += look::kRow);
     pause.vibrateToggle = &Switch(rt, panel, "vibrateToggle", "Vibration", top += look::kRow);
     pause.holdsToggle = &Switch(rt, panel, "holdsToggle", "Show reachable holds", top += look::kRow);
-    pause.virtualButtonsToggle = &Switch(rt, panel, "virtualButtonsToggle", "On-screen buttons", top += look::kRow);
-    pause.practiceToggle = &Switch(rt, panel, "practiceToggle", "Practice (no hold timers)", top += look::kRow);
+    pause.virtualButtonsToggle = &Switch(rt, panel, "virtualButtonsToggle", "On-screen buttons", top += look::kRow, false);
+    pause.practiceToggle = &Switch(rt, panel, "practiceToggle", "Practice (no hold timers)", top += look::kRow, false);
     // Practice belongs to the hold timers; the page only shows it.
     HoldTimerData* timers = pause.holdTimerData;
     pause.practiceToggle->onValueChanged.push_back([timers](bool on) { timers->PracticeMode(on); });
 
-    top += look::kRow + 40;
+    top += look::kRow + 28;
     menu.unpauseBtn = &Button(rt, panel, "unpauseBtn", "Resume", {0.5f, 0}, look::kWideButton, {0, top});
     menu.unpauseBtn->defaultAction = true;
     menu.unpauseBtn->cancelAction = true;
@@ -178,7 +190,7 @@ struct SettingsPage {
 
 void BuildResetConfirm(engine::Runtime& rt, engine::GameObject& layer, SettingsMenu& settings) {
     engine::GameObject& confirm = Overlay(rt, layer, "resetConfirm");
-    engine::GameObject& panel = MakePanel(rt, confirm, "resetConfirmPanel", {0.5f, 0.5f}, {880, 520});
+    engine::GameObject& panel = SolidPanel(rt, confirm, "resetConfirmPanel", {880, 520});
     MakeText(rt, panel, "resetQuestion", "Erase all progress?", Size(engine::TextRole::Heading), {0.5f, 0}, {800, 90},
              {0, 50})
         .bold = true;
@@ -193,7 +205,7 @@ void BuildResetConfirm(engine::Runtime& rt, engine::GameObject& layer, SettingsM
 
 SettingsPage BuildSettings(engine::Runtime& rt, engine::GameObject& overlay) {
     engine::GameObject& layer = Overlay(rt, overlay, "SettingsMenu");
-    engine::GameObject& panel = MakePanel(rt, layer, "SettingsPanel", {0.5f, 0.5f}, look::kSettingsPanel);
+    engine::GameObject& panel = SolidPanel(rt, layer, "SettingsPanel", look::kSettingsPanel);
     auto& settings = layer.AddComponent<SettingsMenu>();
     MakeText(rt, panel, "SettingsTitle", "Settings", Size(engine::TextRole::Heading), {0.5f, 0}, {800, 90}, {0, 40})
         .bold = true;
@@ -203,7 +215,7 @@ SettingsPage BuildSettings(engine::Runtime& rt, engine::GameObject& overlay) {
     settings.soundToggle = &Switch(rt, panel, "soundToggle", "Sound", top += look::kRow);
     settings.vibrateToggle = &Switch(rt, panel, "vibrateToggle", "Vibration", top += look::kRow);
     settings.holdsToggle = &Switch(rt, panel, "holdsToggle", "Show reachable holds", top += look::kRow);
-    settings.virtualButtonsToggle = &Switch(rt, panel, "virtualButtonsToggle", "On-screen buttons", top += look::kRow);
+    settings.virtualButtonsToggle = &Switch(rt, panel, "virtualButtonsToggle", "On-screen buttons", top += look::kRow, false);
 
     top += look::kRow + 20;
     engine::Slider& slider =

@@ -117,6 +117,8 @@ public:
         Mouse(at, "down", x, y);
         Mouse(at + kHold, "up", x, y);
     }
+    // Presses the control of that object name.
+    void Press(double at, const std::string& name) { Add(at, "press " + name); }
     void Quit(double at) { Add(at, "quit"); }
 
     std::string Text() const {
