@@ -107,6 +107,7 @@ bool SettingsMenu::isOpen() const {
 void SettingsMenu::AskReset() { ShowConfirm(true); }
 
 void SettingsMenu::ShowConfirm(bool shown) {
+    if (controls) controls->interactable = controls->blocksRaycasts = !shown;
     if (!resetConfirm) return;
     if (auto* cg = resetConfirm->GetComponent<engine::CanvasGroup>()) {
         if (shown) Fade(*cg, 1, true);

@@ -35,6 +35,8 @@ public:
 
     // Shows the tier by name under the slider.
     engine::Text* graphicsCaption = nullptr;
+    // The page's own controls, which take no presses while the confirmation is up.
+    engine::CanvasGroup* controls = nullptr;
     // The confirmation of a reset, with its two buttons.
     engine::GameObject* resetConfirm = nullptr;
     engine::Button* resetConfirmBtn = nullptr;

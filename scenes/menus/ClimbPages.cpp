@@ -41,6 +41,8 @@ constexpr engine::Vector2 kWideButton{800, 130};
 constexpr engine::Vector2 kHalfButton{390, 130};
 constexpr float kStar = 88;
 constexpr float kPanelAlpha = 0.94f;
+// A label too long for a half-width button at the body size.
+constexpr float kLongLabel = 38;
 constexpr engine::Color kCaption{0.82f, 0.87f, 0.92f, 1};
 } // namespace look
 
@@ -207,6 +209,7 @@ SettingsPage BuildSettings(engine::Runtime& rt, engine::GameObject& overlay) {
     engine::GameObject& layer = Overlay(rt, overlay, "SettingsMenu");
     engine::GameObject& panel = SolidPanel(rt, layer, "SettingsPanel", look::kSettingsPanel);
     auto& settings = layer.AddComponent<SettingsMenu>();
+    settings.controls = panel.GetComponent<engine::CanvasGroup>();
     MakeText(rt, panel, "SettingsTitle", "Settings", Size(engine::TextRole::Heading), {0.5f, 0}, {800, 90}, {0, 40})
         .bold = true;
 
@@ -238,6 +241,8 @@ SettingsPage BuildSettings(engine::Runtime& rt, engine::GameObject& overlay) {
 
     settings.resetProgressBtn =
         &Button(rt, panel, "resetProgressBtn", "Reset progress", {0.5f, 1}, look::kHalfButton, {-205, -50});
+    if (auto* label = settings.resetProgressBtn->gameObject().GetComponent<engine::ButtonGraphic>())
+        label->fontSize = look::kLongLabel;
     SettingsPage page{&settings, &Button(rt, panel, "settingsCloseBtn", "Done", {0.5f, 1}, look::kHalfButton, {205, -50})};
     page.closeBtn->cancelAction = true;
     BuildResetConfirm(rt, layer, settings);

@@ -282,6 +282,7 @@ TEST_F(ClimbPagesTest, ResettingAsksFirstThenErasesEverySettingAndGoesToTheTitle
     settings->Open(nullptr);
     Press("resetProgressBtn");
     EXPECT_TRUE(store().HasKey("Music")) << "nothing goes before the player confirms";
+    EXPECT_FALSE(Usable(Group("SettingsPanel"))) << "only the confirmation takes presses";
     Press("resetCancelBtn");
     EXPECT_FALSE(Usable(Group("resetConfirm")));
     Press("resetProgressBtn");
