@@ -62,6 +62,10 @@ void GameMenuManager::OnTransitionComplete(const std::string& nextMenu) {
 void GameMenuManager::OnGameStart(const std::string& menu) {
     if (menu != GetName()) return;
     if (engine::CanvasGroup* cg = canvasGroup()) cg->interactable = cg->blocksRaycasts = true;
+    // A climb left from the pause page (a reset in its settings) left the page paused.
+    ClosePause();
+    // Nothing to press on a page the player cannot see yet: the bar comes with the climb.
+    SetBarUsable(false);
     if (ContentManager* content = ContentManager::instance()) SceneLoader::LoadArea(content->currentArea, kAreaLoadDelay);
     if (restartBtn) {
         ProgressManager* progress = ProgressManager::instance();
@@ -87,6 +91,8 @@ engine::Co GameMenuManager::FadeWithDelay(engine::Ref<engine::CanvasGroup> cg, f
     engine::TweenAlpha(*cg, alphaTarget, fadeTime).SetEase(engine::Ease::OutCubic).Unscaled();
     cg->interactable = true;
     cg->blocksRaycasts = true;
+    // The bar's controls show and hide with the page, so a tap never pauses an unseen climb.
+    SetBarUsable(alphaTarget > 0);
 }
 
 void GameMenuManager::Back() {
@@ -100,18 +106,14 @@ void GameMenuManager::Back() {
     Raise(EventManager::PAUSE_GAME, "PAUSE_GAME");
     Leave();
     // The pause page leaves with the climb; the next climb starts unpaused.
-    if (pauseMenu) pauseMenu->Close();
-    isPaused = false;
-    SetBarUsable(true);
+    ClosePause();
 }
 
 void GameMenuManager::Restart() {
     Raise(EventManager::TOGGLE_VISTA_VIEW, "False");
     Raise(EventManager::ROUTE_STARTED, CurrentRouteID(climbingData));
     Raise(EventManager::START_CLIMB, "START_CLIMB");
-    if (pauseMenu) pauseMenu->Close();
-    isPaused = false;
-    SetBarUsable(true);
+    ClosePause();
 }
 
 void GameMenuManager::Pause() {
@@ -128,6 +130,11 @@ void GameMenuManager::Unpause() {
     isPaused = false;
     Raise(EventManager::PAUSE_GAME, "UNPAUSE_GAME");
     if (holdTimerData) holdTimerData->ResumeTimer();
+    ClosePause();
+}
+
+void GameMenuManager::ClosePause() {
+    isPaused = false;
     if (pauseMenu) pauseMenu->Close();
     SetBarUsable(true);
 }

@@ -64,6 +64,7 @@ private:
     void OnEnableVista(const std::string& value);
     void OnDisableVista(const std::string& value);
     void OnVistaView(const std::string& value);
+    void ClosePause();
     void SetBarUsable(bool usable);
     engine::CanvasGroup* VistaGroup() const;
     bool isPaused = false;

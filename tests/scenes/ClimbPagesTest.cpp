@@ -120,15 +120,19 @@ TEST_F(ClimbPagesTest, ThePageIsUsableButInvisibleUntilTheClimbStartsAndTheAreaL
     Run(0.2);
     EXPECT_EQ(loaded, (std::vector<std::string>{"Alpine"}));
 
+    EXPECT_FALSE(Usable(Group("ClimbBar"))) << "no pausing an intro the page does not show";
+
     EventManager::TriggerEvent(EventManager::START_CLIMB, "START_CLIMB");
     Run(0.45);
     EXPECT_FLOAT_EQ(game.alpha, 0);
     Run(1.1);
     EXPECT_FLOAT_EQ(game.alpha, 1);
+    EXPECT_TRUE(Usable(Group("ClimbBar")));
     EventManager::TriggerEvent(EventManager::ROUTE_COMPLETE, "right_left_right");
     Run(1.2);
     EXPECT_FLOAT_EQ(game.alpha, 0);
     EXPECT_TRUE(Usable(game)) << "the flags come back on after the fade out too";
+    EXPECT_FALSE(Usable(Group("ClimbBar")));
 }
 
 TEST_F(ClimbPagesTest, BackRaisesItsEventsInOrderAndGoesToTheTitleOnlyDuringTheTutorial) {
