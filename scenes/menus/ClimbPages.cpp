@@ -43,6 +43,7 @@ constexpr float kStar = 88;
 constexpr float kPanelAlpha = 0.94f;
 // A label too long for a half-width button at the body size.
 constexpr float kLongLabel = 38;
+constexpr float kIconLabel = 72;
 constexpr engine::Color kCaption{0.82f, 0.87f, 0.92f, 1};
 } // namespace look
 
@@ -232,7 +233,17 @@ SettingsPage BuildSettings(engine::Runtime& rt, engine::GameObject& overlay) {
         if (engine::GameObject* caption = ChildNamed(*row, "graphicsSliderCaption"))
             settings.graphicsCaption = caption->GetComponent<engine::Text>();
 
-    top += 180;
+    // The three tiers under the track's ends and middle.
+    const char* const tiers[] = {"Low", "Medium", "High"};
+    for (int tier = 0; tier < 3; ++tier) {
+        engine::Text& tick = Caption(rt, panel, std::string("graphicsTier") + tiers[tier], tiers[tier],
+                                     Size(engine::TextRole::Small), {0.5f, 0}, {260, 44},
+                                     {static_cast<float>(tier - 1) * (look::kRowWidth - 260) / 2, top + 150});
+        tick.alignment = tier == 0 ? engine::TextAnchor::MiddleLeft
+                                   : tier == 2 ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleCenter;
+    }
+
+    top += 220;
     Caption(rt, panel, "statsCaption", "Your routes", Size(engine::TextRole::Small), {0.5f, 0}, {look::kRowWidth, 50},
             {0, top});
     engine::GameObject& stats = Child(rt, &panel, "StatsList");
@@ -278,7 +289,10 @@ void BuildClimbPages(engine::Runtime& rt, MenuRoots& roots) {
     if (!title) return;
     engine::Button& titleSettings = Button(rt, *title, "settingsBtn", "\u2699", {1, 0},
                                            {look::kIconButton, look::kIconButton}, {-look::kMargin, look::kMargin});
-    if (auto* gear = titleSettings.gameObject().GetComponent<engine::ButtonGraphic>()) gear->bold = false;
+    if (auto* gear = titleSettings.gameObject().GetComponent<engine::ButtonGraphic>()) {
+        gear->bold = false;
+        gear->fontSize = look::kIconLabel;
+    }
     OpensSettings(titleSettings, *settingsMenu, title->GetComponent<engine::CanvasGroup>());
 }
 

@@ -78,8 +78,8 @@ protected:
 TEST_F(ClimbMenuScenario, PauseSwitchesWriteTheSettingsAndBackFromTheClimbLandsOnTheRoutePage) {
     Timeline input;
     double t = 5;
-    for (const char* name : {"pauseBtn", "vibrateToggle", "holdsToggle", "soundToggle", "unpauseBtn", "pauseBtn",
-                             "backBtn"}) {
+    for (const char* name : {"pauseBtn", "vibrateToggle", "holdsToggle", "soundToggle", "virtualButtonsToggle",
+                             "unpauseBtn", "pauseBtn", "backBtn"}) {
         input.Press(t, name);
         t += 0.3;
     }
@@ -90,6 +90,8 @@ TEST_F(ClimbMenuScenario, PauseSwitchesWriteTheSettingsAndBackFromTheClimbLandsO
     EXPECT_EQ(rt.settings().GetString("Vibrate"), "False");
     EXPECT_EQ(rt.settings().GetString("Holds"), "False");
     EXPECT_TRUE(log.sink.Contains("Sound toggled False"));
+    // The pause page only announces the on-screen buttons; the climbing scene's panel stores it.
+    EXPECT_EQ(rt.settings().GetString("VirtualButtons"), "True");
     const std::vector<std::string> expected = {
         "PAUSE_GAME:PAUSE_GAME",   "SOUND_TOGGLE:False",
         "PAUSE_GAME:UNPAUSE_GAME", "PAUSE_GAME:PAUSE_GAME",

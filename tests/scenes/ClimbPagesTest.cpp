@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiRaycast.h"
 #include "game/climbing/timers/HoldTimerData.h"
 #include "game/content/ClimbingData.h"
 #include "game/content/ContentManager.h"
@@ -182,6 +183,31 @@ TEST_F(ClimbPagesTest, PauseAndResumeStopTheClimbAndOnlyTheOpenPageTakesPresses)
     EXPECT_TRUE(Usable(Group("ClimbBar")));
     EXPECT_TRUE(Get<engine::Button>("pauseBtn")->cancelAction);
     EXPECT_TRUE(Get<engine::Button>("unpauseBtn")->cancelAction);
+}
+
+// Escape presses the usable control marked as cancelling: in every state of the climb's pages
+// there is exactly one, and it is the one that backs out of what is open.
+TEST_F(ClimbPagesTest, EachStateHasOneCancellingControl) {
+    auto cancelling = [this] {
+        std::vector<std::string> names;
+        for (engine::Button* b : rt.FindObjectsOfType<engine::Button>())
+            if (b->cancelAction && b->interactable && engine::AcceptsPointer(b->gameObject()))
+                names.push_back(b->gameObject().name);
+        return names;
+    };
+    StartClimb("right_left_right");
+    EXPECT_EQ(cancelling(), (Entries{"pauseBtn"}));
+    Press("pauseBtn");
+    EXPECT_EQ(cancelling(), (Entries{"unpauseBtn"}));
+    Press("settingsBtn");
+    EXPECT_EQ(cancelling(), (Entries{"settingsCloseBtn"}));
+    Press("resetProgressBtn");
+    EXPECT_EQ(cancelling(), (Entries{"resetCancelBtn"}));
+    Press("resetCancelBtn");
+    Press("settingsCloseBtn");
+    EXPECT_EQ(cancelling(), (Entries{"unpauseBtn"}));
+    Press("unpauseBtn");
+    EXPECT_EQ(cancelling(), (Entries{"pauseBtn"}));
 }
 
 TEST_F(ClimbPagesTest, RestartRaisesTheRestartOfTheRouteAndIsHiddenOnTheFirstTryOfTheDropRoute) {
