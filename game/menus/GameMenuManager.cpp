@@ -38,7 +38,8 @@ void GameMenuManager::Start() {
     OnClick(pauseBtn, [this] { Pause(); });
     OnClick(unpauseBtn, [this] { Unpause(); });
     if (vistaToggle)
-        if (auto* button = vistaToggle->GetComponent<engine::Button>()) OnClick(button, [this] { ToggleVista(); });
+        if (auto* button = vistaToggle->GetComponent<engine::Button>())
+            OnClick(button, [this] { ToggleVista(); });
 
     EventManager::Subscribe(EventManager::ENABLE_VISTA, this, &GameMenuManager::OnEnableVista);
     EventManager::Subscribe(EventManager::DISABLE_VISTA, this, &GameMenuManager::OnDisableVista);
@@ -66,7 +67,8 @@ void GameMenuManager::OnGameStart(const std::string& menu) {
     ClosePause();
     // Nothing to press on a page the player cannot see yet: the bar comes with the climb.
     SetBarUsable(false);
-    if (ContentManager* content = ContentManager::instance()) SceneLoader::LoadArea(content->currentArea, kAreaLoadDelay);
+    if (ContentManager* content = ContentManager::instance())
+        SceneLoader::LoadArea(content->currentArea, kAreaLoadDelay);
     if (restartBtn) {
         ProgressManager* progress = ProgressManager::instance();
         const bool firstTry = climbingData && climbingData->nextRouteName == kNoRestartRoute &&
@@ -76,11 +78,13 @@ void GameMenuManager::OnGameStart(const std::string& menu) {
 }
 
 void GameMenuManager::OnClimb(const std::string&) {
-    if (engine::CanvasGroup* cg = canvasGroup()) StartSequence(FadeWithDelay(cg->refAs<engine::CanvasGroup>(), 0.5f, 1, 1));
+    if (engine::CanvasGroup* cg = canvasGroup())
+        StartSequence(FadeWithDelay(cg->refAs<engine::CanvasGroup>(), 0.5f, 1, 1));
 }
 
 void GameMenuManager::OnGameEnd(const std::string&) {
-    if (engine::CanvasGroup* cg = canvasGroup()) StartSequence(FadeWithDelay(cg->refAs<engine::CanvasGroup>(), 0.1f, 1, 0));
+    if (engine::CanvasGroup* cg = canvasGroup())
+        StartSequence(FadeWithDelay(cg->refAs<engine::CanvasGroup>(), 0.1f, 1, 0));
 }
 
 // The flags come back on even after a fade out: the page keeps its controls for the next climb.
@@ -98,7 +102,8 @@ engine::Co GameMenuManager::FadeWithDelay(engine::Ref<engine::CanvasGroup> cg, f
 void GameMenuManager::Back() {
     if (ProgressManager::TutorialDone()) {
         Raise(EventManager::MENU_TRANSITION_STARTED, "ROUTE_MENU");
-        Raise(EventManager::AREA_SELECTED, ContentManager::GetAreaNameForRoute(CurrentRouteID(climbingData)).value_or(""));
+        Raise(EventManager::AREA_SELECTED,
+              ContentManager::GetAreaNameForRoute(CurrentRouteID(climbingData)).value_or(""));
     } else {
         Raise(EventManager::MENU_TRANSITION_STARTED, "TITLE_MENU");
     }
@@ -161,7 +166,8 @@ void GameMenuManager::OnVistaView(const std::string& value) {
 
 void GameMenuManager::SetBarUsable(bool usable) {
     if (!controlBar) return;
-    if (auto* group = controlBar->GetComponent<engine::CanvasGroup>()) group->interactable = group->blocksRaycasts = usable;
+    if (auto* group = controlBar->GetComponent<engine::CanvasGroup>())
+        group->interactable = group->blocksRaycasts = usable;
 }
 
 engine::CanvasGroup* GameMenuManager::VistaGroup() const {

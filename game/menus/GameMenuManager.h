@@ -49,7 +49,8 @@ public:
     void OnGameEnd(const std::string& message);
     void OnClimb(const std::string& message);
     void Back();
-    engine::Co FadeWithDelay(engine::Ref<engine::CanvasGroup> cg, float delay, float fadeTime, float alphaTarget);
+    engine::Co FadeWithDelay(engine::Ref<engine::CanvasGroup> cg, float delay, float fadeTime,
+                             float alphaTarget);
 
     void Pause();
     void Unpause();

@@ -54,6 +54,7 @@ void SettingsMenu::OnEnable() {
     ms::OnChange(holdsToggle, ms::Holds);
     if (graphicsSlider) graphicsSlider->onValueChanged.push_back([this](float value) { OnGraphics(value); });
     if (resetProgressBtn) resetProgressBtn->onClick.push_back([this] { AskReset(); });
+    if (settingsCloseBtn) settingsCloseBtn->onClick.push_back([this] { Close(); });
     if (resetConfirmBtn) resetConfirmBtn->onClick.push_back([this] { ResetProgress(); });
     if (resetCancelBtn) resetCancelBtn->onClick.push_back([this] { ShowConfirm(false); });
 }
@@ -110,7 +111,8 @@ void SettingsMenu::ShowConfirm(bool shown) {
     if (controls) controls->interactable = controls->blocksRaycasts = !shown;
     if (!resetConfirm) return;
     if (auto* cg = resetConfirm->GetComponent<engine::CanvasGroup>()) {
-        if (shown) Fade(*cg, 1, true);
+        if (shown)
+            Fade(*cg, 1, true);
         else {
             engine::KillTweens(*cg);
             cg->alpha = 0;

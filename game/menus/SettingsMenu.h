@@ -32,6 +32,7 @@ public:
     // Refreshes the statistics list when the page opens.
     std::function<void()> updateStats;
     engine::Button* resetProgressBtn = nullptr;
+    engine::Button* settingsCloseBtn = nullptr;
 
     // Shows the tier by name under the slider.
     engine::Text* graphicsCaption = nullptr;

@@ -33,8 +33,9 @@ void ClimbGoalsUI::Awake() {
 void ClimbGoalsUI::OnRouteStarted(const std::string&) { Refresh(); }
 
 void ClimbGoalsUI::Refresh() {
-    const RouteMetadata* route =
-        climbingData && climbingData->routeRuntime ? ContentManager::GetRoute(climbingData->routeRuntime->routeID) : nullptr;
+    const RouteMetadata* route = climbingData && climbingData->routeRuntime
+                                     ? ContentManager::GetRoute(climbingData->routeRuntime->routeID)
+                                     : nullptr;
     const std::vector<int> goals = route ? route->moveGoals : std::vector<int>{};
     int goal = 0;
     const int inReach = StarsInReach(goals, counterData ? counterData->moves : 0, goal);
@@ -47,10 +48,11 @@ void ClimbGoalsUI::OnFall() {
     if (!fallBanner) return;
     namespace hs = hud_style;
     engine::KillTweens(*fallBanner);
-    engine::TweenAlpha(*fallBanner, 1, hs::kFallIn).OnComplete([banner = fallBanner->refAs<engine::CanvasGroup>()] {
-        if (engine::CanvasGroup* cg = banner.Get())
-            engine::TweenAlpha(*cg, 0, hs::kFallOut, engine::Ease::InQuad).Delay(hs::kFallHold);
-    });
+    engine::TweenAlpha(*fallBanner, 1, hs::kFallIn)
+        .OnComplete([banner = fallBanner->refAs<engine::CanvasGroup>()] {
+            if (engine::CanvasGroup* cg = banner.Get())
+                engine::TweenAlpha(*cg, 0, hs::kFallOut, engine::Ease::InQuad).Delay(hs::kFallHold);
+        });
 }
 
 } // namespace topout

@@ -47,10 +47,12 @@ void StarGraphic::DrawUi(engine::UiPaint& paint) {
     const auto edge = StarPoints(centre, outer);
     namespace us = engine::ui_style;
     if (filled) {
-        const auto shade = StarPoints(centre + engine::Vector2{1, 1} * (outer * 2 * us::kShadowOffset), outer);
+        const auto shade =
+            StarPoints(centre + engine::Vector2{1, 1} * (outer * 2 * us::kShadowOffset), outer);
         FillStar(shapes, shade, us::WithAlpha(us::kShadow, paint.alpha));
         FillStar(shapes, edge, us::WithAlpha(hud_style::kStarRim, paint.alpha));
-        FillStar(shapes, StarPoints(centre, outer - rim * 1.6f), us::WithAlpha(hud_style::kStarFill, paint.alpha));
+        FillStar(shapes, StarPoints(centre, outer - rim * 1.6f),
+                 us::WithAlpha(hud_style::kStarFill, paint.alpha));
         return;
     }
     shapes.Polyline(edge, rim, us::WithAlpha(hud_style::kStarHollow, paint.alpha), true);

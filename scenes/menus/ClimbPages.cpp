@@ -19,8 +19,6 @@
 #include "game/ui/StarGraphic.h"
 #include "scenes/Wiring.h"
 
-#include <functional>
-
 namespace scenes {
 
 using namespace topout;
@@ -65,7 +63,8 @@ float Size(engine::TextRole role) { return engine::StyleOf(role).referenceSize; 
 
 // The kit's controls, made pressable by the pointer as well as by name.
 engine::Button& Pressable(engine::Button& button) {
-    if (!button.gameObject().GetComponent<engine::UiRect>()) button.gameObject().AddComponent<engine::UiRect>();
+    if (!button.gameObject().GetComponent<engine::UiRect>())
+        button.gameObject().AddComponent<engine::UiRect>();
     return button;
 }
 
@@ -79,7 +78,8 @@ engine::Button& Button(engine::Runtime& rt, engine::GameObject& parent, const st
 // changed.
 engine::Toggle& Switch(engine::Runtime& rt, engine::GameObject& parent, const std::string& name,
                        const std::string& caption, float top, bool byDefault = true) {
-    engine::Toggle& toggle = MakeToggle(rt, parent, name, caption, {0.5f, 0}, {look::kRowWidth, look::kRow}, {0, top});
+    engine::Toggle& toggle =
+        MakeToggle(rt, parent, name, caption, {0.5f, 0}, {look::kRowWidth, look::kRow}, {0, top});
     toggle.isOn = byDefault;
     Pressable(*toggle.gameObject().GetComponent<engine::Button>());
     return toggle;
@@ -115,14 +115,17 @@ engine::Text& Caption(engine::Runtime& rt, engine::GameObject& parent, const std
 
 // The route's summary: name, status and best, the three star goals.
 void BuildRouteSummary(engine::Runtime& rt, engine::GameObject& panel, PauseMenu& pause) {
-    MakeText(rt, panel, "PauseTitle", "Paused", Size(engine::TextRole::Small), {0.5f, 0}, {800, 60}, {0, 36})
-        .color = look::kCaption;
-    pause.nameTxt = &MakeText(rt, panel, "nameTxt", "", Size(engine::TextRole::Heading), {0.5f, 0}, {840, 90}, {0, 96});
-    pause.nameTxt->bold = true;
-    Caption(rt, panel, "statusCaption", "Status", Size(engine::TextRole::Small), {0.5f, 0}, {380, 50}, {-200, 200});
-    pause.statusTxt = &MakeText(rt, panel, "statusTxt", "", Size(engine::TextRole::Body), {0.5f, 0}, {380, 64}, {-200, 248});
-    Caption(rt, panel, "bestCaption", "Best", Size(engine::TextRole::Small), {0.5f, 0}, {380, 50}, {200, 200});
-    pause.bestTxt = &MakeText(rt, panel, "bestTxt", "", Size(engine::TextRole::Body), {0.5f, 0}, {380, 64}, {200, 248});
+    Caption(rt, panel, "PauseTitle", "Paused", Size(engine::TextRole::Small), {0.5f, 0}, {800, 60}, {0, 36});
+    pause.nameTxt =
+        &MakeText(rt, panel, "nameTxt", "", Size(engine::TextRole::Heading), {0.5f, 0}, {840, 90}, {0, 96});
+    Caption(rt, panel, "statusCaption", "Status", Size(engine::TextRole::Small), {0.5f, 0}, {380, 50},
+            {-200, 200});
+    pause.statusTxt = &MakeText(rt, panel, "statusTxt", "", Size(engine::TextRole::Body), {0.5f, 0},
+                                {380, 64}, {-200, 248});
+    Caption(rt, panel, "bestCaption", "Best", Size(engine::TextRole::Small), {0.5f, 0}, {380, 50},
+            {200, 200});
+    pause.bestTxt =
+        &MakeText(rt, panel, "bestTxt", "", Size(engine::TextRole::Body), {0.5f, 0}, {380, 64}, {200, 248});
 
     for (int i = 0; i < 3; ++i) {
         const float x = static_cast<float>(i - 1) * 200;
@@ -133,11 +136,12 @@ void BuildRouteSummary(engine::Runtime& rt, engine::GameObject& panel, PauseMenu
                                                        Size(engine::TextRole::Body), {0.5f, 0}, {180, 56},
                                                        {x, 424}));
     }
-    Caption(rt, panel, "starCaption", "moves or fewer for each star", Size(engine::TextRole::Small), {0.5f, 0},
-            {800, 48}, {0, 484});
+    Caption(rt, panel, "starCaption", "moves or fewer for each star", Size(engine::TextRole::Small),
+            {0.5f, 0}, {800, 48}, {0, 484});
 }
 
-void BuildPause(engine::Runtime& rt, engine::GameObject& page, GameMenuManager& menu, engine::Button*& settingsBtn) {
+void BuildPause(engine::Runtime& rt, engine::GameObject& page, GameMenuManager& menu,
+                engine::Button*& settingsBtn) {
     engine::GameObject& layer = Overlay(rt, page, "PauseMenu");
     engine::GameObject& panel = SolidPanel(rt, layer, "PausePanel", look::kPausePanel);
     auto& pause = layer.AddComponent<PauseMenu>();
@@ -150,8 +154,10 @@ void BuildPause(engine::Runtime& rt, engine::GameObject& page, GameMenuManager& 
     pause.soundToggle = &Switch(rt, panel, "soundToggle", "Sound", top += look::kRow);
     pause.vibrateToggle = &Switch(rt, panel, "vibrateToggle", "Vibration", top += look::kRow);
     pause.holdsToggle = &Switch(rt, panel, "holdsToggle", "Show reachable holds", top += look::kRow);
-    pause.virtualButtonsToggle = &Switch(rt, panel, "virtualButtonsToggle", "On-screen buttons", top += look::kRow, false);
-    pause.practiceToggle = &Switch(rt, panel, "practiceToggle", "Practice (no hold timers)", top += look::kRow, false);
+    pause.virtualButtonsToggle =
+        &Switch(rt, panel, "virtualButtonsToggle", "On-screen buttons", top += look::kRow, false);
+    pause.practiceToggle =
+        &Switch(rt, panel, "practiceToggle", "Practice (no hold timers)", top += look::kRow, false);
     // Practice belongs to the hold timers; the page only shows it.
     HoldTimerData* timers = pause.holdTimerData;
     pause.practiceToggle->onValueChanged.push_back([timers](bool on) { timers->PracticeMode(on); });
@@ -165,7 +171,8 @@ void BuildPause(engine::Runtime& rt, engine::GameObject& page, GameMenuManager& 
     settingsBtn = &Button(rt, panel, "settingsBtn", "Settings", {0.5f, 0}, look::kHalfButton, {205, top});
     top += 150;
     menu.backBtn = &Button(rt, panel, "backBtn", "Leave climb", {0.5f, 0}, look::kHalfButton, {-205, top});
-    engine::Button& howTo = Button(rt, panel, "howToBtn", "How to play", {0.5f, 0}, look::kHalfButton, {205, top});
+    engine::Button& howTo =
+        Button(rt, panel, "howToBtn", "How to play", {0.5f, 0}, look::kHalfButton, {205, top});
     PauseMenu* pausePtr = &pause;
     howTo.onClick.push_back([pausePtr] { pausePtr->ShowHowTo(); });
     menu.pauseMenu = &pause;
@@ -186,40 +193,36 @@ void BuildControlBar(engine::Runtime& rt, engine::GameObject& page, GameMenuMana
     menu.vistaToggle = &vista.gameObject();
 }
 
-struct SettingsPage {
-    SettingsMenu* menu = nullptr;
-    engine::Button* closeBtn = nullptr;
-};
-
 void BuildResetConfirm(engine::Runtime& rt, engine::GameObject& layer, SettingsMenu& settings) {
     engine::GameObject& confirm = Overlay(rt, layer, "resetConfirm");
     engine::GameObject& panel = SolidPanel(rt, confirm, "resetConfirmPanel", {880, 520});
-    MakeText(rt, panel, "resetQuestion", "Erase all progress?", Size(engine::TextRole::Heading), {0.5f, 0}, {800, 90},
-             {0, 50})
-        .bold = true;
+    MakeText(rt, panel, "resetQuestion", "Erase all progress?", Size(engine::TextRole::Heading), {0.5f, 0},
+             {800, 90}, {0, 50});
     Caption(rt, panel, "resetWarning", "Every star, record and setting goes.\nThis cannot be undone.",
             Size(engine::TextRole::Body), {0.5f, 0}, {800, 130}, {0, 150});
-    settings.resetConfirmBtn = &Button(rt, panel, "resetConfirmBtn", "Erase", {0.5f, 0}, {360, 130}, {-195, 330});
+    settings.resetConfirmBtn =
+        &Button(rt, panel, "resetConfirmBtn", "Erase", {0.5f, 0}, {360, 130}, {-195, 330});
     settings.resetCancelBtn = &Button(rt, panel, "resetCancelBtn", "Keep", {0.5f, 0}, {360, 130}, {195, 330});
     settings.resetCancelBtn->cancelAction = true;
     settings.resetCancelBtn->defaultAction = true;
     settings.resetConfirm = &confirm;
 }
 
-SettingsPage BuildSettings(engine::Runtime& rt, engine::GameObject& overlay) {
+SettingsMenu& BuildSettings(engine::Runtime& rt, engine::GameObject& overlay) {
     engine::GameObject& layer = Overlay(rt, overlay, "SettingsMenu");
     engine::GameObject& panel = SolidPanel(rt, layer, "SettingsPanel", look::kSettingsPanel);
     auto& settings = layer.AddComponent<SettingsMenu>();
     settings.controls = panel.GetComponent<engine::CanvasGroup>();
-    MakeText(rt, panel, "SettingsTitle", "Settings", Size(engine::TextRole::Heading), {0.5f, 0}, {800, 90}, {0, 40})
-        .bold = true;
+    MakeText(rt, panel, "SettingsTitle", "Settings", Size(engine::TextRole::Heading), {0.5f, 0}, {800, 90},
+             {0, 40});
 
     float top = 150;
     settings.musicToggle = &Switch(rt, panel, "musicToggle", "Music", top);
     settings.soundToggle = &Switch(rt, panel, "soundToggle", "Sound", top += look::kRow);
     settings.vibrateToggle = &Switch(rt, panel, "vibrateToggle", "Vibration", top += look::kRow);
     settings.holdsToggle = &Switch(rt, panel, "holdsToggle", "Show reachable holds", top += look::kRow);
-    settings.virtualButtonsToggle = &Switch(rt, panel, "virtualButtonsToggle", "On-screen buttons", top += look::kRow, false);
+    settings.virtualButtonsToggle =
+        &Switch(rt, panel, "virtualButtonsToggle", "On-screen buttons", top += look::kRow, false);
 
     top += look::kRow + 20;
     engine::Slider& slider =
@@ -229,7 +232,7 @@ SettingsPage BuildSettings(engine::Runtime& rt, engine::GameObject& overlay) {
     slider.wholeNumbers = true;
     slider.gameObject().AddComponent<engine::UiRect>();
     settings.graphicsSlider = &slider;
-    if (engine::GameObject* row = slider.gameObject().transform().parent() ? &slider.gameObject().transform().parent()->gameObject() : nullptr)
+    if (engine::GameObject* row = ChildNamed(panel, "graphicsSliderRow"))
         if (engine::GameObject* caption = ChildNamed(*row, "graphicsSliderCaption"))
             settings.graphicsCaption = caption->GetComponent<engine::Text>();
 
@@ -239,13 +242,14 @@ SettingsPage BuildSettings(engine::Runtime& rt, engine::GameObject& overlay) {
         engine::Text& tick = Caption(rt, panel, std::string("graphicsTier") + tiers[tier], tiers[tier],
                                      Size(engine::TextRole::Small), {0.5f, 0}, {260, 44},
                                      {static_cast<float>(tier - 1) * (look::kRowWidth - 260) / 2, top + 150});
-        tick.alignment = tier == 0 ? engine::TextAnchor::MiddleLeft
-                                   : tier == 2 ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleCenter;
+        tick.alignment = tier == 0   ? engine::TextAnchor::MiddleLeft
+                         : tier == 2 ? engine::TextAnchor::MiddleRight
+                                     : engine::TextAnchor::MiddleCenter;
     }
 
     top += 220;
-    Caption(rt, panel, "statsCaption", "Your routes", Size(engine::TextRole::Small), {0.5f, 0}, {look::kRowWidth, 50},
-            {0, top});
+    Caption(rt, panel, "statsCaption", "Your routes", Size(engine::TextRole::Small), {0.5f, 0},
+            {look::kRowWidth, 50}, {0, top});
     engine::GameObject& stats = Child(rt, &panel, "StatsList");
     stats.AddComponent<engine::RectTransform>().Pin({0.5f, 0}, {look::kRowWidth, 560}, {0, top + 60});
     BuildStatsList(rt, stats);
@@ -254,16 +258,18 @@ SettingsPage BuildSettings(engine::Runtime& rt, engine::GameObject& overlay) {
         &Button(rt, panel, "resetProgressBtn", "Reset progress", {0.5f, 1}, look::kHalfButton, {-205, -50});
     if (auto* label = settings.resetProgressBtn->gameObject().GetComponent<engine::ButtonGraphic>())
         label->fontSize = look::kLongLabel;
-    SettingsPage page{&settings, &Button(rt, panel, "settingsCloseBtn", "Done", {0.5f, 1}, look::kHalfButton, {205, -50})};
-    page.closeBtn->cancelAction = true;
+    settings.settingsCloseBtn =
+        &Button(rt, panel, "settingsCloseBtn", "Done", {0.5f, 1}, look::kHalfButton, {205, -50});
+    settings.settingsCloseBtn->cancelAction = true;
     BuildResetConfirm(rt, layer, settings);
-    return page;
+    return settings;
 }
 
 // Opens the settings over the page that holds `button`.
 void OpensSettings(engine::Button& button, SettingsMenu& settings, engine::CanvasGroup* opener) {
     SettingsMenu* target = &settings;
-    engine::Ref<engine::CanvasGroup> from = opener ? opener->refAs<engine::CanvasGroup>() : engine::Ref<engine::CanvasGroup>();
+    engine::Ref<engine::CanvasGroup> from =
+        opener ? opener->refAs<engine::CanvasGroup>() : engine::Ref<engine::CanvasGroup>();
     button.onClick.push_back([target, from] { target->Open(from.Get()); });
 }
 
@@ -279,21 +285,20 @@ void BuildClimbPages(engine::Runtime& rt, MenuRoots& roots) {
     engine::Button* pauseSettings = nullptr;
     BuildPause(rt, page, menu, pauseSettings);
 
-    const SettingsPage settings = BuildSettings(rt, roots.overlay);
-    SettingsMenu* settingsMenu = settings.menu;
-    settings.closeBtn->onClick.push_back([settingsMenu] { settingsMenu->Close(); });
-    OpensSettings(*pauseSettings, *settingsMenu, menu.pauseMenu->gameObject().GetComponent<engine::CanvasGroup>());
+    SettingsMenu& settings = BuildSettings(rt, roots.overlay);
+    OpensSettings(*pauseSettings, settings, menu.pauseMenu->gameObject().GetComponent<engine::CanvasGroup>());
 
     // The title's own page is built with the other choice pages; without it there is no button.
     engine::GameObject* title = ChildNamed(roots.menus, "TITLE_MENU");
     if (!title) return;
-    engine::Button& titleSettings = Button(rt, *title, "settingsBtn", "\u2699", {1, 0},
-                                           {look::kIconButton, look::kIconButton}, {-look::kMargin, look::kMargin});
+    engine::Button& titleSettings =
+        Button(rt, *title, "settingsBtn", "\u2699", {1, 0}, {look::kIconButton, look::kIconButton},
+               {-look::kMargin, look::kMargin});
     if (auto* gear = titleSettings.gameObject().GetComponent<engine::ButtonGraphic>()) {
         gear->bold = false;
         gear->fontSize = look::kIconLabel;
     }
-    OpensSettings(titleSettings, *settingsMenu, title->GetComponent<engine::CanvasGroup>());
+    OpensSettings(titleSettings, settings, title->GetComponent<engine::CanvasGroup>());
 }
 
 } // namespace scenes

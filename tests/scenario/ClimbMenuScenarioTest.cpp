@@ -78,8 +78,8 @@ protected:
 TEST_F(ClimbMenuScenario, PauseSwitchesWriteTheSettingsAndBackFromTheClimbLandsOnTheRoutePage) {
     Timeline input;
     double t = 5;
-    for (const char* name : {"pauseBtn", "vibrateToggle", "holdsToggle", "soundToggle", "virtualButtonsToggle",
-                             "unpauseBtn", "pauseBtn", "backBtn"}) {
+    for (const char* name : {"pauseBtn", "vibrateToggle", "holdsToggle", "soundToggle",
+                             "virtualButtonsToggle", "unpauseBtn", "pauseBtn", "backBtn"}) {
         input.Press(t, name);
         t += 0.3;
     }
@@ -92,12 +92,15 @@ TEST_F(ClimbMenuScenario, PauseSwitchesWriteTheSettingsAndBackFromTheClimbLandsO
     EXPECT_TRUE(log.sink.Contains("Sound toggled False"));
     // The pause page only announces the on-screen buttons; the climbing scene's panel stores it.
     EXPECT_EQ(rt.settings().GetString("VirtualButtons"), "True");
-    const std::vector<std::string> expected = {
-        "PAUSE_GAME:PAUSE_GAME",   "SOUND_TOGGLE:False",
-        "PAUSE_GAME:UNPAUSE_GAME", "PAUSE_GAME:PAUSE_GAME",
-        "MENU_TRANSITION_STARTED:ROUTE_MENU", "AREA_SELECTED:Alpine",
-        "PAUSE_GAME:PAUSE_GAME",   "ROUTE_ABORTED:",
-        "MENU_TRANSITION_COMPLETE:ROUTE_MENU"};
+    const std::vector<std::string> expected = {"PAUSE_GAME:PAUSE_GAME",
+                                               "SOUND_TOGGLE:False",
+                                               "PAUSE_GAME:UNPAUSE_GAME",
+                                               "PAUSE_GAME:PAUSE_GAME",
+                                               "MENU_TRANSITION_STARTED:ROUTE_MENU",
+                                               "AREA_SELECTED:Alpine",
+                                               "PAUSE_GAME:PAUSE_GAME",
+                                               "ROUTE_ABORTED:",
+                                               "MENU_TRANSITION_COMPLETE:ROUTE_MENU"};
     auto at = journal->entries.begin();
     for (const std::string& entry : expected) {
         at = std::find(at, journal->entries.end(), entry);

@@ -21,8 +21,8 @@
 #include "game/core/EventManager.h"
 #include "game/menus/PauseMenu.h"
 #include "game/menus/SettingsMenu.h"
-#include "scenes/menus/MenuPages.h"
 #include "scenes/Wiring.h"
+#include "scenes/menus/MenuPages.h"
 #include "tests/engine/store/TempDir.h"
 #include "tests/game/BusJournal.h"
 
@@ -102,9 +102,7 @@ protected:
         EventManager::TriggerEvent(EventManager::START_CLIMB, "START_CLIMB");
         Run(1.6);
     }
-    void FinishTutorial() {
-        ProgressManager::instance()->levelSends.Set("count_your_steps", true);
-    }
+    void FinishTutorial() { ProgressManager::instance()->levelSends.Set("count_your_steps", true); }
     engine::SettingsStore& store() { return rt.settings(); }
 };
 
@@ -145,14 +143,15 @@ TEST_F(ClimbPagesTest, BackRaisesItsEventsInOrderAndGoesToTheTitleOnlyDuringTheT
     const Case cases[] = {
         {"tutorial",
          false,
-         {"MENU_TRANSITION_STARTED:TITLE_MENU", "TOGGLE_VISTA_VIEW:False", "PAUSE_GAME:PAUSE_GAME", "ROUTE_ABORTED:"}},
+         {"MENU_TRANSITION_STARTED:TITLE_MENU", "TOGGLE_VISTA_VIEW:False", "PAUSE_GAME:PAUSE_GAME",
+          "ROUTE_ABORTED:"}},
         {"after the tutorial",
          true,
          {"MENU_TRANSITION_STARTED:ROUTE_MENU", "AREA_SELECTED:Alpine", "TOGGLE_VISTA_VIEW:False",
           "PAUSE_GAME:PAUSE_GAME", "ROUTE_ABORTED:"}},
     };
-    Follow({EventManager::MENU_TRANSITION_STARTED, EventManager::AREA_SELECTED, EventManager::TOGGLE_VISTA_VIEW,
-            EventManager::PAUSE_GAME, EventManager::ROUTE_ABORTED});
+    Follow({EventManager::MENU_TRANSITION_STARTED, EventManager::AREA_SELECTED,
+            EventManager::TOGGLE_VISTA_VIEW, EventManager::PAUSE_GAME, EventManager::ROUTE_ABORTED});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.tutorialDone) FinishTutorial();
@@ -252,7 +251,8 @@ TEST_F(ClimbPagesTest, PauseSwitchesAnnounceTheirValueAndTheVibrateAndHoldsSwitc
             EventManager::HOLDS_TOGGLE, EventManager::VIRTUAL_BUTTONS_TOGGLE});
     StartClimb("right_left_right");
     Press("pauseBtn");
-    for (const char* name : {"musicToggle", "soundToggle", "vibrateToggle", "holdsToggle", "virtualButtonsToggle"})
+    for (const char* name :
+         {"musicToggle", "soundToggle", "vibrateToggle", "holdsToggle", "virtualButtonsToggle"})
         Press(name);
     EXPECT_EQ(journal->entries, (Entries{"MUSIC_TOGGLE:False", "SOUND_TOGGLE:False", "VIBRATE_TOGGLE:False",
                                          "HOLDS_TOGGLE:False", "VIRTUAL_BUTTONS_TOGGLE:True"}));

@@ -1,7 +1,7 @@
+#include "game/visuals/quality/QualityToggler.h"
 #include "engine/platform/DeviceCaps.h"
 #include "engine/scene/Runtime.h"
 #include "engine/store/SettingsStore.h"
-#include "game/visuals/quality/QualityToggler.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,10 @@ TEST(QualityTogglerTest, TheStoredTierShowsItsObjectsAndIsStoredAgain) {
         bool high, mid, replacementMid, replacementLow;
     };
     const Case cases[] = {
-        {std::nullopt, 0, false, false, false, true}, {0, 0, false, false, false, true},
-        {1, 1, false, true, true, false},             {2, 2, true, true, false, false},
+        {std::nullopt, 0, false, false, false, true},
+        {0, 0, false, false, false, true},
+        {1, 1, false, true, true, false},
+        {2, 2, true, true, false, false},
         {7, 0, false, false, false, true},
     };
     for (const Case& c : cases) {
