@@ -8,7 +8,6 @@
 #include "game/content/ClimbingData.h"
 #include "game/content/LaunchData.h"
 #include "game/content/ProgressManager.h"
-#include "game/content/SceneLoader.h"
 #include "game/core/EventManager.h"
 
 namespace topout {
@@ -66,10 +65,7 @@ void MenuFlowStandIn::Start() {
 
 void MenuFlowStandIn::OnMenuTransitionComplete(const std::string& menuName) {
     menu = menuName;
-    if (menuName == "GAME") {
-        if (ContentManager* content = ContentManager::instance())
-            SceneLoader::LoadArea(content->currentArea, kAreaLoadDelay);
-    } else if (menuName == "LOCATION_MENU" || menuName == "TITLE_MENU") {
+    if (menuName == "LOCATION_MENU" || menuName == "TITLE_MENU") {
         menu = "TITLE_MENU";
         engine::Runtime::Current().LoadScene(kTitleScene);
     }

@@ -10,13 +10,10 @@ class ClimbingData;
 class LaunchData;
 
 // Stands in for the menu pages until they exist: it does the least they do so that a climb can
-// be chosen, loaded, played and followed by the next one. The in-climb page loads the current
-// area's scene 1 s after its transition completes; the route pages remember the chosen route. On the title page,
-// Return, a click or a touch stands for the page's main button.
+// be chosen, played and followed by the next one: the route pages remember the chosen route, and
+// on the title page Return, a click or a touch stands for the page's main button.
 class MenuFlowStandIn : public engine::Component {
 public:
-    static constexpr float kAreaLoadDelay = 1;
-
     ClimbingData* climbingData = nullptr;
     LaunchData* launchData = nullptr;
 
