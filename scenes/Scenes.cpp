@@ -14,6 +14,7 @@
 #include "game/ui/MenuFlowStandIn.h"
 #include "scenes/CameraRig.h"
 #include "scenes/Scenery.h"
+#include "scenes/SoundRig.h"
 #include "scenes/Wiring.h"
 #include "scenes/menus/MenuPages.h"
 
@@ -44,6 +45,7 @@ void BuildStart(engine::Runtime& rt) {
     shell.climbingData = &rt.Asset<ClimbingData>("ClimbingData");
     shell.timerData = &rt.Asset<HoldTimerData>("HoldTimerData");
 
+    BuildSoundRig(rt);
     BuildMenus(rt);
 }
 
