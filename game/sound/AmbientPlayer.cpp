@@ -6,6 +6,8 @@
 #include "game/core/EventManager.h"
 #include "game/sound/SoundSettings.h"
 
+#include <algorithm>
+
 namespace topout {
 
 namespace {
@@ -60,8 +62,9 @@ void AmbientPlayer::OnLocationChanged(const std::string& location) {
 
 engine::Co AmbientPlayer::CrossfadeClips(engine::ClipRef clip, engine::AudioSource* source, float speed,
                                          float volume) {
+    // Down to exactly nothing, so a silent target (sound off) stays silent.
     while (source->volume > 0) {
-        source->volume -= speed;
+        source->volume = std::max(0.0f, source->volume - speed);
         co_await engine::EndOfFrame();
     }
     source->Stop();
