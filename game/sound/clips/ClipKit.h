@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Synth.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <memory>
@@ -119,11 +120,16 @@ public:
 
     // A sound made once (interleaved stereo) added at `start`, scaled.
     void AddSound(const std::vector<float>& sound, double start, float gain) {
-        size_t at = Frames(start) % frames;
-        for (size_t i = 0; i + 1 < sound.size(); i += 2) {
-            samples[2 * at] += sound[i] * gain;
-            samples[2 * at + 1] += sound[i + 1] * gain;
-            if (++at == frames) at = 0;
+        size_t at = 2 * (Frames(start) % frames);
+        size_t from = 0;
+        // In runs that end at the loop's end or the sound's, so the adding stays a plain loop.
+        while (from < sound.size()) {
+            const size_t run = std::min(sound.size() - from, samples.size() - at);
+            float* dst = samples.data() + at;
+            const float* src = sound.data() + from;
+            for (size_t k = 0; k < run; ++k) dst[k] += src[k] * gain;
+            from += run;
+            at = 0;
         }
     }
 

@@ -166,23 +166,22 @@ Sound Flute(int midi, double held, uint64_t seed) {
 constexpr int kRolling[8] = {0, 1, 2, 3, 2, 1, 2, 3};
 constexpr int kSparse[8] = {0, -1, 2, -1, 3, -1, 2, -1};
 
-// Echoes of the piano and the tune between the two sides, around the loop: the loop is its own
-// past, so the echo is worked out by going round a few times.
+// Echoes of the piano and the tune between the two sides, around the loop: each frame is the
+// dry sound plus the echo of what was heard `delay` before, on the other side. The loop is its
+// own past, so the first time round works from an unechoed end; the second time round the end
+// is known, and what the first round lacked has faded far below hearing by then (the echo has
+// gone round the loop dozens of times).
 void PingPong(LoopBuffer& wet, double delaySeconds, float feedback, std::vector<float>& out) {
     const std::vector<float>& dry = wet.Samples();
     const size_t n = wet.FrameCount(), d = Frames(delaySeconds) % n;
-    std::vector<float> echo(dry.size(), 0.0f), next(dry.size());
-    // Three times round leaves under 3% of the echo unheard, below the sound around it.
-    for (int round = 0; round < 3; ++round) {
+    std::vector<float> heard(dry.size(), 0.0f);
+    for (int round = 0; round < 2; ++round)
         for (size_t i = 0; i < n; ++i) {
             const size_t from = i >= d ? i - d : i + n - d;
-            // Each echo crosses to the other side.
-            next[2 * i] = feedback * (dry[2 * from + 1] + echo[2 * from + 1]);
-            next[2 * i + 1] = feedback * (dry[2 * from] + echo[2 * from]);
+            heard[2 * i] = dry[2 * i] + feedback * heard[2 * from + 1];
+            heard[2 * i + 1] = dry[2 * i + 1] + feedback * heard[2 * from];
         }
-        echo.swap(next);
-    }
-    for (size_t i = 0; i < out.size(); ++i) out[i] += dry[i] + echo[i];
+    for (size_t i = 0; i < out.size(); ++i) out[i] += heard[i];
 }
 
 // The sounds of one bar, made once for each chord (and figure) and added wherever it comes round.
