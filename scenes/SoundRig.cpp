@@ -68,9 +68,9 @@ void BuildSoundRig(engine::Runtime& rt) {
     player.holdTimer = &rt.Asset<HoldTimerData>("HoldTimerData");
     player.move = &rt.Asset<MoveData>("MoveData");
     player.moveSoundProb = 0.6f;
-    player.volVoice = 0.75f;
-    player.volCloth = 0.55f;
-    player.volOverflow = 0.8f;
+    player.volVoice = 0.85f;
+    player.volCloth = 0.6f;
+    player.volOverflow = 0.85f;
     player.volUI = 0.6f;
 
     engine::GameObject& ambientObject = Child(rt, &root, "AmbientPlayer");
@@ -89,7 +89,7 @@ void BuildSoundRig(engine::Runtime& rt) {
     engine::GameObject& musicObject = Child(rt, &root, "MusicPlayer");
     auto& music = musicObject.AddComponent<MusicPlayer>();
     music.musicSource = &Source(rt, musicObject, "Music");
-    music.volMusic = 0.45f;
+    music.volMusic = 0.5f;
 
     auto& bank = Child(rt, &root, "SoundBank").AddComponent<SoundBank>();
     bank.effects = &effects;

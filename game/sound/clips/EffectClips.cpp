@@ -45,7 +45,7 @@ ClipList ClothRustles() {
         HighPass cutLow(300);
         LowPass body(1400), body2(1400);
         BandPass crinkle(2600 + 300 * static_cast<float>(seed), 1.2f);
-        LowPass soften(6000);
+        LowPass soften(5000), soften2(5000);
         float catchLevel = 0, grain = 0;
         rustles.push_back(Render("cloth_" + std::to_string(seed), length, 0.2f, [&](double t) {
             const double x = t / length;
@@ -58,7 +58,7 @@ ClipList ClothRustles() {
             grain += 0.02f * (catchLevel - grain);
             const float n = noise.Next();
             const float soft = body2.Process(body.Process(cutLow.Process(n))) * swell * 2.2f;
-            const float crisp = soften.Process(crinkle.Process(n)) * grain * (0.25f + 0.75f * swell) * 0.7f;
+            const float crisp = soften2.Process(soften.Process(crinkle.Process(n))) * grain * (0.25f + 0.75f * swell) * 0.7f;
             const float v = soft + crisp;
             return Stereo{v * (1.05f - 0.1f * static_cast<float>(x)), v * (0.95f + 0.1f * static_cast<float>(x))};
         }));
