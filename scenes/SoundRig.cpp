@@ -80,8 +80,11 @@ void BuildSoundRig(engine::Runtime& rt) {
     ambient.source_secondaryAtmo = &Source(rt, ambientObject, "SecondaryAtmo");
     ambient.source_primaryNoise = &Source(rt, ambientObject, "PrimaryNoise");
     ambient.source_secondaryNoise = &Source(rt, ambientObject, "SecondaryNoise");
-    // Silent until the first place fades in.
-    ambient.source_primaryAtmo->volume = ambient.source_secondaryAtmo->volume = 0;
+    // The layers loop, silent until the first place fades in.
+    for (engine::AudioSource* layer : {ambient.source_primaryAtmo, ambient.source_secondaryAtmo}) {
+        layer->loop = true;
+        layer->volume = 0;
+    }
     // The start scene always opens on the title's island, which has no route loader to
     // announce it.
     ambient.firstLocation = "Island_Scene";

@@ -70,7 +70,6 @@ engine::Co AmbientPlayer::CrossfadeClips(engine::ClipRef clip, engine::AudioSour
     source->Stop();
     if (!clip) co_return;
     source->clip = clip;
-    source->loop = true;
     source->Play();
     while (source->volume < volume) {
         source->volume += speed;
