@@ -77,7 +77,7 @@ engine::ClipRef GullCall(uint64_t seed, float distance) {
     engine::Random rng(seed);
     const int cries = rng.Range(2, 4);
     const double cry = 0.32, gap = 0.12;
-    Oscillator reed(Wave::Saw);
+    Oscillator reed(Wave::Saw), rasp;
     BandPass throat(2200, 2.5f), nasal(3600, 4);
     LowPass far(7000 - 4000 * distance);
     const float pitch = rng.Range(0.9f, 1.1f);
@@ -88,7 +88,8 @@ engine::ClipRef GullCall(uint64_t seed, float distance) {
         const double x = local / cry;
         const bool sounding = n < cries && x < 1;
         const float hz = pitch * (x < 0.3 ? 900 + 600 * Smooth(x / 0.3) : 1500 - 700 * Smooth((x - 0.3) / 0.7));
-        const float v = reed.Next(hz);
+        // A fast flutter in the throat: a gull's cry is rough, not a whistle.
+        const float v = reed.Next(hz) * (0.65f + 0.35f * rasp.Next(85));
         const float env = sounding ? Smooth(x / 0.12) * Smooth((1 - x) / 0.35) * (n == 0 ? 1.0f : 0.8f) : 0;
         return far.Process(throat.Process(v) + 0.4f * nasal.Process(v)) * env;
     });
