@@ -23,7 +23,6 @@ public:
     bool Open(std::string& problem);
     // Completes the file; false and a log line when that fails. Done at most once.
     bool Finish();
-    uint64_t FramesRecorded() const { return frames; }
 
     engine::DeviceCaps Caps() const override { return target.Caps(); }
     void PollInput(engine::Input& input, double now) override { target.PollInput(input, now); }
