@@ -18,11 +18,13 @@ using engine::synth::Wave;
 
 constexpr float kLoopPeak = 0.25f;
 
-// A slow swell that repeats exactly `cycles` times over the loop: gusts, the breathing of a
-// breeze. Sums of whole cycles keep the loop point inside one smooth shape.
+// A slow swell made of whole cycles over the loop (`cycles`, and two faster ones that do not
+// divide it), so the loop point sits inside one smooth shape and the gusts never fall into a
+// regular beat.
 double Swell(double t, double loop, double phase, int cycles) {
     const double w = 2 * kPi * t / loop;
-    return 0.55 + 0.28 * std::sin(cycles * w + phase) + 0.17 * std::sin(2 * cycles * w + 1.7 * phase + 0.9);
+    return 0.55 + 0.22 * std::sin(cycles * w + phase) + 0.14 * std::sin((2 * cycles + 1) * w + 1.7 * phase + 0.9) +
+           0.09 * std::sin((3 * cycles + 2) * w + 2.3 * phase + 2.1);
 }
 
 // Filtered noise on both sides, dark and moving: wind, a rumble of sea.
