@@ -8,13 +8,15 @@
 
 namespace topout {
 
-void SoundBank::Awake() { building = std::async(std::launch::async, clips::BuildSoundClips); }
+// Either policy: where no thread can be started, the clips are made when they are first asked
+// for, on the main thread, instead of the run failing.
+void SoundBank::Awake() { building = std::async(std::launch::async | std::launch::deferred, clips::BuildSoundClips); }
 
 void SoundBank::Update() {
     if (done || !building.valid()) return;
     if (handOverAt >= 0) {
         if (engine::Runtime::Current().time().unscaledTime < handOverAt) return;
-    } else if (building.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    } else if (building.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
         return;
     }
     HandOver(building.get());

@@ -11,13 +11,14 @@
 namespace topout::clips {
 
 SoundClips BuildSoundClips() {
-    // The big pieces are made side by side; each touches only what it makes.
-    auto music = std::async(std::launch::async, MusicLoop);
-    auto higher = std::async(std::launch::async, MakeVoiceSet, kHigherVoice);
-    auto lower = std::async(std::launch::async, MakeVoiceSet, kLowerVoice);
+    // The big pieces are made side by side (or one after the other where no thread can be
+    // started); each touches only what it makes.
+    constexpr auto kSideBySide = std::launch::async | std::launch::deferred;
+    auto music = std::async(kSideBySide, MusicLoop);
+    auto higher = std::async(kSideBySide, MakeVoiceSet, kHigherVoice);
+    auto lower = std::async(kSideBySide, MakeVoiceSet, kLowerVoice);
     std::vector<std::future<PlaceSounds>> places;
-    for (const std::string& place : SoundingPlaces())
-        places.push_back(std::async(std::launch::async, MakePlaceSounds, place));
+    for (const std::string& place : SoundingPlaces()) places.push_back(std::async(kSideBySide, MakePlaceSounds, place));
     SoundClips c;
     c.cloth = ClothRustles();
     c.clicks = WoodClicks();
