@@ -8,13 +8,13 @@
 
 namespace {
 
-// Every clip the game plays, as the sound bank makes them at start-up (its parts side by side).
+// Every clip the game plays, as the sound bank makes them at start-up (its pieces side by side).
 void BM_BuildEverySoundClip(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(topout::clips::BuildSoundClips());
 }
 BENCHMARK(BM_BuildEverySoundClip)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The parts one at a time, to see which one the wall time waits for.
+// Each piece alone, to see which one the wall time waits for.
 void BM_BuildMusicLoop(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(topout::clips::MusicLoop());
 }
