@@ -42,11 +42,13 @@
 #include "game/ui/ClimbGoalsUI.h"
 #include "game/visuals/quality/CapsActivator.h"
 #include "game/visuals/quality/QualityToggler.h"
+#include "game/sound/SoundPlayer.h"
 #include "scenes/CameraRig.h"
 #include "scenes/Climber.h"
 #include "scenes/Hud.h"
 #include "scenes/JumpDisplay.h"
 #include "scenes/Scenery.h"
+#include "scenes/SoundRig.h"
 #include "scenes/WallDressing.h"
 #include "scenes/Wiring.h"
 
@@ -261,7 +263,14 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
 
     // Which effect answers which channel. Responses of one listener run in the order listed.
     engine::GameObject& wiring = Child(rt, nullptr, "Channels");
-    Listen(rt, wiring, ch.input, "OnInput", {[&moves] { moves.InitiateMove(); }, [&markers] { markers.OnMoveEvent(); }});
+    // The voice hears how much time the hold had left before the move is checked and played.
+    engine::Ref<SoundPlayer> voice;
+    if (SoundPlayer* player = FindSoundPlayer(rt)) voice = player->refAs<SoundPlayer>();
+    Listen(rt, wiring, ch.input, "OnInput",
+           {[voice] {
+                if (voice) voice->OnMoveCommand();
+            },
+            [&moves] { moves.InitiateMove(); }, [&markers] { markers.OnMoveEvent(); }});
     Listen(rt, wiring, ch.beginAnimation, "OnBeginAnimation",
            {[&climber] { climber.AnimateMovement(); }, [&timer] { timer.OnTimerTrigger(); },
             [&route] { route.RegisterMove(); }});

@@ -15,6 +15,7 @@
 #include "game/visuals/quality/CapsQualitySetting.h"
 #include "scenes/CameraRig.h"
 #include "scenes/Scenery.h"
+#include "scenes/SoundRig.h"
 #include "scenes/Wiring.h"
 #include "scenes/menus/MenuPages.h"
 
@@ -49,6 +50,7 @@ void BuildStart(engine::Runtime& rt) {
     auto& caps = rt.CreateObject("DeviceQuality").AddComponent<CapsQualitySetting>();
     caps.mappings = {{"Low", CapsRanking::VeryLow}, {"Medium", CapsRanking::Medium}, {"High", CapsRanking::High}};
 
+    BuildSoundRig(rt);
     BuildMenus(rt);
 }
 
