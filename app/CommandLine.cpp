@@ -47,9 +47,8 @@ bool ToSize(const std::string& s, engine::Vector2& size) {
 
 std::string Quoted(const std::string& s) { return "'" + s + "'"; }
 
-bool EndsWithPng(const std::string& s) {
-    constexpr std::string_view kSuffix = ".png";
-    return s.size() > kSuffix.size() && s.compare(s.size() - kSuffix.size(), kSuffix.size(), kSuffix) == 0;
+bool EndsWith(const std::string& s, std::string_view suffix) {
+    return s.size() > suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 // The checks that need more than CLI11's own: our messages name the flag and the value.
@@ -76,8 +75,10 @@ std::string CheckValues(const std::string& frames, const std::string& seconds, c
         return "--device: expected 'desktop' or 'handheld', got " + Quoted(device);
     if (!size.empty() && !ToSize(size, options.size))
         return "--size: expected WxH with positive whole numbers, got " + Quoted(size);
-    if (!options.screenshot.empty() && !EndsWithPng(options.screenshot))
+    if (!options.screenshot.empty() && !EndsWith(options.screenshot, ".png"))
         return "--screenshot: expected a .png file name, got " + Quoted(options.screenshot);
+    if (!options.recordAudio.empty() && !EndsWith(options.recordAudio, ".wav"))
+        return "--record-audio: expected a .wav file name, got " + Quoted(options.recordAudio);
     std::error_code ec;
     if (!options.contentDir.empty() && !std::filesystem::is_directory(options.contentDir, ec))
         return "--content: " + Quoted(options.contentDir) + " is not a folder";
@@ -114,6 +115,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::ostream&
     cli.add_flag("--no-draw", noDraw, "Headless: draw nothing, for the fastest runs (no screenshots)");
     cli.add_option("--screenshot", options.screenshot, "Write the last frame to FILE.png at exit")
         ->type_name("FILE.png");
+    cli.add_option("--record-audio", options.recordAudio,
+                   "Write the sound of the run to FILE.wav at exit (16-bit stereo, 48 kHz)")
+        ->type_name("FILE.wav");
     cli.add_flag("--stats", options.stats,
                  "Print frame timings at exit: frames, update and draw microseconds (median, 99th percentile)");
     cli.set_version_flag("--version", std::string("topout ") + TOPOUT_VERSION);

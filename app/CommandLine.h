@@ -26,6 +26,7 @@ struct ShellOptions {
     bool draw = true;       // --no-draw: headless runs draw nothing (and cannot take screenshots)
     std::string screenshot; // written from the last frame at exit; empty: none
     bool stats = false;     // one line of frame timings to standard output at exit
+    std::string recordAudio; // the mixed sound of the run, written to FILE.wav at exit; empty: none
 };
 
 struct CommandLine {

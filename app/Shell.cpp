@@ -1,5 +1,6 @@
 #include "app/Shell.h"
 
+#include "app/AudioRecorder.h"
 #include "app/Backend.h"
 #include "app/CommandLine.h"
 #include "engine/core/Log.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/focus/Controls.h"
 #include "game/shell/ScreenDump.h"
+#include "game/sound/SoundBank.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "scenes/Scenes.h"
 
@@ -206,7 +208,15 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
     };
     backend = CreateBackend(options, runtime, std::move(timeline), onCommand, err);
     if (!backend) return 1;
-    runtime.SetPlatform(&backend->platform());
+    std::unique_ptr<AudioRecorder> recorder;
+    if (!options.recordAudio.empty()) {
+        recorder = std::make_unique<AudioRecorder>(backend->platform(), options.recordAudio);
+        if (std::string problem; !recorder->Open(problem)) {
+            err << "--record-audio: " << problem << "\n";
+            return 2;
+        }
+    }
+    runtime.SetPlatform(recorder ? static_cast<engine::Platform*>(recorder.get()) : &backend->platform());
 
     engine::Log::Info(std::string("topout ") + TOPOUT_VERSION + " " + backend->Name() + " seed " +
                       std::to_string(options.seed) + " device " + DeviceName(options.device) + " size " +
@@ -214,6 +224,9 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
                       std::to_string(static_cast<int>(options.size.y)));
     scenes::RegisterScenes(runtime);
     runtime.LoadSceneNow(scenes::kStartScene);
+    // A window repeats nothing, so its sound starts as soon as the clips are made.
+    if (!options.headless)
+        if (auto* bank = runtime.FindObjectOfType<topout::SoundBank>()) bank->handOverAt = -1;
 
     std::string reason;
     std::vector<double> updateTimes, drawTimes;
@@ -236,6 +249,7 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (!options.screenshot.empty()) backend->SaveLastFrame(options.screenshot);
     // Timings differ from run to run, so they stay out of the log.
     if (options.stats) out << StatsLine(updateTimes, drawTimes, backend->RendererName()) << "\n";
+    if (recorder) recorder->Finish();
     engine::Log::Info("stopped after " + std::to_string(runtime.time().frameCount) + " frames (" +
                       FormatSeconds(runtime.time().unscaledTime) + " s): " + reason);
     runtime.SetPlatform(nullptr);

@@ -39,11 +39,16 @@
 #include "game/input/TouchController.h"
 #include "game/input/VB_Button.h"
 #include "game/input/VirtualButtonController.h"
+#include "game/ui/ClimbGoalsUI.h"
+#include "game/visuals/quality/CapsActivator.h"
+#include "game/visuals/quality/QualityToggler.h"
+#include "game/sound/SoundPlayer.h"
 #include "scenes/CameraRig.h"
 #include "scenes/Climber.h"
 #include "scenes/Hud.h"
 #include "scenes/JumpDisplay.h"
 #include "scenes/Scenery.h"
+#include "scenes/SoundRig.h"
 #include "scenes/WallDressing.h"
 #include "scenes/Wiring.h"
 
@@ -136,6 +141,20 @@ MoveAnimation& BuildClimber(engine::Runtime& rt, Channels& ch, MoveData& moveDat
     publisher.playerObject = &root;
     publisher.playerData = &rt.Asset<PlayerData>("PlayerData");
     return driver;
+}
+
+// The player's tier decides what the scene draws; the lake's reflection, the costliest picture,
+// needs the medium tier and a device above the weakest.
+void BuildQuality(engine::Runtime& rt, engine::GameObject* reflection) {
+    auto& toggler = Child(rt, nullptr, "Quality").AddComponent<QualityToggler>();
+    if (!reflection) return;
+    engine::GameObject& costly = Child(rt, nullptr, "CostlyEffects");
+    if (engine::Transform* scenery = reflection->transform().parent()) costly.transform().SetParent(scenery);
+    auto& gate = costly.AddComponent<CapsActivator>();
+    gate.when = CapsCondition::AtLeast;
+    gate.ranking = CapsRanking::Low;
+    reflection->SetParent(&costly);
+    toggler.midQualityObjects.push_back(reflection->ref());
 }
 
 } // namespace
@@ -238,12 +257,20 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     buttons.vbPanel = &panel;
     BuildButtonPanel(rt, panel, buttons);
     AddVistaInputSwitch(rt, inputObject);
-    BuildHud(rt, counterObject, timerUi.gameObject(), panel, timerData);
-    BuildScenery(rt, areaID);
+    engine::GameObject& hud = BuildHud(rt, counterObject, timerUi.gameObject(), panel, timerData);
+    ClimbGoalsUI& goals = BuildClimbGoals(rt, hud, counterData, climbingData);
+    BuildQuality(rt, BuildScenery(rt, areaID));
 
     // Which effect answers which channel. Responses of one listener run in the order listed.
     engine::GameObject& wiring = Child(rt, nullptr, "Channels");
-    Listen(rt, wiring, ch.input, "OnInput", {[&moves] { moves.InitiateMove(); }, [&markers] { markers.OnMoveEvent(); }});
+    // The voice hears how much time the hold had left before the move is checked and played.
+    engine::Ref<SoundPlayer> voice;
+    if (SoundPlayer* player = FindSoundPlayer(rt)) voice = player->refAs<SoundPlayer>();
+    Listen(rt, wiring, ch.input, "OnInput",
+           {[voice] {
+                if (voice) voice->OnMoveCommand();
+            },
+            [&moves] { moves.InitiateMove(); }, [&markers] { markers.OnMoveEvent(); }});
     Listen(rt, wiring, ch.beginAnimation, "OnBeginAnimation",
            {[&climber] { climber.AnimateMovement(); }, [&timer] { timer.OnTimerTrigger(); },
             [&route] { route.RegisterMove(); }});
@@ -255,16 +282,19 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     Listen(rt, wiring, ch.reject, "OnReject", {[&climber] { climber.OnReject(); }});
     Listen(rt, wiring, ch.timeOver, "OnTimeOver",
            {[&moves] { moves.OnHoldTimerOver(); }, [&climber] { climber.OnHoldTimerOver(""); },
-            [&route] { route.OnHoldTimerOver(); }});
+            [&route] { route.OnHoldTimerOver(); }, [&goals] { goals.OnFall(); }});
+    // The save the route controller read when the scene woke is in by the climb start, so the
+    // on-screen buttons look at the unlocks again then (the jump button of a first climb).
     Listen(rt, wiring, ch.startRoute, "OnStartRoute",
            {[&moves] { moves.OnStartRoute(); }, [&timer] { timer.OnRouteStart(); },
-            [&climber] { climber.OnStartRoute(); }});
+            [&climber] { climber.OnStartRoute(); }, [&buttons] { buttons.Setup(""); }});
     Listen(rt, wiring, ch.spawnVisuals, "OnPlaceClimber", {[&climber] { climber.PlaceAtStart(); }});
     Listen(rt, wiring, ch.restartRoute, "OnRestartRoute",
            {[&moves] { moves.OnRestartRoute(); }, [&climber] { climber.OnRestartRoute(); }});
     Listen(rt, wiring, ch.jumpCancel, "OnJumpCancel", {[&jumpUi] { jumpUi.OnHideUI(); }});
     Listen(rt, wiring, ch.jumpLand, "OnJumpLand", {[&lander] { lander.OnLandAnimation(); }});
-    Listen(rt, wiring, ch.moveCounterUpdate, "OnMoveCounterUpdate", {[&counter] { counter.OnMoveCounterUpdate(); }});
+    Listen(rt, wiring, ch.moveCounterUpdate, "OnMoveCounterUpdate",
+           {[&counter] { counter.OnMoveCounterUpdate(); }, [&goals] { goals.Refresh(); }});
     Listen(rt, wiring, ch.unblockControls, "OnUnblockControls",
            {[&touch] { touch.BlockInput(InputBlock::None); }, [&keyboard] { keyboard.BlockInput(InputBlock::None); },
             [&buttons] { buttons.BlockInput(InputBlock::None); }});

@@ -15,8 +15,10 @@
 #include "game/climbing/timers/HoldTimerController.h"
 #include "game/input/VB_Button.h"
 #include "game/input/VirtualButtonController.h"
+#include "game/ui/ClimbGoalsUI.h"
 #include "game/ui/HoldTimerDisplay.h"
 #include "game/ui/HudStyle.h"
+#include "game/ui/StarGraphic.h"
 #include "game/ui/VirtualButtonGraphic.h"
 #include "scenes/Wiring.h"
 
@@ -123,8 +125,8 @@ void BuildButtonPanel(engine::Runtime& rt, engine::GameObject& hud, engine::Game
 
 } // namespace
 
-void BuildHud(engine::Runtime& rt, engine::GameObject& moveCounter, engine::GameObject& holdTimerUi,
-              engine::GameObject& buttonPanel, HoldTimerData& timerData) {
+engine::GameObject& BuildHud(engine::Runtime& rt, engine::GameObject& moveCounter, engine::GameObject& holdTimerUi,
+                             engine::GameObject& buttonPanel, HoldTimerData& timerData) {
     engine::GameObject& hud = Child(rt, nullptr, "HUD");
     hud.AddComponent<engine::Canvas>();
     // Idle when the start scene already brought one.
@@ -136,6 +138,56 @@ void BuildHud(engine::Runtime& rt, engine::GameObject& moveCounter, engine::Game
     auto& ring = holdTimerUi.AddComponent<HoldTimerDisplay>();
     ring.fillImage = holdTimerUi.GetComponent<engine::Image>();
     ring.holdTimerData = &timerData;
+    return hud;
+}
+
+ClimbGoalsUI& BuildClimbGoals(engine::Runtime& rt, engine::GameObject& hud, MoveCounterData& counter,
+                              ClimbingData& climbing) {
+    engine::GameObject& pill = Child(rt, &hud, "GoalsPill");
+    pill.AddComponent<engine::RectTransform>().Pin(
+        {0, 0}, hs::kGoalsPill, {hs::kCounterMargin.x, hs::kCounterMargin.y + hs::kCounterPill.y + hs::kGoalsGap});
+    auto& back = pill.AddComponent<engine::Image>();
+    back.shape = engine::Image::Shape::RoundedRectangle;
+    back.cornerRadius = hs::kGoalsPill.y / 2;
+    back.color = hs::kPill;
+    auto& goals = pill.AddComponent<ClimbGoalsUI>();
+    goals.counterData = &counter;
+    goals.climbingData = &climbing;
+
+    const float starsLeft = 28;
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject& star = Child(rt, &pill, "goalStar" + std::to_string(i + 1));
+        star.AddComponent<engine::RectTransform>().Pin(
+            {0, 0.5f}, {hs::kGoalStar, hs::kGoalStar}, {starsLeft + static_cast<float>(i) * (hs::kGoalStar + 4), 0});
+        goals.stars.push_back(&star.AddComponent<StarGraphic>());
+    }
+    engine::GameObject& label = Child(rt, &pill, "goalTxt");
+    const float textLeft = starsLeft + 3 * (hs::kGoalStar + 4) + 10;
+    label.AddComponent<engine::RectTransform>().Pin({0, 0.5f}, {hs::kGoalsPill.x - textLeft - 20, hs::kGoalsPill.y},
+                                                   {textLeft, 0});
+    auto& text = label.AddComponent<engine::Text>();
+    text.fontSize = hs::kGoalTextSize;
+    text.bold = true;
+    text.shadow = true;
+    text.color = hs::kCounterText;
+    text.alignment = engine::TextAnchor::MiddleLeft;
+    goals.goalTxt = &text;
+
+    engine::GameObject& banner = Child(rt, &hud, "FallNotice");
+    banner.AddComponent<engine::RectTransform>().Pin({0.5f, 0}, hs::kFallBanner, {0, hs::kFallBannerTop});
+    auto& bannerBack = banner.AddComponent<engine::Image>();
+    bannerBack.shape = engine::Image::Shape::RoundedRectangle;
+    bannerBack.cornerRadius = hs::kFallBanner.y / 2;
+    bannerBack.color = hs::kFallBack;
+    goals.fallBanner = &banner.AddComponent<engine::CanvasGroup>();
+    engine::GameObject& notice = Child(rt, &banner, "FallNoticeText");
+    notice.AddComponent<engine::RectTransform>().Stretch();
+    auto& noticeText = notice.AddComponent<engine::Text>();
+    noticeText.text = ClimbGoalsUI::kFallNotice;
+    noticeText.fontSize = engine::StyleOf(engine::TextRole::Body).referenceSize;
+    noticeText.bold = true;
+    noticeText.color = hs::kCounterText;
+    return goals;
 }
 
 engine::Animator& AddTimerPenaltyAnimator(engine::GameObject& timerObject) {

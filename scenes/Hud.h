@@ -7,8 +7,11 @@ class Runtime;
 } // namespace engine
 
 namespace topout {
+class ClimbGoalsUI;
+class ClimbingData;
 class HoldTimerData;
-}
+class MoveCounterData;
+} // namespace topout
 
 namespace scenes {
 
@@ -17,8 +20,15 @@ namespace scenes {
 // on-screen button panel (feet arrows bottom-left, hands arrows bottom-right, jump between),
 // and the hold timer's ring at the hands' hold. The objects are the scene's own; this adds
 // their layout and look and moves the counter and the panel under the canvas.
-void BuildHud(engine::Runtime& rt, engine::GameObject& moveCounter, engine::GameObject& holdTimerUi,
-              engine::GameObject& buttonPanel, topout::HoldTimerData& timerData);
+// Returns the canvas.
+engine::GameObject& BuildHud(engine::Runtime& rt, engine::GameObject& moveCounter, engine::GameObject& holdTimerUi,
+                             engine::GameObject& buttonPanel, topout::HoldTimerData& timerData);
+
+// The climb's goals on the HUD: a pill under the move counter with one star per goal (filled
+// while still in reach) and the count the best of them needs, and the notice a fall shows in
+// the upper middle of the screen for a moment.
+topout::ClimbGoalsUI& BuildClimbGoals(engine::Runtime& rt, engine::GameObject& hud, topout::MoveCounterData& counter,
+                                      topout::ClimbingData& climbing);
 
 // The hold timer widget's state machine on the hold timer's own object (the one carrying the
 // HoldTimerController): "TimerPenaltyAnim" swells the ring and flashes it red. The ring reads

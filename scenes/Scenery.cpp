@@ -40,7 +40,7 @@ engine::TextureId ReflectionTexture(engine::Runtime& rt) {
     return id;
 }
 
-void BuildReflection(engine::Runtime& rt, engine::GameObject& root, SceneryLake& lake) {
+engine::GameObject& BuildReflection(engine::Runtime& rt, engine::GameObject& root, SceneryLake& lake) {
     engine::GameObject& cameraObject = Child(rt, &root, "ReflectionCamera");
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     // The mirror: the still water's surface, level with the foot of the wall.
@@ -55,17 +55,18 @@ void BuildReflection(engine::Runtime& rt, engine::GameObject& root, SceneryLake&
     reflection.render = [target](const engine::Camera& eye, engine::TextureId texture) {
         if (SceneryLake* l = target.Get()) l->Capture(eye, texture);
     };
+    return plane;
 }
 
 } // namespace
 
-void BuildScenery(engine::Runtime& rt, const std::string& areaID) {
+engine::GameObject* BuildScenery(engine::Runtime& rt, const std::string& areaID) {
     const st::AreaStyle* area = st::FindArea(areaID);
     if (!area) {
         engine::Log::Info("no scenery of its own for " + areaID + "; the alpine one stands in");
         area = st::FindArea("Alpine");
     }
-    if (!area) return;
+    if (!area) return nullptr;
     const int tier = SceneryQualityTier();
 
     engine::GameObject& root = Child(rt, nullptr, "Scenery");
@@ -79,6 +80,7 @@ void BuildScenery(engine::Runtime& rt, const std::string& areaID) {
         if (tier >= layer.minTier) shown.push_back(&layer);
 
     std::vector<engine::Ref<SceneryLayer>> behind;
+    engine::GameObject* reflection = nullptr;
     for (size_t i = 0; i < shown.size(); ++i) {
         const st::LayerStyle& style = *shown[i];
         float groundEnd = std::numeric_limits<float>::quiet_NaN();
@@ -103,8 +105,9 @@ void BuildScenery(engine::Runtime& rt, const std::string& areaID) {
         layer->tier = tier;
         layer->sortingOrder = st::kFirstLayerOrder + static_cast<int>(i);
         behind.push_back(layer->refAs<SceneryLayer>());
-        if (style.kind == st::SceneryKind::Lake) BuildReflection(rt, root, static_cast<SceneryLake&>(*layer));
+        if (style.kind == st::SceneryKind::Lake) reflection = &BuildReflection(rt, root, static_cast<SceneryLake&>(*layer));
     }
+    return reflection;
 }
 
 } // namespace scenes

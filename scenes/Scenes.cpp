@@ -12,8 +12,10 @@
 #include "game/core/EventManager.h"
 #include "game/shell/ShellController.h"
 #include "game/ui/MenuFlowStandIn.h"
+#include "game/visuals/quality/CapsQualitySetting.h"
 #include "scenes/CameraRig.h"
 #include "scenes/Scenery.h"
+#include "scenes/SoundRig.h"
 #include "scenes/Wiring.h"
 #include "scenes/menus/MenuPages.h"
 
@@ -42,6 +44,11 @@ void BuildStart(engine::Runtime& rt) {
     shell.climbingData = &rt.Asset<ClimbingData>("ClimbingData");
     shell.timerData = &rt.Asset<HoldTimerData>("HoldTimerData");
 
+    // The graphics level this device is rated for; the player's tier takes over in each area.
+    auto& caps = rt.CreateObject("DeviceQuality").AddComponent<CapsQualitySetting>();
+    caps.mappings = {{"Low", CapsRanking::VeryLow}, {"Medium", CapsRanking::Medium}, {"High", CapsRanking::High}};
+
+    BuildSoundRig(rt);
     BuildMenus(rt);
 }
 

@@ -60,6 +60,9 @@ float Oscillator::Next(float hz) {
     case Wave::Triangle:
         out = static_cast<float>(phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase);
         break;
+    case Wave::Saw:
+        out = static_cast<float>(2 * phase - 1 - PolyBlep(phase, dt));
+        break;
     case Wave::Square: {
         double v = phase < 0.5 ? 1 : -1;
         v += PolyBlep(phase, dt);
@@ -92,6 +95,16 @@ float Adsr::At(double t, double held) const {
 void LowPass::SetCutoff(float hz) {
     const double h = std::clamp(static_cast<double>(hz), 1.0, kRate * 0.49);
     a = static_cast<float>(1 - std::exp(-2 * kPi * h / kRate));
+}
+
+void BandPass::SetCentre(float hz) {
+    const double w = 2 * kPi * std::clamp(static_cast<double>(hz), 1.0, kRate * 0.45) / kRate;
+    const double alpha = std::sin(w) / (2 * std::max(0.05, static_cast<double>(quality)));
+    const double a0 = 1 + alpha;
+    b0 = static_cast<float>(alpha / a0);
+    b2 = -b0;
+    a1 = static_cast<float>(-2 * std::cos(w) / a0);
+    a2 = static_cast<float>((1 - alpha) / a0);
 }
 
 float Sweep(double t, float from, float to, float seconds) {
@@ -141,17 +154,22 @@ ClipRef Concat(const std::string& name, const std::vector<ClipRef>& clips) {
     return clip;
 }
 
+void Normalize(AudioClip& clip, float peak) {
+    float loudest = 0;
+    for (float s : clip.samples) {
+        const float a = std::fabs(s);
+        loudest = a > loudest ? a : loudest;
+    }
+    if (loudest <= 0) return;
+    const float gain = std::clamp(peak, 0.0f, 1.0f) / loudest;
+    for (float& s : clip.samples)
+        s *= gain;
+}
+
 ClipRef Normalized(const ClipRef& clip, float peak) {
     if (!clip) return clip;
-    float loudest = 0;
-    for (float s : clip->samples)
-        loudest = std::max(loudest, std::fabs(s));
     auto out = std::make_shared<AudioClip>(*clip);
-    if (loudest > 0) {
-        const float gain = std::clamp(peak, 0.0f, 1.0f) / loudest;
-        for (float& s : out->samples)
-            s *= gain;
-    }
+    Normalize(*out, peak);
     return out;
 }
 

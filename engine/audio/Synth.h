@@ -22,7 +22,7 @@ struct Stereo {
     float right = 0;
 };
 
-enum class Wave { Sine, Triangle, Square };
+enum class Wave { Sine, Triangle, Square, Saw };
 
 // Runs its own phase, so the pitch may change from sample to sample (sweeps, vibrato).
 class Oscillator {
@@ -72,6 +72,27 @@ private:
     float y = 0;
 };
 
+// A resonant band-pass (a biquad with 0 dB at its centre): vowel formants, the body of a
+// wooden knock, the whistle of a bird. Higher q rings longer and narrower.
+class BandPass {
+public:
+    BandPass(float centreHz, float q) : quality(q) { SetCentre(centreHz); }
+    void SetCentre(float hz);
+    float Process(float x) {
+        const float y = b0 * x + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
+        return y;
+    }
+
+private:
+    float quality;
+    float b0 = 0, b2 = 0, a1 = 0, a2 = 0;
+    float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+};
+
 class HighPass {
 public:
     explicit HighPass(float cutoffHz) : low(cutoffHz) {}
@@ -102,6 +123,8 @@ ClipRef Mix(const std::string& name, const std::vector<Layer>& layers);
 ClipRef Concat(const std::string& name, const std::vector<ClipRef>& clips);
 // Scaled so its loudest sample sits at `peak`; silence stays silence.
 ClipRef Normalized(const ClipRef& clip, float peak = kQuietPeak);
+// The same, in place, for a clip still being made.
+void Normalize(AudioClip& clip, float peak = kQuietPeak);
 // For loops: the last `fadeSeconds` are cross-faded into the start (equal power, made for
 // noise-like sound) and cut off, so the end runs straight into the beginning.
 ClipRef MakeSeamless(const ClipRef& clip, float fadeSeconds);

@@ -200,6 +200,7 @@ void Runtime::BuildScene(const std::string& name) {
         Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build.");
         return;
     }
+    AdoptPersistentChildren(*active);
     for (size_t i = 0; i < active->objects.size(); ++i)
         if (!active->objects[i]->transform().parent()) DestroyTree(*active->objects[i]);
     retired.push_back(std::move(active));
@@ -209,6 +210,24 @@ void Runtime::BuildScene(const std::string& name) {
     builder->second(*this);
     building = nullptr;
     EndBatch();
+}
+
+// An object made under a persistent one (a page built under a persistent canvas, an item added to
+// a persistent list) lives as long as its parent, not as long as the scene it was made in.
+void Runtime::AdoptPersistentChildren(Scene& scene) {
+    auto persistentRoot = [this](const GameObject& o) {
+        const Transform* t = &o.transform();
+        while (t->parent()) t = t->parent();
+        return &t->gameObject().scene() == persistent.get();
+    };
+    auto& objects = scene.objects;
+    auto split = std::stable_partition(objects.begin(), objects.end(),
+                                       [&](const std::unique_ptr<GameObject>& o) { return !persistentRoot(*o); });
+    for (auto it = split; it != objects.end(); ++it) {
+        (*it)->home = persistent.get();
+        persistent->objects.push_back(std::move(*it));
+    }
+    objects.erase(split, objects.end());
 }
 
 void Runtime::DontDestroyOnLoad(GameObject& object) {

@@ -154,6 +154,7 @@ public:
     const DeviceCaps& device() const { return caps; }
 
 private:
+    void AdoptPersistentChildren(Scene& scene);
     friend class GameObject;
     friend class Component;
 

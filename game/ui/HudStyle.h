@@ -19,6 +19,24 @@ inline constexpr engine::Vector2 kCounterPill{330, 96};
 inline constexpr engine::Color kPill = Rgb(0x23303F, 0.55f);
 inline constexpr engine::Color kCounterText = Rgb(0xFFFFFF);
 
+// ---- the star goals, on a pill under the counter: stars still in reach and the next goal ----
+inline constexpr engine::Vector2 kGoalsPill{330, 80};
+inline constexpr float kGoalsGap = 14;
+inline constexpr float kGoalStar = 46;
+inline constexpr float kGoalTextSize = 36;
+inline constexpr float kStarInner = 0.45f;
+inline constexpr engine::Color kStarFill = Rgb(0xFFC93C);
+inline constexpr engine::Color kStarRim = Rgb(0xC48A12);
+inline constexpr engine::Color kStarHollow = Rgb(0xFFFFFF, 0.5f);
+
+// ---- the fall notice, in the upper middle of the screen for a moment ----
+inline constexpr engine::Vector2 kFallBanner{860, 120};
+inline constexpr float kFallBannerTop = 300;
+inline constexpr engine::Color kFallBack = Rgb(0x23303F, 0.8f);
+inline constexpr float kFallIn = 0.2f;
+inline constexpr float kFallHold = 1.8f;
+inline constexpr float kFallOut = 0.5f;
+
 // ---- the hold timer ring: drawn over the holds and the climber, under the interface ----
 inline constexpr int kTimerOrder = 500;
 inline constexpr float kRingRadius = 0.46f;

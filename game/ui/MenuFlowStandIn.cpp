@@ -1,8 +1,6 @@
 #include "game/ui/MenuFlowStandIn.h"
 
 #include "engine/scene/Runtime.h"
-#include "game/content/ContentManager.h"
-#include "game/content/SceneLoader.h"
 #include "game/core/EventManager.h"
 
 namespace topout {
@@ -19,12 +17,7 @@ void MenuFlowStandIn::Awake() {
 }
 
 void MenuFlowStandIn::OnMenuTransitionComplete(const std::string& menuName) {
-    if (menuName == "GAME") {
-        if (ContentManager* content = ContentManager::instance())
-            SceneLoader::LoadArea(content->currentArea, kAreaLoadDelay);
-    } else if (menuName == "LOCATION_MENU" || menuName == "TITLE_MENU") {
-        engine::Runtime::Current().LoadScene(kTitleScene);
-    }
+    if (menuName == "LOCATION_MENU" || menuName == "TITLE_MENU") engine::Runtime::Current().LoadScene(kTitleScene);
 }
 
 } // namespace topout

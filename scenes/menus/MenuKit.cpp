@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/sound/UIsoundTrigger.h"
 #include "scenes/Wiring.h"
 
 namespace scenes {
@@ -61,6 +62,8 @@ engine::Button& MakeButton(engine::Runtime& rt, engine::GameObject& parent, cons
     auto& look = object.AddComponent<engine::ButtonGraphic>();
     look.label = label;
     look.fontSize = engine::StyleOf(engine::TextRole::Body).referenceSize;
+    auto& click = object.AddComponent<topout::UIsoundTrigger>();
+    button.onClick.push_back([&click] { click.PlayUISound(); });
     return button;
 }
 

@@ -169,6 +169,9 @@ TEST_F(ShellTest, BadCommandLinesNameTheFlagAndExitWithTwo) {
         {{"--content", "/nonexistent/topout"}, "--content: '/nonexistent/topout' is not a folder"},
         {{"--log", "/nonexistent/topout/log.txt"},
          "--log: cannot open '/nonexistent/topout/log.txt' for writing"},
+        {{"--record-audio", "run.mp3"}, "--record-audio: expected a .wav file name, got 'run.mp3'"},
+        {{"--record-audio", "/nonexistent/topout/run.wav"},
+         "--record-audio: cannot write '/nonexistent/topout/run.wav.part'"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RunHeadless(c.args), 2) << c.message;
@@ -208,7 +211,7 @@ TEST_F(ShellTest, HelpAndVersionPrintAndExitWithZero) {
     EXPECT_EQ(out.str(), std::string("topout ") + Version() + "\n");
     EXPECT_EQ(Run({"--help"}), 0);
     for (const char* flag : {"--headless", "--frames", "--seconds", "--input", "--data-dir", "--content",
-                             "--log", "--seed", "--device", "--size", "--version"})
+                             "--log", "--seed", "--device", "--size", "--record-audio", "--version"})
         EXPECT_NE(out.str().find(flag), std::string::npos) << flag;
 }
 

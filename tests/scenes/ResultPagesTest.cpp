@@ -186,7 +186,7 @@ TEST_F(ResultPages, NextStopsTheTellingAndStartsTheNextOpenRouteOrGoesBackToTheA
     const std::string status = success->statusTextMesh->text;
     journal->entries.clear();
     Press(*menus, "nextBtn");
-    EXPECT_EQ(journal->entries, (std::vector<std::string>{"MENU_TRANSITION_STARTED:GAME", "SCENE_CHANGE_STARTED:GAME",
+    EXPECT_EQ(journal->entries, (std::vector<std::string>{"SOUND:CLICK", "MENU_TRANSITION_STARTED:GAME", "SCENE_CHANGE_STARTED:GAME",
                                                           "ENABLE_VISTA:True", "ROUTE_SELECTED:b"}));
     Seconds(3);
     EXPECT_EQ(success->statusTextMesh->text, status) << "the telling stopped where it was";
@@ -196,7 +196,7 @@ TEST_F(ResultPages, NextStopsTheTellingAndStartsTheNextOpenRouteOrGoesBackToTheA
     Climb("c", 7);
     journal->entries.clear();
     Press(*menus, "nextBtn");
-    EXPECT_EQ(journal->entries, (std::vector<std::string>{"MENU_TRANSITION_STARTED:LOCATION_MENU"}));
+    EXPECT_EQ(journal->entries, (std::vector<std::string>{"SOUND:CLICK", "MENU_TRANSITION_STARTED:LOCATION_MENU"}));
 }
 
 TEST_F(ResultPages, RestartAndMenuLeaveTheTellingRunning) {
@@ -204,7 +204,7 @@ TEST_F(ResultPages, RestartAndMenuLeaveTheTellingRunning) {
     Seconds(1.5);
     journal->entries.clear();
     Press(*menus, "restartBtn");
-    EXPECT_EQ(journal->entries, (std::vector<std::string>{"MENU_TRANSITION_STARTED:GAME", "SCENE_CHANGE_STARTED:GAME",
+    EXPECT_EQ(journal->entries, (std::vector<std::string>{"SOUND:CLICK", "MENU_TRANSITION_STARTED:GAME", "SCENE_CHANGE_STARTED:GAME",
                                                           "ENABLE_VISTA:True", "ROUTE_SELECTED:a"}));
     Show(SuccessMenuManager::kMenuName);
     Press(*menus, "menuBtn");
@@ -261,7 +261,7 @@ TEST_F(ResultPages, TheChooserWrapsKeepsOneRigAndOnlyPlayChangesTheChoice) {
     journal->entries.clear();
     Press(page, "playBtn");
     EXPECT_EQ(characters.characterSelected, 2);
-    EXPECT_EQ(journal->entries, (std::vector<std::string>{"MODAL_HIDE:MODAL_HIDE", "PlayerUpdated",
+    EXPECT_EQ(journal->entries, (std::vector<std::string>{"SOUND:CLICK", "MODAL_HIDE:MODAL_HIDE", "PlayerUpdated",
                                                           "MENU_TRANSITION_STARTED:TITLE_MENU"}));
     EXPECT_FALSE(page.GetComponent<engine::CanvasGroup>()->interactable) << "the page leaves with the chooser";
 }

@@ -73,7 +73,7 @@ TEST(SynthTest, SeedsGiveVariantsOfTheSameSound) {
 }
 
 TEST(SynthTest, OscillatorsKeepTheirPitchAndRange) {
-    for (Wave wave : {Wave::Sine, Wave::Triangle, Wave::Square}) {
+    for (Wave wave : {Wave::Sine, Wave::Triangle, Wave::Square, Wave::Saw}) {
         Oscillator osc(wave);
         int crossings = 0;
         float last = osc.Next(440), peak = std::fabs(last);
@@ -84,7 +84,7 @@ TEST(SynthTest, OscillatorsKeepTheirPitchAndRange) {
             last = v;
         }
         EXPECT_NEAR(crossings, 880, 2) << static_cast<int>(wave);
-        EXPECT_GT(peak, 0.99f);
+        EXPECT_GT(peak, 0.97f); // the band-limited saw rounds off the top of its ramp
         EXPECT_LT(peak, 1.2f); // the band-limited square overshoots its edges a little
     }
 }
@@ -117,6 +117,9 @@ TEST(SynthTest, FiltersPassTheirSideOfTheCutoff) {
     EXPECT_LT(rms(LowPass(500), 8000), 0.1 * full);
     EXPECT_GT(rms(HighPass(500), 8000), 0.95 * full);
     EXPECT_LT(rms(HighPass(500), 50), 0.15 * full);
+    EXPECT_GT(rms(BandPass(1000, 4), 1000), 0.95 * full);
+    EXPECT_LT(rms(BandPass(1000, 4), 250), 0.1 * full);
+    EXPECT_LT(rms(BandPass(1000, 4), 4000), 0.1 * full);
 }
 
 TEST(SynthTest, SweepGlidesEvenlyInPitch) {

@@ -231,6 +231,29 @@ TEST_F(LifecycleTest, ChildrenMadeUnderAKeptObjectAfterItWasKeptGoWithItOnTheNex
     EXPECT_EQ(&child->scene(), &rt.persistentScene());
 }
 
+TEST_F(LifecycleTest, AnObjectMadeUnderAPersistentOneOutlivesTheSceneItWasMadeIn) {
+    rt.RegisterScene("A", [this](Runtime& r) {
+        GameObject& root = r.CreateObject("root");
+        r.DontDestroyOnLoad(root);
+        // Made after the root went to the persistent scene, in the scene being built.
+        GameObject& page = r.CreateObject("page");
+        page.SetParent(&root);
+        page.AddComponent<Probe>(&log);
+    });
+    rt.RegisterScene("B", [](Runtime&) {});
+    rt.LoadScene("A");
+    rt.Frame(1.0 / 60);
+    Ref<GameObject> page = rt.Find("page")->ref();
+    Take();
+
+    rt.LoadScene("B");
+    rt.Frame(1.0 / 60);
+    rt.Frame(1.0 / 60);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(&page->scene(), &rt.persistentScene());
+    EXPECT_EQ(Take(), (Log{"page.Update", "page.LateUpdate", "present", "page.Update", "page.LateUpdate", "present"}));
+}
+
 // A probe of a given place in the phases.
 class Ordered : public Probe {
 public:

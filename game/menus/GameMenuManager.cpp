@@ -1,0 +1,177 @@
+#include "game/menus/GameMenuManager.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ButtonGraphic.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/climbing/timers/HoldTimerData.h"
+#include "game/content/ClimbingData.h"
+#include "game/content/ContentManager.h"
+#include "game/content/ProgressManager.h"
+#include "game/content/SceneLoader.h"
+#include "game/core/EventManager.h"
+#include "game/menus/PauseMenu.h"
+
+namespace topout {
+
+namespace {
+
+void Raise(const char* event, const std::string& payload) { EventManager::TriggerEvent(event, payload); }
+
+std::string CurrentRouteID(const ClimbingData* data) {
+    return data && data->routeRuntime ? data->routeRuntime->routeID : "";
+}
+
+void OnClick(engine::Button* button, std::function<void()> fn) {
+    if (button) button->onClick.push_back(std::move(fn));
+}
+
+} // namespace
+
+void GameMenuManager::Start() {
+    OnClick(backBtn, [this] {
+        Back();
+        Raise(EventManager::ROUTE_ABORTED, "");
+    });
+    OnClick(restartBtn, [this] { Restart(); });
+    OnClick(pauseBtn, [this] { Pause(); });
+    OnClick(unpauseBtn, [this] { Unpause(); });
+    if (vistaToggle)
+        if (auto* button = vistaToggle->GetComponent<engine::Button>())
+            OnClick(button, [this] { ToggleVista(); });
+
+    EventManager::Subscribe(EventManager::ENABLE_VISTA, this, &GameMenuManager::OnEnableVista);
+    EventManager::Subscribe(EventManager::DISABLE_VISTA, this, &GameMenuManager::OnDisableVista);
+    EventManager::Subscribe(EventManager::TOGGLE_VISTA_VIEW, this, &GameMenuManager::OnVistaView);
+    EventManager::Subscribe(EventManager::MENU_TRANSITION_COMPLETE, this, &GameMenuManager::OnGameStart);
+    EventManager::Subscribe(EventManager::ROUTE_COMPLETE, this, &GameMenuManager::OnGameEnd);
+    EventManager::Subscribe(EventManager::START_CLIMB, this, &GameMenuManager::OnClimb);
+}
+
+// Usable at once but invisible: the page shows only when the climb starts.
+void GameMenuManager::OnTransitionComplete(const std::string& nextMenu) {
+    if (nextMenu != GetName()) return;
+    engine::CanvasGroup* cg = canvasGroup();
+    if (!cg) return;
+    engine::KillTweens(*cg);
+    cg->alpha = 0;
+    cg->interactable = true;
+    cg->blocksRaycasts = true;
+}
+
+void GameMenuManager::OnGameStart(const std::string& menu) {
+    if (menu != GetName()) return;
+    if (engine::CanvasGroup* cg = canvasGroup()) cg->interactable = cg->blocksRaycasts = true;
+    // A climb left from the pause page (a reset in its settings) left the page paused.
+    ClosePause();
+    // Nothing to press on a page the player cannot see yet: the bar comes with the climb.
+    SetBarUsable(false);
+    if (ContentManager* content = ContentManager::instance())
+        SceneLoader::LoadArea(content->currentArea, kAreaLoadDelay);
+    if (restartBtn) {
+        ProgressManager* progress = ProgressManager::instance();
+        const bool firstTry = climbingData && climbingData->nextRouteName == kNoRestartRoute &&
+                              !(progress && progress->levelSends.Contains(kNoRestartRoute));
+        restartBtn->gameObject().SetActive(!firstTry);
+    }
+}
+
+void GameMenuManager::OnClimb(const std::string&) {
+    if (engine::CanvasGroup* cg = canvasGroup())
+        StartSequence(FadeWithDelay(cg->refAs<engine::CanvasGroup>(), 0.5f, 1, 1));
+}
+
+void GameMenuManager::OnGameEnd(const std::string&) {
+    if (engine::CanvasGroup* cg = canvasGroup())
+        StartSequence(FadeWithDelay(cg->refAs<engine::CanvasGroup>(), 0.1f, 1, 0));
+}
+
+// The flags come back on even after a fade out: the page keeps its controls for the next climb.
+engine::Co GameMenuManager::FadeWithDelay(engine::Ref<engine::CanvasGroup> cg, float delay, float fadeTime,
+                                          float alphaTarget) {
+    co_await engine::WaitForSecondsRealtime(delay);
+    if (!cg) co_return;
+    engine::TweenAlpha(*cg, alphaTarget, fadeTime).SetEase(engine::Ease::OutCubic).Unscaled();
+    cg->interactable = true;
+    cg->blocksRaycasts = true;
+    // The bar's controls show and hide with the page, so a tap never pauses an unseen climb.
+    SetBarUsable(alphaTarget > 0);
+}
+
+void GameMenuManager::Back() {
+    if (ProgressManager::TutorialDone()) {
+        Raise(EventManager::MENU_TRANSITION_STARTED, "ROUTE_MENU");
+        Raise(EventManager::AREA_SELECTED,
+              ContentManager::GetAreaNameForRoute(CurrentRouteID(climbingData)).value_or(""));
+    } else {
+        Raise(EventManager::MENU_TRANSITION_STARTED, "TITLE_MENU");
+    }
+    Raise(EventManager::TOGGLE_VISTA_VIEW, "False");
+    Raise(EventManager::PAUSE_GAME, "PAUSE_GAME");
+    Leave();
+    // The pause page leaves with the climb; the next climb starts unpaused.
+    ClosePause();
+}
+
+void GameMenuManager::Restart() {
+    Raise(EventManager::TOGGLE_VISTA_VIEW, "False");
+    Raise(EventManager::ROUTE_STARTED, CurrentRouteID(climbingData));
+    Raise(EventManager::START_CLIMB, "START_CLIMB");
+    ClosePause();
+}
+
+void GameMenuManager::Pause() {
+    if (isPaused) return;
+    isPaused = true;
+    Raise(EventManager::PAUSE_GAME, "PAUSE_GAME");
+    if (holdTimerData) holdTimerData->PauseTimer();
+    SetBarUsable(false);
+    if (pauseMenu) pauseMenu->Open();
+}
+
+void GameMenuManager::Unpause() {
+    if (!isPaused) return;
+    isPaused = false;
+    Raise(EventManager::PAUSE_GAME, "UNPAUSE_GAME");
+    if (holdTimerData) holdTimerData->ResumeTimer();
+    ClosePause();
+}
+
+void GameMenuManager::ClosePause() {
+    isPaused = false;
+    if (pauseMenu) pauseMenu->Close();
+    SetBarUsable(true);
+}
+
+void GameMenuManager::ToggleVista() {
+    isVistaActive = !isVistaActive;
+    Raise(EventManager::TOGGLE_VISTA_VIEW, isVistaActive ? "True" : "False");
+}
+
+void GameMenuManager::OnEnableVista(const std::string&) {
+    if (engine::CanvasGroup* cg = VistaGroup()) ShowCanvasGroup(*cg);
+}
+
+void GameMenuManager::OnDisableVista(const std::string&) {
+    if (engine::CanvasGroup* cg = VistaGroup()) HideCanvasGroup(*cg);
+}
+
+void GameMenuManager::OnVistaView(const std::string& value) {
+    isVistaActive = value == "True";
+    if (!vistaToggle) return;
+    if (auto* look = vistaToggle->GetComponentInChildren<engine::ButtonGraphic>())
+        look->label = isVistaActive ? "CLIMB" : "VIEW";
+}
+
+void GameMenuManager::SetBarUsable(bool usable) {
+    if (!controlBar) return;
+    if (auto* group = controlBar->GetComponent<engine::CanvasGroup>())
+        group->interactable = group->blocksRaycasts = usable;
+}
+
+engine::CanvasGroup* GameMenuManager::VistaGroup() const {
+    return vistaToggle ? vistaToggle->GetComponent<engine::CanvasGroup>() : nullptr;
+}
+
+} // namespace topout

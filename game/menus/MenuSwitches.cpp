@@ -1,0 +1,56 @@
+#include "game/menus/MenuSwitches.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Runtime.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/Toggle.h"
+#include "game/core/EventManager.h"
+
+namespace topout::menu_switches {
+
+namespace {
+
+engine::SettingsStore& Store() { return engine::Runtime::Current().settings(); }
+
+} // namespace
+
+const char* Text(bool on) { return on ? "True" : "False"; }
+
+bool Stored(const std::string& key, const std::string& fallback) {
+    return Store().GetString(key, fallback) == "True";
+}
+
+void ShowStored(engine::Toggle* toggle, const std::string& key, const std::string& fallback) {
+    if (toggle) toggle->SetIsOn(Stored(key, fallback));
+}
+
+void VirtualButtons(bool on, bool store) {
+    EventManager::TriggerEvent(EventManager::VIRTUAL_BUTTONS_TOGGLE, Text(on));
+    if (store) Store().SetString("VirtualButtons", Text(on));
+}
+
+void Music(bool on, bool log) {
+    if (log) engine::Log::Info(std::string("Music toggled ") + Text(on));
+    EventManager::TriggerEvent(EventManager::MUSIC_TOGGLE, Text(on));
+}
+
+void Sound(bool on, bool log) {
+    if (log) engine::Log::Info(std::string("Sound toggled ") + Text(on));
+    EventManager::TriggerEvent(EventManager::SOUND_TOGGLE, Text(on));
+}
+
+void Vibrate(bool on) {
+    EventManager::TriggerEvent(EventManager::VIBRATE_TOGGLE, Text(on));
+    Store().SetString("Vibrate", Text(on));
+}
+
+void Holds(bool on) {
+    EventManager::TriggerEvent(EventManager::HOLDS_TOGGLE, Text(on));
+    Store().SetString("Holds", Text(on));
+}
+
+void OnChange(engine::Toggle* toggle, void (*handler)(bool)) {
+    if (toggle) toggle->onValueChanged.push_back(handler);
+}
+
+} // namespace topout::menu_switches

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Text;
+class Toggle;
+} // namespace engine
+
+namespace topout {
+
+class ClimbingData;
+class HoldTimerData;
+class StarGraphic;
+
+// The pause page over a climb: the route's name, status, best result and star goals (refreshed
+// at every route start), and the player's switches (refreshed when the page opens).
+class PauseMenu : public engine::Component {
+public:
+    engine::Text* nameTxt = nullptr;
+    engine::Text* statusTxt = nullptr;
+    engine::Text* bestTxt = nullptr;
+    std::vector<engine::Text*> starThreshTextMeshes;
+    std::vector<StarGraphic*> starObjects;
+    engine::Toggle* virtualButtonsToggle = nullptr;
+    engine::Toggle* musicToggle = nullptr;
+    engine::Toggle* soundToggle = nullptr;
+    engine::Toggle* practiceToggle = nullptr;
+    engine::Toggle* vibrateToggle = nullptr;
+    engine::Toggle* holdsToggle = nullptr;
+    ClimbingData* climbingData = nullptr;
+    HoldTimerData* holdTimerData = nullptr;
+
+    void Setup(const std::string& routeID);
+    void Activate();
+    void ShowHowTo();
+
+    // Shown and usable at once (a second Escape closes it again), or hidden with a short fade.
+    void Open();
+    void Close();
+    bool isOpen() const;
+
+    // "Flashed", "Sent" or "Incomplete".
+    static std::string RouteStatus(const std::string& routeID);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    bool wired = false;
+};
+
+} // namespace topout

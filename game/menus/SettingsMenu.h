@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+#include <functional>
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class GameObject;
+class Slider;
+class Text;
+class Toggle;
+} // namespace engine
+
+namespace topout {
+
+// The settings page, over whatever page opened it: the player's switches, the graphics tier,
+// the statistics of the routes climbed and a progress reset behind a confirmation.
+class SettingsMenu : public engine::Component {
+public:
+    static constexpr float kFadeTime = 0.3f;
+
+    engine::Toggle* virtualButtonsToggle = nullptr;
+    engine::Toggle* musicToggle = nullptr;
+    engine::Toggle* soundToggle = nullptr;
+    engine::Toggle* vibrateToggle = nullptr;
+    engine::Toggle* holdsToggle = nullptr;
+    // Its value is the quality tier: 0 low, 1 medium, 2 high.
+    engine::Slider* graphicsSlider = nullptr;
+    // Refreshes the statistics list when the page opens.
+    std::function<void()> updateStats;
+    engine::Button* resetProgressBtn = nullptr;
+    engine::Button* settingsCloseBtn = nullptr;
+
+    // Shows the tier by name under the slider.
+    engine::Text* graphicsCaption = nullptr;
+    // The page's own controls, which take no presses while the confirmation is up.
+    engine::CanvasGroup* controls = nullptr;
+    // The confirmation of a reset, with its two buttons.
+    engine::GameObject* resetConfirm = nullptr;
+    engine::Button* resetConfirmBtn = nullptr;
+    engine::Button* resetCancelBtn = nullptr;
+
+    void Activate();
+    // Opens in place of the page whose canvas group is `opener` (nothing for a page that stays
+    // up): the opener fades out and takes no presses until this page closes again.
+    void Open(engine::CanvasGroup* opener);
+    void Close();
+    bool isOpen() const;
+
+    static const char* TierName(int tier);
+
+protected:
+    void OnEnable() override;
+
+private:
+    void OnGraphics(float value);
+    void ShowTier(int tier);
+    void AskReset();
+    void ResetProgress();
+    void ShowConfirm(bool shown);
+    engine::Ref<engine::CanvasGroup> openedFrom;
+    bool wired = false;
+};
+
+} // namespace topout

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "game/sound/SoundLibrary.h"
+
+#include <string>
+#include <vector>
+
+namespace topout::clips {
+
+// The sound of one place: two loops and the noises that now and then rise over them.
+struct PlaceSounds {
+    std::string location;
+    engine::ClipRef primary, secondary;
+    ClipList primaryNoises, secondaryNoises;
+};
+
+// The places that have a sound: Alpine (wind, distant birds), AutumnLake (lapping water,
+// leaves), IslandSpikes (surf, gulls) and the title's Island_Scene (soft waves, foam).
+const std::vector<std::string>& SoundingPlaces();
+// The sounds of one of them; nothing but the name for any other.
+PlaceSounds MakePlaceSounds(const std::string& location);
+
+} // namespace topout::clips

@@ -1,0 +1,59 @@
+#include "game/sound/clips/SoundClips.h"
+
+#include "game/sound/LocationSoundLibrary.h"
+#include "game/sound/SoundLibrary.h"
+#include "game/sound/clips/EffectClips.h"
+#include "game/sound/clips/MusicLoop.h"
+
+#include <future>
+#include <string>
+
+namespace topout::clips {
+
+SoundClips BuildSoundClips() {
+    // The big pieces are made side by side (or one after the other where no thread can be
+    // started); each touches only what it makes.
+    constexpr auto kSideBySide = std::launch::async | std::launch::deferred;
+    auto music = std::async(kSideBySide, MusicLoop);
+    auto higher = std::async(kSideBySide, MakeVoiceSet, kHigherVoice);
+    auto lower = std::async(kSideBySide, MakeVoiceSet, kLowerVoice);
+    std::vector<std::future<PlaceSounds>> places;
+    for (const std::string& place : SoundingPlaces()) places.push_back(std::async(kSideBySide, MakePlaceSounds, place));
+    SoundClips c;
+    c.cloth = ClothRustles();
+    c.clicks = WoodClicks();
+    c.clickAlt = BrightClick();
+    c.landing = MatLanding();
+    c.higher = higher.get();
+    c.lower = lower.get();
+    for (auto& place : places) c.places.push_back(place.get());
+    c.music = music.get();
+    return c;
+}
+
+void FillLibraries(const SoundClips& c, SoundLibrary& s, LocationSoundLibrary& places) {
+    s.uiSounds_click = c.clicks;
+    s.uiSounds_success = c.clickAlt;
+    s.easyMoveSounds = c.higher.easy;
+    s.easyMoveMaleSounds = c.lower.easy;
+    s.mediumMoveSounds = c.higher.medium;
+    s.mediumMoveMaleSounds = c.lower.medium;
+    s.hardMoveSounds = c.higher.hard;
+    s.hardMoveMaleSounds = c.lower.hard;
+    s.fallSounds = c.higher.fall;
+    s.fallMaleSounds = c.lower.fall;
+    s.successSounds = c.higher.success;
+    s.successMaleSounds = c.lower.success;
+    s.landSounds = {c.landing};
+    s.clothSounds = c.cloth;
+    for (const PlaceSounds& place : c.places) {
+        LocationSoundLibrary::LocationAudio* entry = places.GetLocationAudio(place.location);
+        if (!entry) continue;
+        entry->primaryAtmo = place.primary;
+        entry->secondaryAtmo = place.secondary;
+        entry->primaryNoiseClips = place.primaryNoises;
+        entry->secondaryNoiseClips = place.secondaryNoises;
+    }
+}
+
+} // namespace topout::clips

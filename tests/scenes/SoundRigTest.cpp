@@ -1,0 +1,82 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Runtime.h"
+#include "game/climbing/timers/HoldTimerData.h"
+#include "game/sound/AmbientPlayer.h"
+#include "game/sound/MusicPlayer.h"
+#include "game/sound/SoundBank.h"
+#include "game/sound/SoundPlayer.h"
+#include "scenes/Scenes.h"
+#include "scenes/SoundRig.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace scenes {
+namespace {
+
+using namespace topout;
+
+class KeyScript : public engine::Platform {
+public:
+    std::function<void(engine::Input&)> next;
+    void PollInput(engine::Input& input, double) override {
+        if (next) next(input);
+        next = nullptr;
+    }
+    void Present(const engine::DrawList&, const engine::TextureStore&) override {}
+};
+
+// The shipped game climbing its first route: the sound objects live through the scene loads,
+// get their clips, follow the area, and the voice hears how long the hold had left.
+TEST(SoundRigTest, ThePlayersOutliveTheScenesGetTheirClipsAndHearTheHoldTimeOfAMove) {
+    engine::RuntimeOptions options;
+    options.assetsDir = TOPOUT_ASSETS_DIR;
+    options.deterministicFiles = true;
+    engine::Runtime rt(options);
+    KeyScript keys;
+    rt.SetPlatform(&keys);
+    RegisterScenes(rt);
+    RequestRoute(rt, "right_left_right");
+    rt.LoadSceneNow(kStartScene);
+    auto frames = [&](double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60) rt.Frame(1.0 / 60);
+    };
+    frames(7);
+
+    auto* bank = rt.FindObjectOfType<SoundBank>();
+    ASSERT_NE(bank, nullptr);
+    EXPECT_TRUE(bank->handedOver());
+    auto* ambient = rt.FindObjectOfType<AmbientPlayer>();
+    ASSERT_NE(ambient, nullptr);
+    ASSERT_NE(ambient->locationAudio, nullptr);
+    EXPECT_EQ(ambient->locationAudio->locationName, "Alpine");
+    for (engine::AudioSource* layer : {ambient->source_primaryAtmo, ambient->source_secondaryAtmo}) {
+        EXPECT_TRUE(layer->isPlaying());
+        EXPECT_TRUE(layer->loop);
+        EXPECT_EQ(layer->clip, layer == ambient->source_primaryAtmo ? ambient->locationAudio->primaryAtmo
+                                                                     : ambient->locationAudio->secondaryAtmo);
+    }
+    auto* music = rt.FindObjectOfType<MusicPlayer>();
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->musicSource->isPlaying());
+
+    SoundPlayer* voice = FindSoundPlayer(rt);
+    ASSERT_NE(voice, nullptr);
+    auto& timer = rt.Asset<HoldTimerData>("HoldTimerData");
+    keys.next = [&](engine::Input& in) {
+        timer.currentTimer = 0.3f;
+        in.SetKey(engine::Key::Right, true);
+    };
+    rt.Frame(1.0 / 60);
+    keys.next = [](engine::Input& in) { in.SetKey(engine::Key::Right, false); };
+    frames(0.2);
+    EXPECT_NEAR(voice->holdTimerCache, 0.3f, 0.02f);
+    EXPECT_TRUE(voice->soundPlayer_cloth->isPlaying());
+    rt.SetPlatform(nullptr);
+}
+
+} // namespace
+} // namespace scenes
