@@ -51,6 +51,9 @@ constexpr float kCardRadius = 40;
 constexpr engine::Color kStarOnCard{0x23 / 255.0f, 0x30 / 255.0f, 0x3F / 255.0f, 0.18f};
 constexpr engine::Color kGradeBadge{0x1E / 255.0f, 0x7F / 255.0f, 0x74 / 255.0f, 1};
 constexpr engine::Color kLock{1, 1, 1, 0.92f};
+// Under a page that lies over a scene (the title's or a wall left behind): it keeps the page
+// readable.
+constexpr engine::Color kVeil{0.05f, 0.07f, 0.12f, 0.35f};
 // The strip of the page between the top bar and the foot.
 constexpr float kTopBar = 60;
 constexpr Vector2 kBackSize{260, 120};
@@ -75,6 +78,12 @@ engine::Button& Button(engine::Runtime& rt, engine::GameObject& parent, const st
     engine::Button& button = MakeButton(rt, parent, name, label, anchor, size, offset);
     Hittable(button.gameObject());
     return button;
+}
+
+void Veil(engine::Runtime& rt, engine::GameObject& page) {
+    engine::GameObject& veil = Child(rt, &page, "Veil");
+    Rect(veil).Stretch();
+    veil.AddComponent<engine::Image>().color = look::kVeil;
 }
 
 engine::Button& BackButton(engine::Runtime& rt, engine::GameObject& page) {
@@ -145,6 +154,11 @@ Area& MakeAreaCard(engine::GameObject& content, const std::string& name, const L
     Rect(card);
     Hittable(card);
     card.AddComponent<engine::Button>();
+    // Clear itself: it only draws the keys' focus ring around the card.
+    auto& ring = card.AddComponent<engine::Image>();
+    ring.shape = engine::Image::Shape::RoundedRectangle;
+    ring.cornerRadius = look::kCardRadius;
+    ring.color = {1, 1, 1, 0};
     auto& area = card.AddComponent<Area>();
 
     // Children made at run time follow the card across scene loads.
@@ -210,6 +224,7 @@ Area& MakeAreaCard(engine::GameObject& content, const std::string& name, const L
 
 void BuildLocations(engine::Runtime& rt, engine::GameObject& menus) {
     engine::GameObject& page = MakePage(rt, menus, "LOCATION_MENU");
+    Veil(rt, page);
     auto& locations = page.AddComponent<LocationSelectionManager>();
 
     engine::Button& back = BackButton(rt, page);
@@ -298,6 +313,7 @@ Route& MakeRouteRow(engine::GameObject& content, const std::string& name) {
 
 void BuildRoutes(engine::Runtime& rt, engine::GameObject& menus) {
     engine::GameObject& page = MakePage(rt, menus, "ROUTE_MENU");
+    Veil(rt, page);
     auto& routes = page.AddComponent<RouteSelectionManager>();
     routes.climbingData = &rt.Asset<ClimbingData>("ClimbingData");
     routes.launchData = &rt.Asset<LaunchData>("LaunchData");
@@ -348,6 +364,7 @@ void BuildRoutes(engine::Runtime& rt, engine::GameObject& menus) {
 
 void BuildRouteDetail(engine::Runtime& rt, engine::GameObject& menus) {
     engine::GameObject& page = MakePage(rt, menus, "ROUTE_DETAIL_MENU");
+    Veil(rt, page);
     auto& detail = page.AddComponent<RouteDetailManager>();
     detail.climbingData = &rt.Asset<ClimbingData>("ClimbingData");
     engine::Ref<RouteDetailManager> self = detail.refAs<RouteDetailManager>();

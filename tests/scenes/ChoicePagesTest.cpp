@@ -360,6 +360,26 @@ TEST_F(ChoicePages, TheRouteCardShowsStatusBestMovesAndTheStarGoals) {
     }
 }
 
+// Both start the whole sequence, so the intro runs and the climb starts after it.
+TEST_F(ChoicePages, TheRouteCardsPlayAndTheRoutePagesNextStartTheClimbLikeARow) {
+    Boot(kFiveStars);
+    EventManager::TriggerEvent(EventManager::ROUTE_SELECTED, "gravity_is_real");
+    Open("ROUTE_DETAIL_MENU");
+    journal->entries.clear();
+    Control("ROUTE_DETAIL_MENU", "playBtn").Press();
+    EXPECT_EQ(journal->entries, kStartSequence("gravity_is_real"));
+    Run(0.1);
+    EXPECT_FALSE(Usable("ROUTE_DETAIL_MENU"));
+    Run(1);
+
+    // Next climbs the area's first route short of three stars.
+    Open("ROUTE_MENU");
+    EventManager::TriggerEvent(EventManager::AREA_SELECTED, "Alpine");
+    journal->entries.clear();
+    Control("ROUTE_MENU", "nextBtn").Press();
+    EXPECT_EQ(journal->entries, kStartSequence("count_your_steps"));
+}
+
 TEST_F(ChoicePages, ARouteThatCannotBeReadKeepsTheRoutePageUpAndSaysSo) {
     // A catalogue route whose file the content folder breaks.
     scenario_test::WriteFile(folder / "content" / "routes" / "gravity_is_real.json", "{\"routeData\": 5}");
