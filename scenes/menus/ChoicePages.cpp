@@ -297,7 +297,7 @@ Route& MakeRouteRow(engine::GameObject& content, const std::string& name) {
     route.gradeTextMesh->fontSize = look::kBody;
     route.gradeTextMesh->bold = true;
 
-    engine::GameObject& title = place(row, "Name", {0, 0.5f}, {470, 96}, {196, 0});
+    engine::GameObject& title = place(row, "Name", {0, 0.5f}, {440, 96}, {196, 0});
     route.nameTextMesh = &title.AddComponent<engine::Text>();
     route.nameTextMesh->fontSize = look::kBody;
     route.nameTextMesh->bold = true;

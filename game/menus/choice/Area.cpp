@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/menus/overlay/TextFit.h"
 
 #include <cmath>
 
@@ -15,7 +16,10 @@ std::string Whole(float value) { return std::to_string(static_cast<long>(std::lr
 } // namespace
 
 void Area::Init(const std::string& name, int index, bool unlocked, engine::Vector2 stars, float unlockPoints) {
-    if (nameTextMesh) nameTextMesh->text = name;
+    if (nameTextMesh) {
+        nameTextMesh->text = name;
+        FitTextToWidth(*nameTextMesh, nameTextMesh->fontSize, kSmallestName);
+    }
     if (statsTextMesh) statsTextMesh->text = Whole(stars.x) + "/" + Whole(stars.y);
     if (areaImage && index >= 0 && static_cast<size_t>(index) < areaImages.size())
         areaImage->texture = areaImages[static_cast<size_t>(index)];

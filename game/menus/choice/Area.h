@@ -19,6 +19,7 @@ namespace topout {
 class Area : public engine::Component {
 public:
     static constexpr engine::Color kLockedTint{0.25f, 0.25f, 0.25f, 1};
+    static constexpr float kSmallestName = 40;
 
     // Pictures by the area's place in the area list.
     std::vector<engine::TextureId> areaImages;

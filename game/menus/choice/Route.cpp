@@ -6,13 +6,18 @@
 #include "engine/ui/Text.h"
 #include "game/menus/choice/ChoiceFlow.h"
 #include "game/menus/choice/StarStyle.h"
+#include "game/menus/overlay/TextFit.h"
 
 namespace topout {
 
 Route::Route() : starFilled(star_style::kFilled), starEmpty(star_style::kEmpty) {}
 
 void Route::Init(const std::string& name, int grade, int starsFilled) {
-    if (nameTextMesh) nameTextMesh->text = name;
+    if (nameTextMesh) {
+        nameTextMesh->text = name;
+        // A long name gets smaller rather than run under the stars.
+        FitTextToWidth(*nameTextMesh, nameTextMesh->fontSize, kSmallestName);
+    }
     if (gradeTextMesh) gradeTextMesh->text = "V" + std::to_string(grade);
     if (!stars) return;
     for (int i = 0; i < 3; ++i) {

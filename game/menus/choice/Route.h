@@ -16,6 +16,8 @@ namespace topout {
 // those earned.
 class Route : public engine::Component {
 public:
+    static constexpr float kSmallestName = 30;
+
     engine::Text* nameTextMesh = nullptr;
     engine::Text* gradeTextMesh = nullptr;
     // The row the three stars are made in, and how they look.

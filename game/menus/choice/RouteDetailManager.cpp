@@ -10,6 +10,7 @@
 #include "game/core/EventManager.h"
 #include "game/menus/choice/ChoiceFlow.h"
 #include "game/menus/choice/StarStyle.h"
+#include "game/menus/overlay/TextFit.h"
 
 namespace topout {
 
@@ -31,7 +32,10 @@ void RouteDetailManager::OnRouteSelected(const std::string& routeID) {
     const RouteMetadata* route = ContentManager::GetRoute(routeID);
     if (!route) return;
     if (climbingData) climbingData->nextRouteName = route->routeID;
-    if (nameTextMesh) nameTextMesh->text = route->displayName;
+    if (nameTextMesh) {
+        nameTextMesh->text = route->displayName;
+        FitTextToWidth(*nameTextMesh, nameSize, kSmallestName);
+    }
     if (statusTextMesh) statusTextMesh->text = choice_flow::RouteStatusText(route->routeID);
     const int best = ProgressManager::GetMoves(route->routeID);
     if (moveTextMesh) moveTextMesh->text = best < ProgressManager::kNoMoves ? std::to_string(best) : "-";

@@ -22,7 +22,11 @@ class ClimbingData;
 // character choice and Back returns to the area's routes.
 class RouteDetailManager : public BaseMenu {
 public:
+    static constexpr float kSmallestName = 40;
+
     std::string menuName = "ROUTE_DETAIL_MENU";
+    // The name's size when it fits; a longer one shrinks.
+    float nameSize = 64;
     engine::Button* playBtn = nullptr;
     engine::Button* playerSelectBtn = nullptr;
     engine::Text* nameTextMesh = nullptr;
