@@ -73,13 +73,6 @@ void Hittable(engine::GameObject& object) {
     if (!object.GetComponent<engine::UiRect>()) object.AddComponent<engine::UiRect>();
 }
 
-engine::Button& Button(engine::Runtime& rt, engine::GameObject& parent, const std::string& name,
-                       const std::string& label, Vector2 anchor, Vector2 size, Vector2 offset = {}) {
-    engine::Button& button = MakeButton(rt, parent, name, label, anchor, size, offset);
-    Hittable(button.gameObject());
-    return button;
-}
-
 void Veil(engine::Runtime& rt, engine::GameObject& page) {
     engine::GameObject& veil = Child(rt, &page, "Veil");
     Rect(veil).Stretch();
@@ -87,7 +80,7 @@ void Veil(engine::Runtime& rt, engine::GameObject& page) {
 }
 
 engine::Button& BackButton(engine::Runtime& rt, engine::GameObject& page) {
-    engine::Button& back = Button(rt, page, "backBtn", "Back", {0, 0}, look::kBackSize, {48, look::kTopBar});
+    engine::Button& back = MakeButton(rt, page, "backBtn", "Back", {0, 0}, look::kBackSize, {48, look::kTopBar});
     back.cancelAction = true;
     return back;
 }
@@ -135,12 +128,12 @@ void BuildTitle(engine::Runtime& rt, engine::GameObject& menus) {
     });
     MakeText(rt, page, "Tagline", "A bouldering puzzle", look::kBody, {0.5f, 0.2f}, {1000, 80}, {0, 190});
 
-    engine::Button& play = Button(rt, page, "playButton", "Play", {0.5f, 0.7f}, look::kMainButton);
+    engine::Button& play = MakeButton(rt, page, "playButton", "Play", {0.5f, 0.7f}, look::kMainButton);
     play.defaultAction = true;
     if (auto* face = play.gameObject().GetComponent<engine::ButtonGraphic>()) face->fontSize = look::kHeading;
     title.playButton = &play;
     title.playerSelectBtn =
-        &Button(rt, page, "playerSelectBtn", "Choose climber", {0.5f, 0.7f}, look::kSecondButton, {0, 190});
+        &MakeButton(rt, page, "playerSelectBtn", "Choose climber", {0.5f, 0.7f}, look::kSecondButton, {0, 190});
     // For whoever waits on the title: it comes up after a few seconds and breathes.
     MakeText(rt, page, "Hint", "Tap Play to climb", look::kBody, {0.5f, 1}, {1000, 80}, {0, -110})
         .gameObject()
@@ -353,7 +346,7 @@ void BuildRoutes(engine::Runtime& rt, engine::GameObject& menus) {
     routes.scroll = &scroll;
     routes.routeTemplate = MakeRouteRow;
 
-    engine::Button& next = Button(rt, page, "nextBtn", "Climb next", {0.5f, 1}, look::kMainButton, {0, -90});
+    engine::Button& next = MakeButton(rt, page, "nextBtn", "Climb next", {0.5f, 1}, look::kMainButton, {0, -90});
     next.defaultAction = true;
     next.onClick.push_back([self] {
         if (self) self->Next();
@@ -407,13 +400,13 @@ void BuildRouteDetail(engine::Runtime& rt, engine::GameObject& menus) {
             .alignment = engine::TextAnchor::MiddleLeft;
     }
 
-    engine::Button& play = Button(rt, page, "playBtn", "Climb", {0.5f, 1}, look::kMainButton, {0, -260});
+    engine::Button& play = MakeButton(rt, page, "playBtn", "Climb", {0.5f, 1}, look::kMainButton, {0, -260});
     play.defaultAction = true;
     if (auto* face = play.gameObject().GetComponent<engine::ButtonGraphic>()) face->fontSize = look::kHeading;
     detail.playBtn = &play;
     WhenWide(play.gameObject(), {0.5f, 0.5f}, look::kMainButton, {520, -20});
     detail.playerSelectBtn =
-        &Button(rt, page, "playerSelectBtn", "Choose climber", {0.5f, 1}, look::kSecondButton, {0, -90});
+        &MakeButton(rt, page, "playerSelectBtn", "Choose climber", {0.5f, 1}, look::kSecondButton, {0, -90});
     WhenWide(detail.playerSelectBtn->gameObject(), {0.5f, 0.5f}, look::kSecondButton, {520, 170});
 }
 

@@ -61,19 +61,6 @@ engine::GameObject& SolidPanel(engine::Runtime& rt, engine::GameObject& parent, 
 
 float Size(engine::TextRole role) { return engine::StyleOf(role).referenceSize; }
 
-// The kit's controls, made pressable by the pointer as well as by name.
-engine::Button& Pressable(engine::Button& button) {
-    if (!button.gameObject().GetComponent<engine::UiRect>())
-        button.gameObject().AddComponent<engine::UiRect>();
-    return button;
-}
-
-engine::Button& Button(engine::Runtime& rt, engine::GameObject& parent, const std::string& name,
-                       const std::string& label, engine::Vector2 anchor, engine::Vector2 size,
-                       engine::Vector2 offset = {}) {
-    return Pressable(MakeButton(rt, parent, name, label, anchor, size, offset));
-}
-
 // A switch starts at its setting's default, so opening a page announces only what the player
 // changed.
 engine::Toggle& Switch(engine::Runtime& rt, engine::GameObject& parent, const std::string& name,
@@ -81,7 +68,6 @@ engine::Toggle& Switch(engine::Runtime& rt, engine::GameObject& parent, const st
     engine::Toggle& toggle =
         MakeToggle(rt, parent, name, caption, {0.5f, 0}, {look::kRowWidth, look::kRow}, {0, top});
     toggle.isOn = byDefault;
-    Pressable(*toggle.gameObject().GetComponent<engine::Button>());
     return toggle;
 }
 
@@ -163,16 +149,16 @@ void BuildPause(engine::Runtime& rt, engine::GameObject& page, GameMenuManager& 
     pause.practiceToggle->onValueChanged.push_back([timers](bool on) { timers->PracticeMode(on); });
 
     top += look::kRow + 28;
-    menu.unpauseBtn = &Button(rt, panel, "unpauseBtn", "Resume", {0.5f, 0}, look::kWideButton, {0, top});
+    menu.unpauseBtn = &MakeButton(rt, panel, "unpauseBtn", "Resume", {0.5f, 0}, look::kWideButton, {0, top});
     menu.unpauseBtn->defaultAction = true;
     menu.unpauseBtn->cancelAction = true;
     top += 150;
-    menu.restartBtn = &Button(rt, panel, "restartBtn", "Restart", {0.5f, 0}, look::kHalfButton, {-205, top});
-    settingsBtn = &Button(rt, panel, "settingsBtn", "Settings", {0.5f, 0}, look::kHalfButton, {205, top});
+    menu.restartBtn = &MakeButton(rt, panel, "restartBtn", "Restart", {0.5f, 0}, look::kHalfButton, {-205, top});
+    settingsBtn = &MakeButton(rt, panel, "settingsBtn", "Settings", {0.5f, 0}, look::kHalfButton, {205, top});
     top += 150;
-    menu.backBtn = &Button(rt, panel, "backBtn", "Leave climb", {0.5f, 0}, look::kHalfButton, {-205, top});
+    menu.backBtn = &MakeButton(rt, panel, "backBtn", "Leave climb", {0.5f, 0}, look::kHalfButton, {-205, top});
     engine::Button& howTo =
-        Button(rt, panel, "howToBtn", "How to play", {0.5f, 0}, look::kHalfButton, {205, top});
+        MakeButton(rt, panel, "howToBtn", "How to play", {0.5f, 0}, look::kHalfButton, {205, top});
     PauseMenu* pausePtr = &pause;
     howTo.onClick.push_back([pausePtr] { pausePtr->ShowHowTo(); });
     menu.pauseMenu = &pause;
@@ -184,10 +170,10 @@ void BuildControlBar(engine::Runtime& rt, engine::GameObject& page, GameMenuMana
     bar.AddComponent<engine::RectTransform>().Stretch();
     bar.AddComponent<engine::CanvasGroup>();
     menu.controlBar = &bar;
-    menu.pauseBtn = &Button(rt, bar, "pauseBtn", "II", {1, 0}, {look::kIconButton, look::kIconButton},
+    menu.pauseBtn = &MakeButton(rt, bar, "pauseBtn", "II", {1, 0}, {look::kIconButton, look::kIconButton},
                             {-look::kMargin, look::kMargin});
     menu.pauseBtn->cancelAction = true;
-    engine::Button& vista = Button(rt, bar, "vistaToggle", "VIEW", {1, 0}, look::kVistaButton,
+    engine::Button& vista = MakeButton(rt, bar, "vistaToggle", "VIEW", {1, 0}, look::kVistaButton,
                                    {-(look::kMargin * 1.5f + look::kIconButton), look::kMargin});
     Hidden(vista.gameObject());
     menu.vistaToggle = &vista.gameObject();
@@ -201,8 +187,8 @@ void BuildResetConfirm(engine::Runtime& rt, engine::GameObject& layer, SettingsM
     Caption(rt, panel, "resetWarning", "Every star, record and setting goes.\nThis cannot be undone.",
             Size(engine::TextRole::Body), {0.5f, 0}, {800, 130}, {0, 150});
     settings.resetConfirmBtn =
-        &Button(rt, panel, "resetConfirmBtn", "Erase", {0.5f, 0}, {360, 130}, {-195, 330});
-    settings.resetCancelBtn = &Button(rt, panel, "resetCancelBtn", "Keep", {0.5f, 0}, {360, 130}, {195, 330});
+        &MakeButton(rt, panel, "resetConfirmBtn", "Erase", {0.5f, 0}, {360, 130}, {-195, 330});
+    settings.resetCancelBtn = &MakeButton(rt, panel, "resetCancelBtn", "Keep", {0.5f, 0}, {360, 130}, {195, 330});
     settings.resetCancelBtn->cancelAction = true;
     settings.resetCancelBtn->defaultAction = true;
     settings.resetConfirm = &confirm;
@@ -230,7 +216,6 @@ SettingsMenu& BuildSettings(engine::Runtime& rt, engine::GameObject& overlay) {
     slider.minValue = 0;
     slider.maxValue = 2;
     slider.wholeNumbers = true;
-    slider.gameObject().AddComponent<engine::UiRect>();
     settings.graphicsSlider = &slider;
     if (engine::GameObject* row = ChildNamed(panel, "graphicsSliderRow"))
         if (engine::GameObject* caption = ChildNamed(*row, "graphicsSliderCaption"))
@@ -255,11 +240,11 @@ SettingsMenu& BuildSettings(engine::Runtime& rt, engine::GameObject& overlay) {
     BuildStatsList(rt, stats);
 
     settings.resetProgressBtn =
-        &Button(rt, panel, "resetProgressBtn", "Reset progress", {0.5f, 1}, look::kHalfButton, {-205, -50});
+        &MakeButton(rt, panel, "resetProgressBtn", "Reset progress", {0.5f, 1}, look::kHalfButton, {-205, -50});
     if (auto* label = settings.resetProgressBtn->gameObject().GetComponent<engine::ButtonGraphic>())
         label->fontSize = look::kLongLabel;
     settings.settingsCloseBtn =
-        &Button(rt, panel, "settingsCloseBtn", "Done", {0.5f, 1}, look::kHalfButton, {205, -50});
+        &MakeButton(rt, panel, "settingsCloseBtn", "Done", {0.5f, 1}, look::kHalfButton, {205, -50});
     settings.settingsCloseBtn->cancelAction = true;
     BuildResetConfirm(rt, layer, settings);
     return settings;
@@ -292,7 +277,7 @@ void BuildClimbPages(engine::Runtime& rt, MenuRoots& roots) {
     engine::GameObject* title = ChildNamed(roots.menus, "TITLE_MENU");
     if (!title) return;
     engine::Button& titleSettings =
-        Button(rt, *title, "settingsBtn", "\u2699", {1, 0}, {look::kIconButton, look::kIconButton},
+        MakeButton(rt, *title, "settingsBtn", "\u2699", {1, 0}, {look::kIconButton, look::kIconButton},
                {-look::kMargin, look::kMargin});
     if (auto* gear = titleSettings.gameObject().GetComponent<engine::ButtonGraphic>()) {
         gear->bold = false;

@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiRaycast.h"
 #include "game/sound/UIsoundTrigger.h"
 #include "scenes/Wiring.h"
 
@@ -58,6 +59,7 @@ engine::Button& MakeButton(engine::Runtime& rt, engine::GameObject& parent, cons
                            engine::Vector2 offset) {
     engine::GameObject& object = Child(rt, &parent, name);
     Place(object, anchor, size, offset);
+    object.AddComponent<engine::UiRect>();
     auto& button = object.AddComponent<engine::Button>();
     auto& look = object.AddComponent<engine::ButtonGraphic>();
     look.label = label;
@@ -90,6 +92,7 @@ engine::Toggle& MakeToggle(engine::Runtime& rt, engine::GameObject& parent, cons
     text.alignment = engine::TextAnchor::MiddleLeft;
     engine::GameObject& object = Child(rt, &row, name);
     Place(object, {1, 0.5f}, {160, 88});
+    object.AddComponent<engine::UiRect>();
     object.AddComponent<engine::Button>();
     return object.AddComponent<engine::Toggle>();
 }
@@ -104,6 +107,7 @@ engine::Slider& MakeSlider(engine::Runtime& rt, engine::GameObject& parent, cons
     text.alignment = engine::TextAnchor::MiddleLeft;
     engine::GameObject& object = Child(rt, &row, name);
     Place(object, {0.5f, 1}, {size.x, size.y / 2});
+    object.AddComponent<engine::UiRect>();
     return object.AddComponent<engine::Slider>();
 }
 

@@ -25,7 +25,8 @@ struct MenuRoots {
     engine::GameObject& overlay;
 };
 
-// The pieces every page is made of, in one look (see the style table in MenuKit.cpp). Sizes are
+// The pieces every page is made of, in one look; the controls take pointer presses as well as
+// presses by name (see the style table in MenuKit.cpp). Sizes are
 // reference pixels of the 1080 x 1920 canvas; anchors are 0..1 of the parent, (0, 0) top-left.
 
 // A full-screen page named by its menu name, with its canvas group: hidden and unusable unless
