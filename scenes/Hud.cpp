@@ -18,6 +18,7 @@
 #include "game/ui/ClimbGoalsUI.h"
 #include "game/ui/HoldTimerDisplay.h"
 #include "game/ui/HudStyle.h"
+#include "game/ui/InClimbOnly.h"
 #include "game/ui/StarGraphic.h"
 #include "game/ui/VirtualButtonGraphic.h"
 #include "scenes/Wiring.h"
@@ -131,6 +132,8 @@ engine::GameObject& BuildHud(engine::Runtime& rt, engine::GameObject& moveCounte
     hud.AddComponent<engine::Canvas>();
     // Idle when the start scene already brought one.
     hud.AddComponent<engine::EventSystem>();
+    hud.AddComponent<engine::CanvasGroup>();
+    hud.AddComponent<InClimbOnly>();
 
     BuildMoveCounter(rt, hud, moveCounter);
     BuildButtonPanel(rt, hud, buttonPanel);

@@ -114,6 +114,21 @@ protected:
     }
 };
 
+TEST_F(HudTest, TheClimbsInterfaceGivesWayToAnyOtherPageAndComesBackWithTheClimb) {
+    auto* group = rt.Find("HUD")->GetComponent<engine::CanvasGroup>();
+    ASSERT_TRUE(group);
+    rt.Frame(1.0 / 60);
+    EXPECT_FLOAT_EQ(group->alpha, 1);
+    topout::EventManager::TriggerEvent(topout::EventManager::MENU_TRANSITION_STARTED, "ROUTE_MENU");
+    EXPECT_FALSE(group->interactable || group->blocksRaycasts);
+    for (int i = 0; i < 20; ++i) rt.Frame(1.0 / 60);
+    EXPECT_FLOAT_EQ(group->alpha, 0);
+    topout::EventManager::TriggerEvent(topout::EventManager::MENU_TRANSITION_STARTED, "GAME");
+    for (int i = 0; i < 20; ++i) rt.Frame(1.0 / 60);
+    EXPECT_FLOAT_EQ(group->alpha, 1);
+    EXPECT_TRUE(group->interactable && group->blocksRaycasts);
+}
+
 TEST_F(HudTest, TheMoveCounterSitsTopLeftOnItsPill) {
     rt.Frame(1.0 / 60);
     const engine::GameObject* counter = rt.Find("MoveCounter");
