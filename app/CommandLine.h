@@ -26,6 +26,9 @@ struct ShellOptions {
     bool draw = true;       // --no-draw: headless runs draw nothing (and cannot take screenshots)
     std::string screenshot; // written from the last frame at exit; empty: none
     bool stats = false;     // one line of frame timings to standard output at exit
+    bool edit = false;      // --edit: the route editor instead of the game
+    std::string editRoute;  // the route it opens; empty: a new one
+    std::string project;    // the project folder the editor saves into
 };
 
 struct CommandLine {

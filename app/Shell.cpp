@@ -2,6 +2,7 @@
 
 #include "app/Backend.h"
 #include "app/CommandLine.h"
+#include "app/EditorStart.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Button.h"
@@ -165,7 +166,7 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
     engine::RuntimeOptions runtimeOptions;
     runtimeOptions.dataDir = dataDir;
-    runtimeOptions.contentDir = options.contentDir;
+    runtimeOptions.contentDir = ContentDirFor(options);
     runtimeOptions.assetsDir = PackagedAssetsDir();
     runtimeOptions.seed = options.seed;
     runtimeOptions.deterministicFiles = options.headless;
@@ -208,7 +209,7 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
                       std::to_string(static_cast<int>(options.size.x)) + "x" +
                       std::to_string(static_cast<int>(options.size.y)));
     scenes::RegisterScenes(runtime);
-    runtime.LoadSceneNow(scenes::kStartScene);
+    runtime.LoadSceneNow(FirstScene(runtime, options));
 
     std::string reason;
     std::vector<double> updateTimes, drawTimes;

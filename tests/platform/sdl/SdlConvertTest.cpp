@@ -34,6 +34,12 @@ TEST(SdlKeysTest, EveryGameKeyHasAnSdlKeyAndOthersAreIgnored) {
         {SDLK_KP_3, engine::Key::Num3},
         {SDLK_F11, engine::Key::F11},
         {SDLK_F12, engine::Key::F12},
+        {SDLK_0, engine::Key::Num0},
+        {SDLK_4, engine::Key::Num4},
+        {SDLK_KP_5, engine::Key::Num5},
+        {SDLK_6, engine::Key::Num6},
+        {SDLK_7, engine::Key::Num7},
+        {SDLK_l, engine::Key::L},
     };
     std::set<engine::Key> reached;
     for (const Case& c : cases) {
