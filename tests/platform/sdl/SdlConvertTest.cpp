@@ -50,7 +50,7 @@ TEST(SdlKeysTest, EveryGameKeyHasAnSdlKeyAndOthersAreIgnored) {
     }
     EXPECT_EQ(reached.size(), static_cast<size_t>(engine::Key::Count));
 
-    for (SDL_Keycode other : {SDLK_q, SDLK_4, SDLK_F10, SDLK_LSHIFT, SDLK_UNKNOWN}) {
+    for (SDL_Keycode other : {SDLK_q, SDLK_8, SDLK_F10, SDLK_LSHIFT, SDLK_UNKNOWN}) {
         engine::Key key = engine::Key::Up;
         EXPECT_FALSE(KeyFromSdl(other, key)) << SDL_GetKeyName(other);
         EXPECT_EQ(key, engine::Key::Up);
