@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/RouteCommands.h"
 
 #include "game/content/ContentJson.h"
@@ -186,6 +187,37 @@ TEST_F(RouteCommands, CheckNamesEveryFailingRoute) {
 TEST(PackagedRoutes, AllPassTheCheck) {
     const Outcome run = Route({"check", TOPOUT_ASSETS_DIR});
     EXPECT_EQ(run.status, 0) << run.out;
+}
+
+} // namespace
+
+namespace {
+
+TEST(EditorFlags, NeedAProjectFolderAndASafeRouteId) {
+    TempDir dir;
+    const std::string project = dir.path().string();
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--edit", "--project", project}, 0, ""},
+        {{"--edit", "wall_2", "--project", project}, 0, ""},
+        {{"--edit"}, 2, "--edit: needs --project DIR"},
+        {{"--project", project}, 2, "--project: only with --edit"},
+        {{"--edit", "../wall", "--project", project}, 2, "--edit: route id '../wall' contains a path separator"},
+        {{"--edit", "--project", dir / "missing"}, 2, "is not a folder"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out, err;
+        const app::CommandLine parsed = app::ParseCommandLine(c.args, out, err);
+        EXPECT_EQ(parsed.options ? 0 : parsed.exitCode, c.status) << c.message;
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+        if (parsed.options) {
+            EXPECT_TRUE(parsed.options->edit);
+        }
+    }
 }
 
 } // namespace
