@@ -45,7 +45,8 @@ constexpr Vector2 kButton{240, 88};
 
 const char* const kHelp =
     "Arrows pick a cell   0-7 set its hold: 0 bare 1 tiny 2 small 3 medium\n"
-    "4 large 5 save 6 top 7 start   L + arrow locks a side   Return saves\n"
+    "4 large 5 save 6 top 7 start   L + arrow locks a side\n"
+    "Return saves   Space saves and play-tests\n"
     "Click a cell to pick it, click near a side of the picked cell to lock it";
 
 // Side by side on a wide screen (grid left), one above the other on a tall one (grid on top).
@@ -107,7 +108,7 @@ std::string RouteToOpen(engine::Runtime& rt, const EditorLaunch& launch) {
 
 void BuildEditor(engine::Runtime& rt) {
     engine::Runtime::Batch batch(rt);
-    const EditorLaunch& launch = rt.Asset<EditorLaunch>("EditorLaunch");
+    EditorLaunch& launch = rt.Asset<EditorLaunch>("EditorLaunch");
     auto& data = rt.Asset<RouteEditorData>("RouteEditorData");
 
     SolverRules rules;
@@ -167,11 +168,12 @@ void BuildEditor(engine::Runtime& rt) {
     editor.view = &view;
     editor.rules = rules;
     editor.catalogue = catalogue;
+    editor.launch = &launch;
     editor.holdColors = static_cast<int>(std::size(wall_style::kHoldColors));
     editor.routeText = &PanelText(rt, panel, "RouteText", 38, 0, 190, kPanelText);
     editor.verdictText = &PanelText(rt, panel, "VerdictText", 40, 195, 140, kVerdictText);
     editor.statusText = &PanelText(rt, panel, "StatusText", 30, 342, 40, kHelpText);
-    PanelText(rt, panel, "HelpText", 28, 790, 110, kHelpText).text = kHelp;
+    PanelText(rt, panel, "HelpText", 26, 780, 120, kHelpText).text = kHelp;
 
     RouteEditorController* e = &editor;
     AddButton(rt, panel, "SaveButton", "Save", 0, 0, [e] { e->Save(); });
@@ -187,6 +189,7 @@ void BuildEditor(engine::Runtime& rt) {
     AddButton(rt, panel, "GoalsUpButton", "Goals +", 2, 2, [e] { e->ChangeGoals(1); });
     AddButton(rt, panel, "ColourButton", "Colour", 3, 2, [e] { e->CycleColour(); });
     AddButton(rt, panel, "FinishButton", "Finish", 0, 3, [e] { e->ToggleTopOut(); });
+    AddButton(rt, panel, "PlayTestButton", "Play-test", 1, 3, [e] { e->PlayTest(); });
 }
 
 } // namespace

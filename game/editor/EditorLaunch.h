@@ -2,6 +2,7 @@
 
 #include "engine/scene/DataAsset.h"
 
+#include <functional>
 #include <string>
 
 namespace topout {
@@ -12,6 +13,9 @@ class EditorLaunch : public engine::DataAsset {
 public:
     std::string projectDir;
     std::string routeID;
+    // Climbs a saved route in the game and returns when that climb is over; false when the
+    // game could not be started. Empty: no play-testing in this run.
+    std::function<bool(const std::string& routeID)> playTest;
 };
 
 } // namespace topout

@@ -5,6 +5,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/editor/EditorLaunch.h"
 #include "game/editor/EditorNode.h"
 #include "game/editor/RouteCheck.h"
 #include "game/editor/RouteEditorData.h"
@@ -170,6 +171,16 @@ bool RouteEditorController::Save() {
     return true;
 }
 
+void RouteEditorController::PlayTest() {
+    if (!launch || !launch->playTest) {
+        Edited("play-testing is not available in this run");
+        return;
+    }
+    if (!Save()) return;
+    const std::string id = editorData->routeID;
+    Edited(launch->playTest(id) ? "back from climbing " + id : "could not start the game to climb " + id);
+}
+
 void RouteEditorController::Edited(const std::string& status) {
     if (statusText) statusText->text = Wrapped(status, kPanelColumns + 10);
     Refresh();
@@ -231,6 +242,7 @@ void RouteEditorController::Update() {
     for (int code = 0; code < 8; ++code)
         if (input.GetKeyDown(kCodeKeys[code])) SetCode(code);
     if (input.GetKeyDown(Key::Return)) Save();
+    if (input.GetKeyDown(Key::Space)) PlayTest();
     if (input.GetMouseButtonDown()) Click();
 }
 

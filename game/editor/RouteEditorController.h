@@ -13,12 +13,13 @@ class Text;
 
 namespace topout {
 
+class EditorLaunch;
 class EditorNode;
 class RouteEditorData;
 class RouteGridView;
 
 // The editor at the keyboard and mouse: arrows pick a cell (with L held they lock or unlock
-// that side of it), 0 to 7 set its hold code, Return saves; a click picks a cell, a click near a
+// that side of it), 0 to 7 set its hold code, Return saves, Space play-tests; a click picks a cell, a click near a
 // side of the picked cell locks or unlocks that side. After every change the solver's verdict
 // on the route, its optimal climb and suggested star goals are shown at once.
 class RouteEditorController : public engine::Component {
@@ -29,6 +30,7 @@ public:
     engine::Text* routeText = nullptr;
     engine::Text* verdictText = nullptr;
     engine::Text* statusText = nullptr;
+    EditorLaunch* launch = nullptr;
     // The verdict's colours: climbable, not climbable.
     engine::Color climbableColor{1.0f, 0.84f, 0.36f, 1};
     engine::Color unclimbableColor{1.0f, 0.45f, 0.40f, 1};
@@ -54,6 +56,8 @@ public:
     void UseSuggestedGoals();
     void ChangeGoals(int delta);
     bool Save();
+    // Saves, then climbs the route in its area scene and comes back here.
+    void PlayTest();
     // Grid view, verdict and texts from the route as it is now.
     void Refresh();
 

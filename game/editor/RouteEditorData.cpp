@@ -53,6 +53,8 @@ bool RouteEditorData::ExportRoute(const std::string& projectDir, const std::vect
     }
     currentRoute.routeData.canTop = canTop;
     currentRoute.routeData.routeID = routeID;
+    // The hold grid names its route too, so the file reads back without a repair.
+    currentRoute.holdsData.routeID = routeID;
     currentRoute.routeData.starMoves = moveGoals;
     const std::string path = ProjectRoutePath(projectDir, routeID);
     if (!WriteRouteFile(path, currentRoute, error)) return false;

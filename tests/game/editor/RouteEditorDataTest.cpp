@@ -3,10 +3,16 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/Text.h"
+#include "game/climbing/ClimbingTuning.h"
+#include "game/content/ContentJson.h"
 #include "game/editor/CustomGrid.h"
+#include "game/editor/EditorLaunch.h"
+#include "game/editor/RouteEditorController.h"
 #include "game/editor/EditorNode.h"
 #include "game/visuals/wall/HoldObjectData.h"
 #include "tests/engine/store/TempDir.h"
+#include "tests/game/climbing/ClimbWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +149,70 @@ TEST_F(EditorNodeTest, WithoutARouteHolderNothingIsWritten) {
     EXPECT_FALSE(node->SaveHolds());
     EXPECT_TRUE(log.Has("No route holder found"));
     EXPECT_FALSE(std::filesystem::exists(dir / "Assets"));
+}
+
+} // namespace
+
+namespace {
+
+// The editor's keys and buttons, on a bare scene: edits re-solve at once, saving and
+// play-testing write the project first.
+TEST(RouteEditorController, EditsShowTheVerdictAtOnceAndPlayTestsASavedRoute) {
+    TempDir dir;
+    engine::Runtime rt;
+    topout::RouteEditorData data;
+    data.selectedDimensions = {3, 4};
+    data.CreateNewRoute();
+    data.routeID = "ladder";
+    topout::EditorLaunch launch;
+    std::vector<std::string> played;
+    launch.playTest = [&](const std::string& id) {
+        played.push_back(id);
+        return true;
+    };
+    auto batch = std::make_unique<engine::Runtime::Batch>(rt);
+    engine::GameObject& root = rt.CreateObject("Editor");
+    rt.CreateObject("RouteHolder");
+    engine::GameObject& object = rt.CreateObject("EditorNode");
+    object.SetParent(&root);
+    rt.CreateObject("Grid").SetParent(&root);
+    rt.Find("Grid")->AddComponent<topout::CustomGrid>();
+    auto& node = object.AddComponent<topout::EditorNode>();
+    node.editorData = &data;
+    node.projectDir = dir.path().string();
+    auto& editor = object.AddComponent<topout::RouteEditorController>();
+    editor.editorData = &data;
+    editor.node = &node;
+    editor.launch = &launch;
+    editor.rules = topout::SolverRules::From(topout::ClimbingTuning{}, climb_test::StandardMapping(), false);
+    editor.catalogue.areas = {{"Alpine", "Alpine", 0}, {"IslandSpikes", "Island Spikes", 14}};
+    auto& status = rt.CreateObject("Status").AddComponent<engine::Text>();
+    editor.statusText = &status;
+    batch.reset(); // the node finds the route holder and the grid
+
+    const int codes[] = {7, 4, 5, 6};
+    for (int y = 0; y < 4; ++y) {
+        editor.Select(1, y);
+        editor.SetCode(codes[y]);
+    }
+    EXPECT_EQ(editor.verdict.Verdict(), "optimum 5");
+    EXPECT_EQ(editor.suggestedGoals, (std::vector<int>{9, 7, 5}));
+    editor.ToggleLock(3); // the top hold, from below
+    EXPECT_EQ(data.currentHoldsData->lockArrayFlat[10], "0001");
+    EXPECT_FALSE(editor.verdict.solvable);
+    editor.ToggleLock(3);
+    editor.CycleArea(); // Island Spikes: jumps open
+    EXPECT_TRUE(editor.JumpsAllowed());
+    EXPECT_EQ(editor.verdict.optimum, 2);
+
+    editor.PlayTest();
+    EXPECT_EQ(played, std::vector<std::string>{"ladder"});
+    EXPECT_EQ(status.text, "back from climbing ladder");
+    topout::RouteContent saved;
+    std::string error;
+    ASSERT_TRUE(topout::ParseRouteContent(ReadRaw(dir / "Assets/Levels/routes/ladder.json"), saved, error)) << error;
+    EXPECT_EQ(saved.routeData.starMoves, (std::vector<int>{6, 4, 2})) << "saved with the suggested goals";
+    EXPECT_EQ(saved.holdsData.routeID, "ladder");
 }
 
 } // namespace
