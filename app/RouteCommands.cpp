@@ -10,6 +10,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <ostream>
@@ -127,10 +128,59 @@ int New(const std::string& id, const std::string& size, const std::string& proje
     return 0;
 }
 
+// What `route set` may change besides a cell; empty fields are left as they are.
+struct RouteFields {
+    std::string name, grade, area, colour, goals;
+    bool Empty() const { return name.empty() && grade.empty() && area.empty() && colour.empty() && goals.empty(); }
+};
+
+// "A,B,C": three star goals of at least one move.
+std::vector<int> GoalList(const std::string& text) {
+    std::vector<int> goals;
+    size_t from = 0;
+    while (from <= text.size()) {
+        const size_t comma = std::min(text.find(',', from), text.size());
+        int g = 0;
+        if (!ToInt(text.substr(from, comma - from), g) || g < 1) return {};
+        goals.push_back(g);
+        from = comma + 1;
+    }
+    return goals.size() == 3 ? goals : std::vector<int>{};
+}
+
+void ApplyFields(topout::RouteEditorData& editor, const RouteFields& fields, const topout::Metadata& catalogue) {
+    topout::RouteRuntime& route = *editor.currentRouteData;
+    if (!fields.name.empty()) route.routeName = fields.name;
+    int number = 0;
+    if (!fields.grade.empty()) {
+        if (!ToInt(fields.grade, number) || number < 1 || number > 9)
+            throw Failure{"--grade: expected a grade from 1 to 9, got '" + fields.grade + "'"};
+        route.grade = number;
+    }
+    if (!fields.colour.empty()) {
+        if (!ToInt(fields.colour, number) || number < 0 || number > 99)
+            throw Failure{"--colour: expected a hold colour from 0 to 99, got '" + fields.colour + "'"};
+        route.holdColor = number;
+    }
+    if (!fields.area.empty()) {
+        RequireArea(catalogue, fields.area);
+        editor.sceneID = fields.area;
+    }
+    if (!fields.goals.empty()) {
+        editor.moveGoals = GoalList(fields.goals);
+        if (editor.moveGoals.empty())
+            throw Failure{"--goals: expected three star goals A,B,C of at least 1 move, got '" + fields.goals + "'"};
+    }
+}
+
 int Set(const std::string& id, const std::string& project, const std::string& cell, const std::string& codeText,
-        const std::string& lock, std::ostream& out) {
+        const std::string& lock, const RouteFields& fields, std::ostream& out) {
     RequireId(id);
     RequireFolder(project, "--project");
+    if (cell.empty() != codeText.empty()) throw Failure{"--cell and --code go together"};
+    if (cell.empty() && !lock.empty()) throw Failure{"--lock needs --cell and --code"};
+    if (cell.empty() && fields.Empty())
+        throw Failure{"nothing to set: give --cell X,Y --code C, or --name, --grade, --area, --colour, --goals"};
     topout::RouteEditorData editor;
     std::vector<std::string> fixes;
     std::string error, text;
@@ -138,27 +188,33 @@ int Set(const std::string& id, const std::string& project, const std::string& ce
     if (!engine::FileExists(path)) throw Failure{"no route " + id + " in the project: " + path + " is missing"};
     engine::ReadWholeFile(path, text);
     if (!editor.ImportRoute(text, fixes, error)) throw Failure{path + ": " + error};
-    int x = 0, y = 0, code = 0;
-    if (!ToPair(cell, ',', x, y)) throw Failure{"--cell: expected X,Y with whole numbers, got '" + cell + "'"};
-    if (x < 0 || y < 0 || x >= editor.Width() || y >= editor.Height())
-        throw Failure{"--cell: (" + cell + ") is outside the " + std::to_string(editor.Width()) + " x " +
-                      std::to_string(editor.Height()) + " grid"};
-    if (!ToInt(codeText, code) || code < 0 || code > 99)
-        throw Failure{"--code: expected a hold code from 0 to 99, got '" + codeText + "'"};
-    if (!lock.empty() && (lock.size() != 4 || lock.find_first_not_of("01") != std::string::npos))
-        throw Failure{"--lock: expected four sides of 0 or 1 in the order left, up, right, down, got '" + lock + "'"};
     const topout::Metadata catalogue = ProjectCatalogue(project);
     if (const auto* entry = EntryOf(catalogue, id)) {
         editor.sceneID = entry->sceneID;
         editor.moveGoals = entry->moveGoals;
     }
-    editor.PickHold(x, y);
-    editor.selectedHoldType = code;
-    if (!lock.empty()) editor.selectedLockType = lock;
-    editor.UpdateHold();
+    ApplyFields(editor, fields, catalogue);
+    std::string changed;
+    if (!cell.empty()) {
+        int x = 0, y = 0, code = 0;
+        if (!ToPair(cell, ',', x, y)) throw Failure{"--cell: expected X,Y with whole numbers, got '" + cell + "'"};
+        if (x < 0 || y < 0 || x >= editor.Width() || y >= editor.Height())
+            throw Failure{"--cell: (" + cell + ") is outside the " + std::to_string(editor.Width()) + " x " +
+                          std::to_string(editor.Height()) + " grid"};
+        if (!ToInt(codeText, code) || code < 0 || code > 99)
+            throw Failure{"--code: expected a hold code from 0 to 99, got '" + codeText + "'"};
+        if (!lock.empty() && (lock.size() != 4 || lock.find_first_not_of("01") != std::string::npos))
+            throw Failure{"--lock: expected four sides of 0 or 1 in the order left, up, right, down, got '" + lock +
+                          "'"};
+        editor.PickHold(x, y);
+        editor.selectedHoldType = code;
+        if (!lock.empty()) editor.selectedLockType = lock;
+        editor.UpdateHold();
+        changed = "(" + std::to_string(x) + ", " + std::to_string(y) + ") is code " + std::to_string(code) +
+                  ", lock " + editor.selectedLockType + "; ";
+    }
     Export(editor, project, out);
-    out << "(" << x << ", " << y << ") is code " << code << ", lock " << editor.selectedLockType << "; "
-        << VerdictInProject(editor.currentRoute, project, editor.sceneID) << "\n";
+    out << changed << VerdictInProject(editor.currentRoute, project, editor.sceneID) << "\n";
     return 0;
 }
 
@@ -242,6 +298,7 @@ int RunRouteCommand(const std::vector<std::string>& args, std::ostream& out, std
                  "topout route"};
     cli.require_subcommand(1);
     std::string id, size, project, area, cell, code, lock, file, to, dir, pace;
+    RouteFields fields;
     bool jumps = false;
 
     CLI::App* newCmd = cli.add_subcommand("new", "Write a blank route file into the project");
@@ -250,14 +307,17 @@ int RunRouteCommand(const std::vector<std::string>& args, std::ostream& out, std
     newCmd->add_option("--project", project, "Project folder")->required()->type_name("DIR");
     newCmd->add_option("--area", area, "Area of the route (default Alpine)")->type_name("AREA");
 
-    CLI::App* setCmd = cli.add_subcommand("set", "Set one cell's hold code and lock");
+    CLI::App* setCmd = cli.add_subcommand("set", "Set one cell's hold code and lock, or the route's own values");
     setCmd->add_option("id", id, "Route id")->required();
     setCmd->add_option("--project", project, "Project folder")->required()->type_name("DIR");
-    setCmd->add_option("--cell", cell, "The cell, x from the left, y from the bottom")->required()->type_name("X,Y");
-    setCmd->add_option("--code", code, "Hold code: 0 bare, 1-4 tiny to large, 5 save, 6 top, 7 start")
-        ->required()
-        ->type_name("C");
+    setCmd->add_option("--cell", cell, "The cell, x from the left, y from the bottom")->type_name("X,Y");
+    setCmd->add_option("--code", code, "Hold code: 0 bare, 1-4 tiny to large, 5 save, 6 top, 7 start")->type_name("C");
     setCmd->add_option("--lock", lock, "Locked sides as four 0/1: left, up, right, down")->type_name("LURD");
+    setCmd->add_option("--name", fields.name, "The name shown in the menus")->type_name("TEXT");
+    setCmd->add_option("--grade", fields.grade, "Grade, 1 to 9")->type_name("N");
+    setCmd->add_option("--area", fields.area, "Area of the route")->type_name("AREA");
+    setCmd->add_option("--colour", fields.colour, "Hold colour index")->type_name("N");
+    setCmd->add_option("--goals", fields.goals, "Three star goals, loosest first")->type_name("A,B,C");
 
     CLI::App* importCmd = cli.add_subcommand("import", "Read any route file into the project, repairing it");
     importCmd->add_option("file", file, "Route file")->required();
@@ -286,7 +346,7 @@ int RunRouteCommand(const std::vector<std::string>& args, std::ostream& out, std
     }
     try {
         if (newCmd->parsed()) return New(id, size, project, area.empty() ? "Alpine" : area, out);
-        if (setCmd->parsed()) return Set(id, project, cell, code, lock, out);
+        if (setCmd->parsed()) return Set(id, project, cell, code, lock, fields, out);
         if (importCmd->parsed()) return Import(file, project, area, out);
         if (exportCmd->parsed()) return ExportTo(id, project, to, out);
         if (solveCmd->parsed()) return Solve(file, jumps, pace, out);

@@ -81,6 +81,20 @@ TEST_F(RouteCommands, ABlankRouteIsMadeThenBuiltCellByCellAndSolved) {
     EXPECT_EQ(again.status, 0);
     EXPECT_EQ(again.out, "optimum 5\nhands up\nfeet up\nhands up\nfeet up\nhands up\n");
     EXPECT_EQ(Route({"solve", RouteFile("ladder"), "--jumps"}).out, "optimum 2\njump 2 up\nhands up\n");
+
+    // The route's own values: the catalogue entry follows, and jumps open in Island Spikes.
+    const Outcome named = Route({"set", "ladder", "--project", project, "--name", "The Ladder", "--grade", "3",
+                                 "--goals", "9,7,2", "--area", "IslandSpikes", "--colour", "2"});
+    ASSERT_EQ(named.status, 0) << named.err;
+    EXPECT_NE(named.out.find("optimum 2 (with jumps)"), std::string::npos) << named.out;
+    ASSERT_TRUE(topout::ParseMetadata(ReadRaw(project + "/Assets/Levels/metadataFile.json"), catalogue, error));
+    ASSERT_EQ(catalogue.routes.size(), 1u);
+    EXPECT_EQ(catalogue.routes[0].displayName, "The Ladder");
+    EXPECT_EQ(catalogue.routes[0].grade, 3);
+    EXPECT_EQ(catalogue.routes[0].sceneID, "IslandSpikes");
+    EXPECT_EQ(catalogue.routes[0].moveGoals, (std::vector<int>{9, 7, 2}));
+    EXPECT_EQ(Parsed("ladder").routeData.holdColor, 2);
+    EXPECT_EQ(Route({"check", project + "/Assets/Levels"}).status, 0);
 }
 
 TEST_F(RouteCommands, ExportAndImportGiveTheSameRouteBack) {
@@ -143,6 +157,10 @@ TEST_F(RouteCommands, RefusesHostileIdsBrokenFilesAndBadArguments) {
         {"set", "ladder", "--project", project, "--cell", "1,0", "--code", "-1"},
         {"set", "ladder", "--project", project, "--cell", "1,0", "--code", "4", "--lock", "10"},
         {"set", "nothing", "--project", project, "--cell", "1,0", "--code", "4"},
+        {"set", "ladder", "--project", project},
+        {"set", "ladder", "--project", project, "--cell", "1,0"},
+        {"set", "ladder", "--project", project, "--goals", "3,2"},
+        {"set", "ladder", "--project", project, "--grade", "0"},
         {"import", garbage, "--project", project},
         {"import", noId, "--project", project},
         {"import", dir / "missing.json", "--project", project},
