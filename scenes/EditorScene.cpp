@@ -41,7 +41,7 @@ constexpr engine::Color kVerdictText{1.0f, 0.84f, 0.36f, 1};
 constexpr engine::Color kHelpText{0.70f, 0.76f, 0.82f, 1};
 // The settings panel, in reference pixels: it keeps this size in either orientation.
 constexpr Vector2 kPanel{1040, 900};
-constexpr Vector2 kButton{240, 88};
+constexpr Vector2 kButton{240, 80};
 
 const char* const kHelp =
     "Arrows pick a cell   0-7 set its hold: 0 bare 1 tiny 2 small 3 medium\n"
@@ -67,8 +67,8 @@ protected:
             Place(*gridArea, {0, 0}, {0.45f, 1}, {24, 24, 12, 24});
             Place(*panelArea, {0.45f, 0}, {1, 1}, {12, 24, 24, 24});
         } else {
-            Place(*gridArea, {0, 0}, {1, 0.52f}, {24, 24, 24, 12});
-            Place(*panelArea, {0, 0.52f}, {1, 1}, {24, 12, 24, 24});
+            Place(*gridArea, {0, 0}, {1, 0.5f}, {24, 24, 24, 12});
+            Place(*panelArea, {0, 0.5f}, {1, 1}, {24, 12, 24, 24});
         }
     }
 
@@ -93,7 +93,7 @@ engine::Text& PanelText(engine::Runtime& rt, engine::GameObject& panel, const st
 void AddButton(engine::Runtime& rt, engine::GameObject& panel, const std::string& name, const std::string& label,
                int column, int row, std::function<void()> press) {
     const float x = (static_cast<float>(column) - 1.5f) * (kButton.x + 20);
-    const float y = 390 + static_cast<float>(row) * (kButton.y + 12);
+    const float y = 410 + static_cast<float>(row) * (kButton.y + 10);
     engine::Button& button = MakeButton(rt, panel, name, label, {0.5f, 0}, kButton, {x, y});
     button.onClick.push_back(std::move(press));
 }
@@ -172,8 +172,8 @@ void BuildEditor(engine::Runtime& rt) {
     editor.holdColors = static_cast<int>(std::size(wall_style::kHoldColors));
     editor.routeText = &PanelText(rt, panel, "RouteText", 38, 0, 190, kPanelText);
     editor.verdictText = &PanelText(rt, panel, "VerdictText", 40, 195, 140, kVerdictText);
-    editor.statusText = &PanelText(rt, panel, "StatusText", 30, 342, 40, kHelpText);
-    PanelText(rt, panel, "HelpText", 26, 780, 120, kHelpText).text = kHelp;
+    editor.statusText = &PanelText(rt, panel, "StatusText", 28, 340, 66, kHelpText);
+    PanelText(rt, panel, "HelpText", 26, 772, 128, kHelpText).text = kHelp;
 
     RouteEditorController* e = &editor;
     AddButton(rt, panel, "SaveButton", "Save", 0, 0, [e] { e->Save(); });

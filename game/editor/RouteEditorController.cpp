@@ -73,7 +73,7 @@ bool RouteEditorController::JumpsAllowed() const {
 void RouteEditorController::Select(int x, int y) {
     if (!editorData) return;
     editorData->PickHold(x, y);
-    Refresh();
+    Refresh(false);
 }
 
 void RouteEditorController::MoveSelection(int dx, int dy) {
@@ -202,13 +202,15 @@ std::string RouteEditorController::RouteSummary() const {
            editorData->selectedLockType;
 }
 
-void RouteEditorController::Refresh() {
+void RouteEditorController::Refresh(bool edited) {
     if (!editorData) return;
-    if (node) node->ShowGrid();
     SolverRules now = rules;
     now.jumps = JumpsAllowed();
-    verdict = SolveRoute(editorData->currentRoute, now);
-    suggestedGoals = verdict.solvable ? SuggestStarGoals(verdict.optimum) : std::vector<int>{};
+    if (edited) {
+        if (node) node->ShowGrid();
+        verdict = SolveRoute(editorData->currentRoute, now);
+        suggestedGoals = verdict.solvable ? SuggestStarGoals(verdict.optimum) : std::vector<int>{};
+    }
     if (view) {
         view->selected = editorData->selectedHold;
         view->handsPath = verdict.hands;

@@ -58,8 +58,9 @@ public:
     bool Save();
     // Saves, then climbs the route in its area scene and comes back here.
     void PlayTest();
-    // Grid view, verdict and texts from the route as it is now.
-    void Refresh();
+    // Grid view and texts from the route as it is now; the verdict too after an edit (picking a
+    // cell changes no verdict, and a big route takes a moment to solve).
+    void Refresh(bool edited = true);
 
     bool JumpsAllowed() const;
 

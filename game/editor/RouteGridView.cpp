@@ -28,6 +28,8 @@ constexpr Color kUnknown{0.55f, 0.55f, 0.55f, 1};
 constexpr float kMinCell = 14;
 // How far into a cell a click still counts as on one of its sides.
 constexpr float kSideBand = 0.3f;
+// Below this many screen pixels a cell is drawn plainly: square holds and no cell lines.
+constexpr float kPlainCell = 24;
 // Hold size within its cell, by code (bare wall draws nothing).
 constexpr float kHoldSize[] = {0, 0.42f, 0.55f, 0.68f, 0.8f, 0.72f, 0.85f, 0.72f};
 
@@ -90,15 +92,21 @@ void RouteGridView::DrawUi(engine::UiPaint& paint) {
     for (int y = layout.firstRow; y < layout.firstRow + layout.rows; ++y)
         for (int x = 0; x < width; ++x) {
             const Vector2 min = layout.CellMin(x, y);
-            shapes.Rect(min, {c, 1}, kCellLine);
-            shapes.Rect(min, {1, c}, kCellLine);
+            const bool plain = c < kPlainCell;
+            if (!plain) {
+                shapes.Rect(min, {c, 1}, kCellLine);
+                shapes.Rect(min, {1, c}, kCellLine);
+            }
             const int code = *grid->holdPositions.At(x, y);
             if (code != 0) {
                 const ColorToPoint* row = Row(mapping, code);
                 const Color fill = row ? row->color : kUnknown;
                 const float size = c * (code >= 0 && code < 8 ? kHoldSize[code] : 0.6f);
                 const Vector2 centre = min + Vector2{c, c} * 0.5f;
-                shapes.RoundedRect(centre - Vector2{size, size} * 0.5f, {size, size}, size * 0.3f, fill);
+                if (plain)
+                    shapes.Rect(centre - Vector2{size, size} * 0.5f, {size, size}, fill);
+                else
+                    shapes.RoundedRect(centre - Vector2{size, size} * 0.5f, {size, size}, size * 0.3f, fill);
             }
             const engine::Vector4 lock = *grid->lockPositions.At(x, y);
             const float bar = std::max(2.0f, std::round(c * 0.12f));
