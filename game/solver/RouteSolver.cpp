@@ -23,6 +23,11 @@ using engine::Vector3;
 
 // Routes bigger than this are refused rather than searched: the state table grows with them.
 constexpr long long kMaxSolvedCells = 200'000;
+// The search keeps a few bytes per state (cell, stance, moves left on the hold): past this many
+// it refuses rather than exhaust memory.
+constexpr long long kMaxStates = 16'000'000;
+// Moves counted on one timed hold; a hold that lasts longer at the pace counts as this long.
+constexpr int kMaxMovesOnHold = 60;
 const Vector3 kUnderHands{0, -1, 0};
 const Vector3 kDirections[4] = {Vector3::Left(), Vector3::Up(), Vector3::Right(), Vector3::Down()};
 const char* const kDirectionNames[4] = {"left", "up", "right", "down"};
@@ -40,7 +45,9 @@ struct Step {
 int MovesOnHold(float seconds, float pace) {
     const float usable = seconds - 0.1f;
     if (!(usable > 0) || !(pace > 0)) return 0;
-    int n = static_cast<int>(std::floor(usable / pace));
+    const double fit = std::floor(static_cast<double>(usable) / pace);
+    if (!(fit < kMaxMovesOnHold)) return kMaxMovesOnHold;
+    int n = static_cast<int>(fit);
     while (n > 0 && static_cast<float>(n) * pace >= usable) --n;
     return n;
 }
@@ -145,7 +152,7 @@ SolveResult Search::Run() {
     for (const ColorToPoint& row : rules.holdMapping)
         if (row.difficulty < 1)
             longest = std::max(longest, MovesOnHold(row.difficulty * rules.difficultyConstant, rules.secondsPerMove));
-    untimed = longest + 1;
+    untimed = std::min(longest, kMaxMovesOnHold) + 1;
 
     const Vector2 start = runtime.holds.GetStartPosition();
     const int sx = static_cast<int>(start.x), sy = static_cast<int>(start.y);
@@ -161,10 +168,12 @@ SolveResult Search::Run() {
         for (int d = 0; d < 3; ++d) steps.push_back({MoveData::kHands, d, true}); // never downwards
 
     const long long states = Index(0, height, 0, 0);
-    std::vector<int64_t> parent(static_cast<size_t>(states), -1);
+    if (states > kMaxStates)
+        return Unsolvable("the route is too big to solve at this pace (" + std::to_string(states) + " positions)");
+    std::vector<int32_t> parent(static_cast<size_t>(states), -1);
     std::vector<uint8_t> via(static_cast<size_t>(states), 0);
     const long long first = Index(sx, sy, StanceIndex(kUnderHands), Budget(*startPoint, false));
-    parent[static_cast<size_t>(first)] = first;
+    parent[static_cast<size_t>(first)] = static_cast<int32_t>(first);
     std::deque<long long> queue{first};
     long long goal = -1, explored = 0;
     uint8_t goalStep = 0;
@@ -200,7 +209,7 @@ SolveResult Search::Run() {
             const long long next =
                 Index(static_cast<int>(hands.x), static_cast<int>(hands.y), nextStance, nextBudget);
             if (parent[static_cast<size_t>(next)] >= 0) continue;
-            parent[static_cast<size_t>(next)] = here;
+            parent[static_cast<size_t>(next)] = static_cast<int32_t>(here);
             via[static_cast<size_t>(next)] = static_cast<uint8_t>(i);
             queue.push_back(next);
         }

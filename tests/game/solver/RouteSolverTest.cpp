@@ -110,6 +110,8 @@ TEST(RouteSolver, TimedHoldsLastTheMovesThatFitTheirTime) {
     // a foot and a hand; at 1.5 s a move only one, and the climb cannot be made.
     const std::vector<std::string> tiny = {". 6 .", ". 1 .", ". 1 .", ". 7 ."};
     EXPECT_EQ(topout::SolveRoute(Content(tiny), Rules(false, 1.0f)).optimum, 5);
+    // However quick the climber, a hold counts a bounded number of moves.
+    EXPECT_EQ(topout::SolveRoute(Content(tiny), Rules(false, 1e-9f)).optimum, 5);
     const SolveResult slow = topout::SolveRoute(Content(tiny), Rules(false, 1.5f));
     EXPECT_FALSE(slow.solvable);
     EXPECT_NE(slow.reason.find("no top hold can be reached"), std::string::npos);
