@@ -13,7 +13,6 @@ namespace topout {
 namespace {
 
 constexpr size_t kMaxIdLength = 64;
-constexpr long long kMaxAuthorCells = 200'000;
 
 bool IdCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
@@ -61,8 +60,7 @@ std::string RouteIdProblem(const std::string& id) {
 }
 
 bool IsAuthorGridSize(int width, int height) {
-    return width >= 1 && height >= 1 && width <= kMaxAuthorColumns && height <= kMaxAuthorRows &&
-           static_cast<long long>(width) * height <= kMaxAuthorCells;
+    return width >= 1 && height >= 1 && width <= kMaxAuthorColumns && height <= kMaxAuthorRows;
 }
 
 std::vector<std::string> RepairRoute(RouteContent& route) {
@@ -70,8 +68,8 @@ std::vector<std::string> RepairRoute(RouteContent& route) {
     RouteRuntime& data = route.routeData;
     HoldDataRuntime& holds = route.holdsData;
     const engine::Vector2 was = data.dimensions;
-    int width = Side(data.dimensions.x, kMaxAuthorColumns), height = Side(data.dimensions.y, kMaxAuthorRows);
-    while (!IsAuthorGridSize(width, height)) --height;
+    // Within both caps a grid is always an author's size.
+    const int width = Side(data.dimensions.x, kMaxAuthorColumns), height = Side(data.dimensions.y, kMaxAuthorRows);
     const engine::Vector2 size{static_cast<float>(width), static_cast<float>(height)};
     if (!(was == size))
         fixes.push_back("dimensions " + Number(was.x) + " x " + Number(was.y) + " made " +

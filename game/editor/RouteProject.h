@@ -21,7 +21,7 @@ std::string ProjectCataloguePath(const std::string& projectDir);
 // A-Z, a-z, 0-9, '_' and '-'.
 std::string RouteIdProblem(const std::string& id);
 
-// Grids an author may make: 1 to 100 columns, 1 to 1000 rows, at most 200 000 cells.
+// Grids an author may make: 1 to 100 columns, 1 to 1000 rows.
 bool IsAuthorGridSize(int width, int height);
 inline constexpr int kMaxAuthorColumns = 100;
 inline constexpr int kMaxAuthorRows = 1000;

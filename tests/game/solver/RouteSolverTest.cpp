@@ -34,7 +34,8 @@ std::vector<std::string> Texts(const SolveResult& result) {
     return texts;
 }
 
-// A ladder of large holds: the hands reach one row, the feet follow, five moves to the top.
+// A ladder of large holds through a save hold: the hands reach one row, the feet follow, five
+// moves to the top.
 const std::vector<std::string> kLadder = {". 6 .", ". 4 .", ". 5 .", ". 7 ."};
 
 TEST(RouteSolver, ClimbsALadderHandsThenFeet) {
