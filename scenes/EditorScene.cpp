@@ -190,6 +190,7 @@ void BuildEditor(engine::Runtime& rt) {
     AddButton(rt, panel, "ColourButton", "Colour", 3, 2, [e] { e->CycleColour(); });
     AddButton(rt, panel, "FinishButton", "Finish", 0, 3, [e] { e->ToggleTopOut(); });
     AddButton(rt, panel, "PlayTestButton", "Play-test", 1, 3, [e] { e->PlayTest(); });
+    AddButton(rt, panel, "NameButton", "Name", 2, 3, [e] { e->ToggleNaming(); });
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The input state the game reads each frame. Positions are screen pixels with the origin at the
@@ -13,7 +14,7 @@ namespace engine {
 
 enum class Key {
     Up, Down, Left, Right, W, A, S, D, Space, Return, Escape, PageUp, PageDown, Num1, Num2, Num3, F11, F12,
-    Num0, Num4, Num5, Num6, Num7, L,
+    Num0, Num4, Num5, Num6, Num7, L, Backspace,
     Count
 };
 
@@ -44,6 +45,8 @@ public:
     void TouchUp(int finger, Vector2 position);
     void MouseMove(Vector2 position);
     void MouseButton(bool down, Vector2 position);
+    // Text the keyboard typed (UTF-8), as the platform's text input composes it.
+    void TypeText(std::string_view text) { typed += text; }
 
     // Game side.
     bool GetKey(Key key) const { return held[static_cast<int>(key)]; }
@@ -55,6 +58,8 @@ public:
     bool GetMouseButtonDown() const { return mousePressed; }
     bool GetMouseButtonUp() const { return mouseReleased; }
     Vector2 mousePosition() const { return mousePos; }
+    // What was typed this frame.
+    const std::string& typedText() const { return typed; }
 
     Vector2 screenSize{540, 960};
     DeviceKind deviceKind = DeviceKind::Desktop;
@@ -75,6 +80,7 @@ private:
     std::vector<Touch> touchList;
     bool mouseHeld = false, mousePressed = false, mouseReleased = false;
     Vector2 mousePos;
+    std::string typed;
     int vibrationCount = 0;
 };
 

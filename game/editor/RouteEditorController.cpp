@@ -24,6 +24,7 @@ constexpr Key kCodeKeys[] = {Key::Num0, Key::Num1, Key::Num2, Key::Num3, Key::Nu
 const char* const kCodeNames[] = {"bare wall", "tiny", "small", "medium", "large", "save", "top", "start"};
 const char* const kSideNames[] = {"left", "top", "right", "bottom"};
 constexpr int kMaxGrade = 9;
+constexpr size_t kMaxNameBytes = 48;
 
 std::string Goals(const std::vector<int>& goals) {
     if (goals.empty()) return "none";
@@ -144,6 +145,31 @@ void RouteEditorController::ToggleTopOut() {
     Edited(editorData->canTop ? "finishes with the top-out" : "finishes with the other finish");
 }
 
+void RouteEditorController::ToggleNaming() {
+    if (!editorData) return;
+    isNaming = !isNaming;
+    Edited(isNaming ? "type the route's name; Return ends" : "named \"" + editorData->currentRouteData->routeName + "\"");
+}
+
+void RouteEditorController::TypeName(const engine::Input& input) {
+    std::string& name = editorData->currentRouteData->routeName;
+    const size_t before = name.size();
+    for (char c : input.typedText())
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f && name.size() < kMaxNameBytes) name += c;
+    if (input.GetKeyDown(Key::Backspace))
+        // One character back: the UTF-8 continuation bytes with it.
+        while (!name.empty()) {
+            const unsigned char last = static_cast<unsigned char>(name.back());
+            name.pop_back();
+            if ((last & 0xC0) != 0x80) break;
+        }
+    if (input.GetKeyDown(Key::Return) || input.GetKeyDown(Key::Escape)) {
+        ToggleNaming();
+        return;
+    }
+    if (name.size() != before || input.GetKeyDown(Key::Backspace)) Refresh(false);
+}
+
 void RouteEditorController::UseSuggestedGoals() {
     if (!editorData || suggestedGoals.empty()) return;
     editorData->moveGoals = suggestedGoals;
@@ -192,7 +218,8 @@ std::string RouteEditorController::RouteSummary() const {
     for (const AreaMetadata& a : catalogue.areas)
         if (a.sceneID == area) area = a.displayName;
     const int code = editorData->selectedHoldType;
-    return editorData->routeID + "  \"" + (r.routeName.empty() ? editorData->routeID : r.routeName) + "\"\n" +
+    const std::string name = isNaming ? r.routeName + "_" : r.routeName.empty() ? editorData->routeID : r.routeName;
+    return editorData->routeID + "  \"" + name + "\"\n" +
            std::to_string(editorData->Width()) + " x " + std::to_string(editorData->Height()) + "   " + area +
            "   grade " + std::to_string(r.grade) + "   colour " + std::to_string(r.holdColor) + "   " +
            (editorData->canTop ? "top-out" : "other finish") + "\nstar goals " + Goals(editorData->moveGoals) +
@@ -234,6 +261,10 @@ void RouteEditorController::Refresh(bool edited) {
 
 void RouteEditorController::Update() {
     const engine::Input& input = gameObject().runtime().input;
+    if (isNaming && editorData) {
+        TypeName(input);
+        return;
+    }
     const bool locking = input.GetKey(Key::L);
     const struct {
         Key key;

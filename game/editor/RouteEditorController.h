@@ -8,8 +8,9 @@
 #include <vector>
 
 namespace engine {
+class Input;
 class Text;
-}
+} // namespace engine
 
 namespace topout {
 
@@ -53,6 +54,10 @@ public:
     void ChangeGrade(int delta);
     void CycleColour();
     void ToggleTopOut();
+    // Starts (or ends) typing the route's name: typed text appends, Backspace takes the last
+    // character back, Return or Escape ends it. No other key edits meanwhile.
+    void ToggleNaming();
+    bool naming() const { return isNaming; }
     void UseSuggestedGoals();
     void ChangeGoals(int delta);
     bool Save();
@@ -70,8 +75,11 @@ protected:
 
 private:
     void Edited(const std::string& status);
+    void TypeName(const engine::Input& input);
     void Click();
     std::string RouteSummary() const;
+
+    bool isNaming = false;
 };
 
 } // namespace topout

@@ -48,6 +48,7 @@ constexpr KeyPair kKeys[] = {
     {SDLK_7, engine::Key::Num7},
     {SDLK_KP_7, engine::Key::Num7},
     {SDLK_l, engine::Key::L},
+    {SDLK_BACKSPACE, engine::Key::Backspace},
 };
 
 Uint8 ToByte(float channel) {

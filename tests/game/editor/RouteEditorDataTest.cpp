@@ -1,6 +1,8 @@
 #include "game/editor/RouteEditorData.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Text.h"
@@ -205,6 +207,33 @@ TEST(RouteEditorController, EditsShowTheVerdictAtOnceAndPlayTestsASavedRoute) {
     EXPECT_TRUE(editor.JumpsAllowed());
     EXPECT_EQ(editor.verdict.optimum, 2);
 
+    // The name is typed: the digits type, they set no hold meanwhile.
+    struct Typist : engine::Platform {
+        std::string text;
+        bool backspace = false, enter = false;
+        void PollInput(engine::Input& input, double) override {
+            input.TypeText(text);
+            for (std::pair<engine::Key, bool> key : {std::pair{engine::Key::Backspace, backspace}, {engine::Key::Return, enter}})
+                input.SetKey(key.first, key.second);
+            text.clear();
+        }
+        void Present(const engine::DrawList&, const engine::TextureStore&) override {}
+    } typist;
+    rt.SetPlatform(&typist);
+    editor.Select(0, 0);
+    editor.ToggleNaming();
+    typist.text = "Ladder 22";
+    rt.Frame(1.0 / 60);
+    typist.backspace = true;
+    rt.Frame(1.0 / 60);
+    typist.backspace = false;
+    typist.enter = true;
+    rt.Frame(1.0 / 60);
+    rt.SetPlatform(nullptr);
+    EXPECT_FALSE(editor.naming());
+    EXPECT_EQ(data.currentRouteData->routeName, "Ladder 2");
+    EXPECT_EQ(data.currentHoldsData->GetHoldType(0, 0), 0);
+
     editor.PlayTest();
     EXPECT_EQ(played, std::vector<std::string>{"ladder"});
     EXPECT_EQ(status.text, "back from climbing ladder");
@@ -213,6 +242,7 @@ TEST(RouteEditorController, EditsShowTheVerdictAtOnceAndPlayTestsASavedRoute) {
     ASSERT_TRUE(topout::ParseRouteContent(ReadRaw(dir / "Assets/Levels/routes/ladder.json"), saved, error)) << error;
     EXPECT_EQ(saved.routeData.starMoves, (std::vector<int>{6, 4, 2})) << "saved with the suggested goals";
     EXPECT_EQ(saved.holdsData.routeID, "ladder");
+    EXPECT_EQ(saved.routeData.routeName, "Ladder 2");
 }
 
 } // namespace

@@ -40,6 +40,7 @@ TEST(SdlKeysTest, EveryGameKeyHasAnSdlKeyAndOthersAreIgnored) {
         {SDLK_6, engine::Key::Num6},
         {SDLK_7, engine::Key::Num7},
         {SDLK_l, engine::Key::L},
+        {SDLK_BACKSPACE, engine::Key::Backspace},
     };
     std::set<engine::Key> reached;
     for (const Case& c : cases) {
