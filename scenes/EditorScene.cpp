@@ -152,12 +152,12 @@ void BuildEditor(engine::Runtime& rt) {
     node.projectDir = launch.projectDir;
     node.areas = catalogue.areas;
     node.routeToImport = RouteToOpen(rt, launch);
-    if (node.routeToImport.empty()) {
-        data.selectedDimensions = {10, 10};
-        data.CreateNewRoute();
-        data.currentRouteData->grade = 1;
-        if (!launch.routeID.empty()) data.routeID = data.currentRouteData->routeName = launch.routeID;
-    }
+    // A new route, also what stays open when the route to import cannot be read.
+    data.selectedDimensions = {10, 10};
+    data.CreateNewRoute();
+    data.currentRouteData->grade = 1;
+    if (node.routeToImport.empty() && !launch.routeID.empty())
+        data.routeID = data.currentRouteData->routeName = launch.routeID;
     // The catalogue knows the route's area and goals better than its file.
     for (const RouteMetadata& entry : catalogue.routes)
         if (entry.routeID == launch.routeID) data.sceneID = entry.sceneID;

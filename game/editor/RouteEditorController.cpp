@@ -56,13 +56,22 @@ std::string Wrapped(const std::string& text, size_t width) {
 
 constexpr size_t kPanelColumns = 46;
 
+// The status has room for two lines; a longer one ends in "...".
+std::string TwoLines(const std::string& text) {
+    const size_t first = text.find('\n');
+    const size_t second = first == std::string::npos ? std::string::npos : text.find('\n', first + 1);
+    return second == std::string::npos ? text : text.substr(0, second) + "...";
+}
+
 } // namespace
 
 void RouteEditorController::Start() {
-    if (node) {
-        node->ImportRoute();
-        if (!node->fixes.empty()) Edited("import fixed: " + node->fixes.front() +
-                                         (node->fixes.size() > 1 ? " (and " + std::to_string(node->fixes.size() - 1) + " more)" : ""));
+    if (node && !node->routeToImport.empty()) {
+        if (!node->ImportRoute())
+            Edited("could not read the route, a new one is open: " + node->problem);
+        else if (!node->fixes.empty())
+            Edited("import fixed: " + node->fixes.front() +
+                   (node->fixes.size() > 1 ? " (and " + std::to_string(node->fixes.size() - 1) + " more)" : ""));
     }
     Refresh();
 }
@@ -208,7 +217,7 @@ void RouteEditorController::PlayTest() {
 }
 
 void RouteEditorController::Edited(const std::string& status) {
-    if (statusText) statusText->text = Wrapped(status, kPanelColumns + 10);
+    if (statusText) statusText->text = TwoLines(Wrapped(status, kPanelColumns + 10));
     Refresh();
 }
 
