@@ -59,6 +59,8 @@ std::string CheckEditor(const ShellOptions& options) {
     std::error_code ec;
     if (!options.edit) return options.project.empty() ? "" : "--project: only with --edit";
     if (options.project.empty()) return "--edit: needs --project DIR, the folder the editor saves into";
+    if (!options.contentDir.empty()) return "--content: not with --edit, which reads its project's content";
+    if (!options.route.empty()) return "--route: not with --edit; the editor's Space climbs the route it has open";
     if (!std::filesystem::is_directory(options.project, ec))
         return "--project: " + Quoted(options.project) + " is not a folder";
     if (!options.editRoute.empty())

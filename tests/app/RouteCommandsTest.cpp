@@ -226,6 +226,8 @@ TEST(EditorFlags, NeedAProjectFolderAndASafeRouteId) {
         {{"--project", project}, 2, "--project: only with --edit"},
         {{"--edit", "../wall", "--project", project}, 2, "--edit: route id '../wall' contains a path separator"},
         {{"--edit", "--project", dir / "missing"}, 2, "is not a folder"},
+        {{"--edit", "--project", project, "--content", project}, 2, "--content: not with --edit"},
+        {{"--edit", "--project", project, "--route", "x"}, 2, "--route: not with --edit"},
     };
     for (const Case& c : cases) {
         std::ostringstream out, err;
