@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "game/editor/RouteProject.h"
+
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -51,6 +53,20 @@ bool EndsWith(const std::string& s, std::string_view suffix) {
     return s.size() > suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+// The editor needs a project folder, and a route id that can name a file.
+std::string CheckEditor(const ShellOptions& options) {
+    std::error_code ec;
+    if (!options.edit) return options.project.empty() ? "" : "--project: only with --edit";
+    if (options.project.empty()) return "--edit: needs --project DIR, the folder the editor saves into";
+    if (!options.contentDir.empty()) return "--content: not with --edit, which reads its project's content";
+    if (!options.route.empty()) return "--route: not with --edit; the editor's Space climbs the route it has open";
+    if (!std::filesystem::is_directory(options.project, ec))
+        return "--project: " + Quoted(options.project) + " is not a folder";
+    if (!options.editRoute.empty())
+        if (std::string problem = topout::RouteIdProblem(options.editRoute); !problem.empty()) return "--edit: " + problem;
+    return "";
+}
+
 // The checks that need more than CLI11's own: our messages name the flag and the value.
 std::string CheckValues(const std::string& frames, const std::string& seconds, const std::string& seed,
                         const std::string& device, const std::string& size, ShellOptions& options) {
@@ -82,7 +98,7 @@ std::string CheckValues(const std::string& frames, const std::string& seconds, c
     std::error_code ec;
     if (!options.contentDir.empty() && !std::filesystem::is_directory(options.contentDir, ec))
         return "--content: " + Quoted(options.contentDir) + " is not a folder";
-    return "";
+    return CheckEditor(options);
 }
 
 } // namespace
@@ -120,6 +136,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::ostream&
         ->type_name("FILE.wav");
     cli.add_flag("--stats", options.stats,
                  "Print frame timings at exit: frames, update and draw microseconds (median, 99th percentile)");
+    CLI::Option* edit = cli.add_option("--edit", options.editRoute, "Open the route editor (on route ID, else a new route)")
+                            ->expected(0, 1)
+                            ->type_name("[ROUTE_ID]");
+    cli.add_option("--project", options.project, "The editor's project folder: it saves to DIR/Assets/Levels")
+        ->type_name("DIR");
+    cli.footer("Route authors: 'topout route --help' lists the route commands.");
     cli.set_version_flag("--version", std::string("topout ") + TOPOUT_VERSION);
 
     // CLI11 consumes a vector from the back.
@@ -131,6 +153,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::ostream&
         return {std::nullopt, code == 0 ? 0 : 2};
     }
     options.draw = !noDraw;
+    options.edit = edit->count() > 0;
     if (std::string problem = CheckValues(frames, seconds, seed, device, size, options); !problem.empty()) {
         err << problem << "\nRun with --help for more information.\n";
         return {std::nullopt, 2};

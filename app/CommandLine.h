@@ -27,6 +27,9 @@ struct ShellOptions {
     std::string screenshot; // written from the last frame at exit; empty: none
     bool stats = false;     // one line of frame timings to standard output at exit
     std::string recordAudio; // the mixed sound of the run, written to FILE.wav at exit; empty: none
+    bool edit = false;      // --edit: the route editor instead of the game
+    std::string editRoute;  // the route it opens; empty: a new one
+    std::string project;    // the project folder the editor saves into
 };
 
 struct CommandLine {

@@ -3,6 +3,7 @@
 #include "app/AudioRecorder.h"
 #include "app/Backend.h"
 #include "app/CommandLine.h"
+#include "app/EditorStart.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Button.h"
@@ -169,7 +170,7 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
     engine::RuntimeOptions runtimeOptions;
     runtimeOptions.dataDir = dataDir;
-    runtimeOptions.contentDir = options.contentDir;
+    runtimeOptions.contentDir = ContentDirFor(options);
     runtimeOptions.assetsDir = PackagedAssetsDir();
     runtimeOptions.seed = options.seed;
     runtimeOptions.deterministicFiles = options.headless;
@@ -223,7 +224,7 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
                       std::to_string(static_cast<int>(options.size.x)) + "x" +
                       std::to_string(static_cast<int>(options.size.y)));
     scenes::RegisterScenes(runtime);
-    runtime.LoadSceneNow(scenes::kStartScene);
+    runtime.LoadSceneNow(FirstScene(runtime, options));
     // A window repeats nothing, so its sound starts as soon as the clips are made.
     if (!options.headless)
         if (auto* bank = runtime.FindObjectOfType<topout::SoundBank>()) bank->handOverAt = -1;

@@ -6,6 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Runtime.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "bench/BigRoute.h"
 #include "scenes/Scenes.h"
 
 #include <benchmark/benchmark.h>
@@ -21,35 +22,14 @@
 
 namespace {
 
-constexpr int kColumns = 40;
-constexpr int kRows = 200;
 constexpr double kStep = 1.0 / 60;
 // The big wall stands in for a packaged route, so the catalogue and its area take it as it is.
 constexpr const char* kRoute = "right_left_right";
 
-std::string BigRouteJson() {
-    std::string holds, locks;
-    for (int i = 0; i < kColumns * kRows; ++i) {
-        const int row = i / kColumns;
-        // Large holds (code 3) at the start, the top hold (6) on the top row, a mix between.
-        int code = 1 + (i * 7 + row) % 5;
-        if (row == 0) code = 3;
-        if (row == kRows - 1) code = 6;
-        holds += (i ? "," : "") + std::to_string(code);
-        locks += std::string(i ? "," : "") + (i % 7 == 3 && row > 0 && row < kRows - 1 ? "\"1001\"" : "\"0000\"");
-    }
-    const std::string dims = "{\"x\": " + std::to_string(kColumns) + ", \"y\": " + std::to_string(kRows) + "}";
-    return std::string("{\"routeData\": {\"routeID\": \"") + kRoute +
-           "\", \"routeName\": \"Big Wall\", \"gymID\": \"topout\", \"grade\": 3, \"dimensions\": " + dims +
-           ", \"starMoves\": [400, 370, 340], \"boulderID\": 0, \"holdColor\": 4, \"canTop\": true},"
-           " \"holdsData\": {\"routeID\": \"" + kRoute + "\", \"holdArrayFlat\": [" + holds +
-           "], \"lockArrayFlat\": [" + locks + "], \"dimensions\": " + dims + "}}";
-}
-
 std::string WriteBigRoute() {
     const auto folder = std::filesystem::temp_directory_path() / "topout_big_route";
     std::filesystem::create_directories(folder / "routes");
-    std::ofstream(folder / "routes" / (std::string(kRoute) + ".json")) << BigRouteJson();
+    std::ofstream(folder / "routes" / (std::string(kRoute) + ".json")) << bench::BigRouteJson(kRoute);
     return folder.string();
 }
 

@@ -8,7 +8,8 @@ namespace engine {
 
 namespace {
 constexpr const char* kKeyNames[] = {"up",     "down",     "left", "right", "w", "a", "s", "d",   "space",
-                                     "return", "escape", "pageup", "pagedown", "1", "2", "3", "f11", "f12"};
+                                     "return", "escape", "pageup", "pagedown", "1", "2", "3", "f11", "f12",
+                                     "0",      "4",      "5",      "6",        "7", "l", "backspace"};
 static_assert(sizeof(kKeyNames) / sizeof(kKeyNames[0]) == static_cast<int>(Key::Count));
 } // namespace
 
@@ -28,6 +29,7 @@ void Input::BeginFrame() {
     std::fill(std::begin(released), std::end(released), false);
     mousePressed = mouseReleased = false;
     wheel = 0;
+    typed.clear();
     touchList.erase(std::remove_if(touchList.begin(), touchList.end(),
                                    [](const Touch& t) {
                                        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The input state the game reads each frame. Positions are screen pixels with the origin at the
@@ -13,6 +14,7 @@ namespace engine {
 
 enum class Key {
     Up, Down, Left, Right, W, A, S, D, Space, Return, Escape, PageUp, PageDown, Num1, Num2, Num3, F11, F12,
+    Num0, Num4, Num5, Num6, Num7, L, Backspace,
     Count
 };
 
@@ -45,6 +47,8 @@ public:
     void MouseButton(bool down, Vector2 position);
     // Notches the wheel turned this frame: positive away from the player (up), negative towards.
     void MouseWheel(float notches) { wheel += notches; }
+    // Text the keyboard typed (UTF-8), as the platform's text input composes it.
+    void TypeText(std::string_view text) { typed += text; }
 
     // Game side.
     bool GetKey(Key key) const { return held[static_cast<int>(key)]; }
@@ -57,6 +61,8 @@ public:
     bool GetMouseButtonUp() const { return mouseReleased; }
     Vector2 mousePosition() const { return mousePos; }
     float mouseWheel() const { return wheel; }
+    // What was typed this frame.
+    const std::string& typedText() const { return typed; }
 
     Vector2 screenSize{540, 960};
     DeviceKind deviceKind = DeviceKind::Desktop;
@@ -78,6 +84,7 @@ private:
     bool mouseHeld = false, mousePressed = false, mouseReleased = false;
     Vector2 mousePos;
     float wheel = 0;
+    std::string typed;
     int vibrationCount = 0;
 };
 

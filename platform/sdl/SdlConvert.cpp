@@ -37,6 +37,18 @@ constexpr KeyPair kKeys[] = {
     {SDLK_KP_3, engine::Key::Num3},
     {SDLK_F11, engine::Key::F11},
     {SDLK_F12, engine::Key::F12},
+    {SDLK_0, engine::Key::Num0},
+    {SDLK_KP_0, engine::Key::Num0},
+    {SDLK_4, engine::Key::Num4},
+    {SDLK_KP_4, engine::Key::Num4},
+    {SDLK_5, engine::Key::Num5},
+    {SDLK_KP_5, engine::Key::Num5},
+    {SDLK_6, engine::Key::Num6},
+    {SDLK_KP_6, engine::Key::Num6},
+    {SDLK_7, engine::Key::Num7},
+    {SDLK_KP_7, engine::Key::Num7},
+    {SDLK_l, engine::Key::L},
+    {SDLK_BACKSPACE, engine::Key::Backspace},
 };
 
 Uint8 ToByte(float channel) {

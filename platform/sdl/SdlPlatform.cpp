@@ -293,6 +293,9 @@ void SdlPlatform::State::HandleEvent(const SDL_Event& event, engine::Input& inpu
         input.SetKey(key, down);
         return;
     }
+    case SDL_TEXTINPUT:
+        input.TypeText(event.text.text);
+        return;
     case SDL_MOUSEMOTION:
         // A touch screen also sends mouse events for its first finger; the fingers already count.
         if (event.motion.which == SDL_TOUCH_MOUSEID) return;

@@ -142,14 +142,12 @@ private:
             {MoveData::kFeet, Vector3::Right(), 1, "feet right"},
             {MoveData::kFeet, Vector3::Down(), 1, "feet down"},
         };
-        if (jumps)
-            for (int size : {2, 3}) {
-                all.push_back(
-                    {MoveData::kHands, Vector3::Left(), size, size == 2 ? "jump 2 left" : "jump 3 left"});
-                all.push_back({MoveData::kHands, Vector3::Up(), size, size == 2 ? "jump 2 up" : "jump 3 up"});
-                all.push_back(
-                    {MoveData::kHands, Vector3::Right(), size, size == 2 ? "jump 2 right" : "jump 3 right"});
-            }
+        // Touch, keys and buttons only ever make two-cell jumps.
+        if (jumps) {
+            all.push_back({MoveData::kHands, Vector3::Left(), 2, "jump 2 left"});
+            all.push_back({MoveData::kHands, Vector3::Up(), 2, "jump 2 up"});
+            all.push_back({MoveData::kHands, Vector3::Right(), 2, "jump 2 right"});
+        }
         return all;
     }
 
@@ -329,14 +327,15 @@ TEST(ClimbSearch, FindsJumpsOnlyWhenAllowedAndNeverThroughAFall) {
     content.holdsData.holdArrayFlat = {0, 4, 0, 0, 7, 0, 0, 4, 0, 0, 0, 0, 0, 4, 0, 0, 6, 0};
     Referee referee(content);
     EXPECT_EQ(referee.Solve(false).moves, -1);
+    // Up one, the feet after, then two cells over the gap and a hand to the top.
     const Search jumping = referee.Solve(true);
-    EXPECT_EQ(jumping.moves, 2) << Describe(jumping);
+    EXPECT_EQ(jumping.moves, 4) << Describe(jumping);
 
-    // With a tiny hold over the gap the climber has to step up once and jump for the top.
+    // A tiny hold beyond the gap: the jump there falls, and there is no other way up.
     content.holdsData.holdArrayFlat[13] = 1;
     Referee tiny(content);
     const Search around = tiny.Solve(true);
-    EXPECT_EQ(around.moves, 3) << Describe(around);
+    EXPECT_EQ(around.moves, -1) << Describe(around);
     EXPECT_GT(around.jumpFalls, 0);
 }
 

@@ -34,6 +34,13 @@ TEST(SdlKeysTest, EveryGameKeyHasAnSdlKeyAndOthersAreIgnored) {
         {SDLK_KP_3, engine::Key::Num3},
         {SDLK_F11, engine::Key::F11},
         {SDLK_F12, engine::Key::F12},
+        {SDLK_0, engine::Key::Num0},
+        {SDLK_4, engine::Key::Num4},
+        {SDLK_KP_5, engine::Key::Num5},
+        {SDLK_6, engine::Key::Num6},
+        {SDLK_7, engine::Key::Num7},
+        {SDLK_l, engine::Key::L},
+        {SDLK_BACKSPACE, engine::Key::Backspace},
     };
     std::set<engine::Key> reached;
     for (const Case& c : cases) {
@@ -44,7 +51,7 @@ TEST(SdlKeysTest, EveryGameKeyHasAnSdlKeyAndOthersAreIgnored) {
     }
     EXPECT_EQ(reached.size(), static_cast<size_t>(engine::Key::Count));
 
-    for (SDL_Keycode other : {SDLK_q, SDLK_4, SDLK_F10, SDLK_LSHIFT, SDLK_UNKNOWN}) {
+    for (SDL_Keycode other : {SDLK_q, SDLK_8, SDLK_F10, SDLK_LSHIFT, SDLK_UNKNOWN}) {
         engine::Key key = engine::Key::Up;
         EXPECT_FALSE(KeyFromSdl(other, key)) << SDL_GetKeyName(other);
         EXPECT_EQ(key, engine::Key::Up);

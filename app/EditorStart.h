@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Runtime;
+}
+
+namespace app {
+
+struct ShellOptions;
+
+// The content folder a run reads: the editor's project content when editing, else --content.
+std::string ContentDirFor(const ShellOptions& options);
+
+// The scene a run starts with: the route editor with --edit (set up on the project and route
+// of the options), else the game's start scene.
+std::string FirstScene(engine::Runtime& runtime, const ShellOptions& options);
+
+} // namespace app

@@ -1,0 +1,57 @@
+// The route solver on a 10 x 30 route and on the generated 40 x 200 wall, with and without
+// jumps, under the tuning and hold mapping the game ships with.
+
+#include "bench/BigRoute.h"
+#include "game/climbing/ClimbingTuning.h"
+#include "game/climbing/grid/EditorData.h"
+#include "game/content/ContentJson.h"
+#include "game/content/ContentRecords.h"
+#include "game/solver/RouteSolver.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string ReadAsset(const std::string& name) {
+    std::ifstream in(std::string(TOPOUT_ASSETS_DIR) + "/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+topout::SolverRules ShippedRules(bool jumps) {
+    topout::ClimbingTuning tuning;
+    std::string error;
+    topout::ParseTuning(ReadAsset("tuning.json"), tuning, error);
+    std::vector<topout::ColorToPoint> mapping;
+    topout::ParseHoldMapping(ReadAsset("holdMapping.json"), mapping, error);
+    return topout::SolverRules::From(tuning, mapping, jumps);
+}
+
+void Solve(benchmark::State& state, int columns, int rows) {
+    topout::RouteContent route;
+    std::string error;
+    topout::ParseRouteContent(bench::BigRouteJson("bench_wall", columns, rows), route, error);
+    const topout::SolverRules rules = ShippedRules(state.range(0) != 0);
+    long long explored = 0;
+    int optimum = 0;
+    for (auto _ : state) {
+        const topout::SolveResult result = topout::SolveRoute(route, rules);
+        explored = result.explored;
+        optimum = result.optimum;
+        benchmark::DoNotOptimize(result.moves.data());
+    }
+    state.counters["optimum"] = optimum;
+    state.counters["explored"] = static_cast<double>(explored);
+}
+
+void BM_Solve10x30(benchmark::State& state) { Solve(state, 10, 30); }
+void BM_Solve40x200(benchmark::State& state) { Solve(state, 40, 200); }
+
+} // namespace
+
+BENCHMARK(BM_Solve10x30)->ArgName("jumps")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Solve40x200)->ArgName("jumps")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,138 @@
+#include "game/editor/RouteCheck.h"
+
+#include "engine/store/Resources.h"
+#include "game/climbing/ClimbingTuning.h"
+#include "game/climbing/grid/EditorData.h"
+#include "game/content/ContentJson.h"
+
+#include <algorithm>
+#include <set>
+
+namespace topout {
+
+namespace {
+
+const char* const kJumpArea = "IslandSpikes";
+constexpr size_t kStars = 3;
+
+std::string Goals(const std::vector<int>& goals) {
+    std::string text;
+    for (int g : goals) text += (text.empty() ? "" : " ") + std::to_string(g);
+    return text;
+}
+
+RouteCheckLine CheckRoute(const engine::Resources& resources, const engine::Resources& tables,
+                          const Metadata& catalogue, const RouteMetadata& entry) {
+    RouteCheckLine line{entry.routeID, false, ""};
+    const auto area = std::find_if(catalogue.areas.begin(), catalogue.areas.end(),
+                                   [&](const AreaMetadata& a) { return a.sceneID == entry.sceneID; });
+    if (area == catalogue.areas.end()) {
+        line.text = "its area '" + entry.sceneID + "' is not in the catalogue";
+        return line;
+    }
+    if (!IsSafeRouteId(entry.routeID)) {
+        line.text = "the id cannot name a route file";
+        return line;
+    }
+    const auto text = resources.LoadText("routes/" + entry.routeID);
+    if (!text) {
+        line.text = "no route file routes/" + entry.routeID + ".json";
+        return line;
+    }
+    RouteContent route;
+    std::string error;
+    if (!ParseRouteContent(*text, route, error)) {
+        line.text = "routes/" + entry.routeID + ".json: " + error;
+        return line;
+    }
+    if (route.routeData.routeID != entry.routeID) {
+        line.text = "the route file names the route '" + route.routeData.routeID + "'";
+        return line;
+    }
+    const bool jumps = AreaAllowsJumps(catalogue, entry.sceneID);
+    SolverRules rules;
+    if (!LoadSolverRules(tables, jumps, rules, error)) {
+        line.text = error;
+        return line;
+    }
+    const SolveResult result = SolveRoute(route, rules);
+    if (!result.solvable) {
+        line.text = result.Verdict() + (jumps ? " (with jumps)" : " (no jumps in " + entry.sceneID + ")");
+        return line;
+    }
+    const std::string verdict = result.Verdict() + (jumps ? " with jumps" : "");
+    if (entry.moveGoals.size() != kStars) {
+        line.text = verdict + ", but " + std::to_string(entry.moveGoals.size()) + " star goals (" +
+                    Goals(entry.moveGoals) + ") where three are needed";
+        return line;
+    }
+    const int tightest = *std::min_element(entry.moveGoals.begin(), entry.moveGoals.end());
+    if (tightest < result.optimum) {
+        line.text = verdict + ", but the star goal " + std::to_string(tightest) + " cannot be met; suggested goals " +
+                    Goals(SuggestStarGoals(result.optimum));
+        return line;
+    }
+    line.ok = true;
+    line.text = verdict + ", goals " + Goals(entry.moveGoals);
+    return line;
+}
+
+} // namespace
+
+bool LoadSolverRules(const engine::Resources& resources, bool jumps, SolverRules& rules, std::string& error) {
+    ClimbingTuning tuning;
+    if (auto text = resources.LoadText("tuning"); text && !ParseTuning(*text, tuning, error)) {
+        error = "tuning.json: " + error;
+        return false;
+    }
+    std::vector<ColorToPoint> mapping;
+    const auto text = resources.LoadText("holdMapping");
+    if (!text) {
+        error = "holdMapping.json: not found";
+        return false;
+    }
+    if (!ParseHoldMapping(*text, mapping, error)) {
+        error = "holdMapping.json: " + error;
+        return false;
+    }
+    rules = SolverRules::From(tuning, std::move(mapping), jumps);
+    return true;
+}
+
+bool AreaAllowsJumps(const Metadata& catalogue, const std::string& sceneID) {
+    auto find = [&](const std::string& id) {
+        return std::find_if(catalogue.areas.begin(), catalogue.areas.end(),
+                            [&](const AreaMetadata& a) { return a.sceneID == id; });
+    };
+    const auto jumpArea = find(kJumpArea), area = find(sceneID);
+    if (jumpArea == catalogue.areas.end() || area == catalogue.areas.end()) return false;
+    return area->sceneID == kJumpArea || area->unlockPoints >= jumpArea->unlockPoints;
+}
+
+bool CheckContentFolder(const engine::Resources& resources, const engine::Resources& tables,
+                        std::vector<RouteCheckLine>& lines, std::string& error) {
+    lines.clear();
+    const auto text = resources.LoadText("metadataFile");
+    if (!text) {
+        error = "no catalogue metadataFile.json";
+        return false;
+    }
+    Metadata catalogue;
+    if (!ParseMetadata(*text, catalogue, error)) {
+        error = "metadataFile.json: " + error;
+        return false;
+    }
+    std::set<std::string> listed;
+    for (const RouteMetadata& entry : catalogue.routes) {
+        if (!listed.insert(entry.routeID).second) {
+            lines.push_back({entry.routeID, false, "listed twice in the catalogue"});
+            continue;
+        }
+        lines.push_back(CheckRoute(resources, tables, catalogue, entry));
+    }
+    for (const std::string& file : resources.List("routes"))
+        if (!listed.count(file)) lines.push_back({file, false, "routes/" + file + ".json has no catalogue entry"});
+    return true;
+}
+
+} // namespace topout

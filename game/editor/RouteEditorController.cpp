@@ -1,0 +1,308 @@
+#include "game/editor/RouteEditorController.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/editor/EditorLaunch.h"
+#include "game/editor/EditorNode.h"
+#include "game/editor/RouteCheck.h"
+#include "game/editor/RouteEditorData.h"
+#include "game/editor/RouteGridView.h"
+#include "game/editor/RouteProject.h"
+
+#include <algorithm>
+
+namespace topout {
+
+namespace {
+
+using engine::Key;
+
+constexpr Key kCodeKeys[] = {Key::Num0, Key::Num1, Key::Num2, Key::Num3, Key::Num4, Key::Num5, Key::Num6, Key::Num7};
+const char* const kCodeNames[] = {"bare wall", "tiny", "small", "medium", "large", "save", "top", "start"};
+const char* const kSideNames[] = {"left", "top", "right", "bottom"};
+constexpr int kMaxGrade = 9;
+constexpr size_t kMaxNameBytes = 48;
+
+std::string Goals(const std::vector<int>& goals) {
+    if (goals.empty()) return "none";
+    std::string text;
+    for (int g : goals) text += (text.empty() ? "" : " ") + std::to_string(g);
+    return text;
+}
+
+// Breaks lines at blanks so none is longer than `width` characters: the panel is that wide.
+std::string Wrapped(const std::string& text, size_t width) {
+    std::string out;
+    size_t lineStart = 0, lastBlank = std::string::npos;
+    for (size_t i = 0; i < text.size(); ++i) {
+        out += text[i];
+        if (text[i] == '\n') {
+            lineStart = out.size();
+            lastBlank = std::string::npos;
+        } else if (text[i] == ' ') {
+            lastBlank = out.size() - 1;
+        }
+        if (out.size() - lineStart > width && lastBlank != std::string::npos) {
+            out[lastBlank] = '\n';
+            lineStart = lastBlank + 1;
+            lastBlank = std::string::npos;
+        }
+    }
+    return out;
+}
+
+constexpr size_t kPanelColumns = 46;
+
+// The status has room for two lines; a longer one ends in "...".
+std::string TwoLines(const std::string& text) {
+    const size_t first = text.find('\n');
+    const size_t second = first == std::string::npos ? std::string::npos : text.find('\n', first + 1);
+    return second == std::string::npos ? text : text.substr(0, second) + "...";
+}
+
+} // namespace
+
+void RouteEditorController::Start() {
+    if (node && !node->routeToImport.empty()) {
+        if (!node->ImportRoute())
+            Edited("could not read the route, a new one is open: " + node->problem);
+        else if (!node->fixes.empty())
+            Edited("import fixed: " + node->fixes.front() +
+                   (node->fixes.size() > 1 ? " (and " + std::to_string(node->fixes.size() - 1) + " more)" : ""));
+    }
+    Refresh();
+}
+
+bool RouteEditorController::JumpsAllowed() const {
+    return editorData && AreaAllowsJumps(catalogue, editorData->sceneID);
+}
+
+void RouteEditorController::Select(int x, int y) {
+    if (!editorData) return;
+    editorData->PickHold(x, y);
+    Refresh(false);
+}
+
+void RouteEditorController::MoveSelection(int dx, int dy) {
+    if (!editorData) return;
+    const int x = std::clamp(static_cast<int>(editorData->selectedHold.x) + dx, 0, editorData->Width() - 1);
+    const int y = std::clamp(static_cast<int>(editorData->selectedHold.y) + dy, 0, editorData->Height() - 1);
+    Select(x, y);
+}
+
+void RouteEditorController::SetCode(int code) {
+    if (!editorData) return;
+    editorData->selectedHoldType = code;
+    editorData->UpdateHold();
+    const engine::Vector2 at = editorData->selectedHold;
+    Edited("(" + std::to_string(static_cast<int>(at.x)) + ", " + std::to_string(static_cast<int>(at.y)) + ") is " +
+           (code >= 0 && code < 8 ? kCodeNames[code] : "code " + std::to_string(code)));
+}
+
+void RouteEditorController::ToggleLock(int side) {
+    if (!editorData || side < 0 || side > 3) return;
+    std::string lock = editorData->selectedLockType;
+    lock.resize(4, '0');
+    for (char& c : lock)
+        if (c != '1') c = '0';
+    const bool locking = lock[static_cast<size_t>(side)] != '1';
+    lock[static_cast<size_t>(side)] = locking ? '1' : '0';
+    editorData->selectedLockType = lock;
+    editorData->UpdateHold();
+    Edited(std::string(locking ? "locked the " : "unlocked the ") + kSideNames[side] + " side (" + lock + ")");
+}
+
+void RouteEditorController::Resize(int dw, int dh) {
+    if (!editorData) return;
+    const int w = editorData->Width() + dw, h = editorData->Height() + dh;
+    if (!editorData->Resize(w, h)) {
+        Edited("the grid stays " + std::to_string(editorData->Width()) + " x " + std::to_string(editorData->Height()));
+        return;
+    }
+    Edited("the grid is " + std::to_string(w) + " x " + std::to_string(h));
+}
+
+void RouteEditorController::CycleArea() {
+    if (!editorData || catalogue.areas.empty()) return;
+    auto it = std::find_if(catalogue.areas.begin(), catalogue.areas.end(),
+                           [&](const AreaMetadata& a) { return a.sceneID == editorData->sceneID; });
+    it = it == catalogue.areas.end() || std::next(it) == catalogue.areas.end() ? catalogue.areas.begin() : std::next(it);
+    editorData->sceneID = it->sceneID;
+    Edited("area " + it->displayName + (JumpsAllowed() ? " (jumps open)" : " (no jumps)"));
+}
+
+void RouteEditorController::ChangeGrade(int delta) {
+    if (!editorData) return;
+    int& grade = editorData->currentRouteData->grade;
+    grade = std::clamp(grade + delta, 1, kMaxGrade);
+    Edited("grade " + std::to_string(grade));
+}
+
+void RouteEditorController::CycleColour() {
+    if (!editorData) return;
+    int& colour = editorData->currentRouteData->holdColor;
+    colour = (std::max(0, colour) + 1) % std::max(1, holdColors);
+    Edited("hold colour " + std::to_string(colour));
+}
+
+void RouteEditorController::ToggleTopOut() {
+    if (!editorData) return;
+    editorData->canTop = !editorData->canTop;
+    Edited(editorData->canTop ? "finishes with the top-out" : "finishes with the other finish");
+}
+
+void RouteEditorController::ToggleNaming() {
+    if (!editorData) return;
+    isNaming = !isNaming;
+    Edited(isNaming ? "type the route's name; Return ends" : "named \"" + editorData->currentRouteData->routeName + "\"");
+}
+
+void RouteEditorController::TypeName(const engine::Input& input) {
+    std::string& name = editorData->currentRouteData->routeName;
+    const size_t before = name.size();
+    for (char c : input.typedText())
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f && name.size() < kMaxNameBytes) name += c;
+    if (input.GetKeyDown(Key::Backspace))
+        // One character back: the UTF-8 continuation bytes with it.
+        while (!name.empty()) {
+            const unsigned char last = static_cast<unsigned char>(name.back());
+            name.pop_back();
+            if ((last & 0xC0) != 0x80) break;
+        }
+    if (input.GetKeyDown(Key::Return) || input.GetKeyDown(Key::Escape)) {
+        ToggleNaming();
+        return;
+    }
+    if (name.size() != before || input.GetKeyDown(Key::Backspace)) Refresh(false);
+}
+
+void RouteEditorController::UseSuggestedGoals() {
+    if (!editorData || suggestedGoals.empty()) return;
+    editorData->moveGoals = suggestedGoals;
+    Edited("star goals " + Goals(suggestedGoals));
+}
+
+void RouteEditorController::ChangeGoals(int delta) {
+    if (!editorData) return;
+    if (editorData->moveGoals.size() != 3) editorData->moveGoals = suggestedGoals.empty() ? std::vector<int>{3, 2, 1} : suggestedGoals;
+    for (int& g : editorData->moveGoals) g = std::max(1, g + delta);
+    Edited("star goals " + Goals(editorData->moveGoals));
+}
+
+bool RouteEditorController::Save() {
+    if (!node || !editorData) return false;
+    // A route saved without star goals takes the suggested ones, so it can be played at once.
+    const bool tookGoals = editorData->moveGoals.size() != 3 && !suggestedGoals.empty();
+    if (tookGoals) editorData->moveGoals = suggestedGoals;
+    if (!node->SaveHolds()) {
+        Edited("not saved: " + node->problem);
+        return false;
+    }
+    Edited("saved " + ProjectRoutePath(node->projectDir, editorData->routeID) +
+           (tookGoals ? " with the suggested star goals" : ""));
+    return true;
+}
+
+void RouteEditorController::PlayTest() {
+    if (!launch || !launch->playTest) {
+        Edited("play-testing is not available in this run");
+        return;
+    }
+    if (!Save()) return;
+    const std::string id = editorData->routeID;
+    Edited(launch->playTest(id) ? "back from climbing " + id : "could not start the game to climb " + id);
+}
+
+void RouteEditorController::Edited(const std::string& status) {
+    if (statusText) statusText->text = TwoLines(Wrapped(status, kPanelColumns + 10));
+    Refresh();
+}
+
+std::string RouteEditorController::RouteSummary() const {
+    const RouteRuntime& r = *editorData->currentRouteData;
+    std::string area = editorData->sceneID;
+    for (const AreaMetadata& a : catalogue.areas)
+        if (a.sceneID == area) area = a.displayName;
+    const int code = editorData->selectedHoldType;
+    const std::string name = isNaming ? r.routeName + "_" : r.routeName.empty() ? editorData->routeID : r.routeName;
+    return editorData->routeID + "  \"" + name + "\"\n" +
+           std::to_string(editorData->Width()) + " x " + std::to_string(editorData->Height()) + "   " + area +
+           "   grade " + std::to_string(r.grade) + "   colour " + std::to_string(r.holdColor) + "   " +
+           (editorData->canTop ? "top-out" : "other finish") + "\nstar goals " + Goals(editorData->moveGoals) +
+           "\npicked (" + std::to_string(static_cast<int>(editorData->selectedHold.x)) + ", " +
+           std::to_string(static_cast<int>(editorData->selectedHold.y)) + "): " +
+           (code >= 0 && code < 8 ? kCodeNames[code] : "code " + std::to_string(code)) + ", lock " +
+           editorData->selectedLockType;
+}
+
+void RouteEditorController::Refresh(bool edited) {
+    if (!editorData) return;
+    SolverRules now = rules;
+    now.jumps = JumpsAllowed();
+    if (edited) {
+        if (node) node->ShowGrid();
+        verdict = SolveRoute(editorData->currentRoute, now);
+        suggestedGoals = verdict.solvable ? SuggestStarGoals(verdict.optimum) : std::vector<int>{};
+    }
+    if (view) {
+        view->selected = editorData->selectedHold;
+        view->handsPath = verdict.hands;
+        view->feetPath = verdict.feet;
+    }
+    if (routeText) routeText->text = RouteSummary();
+    if (verdictText) {
+        std::string text = verdict.solvable ? "Climbable: " + verdict.Verdict() + (now.jumps ? " with jumps" : "")
+                                            : "Not climbable: " + verdict.reason;
+        if (verdict.solvable) {
+            text += "\nsuggested star goals " + Goals(suggestedGoals);
+            const auto& goals = editorData->moveGoals;
+            if (goals.size() == 3 && *std::min_element(goals.begin(), goals.end()) < verdict.optimum)
+                text += "\nthe star goal " + std::to_string(*std::min_element(goals.begin(), goals.end())) +
+                        " cannot be met";
+        }
+        verdictText->text = Wrapped(text, kPanelColumns);
+        verdictText->color = verdict.solvable ? climbableColor : unclimbableColor;
+    }
+}
+
+void RouteEditorController::Update() {
+    const engine::Input& input = gameObject().runtime().input;
+    if (isNaming && editorData) {
+        TypeName(input);
+        return;
+    }
+    const bool locking = input.GetKey(Key::L);
+    const struct {
+        Key key;
+        int dx, dy, side;
+    } arrows[] = {{Key::Left, -1, 0, 0}, {Key::Up, 0, 1, 1}, {Key::Right, 1, 0, 2}, {Key::Down, 0, -1, 3}};
+    for (const auto& a : arrows)
+        if (input.GetKeyDown(a.key)) locking ? ToggleLock(a.side) : MoveSelection(a.dx, a.dy);
+    for (int code = 0; code < 8; ++code)
+        if (input.GetKeyDown(kCodeKeys[code])) SetCode(code);
+    if (input.GetKeyDown(Key::Return)) Save();
+    if (input.GetKeyDown(Key::Space)) PlayTest();
+    if (input.GetMouseButtonDown()) Click();
+}
+
+void RouteEditorController::Click() {
+    if (!view || !editorData) return;
+    const engine::Input& input = gameObject().runtime().input;
+    const auto* rect = view->gameObject().GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    const engine::Vector2 mouse = input.mousePosition();
+    const engine::Vector2 point{mouse.x, input.screenSize.y - mouse.y};
+    int x = 0, y = 0, side = -1;
+    if (!view->CellAt(rect->ScreenRect(input.screenSize), point, x, y, side)) return;
+    const bool picked = x == static_cast<int>(editorData->selectedHold.x) && y == static_cast<int>(editorData->selectedHold.y);
+    if (picked && side >= 0) {
+        ToggleLock(side);
+        return;
+    }
+    Select(x, y);
+}
+
+} // namespace topout

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/content/ContentRecords.h"
+
+#include <string>
+#include <vector>
+
+// Where an author's routes live, and the checks a route passes before it is written there.
+// A project folder keeps its content under "Assets/Levels/": the catalogue "metadataFile.json"
+// and one route file per route in "routes/", the same layout the game reads with --content.
+
+namespace topout {
+
+// "Assets/Levels", the content folder of a project.
+std::string ProjectContentDir(const std::string& projectDir);
+// "Assets/Levels/routes/<routeID>.json" below the project folder.
+std::string ProjectRoutePath(const std::string& projectDir, const std::string& routeID);
+std::string ProjectCataloguePath(const std::string& projectDir);
+
+// Empty when `id` may name a route file; otherwise why not. Ids are 1 to 64 of the characters
+// A-Z, a-z, 0-9, '_' and '-'.
+std::string RouteIdProblem(const std::string& id);
+
+// Grids an author may make: 1 to 100 columns, 1 to 1000 rows.
+bool IsAuthorGridSize(int width, int height);
+inline constexpr int kMaxAuthorColumns = 100;
+inline constexpr int kMaxAuthorRows = 1000;
+
+// Makes a route file consistent with itself, and says what it changed: whole positive
+// dimensions shared by both records, the hold array and the lock array of width x height
+// entries, lock strings of four 0/1 sides, the hold grid's id the route's. Problems it cannot
+// fix (no start or no top hold) are listed too, after "still: ".
+std::vector<std::string> RepairRoute(RouteContent& route);
+
+// Reads a route file from disk. False with `error` ("<path>: <what>") when it cannot.
+bool ReadRouteFile(const std::string& path, RouteContent& route, std::string& error);
+// Writes it atomically.
+bool WriteRouteFile(const std::string& path, const RouteContent& route, std::string& error);
+
+// Adds or updates the catalogue entry of `entry.routeID` in the project's catalogue. A project
+// without a catalogue starts from `areas` and no routes.
+bool UpdateProjectCatalogue(const std::string& projectDir, const RouteMetadata& entry,
+                            const std::vector<AreaMetadata>& areas, std::string& error);
+// The project's catalogue; an empty one (and true) when there is none yet.
+bool ReadProjectCatalogue(const std::string& projectDir, Metadata& catalogue, std::string& error);
+
+} // namespace topout

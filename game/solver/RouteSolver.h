@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/core/Vector.h"
+#include "game/climbing/grid/EditorData.h"
+
+#include <string>
+#include <vector>
+
+namespace topout {
+
+struct ClimbingTuning;
+struct RouteContent;
+
+// What a climber may do on a route: the stances, the hold timers at a steady pace, and whether
+// jumps are open. Jumps are the two-cell ones the player's touch, keys and buttons make.
+struct SolverRules {
+    // Allowed stances, feet cell minus hands cell; the rest stance (0, -1) must be among them.
+    std::vector<engine::Vector2> stances;
+    // The hold mapping table: what each hold code is (climbable, timed).
+    std::vector<ColorToPoint> holdMapping;
+    // Seconds of hold time per unit of difficulty.
+    float difficultyConstant = 10;
+    // The pace of the climb: every move takes this long, and a timed hold only lasts the moves
+    // that fit into its time.
+    float secondsPerMove = 1;
+    bool jumps = false;
+
+    static constexpr float kDefaultPace = 1;
+
+    static SolverRules From(const ClimbingTuning& tuning, std::vector<ColorToPoint> mapping, bool jumps);
+};
+
+// One move of a climb.
+struct SolverMove {
+    int bodyPart = 0; // 0 hands, 1 feet
+    engine::Vector3 direction;
+    bool jump = false;
+
+    // "hands up", "feet left", "jump 2 up".
+    std::string Text() const;
+};
+
+struct SolveResult {
+    bool solvable = false;
+    // Fewest moves from the start to a top hold.
+    int optimum = 0;
+    std::vector<SolverMove> moves;
+    // Hands and feet cells before the first move and after every move.
+    std::vector<engine::Vector2> hands, feet;
+    // Why no top can be reached.
+    std::string reason;
+    // States the search looked at.
+    long long explored = 0;
+
+    // "optimum N" or "unsolvable: REASON".
+    std::string Verdict() const;
+};
+
+// The fewest moves from a route's start hold to one of its top holds, searched breadth first
+// over the positions the move controller accepts. Moves that end in a fall (a jump onto a tiny
+// hold, a timed hold held too long) are not part of any climb it finds. A hold the hands come
+// back to counts as fresh: the refill of a hold left earlier is not tracked.
+SolveResult SolveRoute(const RouteContent& route, const SolverRules& rules);
+
+// Star goals for an optimum: the tightest is the optimum itself, the other two looser steps.
+std::vector<int> SuggestStarGoals(int optimum);
+
+} // namespace topout

@@ -1,0 +1,243 @@
+#include "app/CommandLine.h"
+#include "app/RouteCommands.h"
+
+#include "game/content/ContentJson.h"
+#include "game/content/ContentRecords.h"
+#include "tests/engine/store/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using store_test::ReadRaw;
+using store_test::TempDir;
+using store_test::WriteRaw;
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome Route(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int status = app::RunRouteCommand(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+class RouteCommands : public ::testing::Test {
+protected:
+    TempDir dir;
+    std::string project = dir.path().string();
+
+    std::string RouteFile(const std::string& id) const { return project + "/Assets/Levels/routes/" + id + ".json"; }
+    topout::RouteContent Parsed(const std::string& id) const {
+        topout::RouteContent route;
+        std::string error;
+        EXPECT_TRUE(topout::ParseRouteContent(ReadRaw(RouteFile(id)), route, error)) << error;
+        return route;
+    }
+    Outcome Set(const std::string& cell, const std::string& code, const std::string& lock = "") {
+        std::vector<std::string> args = {"set", "ladder", "--project", project, "--cell", cell, "--code", code};
+        if (!lock.empty()) args.insert(args.end(), {"--lock", lock});
+        return Route(args);
+    }
+};
+
+TEST_F(RouteCommands, ABlankRouteIsMadeThenBuiltCellByCellAndSolved) {
+    Outcome made = Route({"new", "ladder", "--size", "3x4", "--project", project});
+    ASSERT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(made.out, "wrote ladder to " + RouteFile("ladder") + "\n");
+    const topout::RouteContent blank = Parsed("ladder");
+    EXPECT_EQ(blank.routeData.routeID, "ladder");
+    EXPECT_EQ(blank.holdsData.holdArrayFlat, std::vector<int>(12, 0));
+    EXPECT_EQ(blank.holdsData.lockArrayFlat, std::vector<std::string>(12, "0000"));
+    // The catalogue beside it lists the route in its area, among the packaged areas.
+    topout::Metadata catalogue;
+    std::string error;
+    ASSERT_TRUE(topout::ParseMetadata(ReadRaw(project + "/Assets/Levels/metadataFile.json"), catalogue, error));
+    ASSERT_EQ(catalogue.routes.size(), 1u);
+    EXPECT_EQ(catalogue.routes[0].sceneID, "Alpine");
+    EXPECT_EQ(catalogue.areas.size(), 3u);
+
+    EXPECT_EQ(Route({"new", "ladder", "--size", "3x4", "--project", project}).status, 2) << "never overwritten";
+
+    for (auto [cell, code] : {std::pair{"1,0", "7"}, {"1,1", "4"}, {"1,2", "5"}})
+        ASSERT_EQ(Set(cell, code).status, 0);
+    const Outcome top = Set("1,3", "6", "0000");
+    ASSERT_EQ(top.status, 0) << top.err;
+    EXPECT_NE(top.out.find("(1, 3) is code 6, lock 0000; optimum 5"), std::string::npos) << top.out;
+    // A lock from below on the top hold closes the only way up.
+    const Outcome locked = Set("1,3", "6", "0001");
+    EXPECT_NE(locked.out.find("unsolvable: no top hold can be reached"), std::string::npos) << locked.out;
+    EXPECT_EQ(Parsed("ladder").holdsData.lockArrayFlat[10], "0001");
+
+    const Outcome solved = Route({"solve", RouteFile("ladder")});
+    EXPECT_EQ(solved.status, 1);
+    EXPECT_EQ(solved.out.substr(0, 12), "unsolvable: ");
+    Set("1,3", "6", "0000");
+    const Outcome again = Route({"solve", RouteFile("ladder")});
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.out, "optimum 5\nhands up\nfeet up\nhands up\nfeet up\nhands up\n");
+    EXPECT_EQ(Route({"solve", RouteFile("ladder"), "--jumps"}).out, "optimum 2\njump 2 up\nhands up\n");
+
+    // The route's own values: the catalogue entry follows, and jumps open in Island Spikes.
+    const Outcome named = Route({"set", "ladder", "--project", project, "--name", "The Ladder", "--grade", "3",
+                                 "--goals", "9,7,2", "--area", "IslandSpikes", "--colour", "2"});
+    ASSERT_EQ(named.status, 0) << named.err;
+    EXPECT_NE(named.out.find("optimum 2 (with jumps)"), std::string::npos) << named.out;
+    ASSERT_TRUE(topout::ParseMetadata(ReadRaw(project + "/Assets/Levels/metadataFile.json"), catalogue, error));
+    ASSERT_EQ(catalogue.routes.size(), 1u);
+    EXPECT_EQ(catalogue.routes[0].displayName, "The Ladder");
+    EXPECT_EQ(catalogue.routes[0].grade, 3);
+    EXPECT_EQ(catalogue.routes[0].sceneID, "IslandSpikes");
+    EXPECT_EQ(catalogue.routes[0].moveGoals, (std::vector<int>{9, 7, 2}));
+    EXPECT_EQ(Parsed("ladder").routeData.holdColor, 2);
+    EXPECT_EQ(Route({"check", project + "/Assets/Levels"}).status, 0);
+}
+
+TEST_F(RouteCommands, ExportAndImportGiveTheSameRouteBack) {
+    ASSERT_EQ(Route({"new", "ladder", "--size", "3x4", "--project", project}).status, 0);
+    Set("1,0", "7");
+    Set("2,2", "3", "1010");
+    const Outcome printed = Route({"export", "ladder", "--project", project});
+    ASSERT_EQ(printed.status, 0);
+    EXPECT_EQ(printed.out, ReadRaw(RouteFile("ladder")));
+
+    const std::string copy = dir / "elsewhere/ladder.json";
+    ASSERT_EQ(Route({"export", "ladder", "--project", project, "--to", copy}).status, 0);
+    TempDir other;
+    const Outcome imported = Route({"import", copy, "--project", other.path().string()});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.out.find("fixed: dimensions"), std::string::npos) << "nothing to repair:\n" << imported.out;
+    EXPECT_EQ(ReadRaw(other / "Assets/Levels/routes/ladder.json"), ReadRaw(RouteFile("ladder")));
+}
+
+TEST_F(RouteCommands, ImportRepairsWhatItCanAndSaysSo) {
+    const std::string broken = dir / "broken.json";
+    WriteRaw(broken, R"({"routeData": {"routeID": "odd", "dimensions": {"x": 2, "y": 2}},
+                         "holdsData": {"routeID": "other", "holdArrayFlat": [7, 0, 6],
+                                       "lockArrayFlat": ["1", "0000", "x1z9", "0000", "0000"],
+                                       "dimensions": {"x": 3, "y": 1}}})");
+    const Outcome run = Route({"import", broken, "--project", project});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* fix : {"fixed: the hold grid's dimensions made the route's",
+                            "fixed: hold array of 3 entries made 4 (bare wall added)",
+                            "fixed: lock array of 5 entries made 4", "fixed: the hold grid's id 'other' made 'odd'"})
+        EXPECT_NE(run.out.find(fix), std::string::npos) << fix << " in\n" << run.out;
+    const topout::RouteContent fixed = Parsed("odd");
+    EXPECT_EQ(fixed.holdsData.holdArrayFlat, (std::vector<int>{7, 0, 6, 0}));
+    EXPECT_EQ(fixed.holdsData.lockArrayFlat, (std::vector<std::string>{"1000", "0000", "0100", "0000"}));
+}
+
+TEST_F(RouteCommands, RefusesHostileIdsBrokenFilesAndBadArguments) {
+    for (const std::string& id : std::vector<std::string>{"../escape", "a/b", "a\\b", "", "..", "dot.name", "sp ace", std::string(65, 'a')}) {
+        const Outcome run = Route({"new", id, "--size", "3x4", "--project", project});
+        EXPECT_EQ(run.status, 2) << id;
+        EXPECT_NE(run.err.find("route id"), std::string::npos) << id << ": " << run.err;
+        EXPECT_EQ(Route({"export", id, "--project", project}).status, 2) << id;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "escape.json"));
+
+    const std::string garbage = dir / "garbage.json";
+    WriteRaw(garbage, "{\"routeData\": ");
+    const std::string noId = dir / "no_id.json";
+    WriteRaw(noId, R"({"routeData": {"routeID": "../up", "dimensions": {"x": 1, "y": 1}}})");
+    ASSERT_EQ(Route({"new", "ladder", "--size", "3x4", "--project", project}).status, 0);
+    const std::vector<std::vector<std::string>> bad = {
+        {},
+        {"fly"},
+        {"new", "x", "--project", project},
+        {"new", "x", "--size", "0x4", "--project", project},
+        {"new", "x", "--size", "3x4", "--project", dir / "missing"},
+        {"new", "x", "--size", "3x4", "--project", project, "--area", "Moon"},
+        {"set", "ladder", "--project", project, "--cell", "3,0", "--code", "4"},
+        {"set", "ladder", "--project", project, "--cell", "1;0", "--code", "4"},
+        {"set", "ladder", "--project", project, "--cell", "1,0", "--code", "-1"},
+        {"set", "ladder", "--project", project, "--cell", "1,0", "--code", "4", "--lock", "10"},
+        {"set", "nothing", "--project", project, "--cell", "1,0", "--code", "4"},
+        {"set", "ladder", "--project", project},
+        {"set", "ladder", "--project", project, "--cell", "1,0"},
+        {"set", "ladder", "--project", project, "--goals", "3,2"},
+        {"set", "ladder", "--project", project, "--grade", "0"},
+        {"import", garbage, "--project", project},
+        {"import", noId, "--project", project},
+        {"import", dir / "missing.json", "--project", project},
+        {"solve", garbage},
+        {"solve", RouteFile("ladder"), "--pace", "0"},
+        {"check", dir / "missing"},
+        {"check", project},
+    };
+    for (const auto& args : bad) {
+        const Outcome run = Route(args);
+        std::string line;
+        for (const auto& a : args) line += a + " ";
+        EXPECT_EQ(run.status, 2) << line;
+        EXPECT_FALSE(run.err.empty()) << line;
+    }
+}
+
+TEST_F(RouteCommands, CheckNamesEveryFailingRoute) {
+    const std::string content = dir / "content";
+    WriteRaw(content + "/metadataFile.json", R"({"areas": [{"sceneID": "Alpine", "displayName": "Alpine"}],
+        "routes": [{"routeID": "good", "sceneID": "Alpine", "moveGoals": [3, 2, 1]},
+                   {"routeID": "greedy", "sceneID": "Alpine", "moveGoals": [1, 1, 0]},
+                   {"routeID": "missing", "sceneID": "Alpine", "moveGoals": [3, 2, 1]},
+                   {"routeID": "lost", "sceneID": "Nowhere", "moveGoals": [3, 2, 1]}]})");
+    auto route = [](const std::string& id) {
+        return R"({"routeData": {"routeID": ")" + id + R"(", "dimensions": {"x": 1, "y": 3}},
+                  "holdsData": {"routeID": ")" + id + R"(", "holdArrayFlat": [0, 7, 6], "dimensions": {"x": 1, "y": 3}}})";
+    };
+    WriteRaw(content + "/routes/good.json", route("good"));
+    WriteRaw(content + "/routes/greedy.json", route("greedy"));
+    WriteRaw(content + "/routes/stray.json", route("stray"));
+    const Outcome run = Route({"check", content});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("ok    good: optimum 1, goals 3 2 1"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("FAIL  greedy: optimum 1, but the star goal 0 cannot be met"), std::string::npos);
+    EXPECT_NE(run.out.find("FAIL  missing: no route file routes/missing.json"), std::string::npos);
+    EXPECT_NE(run.out.find("FAIL  lost: its area 'Nowhere' is not in the catalogue"), std::string::npos);
+    EXPECT_NE(run.out.find("FAIL  stray: routes/stray.json has no catalogue entry"), std::string::npos);
+    EXPECT_NE(run.out.find("failing routes: greedy, missing, lost, stray\n"), std::string::npos) << run.out;
+}
+
+TEST(PackagedRoutes, AllPassTheCheck) {
+    const Outcome run = Route({"check", TOPOUT_ASSETS_DIR});
+    EXPECT_EQ(run.status, 0) << run.out;
+}
+
+} // namespace
+
+namespace {
+
+TEST(EditorFlags, NeedAProjectFolderAndASafeRouteId) {
+    TempDir dir;
+    const std::string project = dir.path().string();
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--edit", "--project", project}, 0, ""},
+        {{"--edit", "wall_2", "--project", project}, 0, ""},
+        {{"--edit"}, 2, "--edit: needs --project DIR"},
+        {{"--project", project}, 2, "--project: only with --edit"},
+        {{"--edit", "../wall", "--project", project}, 2, "--edit: route id '../wall' contains a path separator"},
+        {{"--edit", "--project", dir / "missing"}, 2, "is not a folder"},
+        {{"--edit", "--project", project, "--content", project}, 2, "--content: not with --edit"},
+        {{"--edit", "--project", project, "--route", "x"}, 2, "--route: not with --edit"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out, err;
+        const app::CommandLine parsed = app::ParseCommandLine(c.args, out, err);
+        EXPECT_EQ(parsed.options ? 0 : parsed.exitCode, c.status) << c.message;
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+        if (parsed.options) {
+            EXPECT_TRUE(parsed.options->edit);
+        }
+    }
+}
+
+} // namespace
