@@ -5,6 +5,7 @@
 #include "tests/scenario/ScenarioKit.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sstream>
 #include <string>
@@ -113,6 +114,51 @@ TEST_F(ChoiceScenario, ARelaunchAfterTheFirstRouteGoesOnWithTheNextOne) {
     const RunLog run = Play("player", second);
     EXPECT_EQ(RoutesStarted(run.log), std::vector<std::string>{"count_your_steps"});
     EXPECT_EQ(run.save, SaveFileText({{"right_left_right", 3, 1, 16, true, true}}));
+}
+
+// A whole evening by name only: from the title to an area and a route, the climb with the keys,
+// the success page telling the result, the next route, a pause that turns the sound off, and
+// back to the route page.
+TEST_F(ChoiceScenario, EveryPageIsReachedByPressingItsControlsByName) {
+    WriteFile(SavePath("player"), SaveFileText(kFiveStars));
+    const fs::path dir = folder / "player";
+    Timeline input;
+    input.Press(1, "playButton");
+    input.Press(2.2, "Area_Alpine");
+    input.Press(3.3, "Route_right_left_right");
+    const double topped = input.Taps(8, kRightLeftRight);
+    input.Dump(topped + 4.5, (dir / "success.json").string());
+    input.Press(topped + 5, "SUCCESS_MENU/nextBtn");
+    const double next = topped + 12;
+    input.Press(next + 0.5, "pauseBtn");
+    input.Press(next + 1.6, "PauseMenu/soundToggle");
+    input.Press(next + 2, "unpauseBtn");
+    input.Press(next + 3, "pauseBtn");
+    input.Press(next + 4, "PauseMenu/backBtn");
+    input.Dump(next + 5.5, (dir / "back.json").string());
+    input.Quit(next + 6);
+    const RunLog run = Play("player", input);
+
+    EXPECT_EQ(RoutesStarted(run.log), (std::vector<std::string>{"right_left_right", "count_your_steps"}));
+    for (const std::string& line : run.log) EXPECT_EQ(line.find("press: "), std::string::npos) << line;
+
+    auto shown = [](const nlohmann::json& dump, const std::string& path) -> std::string {
+        for (const auto& control : dump["controls"])
+            if (control["path"] == path) return control.value("text", "");
+        return "(missing)";
+    };
+    const auto success = nlohmann::json::parse(ReadFile(dir / "success.json"));
+    EXPECT_EQ(shown(success, "UI/SUCCESS_MENU/ResultCard/movesTextMesh"), "16");
+    EXPECT_EQ(shown(success, "UI/SUCCESS_MENU/ResultCard/highscoreTextMesh"), "16");
+
+    // Back on the route page, usable, with the sound switched off in the settings store.
+    const auto back = nlohmann::json::parse(ReadFile(dir / "back.json"));
+    bool routePageUsable = false;
+    for (const auto& control : back["controls"])
+        routePageUsable |= control["path"] == "UI/ROUTE_MENU/backBtn" && control["usable"] == true;
+    EXPECT_TRUE(routePageUsable);
+    const auto settings = nlohmann::json::parse(ReadFile(DataDir("player") / "settings.json"));
+    EXPECT_EQ(settings["strings"]["Sound"], "False");
 }
 
 } // namespace
