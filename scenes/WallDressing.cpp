@@ -117,7 +117,9 @@ engine::GameObject* MakeHoldObject(engine::Runtime& rt, int holdCode, ColorHolde
     paint.colorHolder = colors;
     auto& locks = hold.AddComponent<LockSwitcher>();
     const int set = cue::LockSetOf(holdCode);
-    locks.makeMarker = [&rt, &hold, set](int side) {
+    // Small enough a capture for the function to hold it in place: a route has thousands.
+    locks.makeMarker = [&hold, set](int side) {
+        engine::Runtime& rt = hold.runtime();
         engine::Runtime::Batch markerBatch(rt);
         engine::GameObject& marker = rt.CreateObject(kSideNames[side]);
         marker.SetParent(&hold);

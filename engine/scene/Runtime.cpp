@@ -109,28 +109,51 @@ void Runtime::PresentFrame() {
     platform->PlayAudio(mixBlock.data(), frames);
 }
 
-void Runtime::Phase::Insert(const Entry& entry) {
-    const auto at = std::upper_bound(entries.begin(), entries.end(), entry, [](const Entry& a, const Entry& b) {
-        return a.order != b.order ? a.order < b.order : a.serial < b.serial;
-    });
-    entries.insert(at, entry);
+void Runtime::Phase::Join(Component& c) {
+    const std::type_info* type = &typeid(c);
+    if (c.*listed || idleTypes.count(type)) return;
+    c.*listed = true;
+    arrivals.push_back({&c, RankOf(c.UpdateOrder(), c.serial), type});
 }
 
-void Runtime::Phase::Join(Component& c) {
-    if (c.*listed || idleTypes.count(typeid(c))) return;
-    c.*listed = true;
-    const Entry entry{&c, c.UpdateOrder(), c.serial};
-    if (running) joining.push_back(entry);
-    else Insert(entry);
+// The order in the high bits, the creation serial in the low ones: one comparison sorts by both.
+uint64_t Runtime::Phase::RankOf(int order, uint64_t serial) {
+    constexpr int64_t kBias = int64_t{1} << 15;
+    const int64_t biased = std::clamp<int64_t>(int64_t{order} + kBias, 0, 2 * kBias - 1);
+    return static_cast<uint64_t>(biased) << 48 | (serial & ((uint64_t{1} << 48) - 1));
+}
+
+// Arrivals are sorted among themselves and merged in once, when the phase next runs: a scene
+// build enables thousands of components, and placing each on its own would move the list as
+// many times.
+void Runtime::Phase::Admit() {
+    if (arrivals.empty()) return;
+    const auto before = [](const Entry& a, const Entry& b) { return a.rank < b.rank; };
+    size_t kept = 0;
+    for (const Entry& entry : arrivals)
+        if (!idleTypes.count(entry.type)) arrivals[kept++] = entry;
+    arrivals.resize(kept);
+    // Mostly in creation order already, and of a few orders: a merge sort takes such runs whole.
+    if (!std::is_sorted(arrivals.begin(), arrivals.end(), before))
+        std::stable_sort(arrivals.begin(), arrivals.end(), before);
+    const size_t middle = entries.size();
+    entries.insert(entries.end(), arrivals.begin(), arrivals.end());
+    arrivals.clear();
+    std::inplace_merge(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(middle), entries.end(),
+                       before);
 }
 
 void Runtime::Phase::Run(void (Component::*hook)()) {
-    running = true;
-    // Entries are only packed down here, never added: newcomers wait in `joining`.
+    Admit();
+    // Entries are only packed down here, never added: components enabled meanwhile arrive.
     size_t kept = 0;
     for (size_t i = 0; i < entries.size(); ++i) {
         const Entry entry = entries[i];
         Component* c = entry.component;
+        // The type first: a scene build brings thousands of components of a few idle types,
+        // which then leave without being touched one by one (their note that they are listed
+        // stays set, which keeps nothing out: an idle type never joins again).
+        if (idleTypes.count(entry.type)) continue;
         if (!c->live) {
             c->*listed = false;
             continue;
@@ -139,7 +162,7 @@ void Runtime::Phase::Run(void (Component::*hook)()) {
             c->baseHookReached = false;
             (c->*hook)();
             if (c->baseHookReached) {
-                idleTypes.insert(typeid(*c));
+                idleTypes.insert(entry.type);
                 c->*listed = false;
                 continue;
             }
@@ -147,18 +170,12 @@ void Runtime::Phase::Run(void (Component::*hook)()) {
         entries[kept++] = entry;
     }
     entries.resize(kept);
-    running = false;
-    std::vector<Entry> arrived;
-    arrived.swap(joining);
-    for (const Entry& entry : arrived)
-        if (!idleTypes.count(typeid(*entry.component))) Insert(entry);
-        else entry.component->*listed = false;
 }
 
 void Runtime::Phase::Forget() {
     const auto gone = [](const Entry& e) { return e.component->destroyed(); };
     entries.erase(std::remove_if(entries.begin(), entries.end(), gone), entries.end());
-    joining.erase(std::remove_if(joining.begin(), joining.end(), gone), joining.end());
+    arrivals.erase(std::remove_if(arrivals.begin(), arrivals.end(), gone), arrivals.end());
 }
 
 void Runtime::RunStarts() {

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_set>
 #include <vector>
 
@@ -179,16 +180,18 @@ private:
         explicit Phase(bool Component::*flag) : listed(flag) {}
         struct Entry {
             Component* component;
-            int order;
-            uint64_t serial;
+            uint64_t rank; // by UpdateOrder, then by creation
+            const std::type_info* type;
         };
-        bool Component::*listed; // the component's own note that it is in `entries`
+        static uint64_t RankOf(int order, uint64_t serial);
+        bool Component::*listed; // the component's own note that it is in `entries` or `arrivals`
         std::vector<Entry> entries;
-        std::vector<Entry> joining; // enabled while the phase runs
-        std::unordered_set<std::type_index> idleTypes;
-        bool running = false;
+        std::vector<Entry> arrivals; // enabled since the last run began, not yet in `entries`
+        // Types found not to override the hook. Kept by their type_info: a type seen under two
+        // of them would only be visited once more.
+        std::unordered_set<const std::type_info*> idleTypes;
         void Join(Component& component);
-        void Insert(const Entry& entry);
+        void Admit();
         void Run(void (Component::*hook)());
         void Forget(); // destroyed components, before they are freed
     };

@@ -45,6 +45,14 @@ Vector3 SafeDivide(Vector3 v, Vector3 s) {
     return {s.x != 0 ? v.x / s.x : 0, s.y != 0 ? v.y / s.y : 0, s.z != 0 ? v.z / s.z : 0};
 }
 
+// Most objects on the wall are not turned: their rotation is worked out once, not with sines
+// and cosines at every call.
+Mat3 RotationOf(Vector3 euler) {
+    static const Mat3 unturned = Rotation(Vector3::Zero());
+    const auto zero = [](float angle) { return angle == 0 && !std::signbit(angle); };
+    return zero(euler.x) && zero(euler.y) && zero(euler.z) ? unturned : Rotation(euler);
+}
+
 } // namespace
 
 Transform::~Transform() {
@@ -64,13 +72,13 @@ void Transform::SetParent(Transform* newParent) {
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
     const Vector3 scaled{local.x * localScale.x, local.y * localScale.y, local.z * localScale.z};
-    const Vector3 inParent = Mul(Rotation(localEulerAngles), scaled) + localPosition;
+    const Vector3 inParent = Mul(RotationOf(localEulerAngles), scaled) + localPosition;
     return parentTransform ? parentTransform->TransformPoint(inParent) : inParent;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Vector3 inParent = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
-    return SafeDivide(MulTransposed(Rotation(localEulerAngles), inParent - localPosition), localScale);
+    return SafeDivide(MulTransposed(RotationOf(localEulerAngles), inParent - localPosition), localScale);
 }
 
 Vector3 Transform::position() const {
