@@ -279,10 +279,14 @@ void Runtime::Register(Component& component) {
 
 void Runtime::EndBatch() {
     if (--batchDepth > 0) return;
+    // Waking may open batches of its own, which fill `waiting` again; the list is handed back
+    // afterwards so that a build of thousands of small batches does not allocate one each.
     std::vector<Ref<Component>> list;
     list.swap(waiting);
     for (const Ref<Component>& ref : list)
         if (Component* c = ref.Get(); c && c->owner->activeInHierarchy()) Wake(*c);
+    list.clear();
+    if (waiting.empty()) waiting.swap(list);
 }
 
 void Runtime::Wake(Component& c) {
