@@ -40,6 +40,9 @@ public:
     T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& c = *owned;
+        Component& base = c;
+        base.hasUpdate = HookProbe<T>::OverridesUpdate();
+        base.hasLateUpdate = HookProbe<T>::OverridesLateUpdate();
         Attach(std::move(owned));
         return c;
     }

@@ -110,10 +110,9 @@ void Runtime::PresentFrame() {
 }
 
 void Runtime::Phase::Join(Component& c) {
-    const std::type_info* type = &typeid(c);
-    if (c.*listed || idleTypes.count(type)) return;
+    if (c.*listed || !(c.*hooked)) return;
     c.*listed = true;
-    arrivals.push_back({&c, RankOf(c.UpdateOrder(), c.serial), type});
+    arrivals.push_back({&c, RankOf(c.UpdateOrder(), c.serial)});
 }
 
 // The order in the high bits, the creation serial in the low ones: one comparison sorts by both.
@@ -124,15 +123,11 @@ uint64_t Runtime::Phase::RankOf(int order, uint64_t serial) {
 }
 
 // Arrivals are sorted among themselves and merged in once, when the phase next runs: a scene
-// build enables thousands of components, and placing each on its own would move the list as
+// build may enable hundreds of components, and placing each on its own would move the list as
 // many times.
 void Runtime::Phase::Admit() {
     if (arrivals.empty()) return;
     const auto before = [](const Entry& a, const Entry& b) { return a.rank < b.rank; };
-    size_t kept = 0;
-    for (const Entry& entry : arrivals)
-        if (!idleTypes.count(entry.type)) arrivals[kept++] = entry;
-    arrivals.resize(kept);
     // Mostly in creation order already, and of a few orders: a merge sort takes such runs whole.
     if (!std::is_sorted(arrivals.begin(), arrivals.end(), before))
         std::stable_sort(arrivals.begin(), arrivals.end(), before);
@@ -150,23 +145,11 @@ void Runtime::Phase::Run(void (Component::*hook)()) {
     for (size_t i = 0; i < entries.size(); ++i) {
         const Entry entry = entries[i];
         Component* c = entry.component;
-        // The type first: a scene build brings thousands of components of a few idle types,
-        // which then leave without being touched one by one (their note that they are listed
-        // stays set, which keeps nothing out: an idle type never joins again).
-        if (idleTypes.count(entry.type)) continue;
         if (!c->live) {
             c->*listed = false;
             continue;
         }
-        if (c->started) {
-            c->baseHookReached = false;
-            (c->*hook)();
-            if (c->baseHookReached) {
-                idleTypes.insert(entry.type);
-                c->*listed = false;
-                continue;
-            }
-        }
+        if (c->started) (c->*hook)();
         entries[kept++] = entry;
     }
     entries.resize(kept);

@@ -13,8 +13,6 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
-#include <typeinfo>
-#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -172,24 +170,21 @@ private:
     void Collect();
     void PresentFrame();
 
-    // The components one phase (Update or LateUpdate) visits: the live ones, sorted by
-    // UpdateOrder, then by creation. A component joins when it is enabled and leaves at the
-    // next run after it is disabled; a type found not to override the hook leaves for good,
-    // so neither inactive objects nor objects with nothing to do cost a frame anything.
+    // The components one phase (Update or LateUpdate) visits: the live ones whose type
+    // overrides the phase's hook, sorted by UpdateOrder, then by creation. A component joins
+    // when it is enabled and leaves at the next run after it is disabled, so neither inactive
+    // objects nor objects with nothing to do cost a frame anything.
     struct Phase {
-        explicit Phase(bool Component::*flag) : listed(flag) {}
+        Phase(bool Component::*inList, bool Component::*hasHook) : listed(inList), hooked(hasHook) {}
         struct Entry {
             Component* component;
             uint64_t rank; // by UpdateOrder, then by creation
-            const std::type_info* type;
         };
         static uint64_t RankOf(int order, uint64_t serial);
         bool Component::*listed; // the component's own note that it is in `entries` or `arrivals`
+        bool Component::*hooked; // its type overrides the hook
         std::vector<Entry> entries;
         std::vector<Entry> arrivals; // enabled since the last run began, not yet in `entries`
-        // Types found not to override the hook. Kept by their type_info: a type seen under two
-        // of them would only be visited once more.
-        std::unordered_set<const std::type_info*> idleTypes;
         void Join(Component& component);
         void Admit();
         void Run(void (Component::*hook)());
@@ -208,8 +203,8 @@ private:
     int batchDepth = 0;
     std::vector<Ref<Component>> waiting;       // added inside a batch, not yet woken
     std::vector<Ref<Component>> pendingStart;  // enabled, Start not yet run
-    Phase updates{&Component::inUpdates};
-    Phase lateUpdates{&Component::inLateUpdates};
+    Phase updates{&Component::inUpdates, &Component::hasUpdate};
+    Phase lateUpdates{&Component::inLateUpdates, &Component::hasLateUpdate};
     uint64_t componentsMade = 0;
     std::vector<std::unique_ptr<Scene>> retired;
     bool garbage = false;
