@@ -162,14 +162,17 @@ void Runtime::Phase::Forget() {
 }
 
 void Runtime::RunStarts() {
+    // Start may enable more components, which then start in this same call.
     while (!pendingStart.empty()) {
-        std::vector<Ref<Component>> batch;
+        std::vector<Component*> batch;
         batch.swap(pendingStart);
-        for (const Ref<Component>& ref : batch)
-            if (Component* c = ref.Get(); c && c->live && !c->started) {
+        for (Component* c : batch)
+            if (c->live && !c->started) {
                 c->started = true;
                 c->Start();
             }
+        batch.clear();
+        if (pendingStart.empty()) pendingStart.swap(batch);
     }
 }
 
@@ -284,7 +287,7 @@ void Runtime::Enable(Component& c) {
     c.live = true;
     updates.Join(c);
     lateUpdates.Join(c);
-    if (!c.started) pendingStart.push_back(c.ref());
+    if (!c.started) pendingStart.push_back(&c);
     c.OnEnable();
 }
 
@@ -348,6 +351,9 @@ void Runtime::Collect() {
     garbage = false;
     updates.Forget();
     lateUpdates.Forget();
+    pendingStart.erase(std::remove_if(pendingStart.begin(), pendingStart.end(),
+                                      [](const Component* c) { return c->destroyed(); }),
+                       pendingStart.end());
     for (Scene* scene : {persistent.get(), active.get()}) {
         auto& objects = scene->objects;
         for (auto& o : objects)

@@ -202,7 +202,9 @@ private:
     Scene* building = nullptr;
     int batchDepth = 0;
     std::vector<Ref<Component>> waiting;       // added inside a batch, not yet woken
-    std::vector<Ref<Component>> pendingStart;  // enabled, Start not yet run
+    // Enabled, Start not yet run. Plain pointers, as a scene build enables thousands: the
+    // destroyed ones leave the list before Collect frees them.
+    std::vector<Component*> pendingStart;
     Phase updates{&Component::inUpdates, &Component::hasUpdate};
     Phase lateUpdates{&Component::inLateUpdates, &Component::hasLateUpdate};
     uint64_t componentsMade = 0;
