@@ -2,6 +2,7 @@
 
 #include "engine/scene/Runtime.h"
 #include "game/climbing/grid/GridData.h"
+#include "game/content/HoldCode.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
 #include "game/content/ClimbingData.h"
@@ -40,7 +41,7 @@ namespace cue = topout::feedback_style;
 namespace {
 
 // Highest hold code with an authored hold object.
-constexpr int kLastHoldCode = 7;
+constexpr int kLastHoldCode = CodeNumber(HoldCode::Start);
 // After a route starts or the climber is put back, the holds appear first; then the climber's.
 constexpr float kHighlightDelay = 0.5f;
 
