@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -45,12 +46,20 @@ Vector3 SafeDivide(Vector3 v, Vector3 s) {
     return {s.x != 0 ? v.x / s.x : 0, s.y != 0 ? v.y / s.y : 0, s.z != 0 ? v.z / s.z : 0};
 }
 
-// Most objects on the wall are not turned: their rotation is worked out once, not with sines
-// and cosines at every call.
+// Most objects on the wall are not turned, and a frame projects thousands of points through
+// one turned camera: neither works out sines and cosines at every call. The last turn asked
+// for is kept with its matrix (the same angles, bit for bit, give the same matrix).
 Mat3 RotationOf(Vector3 euler) {
     static const Mat3 unturned = Rotation(Vector3::Zero());
     const auto zero = [](float angle) { return angle == 0 && !std::signbit(angle); };
-    return zero(euler.x) && zero(euler.y) && zero(euler.z) ? unturned : Rotation(euler);
+    if (zero(euler.x) && zero(euler.y) && zero(euler.z)) return unturned;
+    thread_local Vector3 lastEuler{std::nanf(""), 0, 0};
+    thread_local Mat3 last = Rotation(lastEuler);
+    if (std::memcmp(&euler, &lastEuler, sizeof euler) != 0) {
+        lastEuler = euler;
+        last = Rotation(euler);
+    }
+    return last;
 }
 
 } // namespace
