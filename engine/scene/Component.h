@@ -87,7 +87,9 @@ private:
     bool started = false;
     // OnEnable ran and OnDisable has not yet: the component is live in the frame loop.
     bool live = false;
-    // The type overrides Update / LateUpdate (set by AddComponent): the phases list only those.
+    // The type overrides Start / Update / LateUpdate (set by AddComponent): the phases list only
+    // those, and a component with none of the three never waits for its Start.
+    bool hasStart = true;
     bool hasUpdate = true;
     bool hasLateUpdate = true;
     // In the runtime's Update / LateUpdate list (live components only, see Runtime::Phase).
@@ -96,11 +98,14 @@ private:
     uint64_t serial = 0; // creation order within the run
 };
 
-// Whether a component type overrides Update and LateUpdate, known from the type alone: in a
+// Whether a component type overrides Start, Update and LateUpdate, known from the type alone: in a
 // class derived from T, the hook's name finds T's own override (or that of a base between) when
 // there is one, and Component's otherwise.
 template <class T>
 struct HookProbe : T {
+    static constexpr bool OverridesStart() {
+        return !std::is_same_v<decltype(&HookProbe::Start), void (Component::*)()>;
+    }
     static constexpr bool OverridesUpdate() {
         return !std::is_same_v<decltype(&HookProbe::Update), void (Component::*)()>;
     }

@@ -287,6 +287,8 @@ void Runtime::Enable(Component& c) {
     c.live = true;
     updates.Join(c);
     lateUpdates.Join(c);
+    // Nothing of a component without Start, Update or LateUpdate waits on its start.
+    if (!c.started && !c.hasStart && !c.hasUpdate && !c.hasLateUpdate) c.started = true;
     if (!c.started) pendingStart.push_back(&c);
     c.OnEnable();
 }
