@@ -116,6 +116,7 @@ void Runtime::Phase::Join(Component& c) {
 }
 
 // The order in the high bits, the creation serial in the low ones: one comparison sorts by both.
+// Orders beyond +-32767 count as those bounds; the usual places are a few hundred apart.
 uint64_t Runtime::Phase::RankOf(int order, uint64_t serial) {
     constexpr int64_t kBias = int64_t{1} << 15;
     const int64_t biased = std::clamp<int64_t>(int64_t{order} + kBias, 0, 2 * kBias - 1);
