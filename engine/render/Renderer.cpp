@@ -107,7 +107,13 @@ const DrawList& Renderer::BuildFrame(Runtime& runtime, Vector2 screenSize) {
     }
     // Behind a still first graphic the backdrop goes into its layer.
     const bool backdropInLayer = !drawing.empty() && drawing.front()->Still();
-    if (!backdropInLayer) Backdrop(*list, *builder, open, screenSize);
+    if (!backdropInLayer) {
+        Backdrop(*list, *builder, open, screenSize);
+        // Laid over a whole screen of whole pixels in opaque colours, the backdrop is the
+        // frame's clear: its soft rim lies outside the screen.
+        const bool wholePixels = screenSize.x == std::round(screenSize.x) && screenSize.y == std::round(screenSize.y);
+        if (open.whole && wholePixels && backdropTop.a >= 1 && backdropBottom.a >= 1) list->clearFirst = false;
+    }
 
     size_t layer = 0;
     for (size_t i = 0; i < drawing.size();) {
