@@ -331,21 +331,23 @@ void Runtime::Destroy(GameObject& object) {
 
 void Runtime::Destroy(Component& component) { DestroyComponent(component); }
 
-void Runtime::DestroyComponent(Component& c) {
+void Runtime::DestroyComponent(Component& c, bool objectStays) {
     if (c.destroyed()) return;
     Disable(c);
     if (c.awakened) c.OnDestroy();
     scheduler->StopAll(c);
     c.life.reset();
+    if (objectStays) thinned.push_back(c.owner);
     garbage = true;
 }
 
 void Runtime::DestroyTree(GameObject& object) {
     if (object.destroyed()) return;
-    for (size_t i = 0; i < object.components.size(); ++i) DestroyComponent(*object.components[i]);
+    for (size_t i = 0; i < object.components.size(); ++i) DestroyComponent(*object.components[i], false);
     const auto children = object.transform().children();
     for (Transform* child : children) DestroyTree(child->gameObject());
     object.life.reset();
+    objectsGone = true;
     garbage = true;
 }
 
@@ -357,16 +359,22 @@ void Runtime::Collect() {
     pendingStart.erase(std::remove_if(pendingStart.begin(), pendingStart.end(),
                                       [](const Component* c) { return c->destroyed(); }),
                        pendingStart.end());
-    for (Scene* scene : {persistent.get(), active.get()}) {
-        auto& objects = scene->objects;
-        for (auto& o : objects)
+    // Only the objects that lost a component are looked through, and the scenes' lists only
+    // when an object went: a scene of thousands of holds is not walked for one destroyed marker.
+    for (GameObject* o : thinned)
+        if (!o->destroyed())
             o->components.erase(std::remove_if(o->components.begin(), o->components.end(),
                                                [](const std::unique_ptr<Component>& c) { return c->destroyed(); }),
                                 o->components.end());
-        objects.erase(std::remove_if(objects.begin(), objects.end(),
-                                     [](const std::unique_ptr<GameObject>& o) { return o->destroyed(); }),
-                      objects.end());
-    }
+    thinned.clear();
+    if (objectsGone)
+        for (Scene* scene : {persistent.get(), active.get()}) {
+            auto& objects = scene->objects;
+            objects.erase(std::remove_if(objects.begin(), objects.end(),
+                                         [](const std::unique_ptr<GameObject>& o) { return o->destroyed(); }),
+                          objects.end());
+        }
+    objectsGone = false;
     retired.clear();
 }
 

@@ -161,7 +161,8 @@ private:
     void DeactivateTree(GameObject& object);
     void Enable(Component& component);
     void Disable(Component& component);
-    void DestroyComponent(Component& component);
+    // `objectStays`: the component goes alone, its object lives on.
+    void DestroyComponent(Component& component, bool objectStays = true);
     void DestroyTree(GameObject& object);
     void EndBatch();
     void ApplySceneChange();
@@ -210,6 +211,8 @@ private:
     uint64_t componentsMade = 0;
     std::vector<std::unique_ptr<Scene>> retired;
     bool garbage = false;
+    std::vector<GameObject*> thinned; // alive, with destroyed components to free
+    bool objectsGone = false;         // some object of a loaded scene is destroyed
     std::map<std::pair<std::type_index, std::string>, std::unique_ptr<DataAsset>> assets;
     std::unique_ptr<Scheduler> scheduler;
     std::unique_ptr<Tweens> tweenSystem;
