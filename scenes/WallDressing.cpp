@@ -2,6 +2,7 @@
 
 #include "engine/scene/Runtime.h"
 #include "game/climbing/grid/GridData.h"
+#include "game/content/HoldCode.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
 #include "game/content/ClimbingData.h"
@@ -40,7 +41,7 @@ namespace cue = topout::feedback_style;
 namespace {
 
 // Highest hold code with an authored hold object.
-constexpr int kLastHoldCode = 7;
+constexpr int kLastHoldCode = CodeNumber(HoldCode::Start);
 // After a route starts or the climber is put back, the holds appear first; then the climber's.
 constexpr float kHighlightDelay = 0.5f;
 
@@ -117,7 +118,9 @@ engine::GameObject* MakeHoldObject(engine::Runtime& rt, int holdCode, ColorHolde
     paint.colorHolder = colors;
     auto& locks = hold.AddComponent<LockSwitcher>();
     const int set = cue::LockSetOf(holdCode);
-    locks.makeMarker = [&rt, &hold, set](int side) {
+    // Small enough a capture for the function to hold it in place: a route has thousands.
+    locks.makeMarker = [&hold, set](int side) {
+        engine::Runtime& rt = hold.runtime();
         engine::Runtime::Batch markerBatch(rt);
         engine::GameObject& marker = rt.CreateObject(kSideNames[side]);
         marker.SetParent(&hold);

@@ -69,8 +69,13 @@ void GraphicRegistry::Collect(Runtime& runtime, const CameraView& view, std::vec
         if (g.rowReach >= 0 && g.attached() && !g.destroyed()) File(g);
         else ++i;
     }
+    // Each graphic's place in the drawing order is read once, not at every comparison of the sort.
+    const Scene* persistent = &runtime.persistentScene();
+    sorting.clear();
     const auto take = [&](Graphic* g) {
-        if (g->attached() && !g->destroyed() && g->isActiveAndEnabled() && &g->gameObject().runtime() == &runtime) out.push_back(g);
+        if (!g->attached() || g->destroyed() || !g->isActiveAndEnabled() || &g->gameObject().runtime() != &runtime)
+            return;
+        sorting.push_back({g->sortingOrder, &g->gameObject().scene() != persistent, g->made, g});
     };
     for (Graphic* g : loose) take(g);
     Vector2 seenMin, seenMax;
@@ -81,11 +86,10 @@ void GraphicRegistry::Collect(Runtime& runtime, const CameraView& view, std::vec
     }
     for (auto it = first; it != last; ++it)
         for (Graphic* g : it->second) take(g);
-    const Scene* persistent = &runtime.persistentScene();
-    std::sort(out.begin(), out.end(), [persistent](const Graphic* a, const Graphic* b) {
-        const bool aLater = &a->gameObject().scene() != persistent, bLater = &b->gameObject().scene() != persistent;
-        return std::tie(a->sortingOrder, aLater, a->made) < std::tie(b->sortingOrder, bLater, b->made);
+    std::sort(sorting.begin(), sorting.end(), [](const Placed& a, const Placed& b) {
+        return std::tie(a.order, a.later, a.made) < std::tie(b.order, b.later, b.made);
     });
+    for (const Placed& placed : sorting) out.push_back(placed.graphic);
 }
 
 } // namespace engine

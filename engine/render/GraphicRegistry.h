@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -28,6 +29,14 @@ private:
     void File(Graphic& graphic);
     static void Take(std::vector<Graphic*>& list, Graphic& graphic);
 
+    // A graphic taken into a frame, with what orders it.
+    struct Placed {
+        int order;
+        bool later; // not of the persistent scene
+        uint64_t made;
+        Graphic* graphic;
+    };
+    std::vector<Placed> sorting;
     std::vector<Graphic*> loose;
     std::map<int, std::vector<Graphic*>> rows;
     float farthestReach = 0;

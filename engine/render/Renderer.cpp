@@ -20,6 +20,9 @@
 namespace engine {
 
 namespace {
+// About what a small graphic (a feathered dab, a sprite quad) lays down, with room to spare.
+constexpr size_t kVerticesPerGraphic = 8;
+
 uint32_t PackColor(const Color& c) {
     auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
     return byte(c.r) | byte(c.g) << 8 | byte(c.b) << 16 | byte(c.a) << 24;
@@ -87,6 +90,11 @@ const DrawList& Renderer::BuildFrame(Runtime& runtime, Vector2 screenSize) {
     sprites->BeginFrame();
     const CameraView view = CameraView::Of(Camera::main(), screenSize);
     GraphicRegistry::Instance().Collect(runtime, view, drawing);
+    // Room for what a frame of this many graphics usually lays down, taken while the list is
+    // empty: a list growing step by step to a far view of thousands of holds would copy itself
+    // into ever larger blocks on the way.
+    list->vertices.reserve(drawing.size() * kVerticesPerGraphic);
+    list->indices.reserve(drawing.size() * kVerticesPerGraphic * 3);
 
     // The first graphic that covers part of the screen with opaque paint hides the backdrop there.
     ScreenRegions open = ScreenRegions::WholeScreen(screenSize);
@@ -99,7 +107,13 @@ const DrawList& Renderer::BuildFrame(Runtime& runtime, Vector2 screenSize) {
     }
     // Behind a still first graphic the backdrop goes into its layer.
     const bool backdropInLayer = !drawing.empty() && drawing.front()->Still();
-    if (!backdropInLayer) Backdrop(*list, *builder, open, screenSize);
+    if (!backdropInLayer) {
+        Backdrop(*list, *builder, open, screenSize);
+        // Laid over a whole screen of whole pixels in opaque colours, the backdrop is the
+        // frame's clear: its soft rim lies outside the screen.
+        const bool wholePixels = screenSize.x == std::round(screenSize.x) && screenSize.y == std::round(screenSize.y);
+        if (open.whole && wholePixels && backdropTop.a >= 1 && backdropBottom.a >= 1) list->clearFirst = false;
+    }
 
     size_t layer = 0;
     for (size_t i = 0; i < drawing.size();) {

@@ -307,10 +307,39 @@ struct EdgeWalk {
 // Walks the rows of the triangle, finding each row's run of covered pixel centres exactly from
 // the three edge functions, and hands the runs to the shader. A pixel is inside an edge where
 // origin + stepX * column + stepY * row >= bias; each edge bounds the run on one side.
+// A triangle a few pixels across (the rim of a far hold's dab) tests its pixel centres one by
+// one: three multiply-adds a pixel cost less than setting up the walks' divisions. The runs are
+// the same, the test being the walks' own.
+constexpr int kTestedPixels = 16;
+
+template <class Shader>
+long CoverSmall(const Edge (&edges)[3], const Bounds& box, Picture& target, const Shader& shader) {
+    long covered = 0;
+    for (int y = box.y0; y <= box.y1; ++y) {
+        const int64_t row = y - box.y0;
+        int lo = -1, hi = -1;
+        for (int x = box.x0; x <= box.x1; ++x) {
+            const int64_t column = x - box.x0;
+            bool inside = true;
+            for (const Edge& e : edges)
+                inside = inside && e.origin + e.stepX * column + e.stepY * row >= e.bias;
+            if (!inside) continue;
+            if (lo < 0) lo = x;
+            hi = x;
+        }
+        if (lo < 0) continue;
+        const int count = hi - lo + 1;
+        shader.Row(&target.At(lo, y), lo, y, count);
+        covered += count;
+    }
+    return covered;
+}
+
 template <class Shader>
 long Cover(const Edge (&edges)[3], const Bounds& box, Picture& target, const Shader& shader) {
-    long covered = 0;
     const int width = box.x1 - box.x0;
+    if ((width + 1) * (box.y1 - box.y0 + 1) <= kTestedPixels) return CoverSmall(edges, box, target, shader);
+    long covered = 0;
     EdgeWalk walks[3];
     for (int k = 0; k < 3; ++k) {
         const Edge& e = edges[k];

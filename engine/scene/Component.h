@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -68,11 +69,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    // A type that does not override these is visited once, its first time round, and never
-    // again: the runtime then knows the type has nothing to do there. So an override never
-    // calls the base one.
-    virtual void Update() { baseHookReached = true; }
-    virtual void LateUpdate() { baseHookReached = true; }
+    // A type that does not override these is never visited in that phase: AddComponent knows
+    // from the type alone (see HookProbe).
+    virtual void Update() {}
+    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -87,12 +87,31 @@ private:
     bool started = false;
     // OnEnable ran and OnDisable has not yet: the component is live in the frame loop.
     bool live = false;
-    // Set by the base Update / LateUpdate: the type does not override the hook just called.
-    bool baseHookReached = false;
+    // The type overrides Start / Update / LateUpdate (set by AddComponent): the phases list only
+    // those, and a component with none of the three never waits for its Start.
+    bool hasStart = true;
+    bool hasUpdate = true;
+    bool hasLateUpdate = true;
     // In the runtime's Update / LateUpdate list (live components only, see Runtime::Phase).
     bool inUpdates = false;
     bool inLateUpdates = false;
     uint64_t serial = 0; // creation order within the run
+};
+
+// Whether a component type overrides Start, Update and LateUpdate, known from the type alone: in a
+// class derived from T, the hook's name finds T's own override (or that of a base between) when
+// there is one, and Component's otherwise.
+template <class T>
+struct HookProbe : T {
+    static constexpr bool OverridesStart() {
+        return !std::is_same_v<decltype(&HookProbe::Start), void (Component::*)()>;
+    }
+    static constexpr bool OverridesUpdate() {
+        return !std::is_same_v<decltype(&HookProbe::Update), void (Component::*)()>;
+    }
+    static constexpr bool OverridesLateUpdate() {
+        return !std::is_same_v<decltype(&HookProbe::LateUpdate), void (Component::*)()>;
+    }
 };
 
 } // namespace engine

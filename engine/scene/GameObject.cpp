@@ -26,6 +26,8 @@ void GameObject::SetActive(bool value) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner = this;
+    // Objects carry a few components: room for them at once rather than growth one by one.
+    if (components.empty()) components.reserve(4);
     components.push_back(std::move(component));
     rt.Register(c);
 }

@@ -40,6 +40,10 @@ public:
     T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& c = *owned;
+        Component& base = c;
+        base.hasStart = HookProbe<T>::OverridesStart();
+        base.hasUpdate = HookProbe<T>::OverridesUpdate();
+        base.hasLateUpdate = HookProbe<T>::OverridesLateUpdate();
         Attach(std::move(owned));
         return c;
     }

@@ -111,24 +111,39 @@ void Runtime::PresentFrame() {
     platform->PlayAudio(mixBlock.data(), frames);
 }
 
-void Runtime::Phase::Insert(const Entry& entry) {
-    const auto at = std::upper_bound(entries.begin(), entries.end(), entry, [](const Entry& a, const Entry& b) {
-        return a.order != b.order ? a.order < b.order : a.serial < b.serial;
-    });
-    entries.insert(at, entry);
+void Runtime::Phase::Join(Component& c) {
+    if (c.*listed || !(c.*hooked)) return;
+    c.*listed = true;
+    arrivals.push_back({&c, RankOf(c.UpdateOrder(), c.serial)});
 }
 
-void Runtime::Phase::Join(Component& c) {
-    if (c.*listed || idleTypes.count(typeid(c))) return;
-    c.*listed = true;
-    const Entry entry{&c, c.UpdateOrder(), c.serial};
-    if (running) joining.push_back(entry);
-    else Insert(entry);
+// The order in the high bits, the creation serial in the low ones: one comparison sorts by both.
+// Orders beyond +-32767 count as those bounds; the usual places are a few hundred apart.
+uint64_t Runtime::Phase::RankOf(int order, uint64_t serial) {
+    constexpr int64_t kBias = int64_t{1} << 15;
+    const int64_t biased = std::clamp<int64_t>(int64_t{order} + kBias, 0, 2 * kBias - 1);
+    return static_cast<uint64_t>(biased) << 48 | (serial & ((uint64_t{1} << 48) - 1));
+}
+
+// Arrivals are sorted among themselves and merged in once, when the phase next runs: a scene
+// build may enable hundreds of components, and placing each on its own would move the list as
+// many times.
+void Runtime::Phase::Admit() {
+    if (arrivals.empty()) return;
+    const auto before = [](const Entry& a, const Entry& b) { return a.rank < b.rank; };
+    // Mostly in creation order already, and of a few orders: a merge sort takes such runs whole.
+    if (!std::is_sorted(arrivals.begin(), arrivals.end(), before))
+        std::stable_sort(arrivals.begin(), arrivals.end(), before);
+    const size_t middle = entries.size();
+    entries.insert(entries.end(), arrivals.begin(), arrivals.end());
+    arrivals.clear();
+    std::inplace_merge(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(middle), entries.end(),
+                       before);
 }
 
 void Runtime::Phase::Run(void (Component::*hook)()) {
-    running = true;
-    // Entries are only packed down here, never added: newcomers wait in `joining`.
+    Admit();
+    // Entries are only packed down here, never added: components enabled meanwhile arrive.
     size_t kept = 0;
     for (size_t i = 0; i < entries.size(); ++i) {
         const Entry entry = entries[i];
@@ -137,41 +152,30 @@ void Runtime::Phase::Run(void (Component::*hook)()) {
             c->*listed = false;
             continue;
         }
-        if (c->started) {
-            c->baseHookReached = false;
-            (c->*hook)();
-            if (c->baseHookReached) {
-                idleTypes.insert(typeid(*c));
-                c->*listed = false;
-                continue;
-            }
-        }
+        if (c->started) (c->*hook)();
         entries[kept++] = entry;
     }
     entries.resize(kept);
-    running = false;
-    std::vector<Entry> arrived;
-    arrived.swap(joining);
-    for (const Entry& entry : arrived)
-        if (!idleTypes.count(typeid(*entry.component))) Insert(entry);
-        else entry.component->*listed = false;
 }
 
 void Runtime::Phase::Forget() {
     const auto gone = [](const Entry& e) { return e.component->destroyed(); };
     entries.erase(std::remove_if(entries.begin(), entries.end(), gone), entries.end());
-    joining.erase(std::remove_if(joining.begin(), joining.end(), gone), joining.end());
+    arrivals.erase(std::remove_if(arrivals.begin(), arrivals.end(), gone), arrivals.end());
 }
 
 void Runtime::RunStarts() {
+    // Start may enable more components, which then start in this same call.
     while (!pendingStart.empty()) {
-        std::vector<Ref<Component>> batch;
+        std::vector<Component*> batch;
         batch.swap(pendingStart);
-        for (const Ref<Component>& ref : batch)
-            if (Component* c = ref.Get(); c && c->live && !c->started) {
+        for (Component* c : batch)
+            if (c->live && !c->started) {
                 c->started = true;
                 c->Start();
             }
+        batch.clear();
+        if (pendingStart.empty()) pendingStart.swap(batch);
     }
 }
 
@@ -288,10 +292,14 @@ void Runtime::Register(Component& component) {
 
 void Runtime::EndBatch() {
     if (--batchDepth > 0) return;
+    // Waking may open batches of its own, which fill `waiting` again; the list is handed back
+    // afterwards so that a build of thousands of small batches does not allocate one each.
     std::vector<Ref<Component>> list;
     list.swap(waiting);
     for (const Ref<Component>& ref : list)
         if (Component* c = ref.Get(); c && c->owner->activeInHierarchy()) Wake(*c);
+    list.clear();
+    if (waiting.empty()) waiting.swap(list);
 }
 
 void Runtime::Wake(Component& c) {
@@ -306,7 +314,9 @@ void Runtime::Enable(Component& c) {
     c.live = true;
     updates.Join(c);
     lateUpdates.Join(c);
-    if (!c.started) pendingStart.push_back(c.ref());
+    // Nothing of a component without Start, Update or LateUpdate waits on its start.
+    if (!c.started && !c.hasStart && !c.hasUpdate && !c.hasLateUpdate) c.started = true;
+    if (!c.started) pendingStart.push_back(&c);
     c.OnEnable();
 }
 
@@ -347,21 +357,23 @@ void Runtime::Destroy(GameObject& object) {
 
 void Runtime::Destroy(Component& component) { DestroyComponent(component); }
 
-void Runtime::DestroyComponent(Component& c) {
+void Runtime::DestroyComponent(Component& c, bool objectStays) {
     if (c.destroyed()) return;
     Disable(c);
     if (c.awakened) c.OnDestroy();
     scheduler->StopAll(c);
     c.life.reset();
+    if (objectStays) thinned.push_back(c.owner);
     garbage = true;
 }
 
 void Runtime::DestroyTree(GameObject& object) {
     if (object.destroyed()) return;
-    for (size_t i = 0; i < object.components.size(); ++i) DestroyComponent(*object.components[i]);
+    for (size_t i = 0; i < object.components.size(); ++i) DestroyComponent(*object.components[i], false);
     const auto children = object.transform().children();
     for (Transform* child : children) DestroyTree(child->gameObject());
     object.life.reset();
+    objectsGone = true;
     garbage = true;
 }
 
@@ -370,16 +382,25 @@ void Runtime::Collect() {
     garbage = false;
     updates.Forget();
     lateUpdates.Forget();
-    for (Scene* scene : {persistent.get(), active.get()}) {
-        auto& objects = scene->objects;
-        for (auto& o : objects)
+    pendingStart.erase(std::remove_if(pendingStart.begin(), pendingStart.end(),
+                                      [](const Component* c) { return c->destroyed(); }),
+                       pendingStart.end());
+    // Only the objects that lost a component are looked through, and the scenes' lists only
+    // when an object went: a scene of thousands of holds is not walked for one destroyed marker.
+    for (GameObject* o : thinned)
+        if (!o->destroyed())
             o->components.erase(std::remove_if(o->components.begin(), o->components.end(),
                                                [](const std::unique_ptr<Component>& c) { return c->destroyed(); }),
                                 o->components.end());
-        objects.erase(std::remove_if(objects.begin(), objects.end(),
-                                     [](const std::unique_ptr<GameObject>& o) { return o->destroyed(); }),
-                      objects.end());
-    }
+    thinned.clear();
+    if (objectsGone)
+        for (Scene* scene : {persistent.get(), active.get()}) {
+            auto& objects = scene->objects;
+            objects.erase(std::remove_if(objects.begin(), objects.end(),
+                                         [](const std::unique_ptr<GameObject>& o) { return o->destroyed(); }),
+                          objects.end());
+        }
+    objectsGone = false;
     retired.clear();
 }
 

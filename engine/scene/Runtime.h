@@ -13,7 +13,6 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
-#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -165,7 +164,8 @@ private:
     void DeactivateTree(GameObject& object);
     void Enable(Component& component);
     void Disable(Component& component);
-    void DestroyComponent(Component& component);
+    // `objectStays`: the component goes alone, its object lives on.
+    void DestroyComponent(Component& component, bool objectStays = true);
     void DestroyTree(GameObject& object);
     void EndBatch();
     void ApplySceneChange();
@@ -174,24 +174,23 @@ private:
     void Collect();
     void PresentFrame();
 
-    // The components one phase (Update or LateUpdate) visits: the live ones, sorted by
-    // UpdateOrder, then by creation. A component joins when it is enabled and leaves at the
-    // next run after it is disabled; a type found not to override the hook leaves for good,
-    // so neither inactive objects nor objects with nothing to do cost a frame anything.
+    // The components one phase (Update or LateUpdate) visits: the live ones whose type
+    // overrides the phase's hook, sorted by UpdateOrder, then by creation. A component joins
+    // when it is enabled and leaves at the next run after it is disabled, so neither inactive
+    // objects nor objects with nothing to do cost a frame anything.
     struct Phase {
-        explicit Phase(bool Component::*flag) : listed(flag) {}
+        Phase(bool Component::*inList, bool Component::*hasHook) : listed(inList), hooked(hasHook) {}
         struct Entry {
             Component* component;
-            int order;
-            uint64_t serial;
+            uint64_t rank; // by UpdateOrder, then by creation
         };
-        bool Component::*listed; // the component's own note that it is in `entries`
+        static uint64_t RankOf(int order, uint64_t serial);
+        bool Component::*listed; // the component's own note that it is in `entries` or `arrivals`
+        bool Component::*hooked; // its type overrides the hook
         std::vector<Entry> entries;
-        std::vector<Entry> joining; // enabled while the phase runs
-        std::unordered_set<std::type_index> idleTypes;
-        bool running = false;
+        std::vector<Entry> arrivals; // enabled since the last run began, not yet in `entries`
         void Join(Component& component);
-        void Insert(const Entry& entry);
+        void Admit();
         void Run(void (Component::*hook)());
         void Forget(); // destroyed components, before they are freed
     };
@@ -207,12 +206,16 @@ private:
     Scene* building = nullptr;
     int batchDepth = 0;
     std::vector<Ref<Component>> waiting;       // added inside a batch, not yet woken
-    std::vector<Ref<Component>> pendingStart;  // enabled, Start not yet run
-    Phase updates{&Component::inUpdates};
-    Phase lateUpdates{&Component::inLateUpdates};
+    // Enabled, Start not yet run. Plain pointers, as a scene build enables thousands: the
+    // destroyed ones leave the list before Collect frees them.
+    std::vector<Component*> pendingStart;
+    Phase updates{&Component::inUpdates, &Component::hasUpdate};
+    Phase lateUpdates{&Component::inLateUpdates, &Component::hasLateUpdate};
     uint64_t componentsMade = 0;
     std::vector<std::unique_ptr<Scene>> retired;
     bool garbage = false;
+    std::vector<GameObject*> thinned; // alive, with destroyed components to free
+    bool objectsGone = false;         // some object of a loaded scene is destroyed
     std::map<std::pair<std::type_index, std::string>, std::unique_ptr<DataAsset>> assets;
     std::unique_ptr<Scheduler> scheduler;
     std::unique_ptr<Tweens> tweenSystem;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -45,6 +46,22 @@ Vector3 SafeDivide(Vector3 v, Vector3 s) {
     return {s.x != 0 ? v.x / s.x : 0, s.y != 0 ? v.y / s.y : 0, s.z != 0 ? v.z / s.z : 0};
 }
 
+// Most objects on the wall are not turned, and a frame projects thousands of points through
+// one turned camera: neither works out sines and cosines at every call. The last turn asked
+// for is kept with its matrix (the same angles, bit for bit, give the same matrix).
+Mat3 RotationOf(Vector3 euler) {
+    static const Mat3 unturned = Rotation(Vector3::Zero());
+    const auto zero = [](float angle) { return angle == 0 && !std::signbit(angle); };
+    if (zero(euler.x) && zero(euler.y) && zero(euler.z)) return unturned;
+    thread_local Vector3 lastEuler{std::nanf(""), 0, 0};
+    thread_local Mat3 last = Rotation(lastEuler);
+    if (std::memcmp(&euler, &lastEuler, sizeof euler) != 0) {
+        lastEuler = euler;
+        last = Rotation(euler);
+    }
+    return last;
+}
+
 } // namespace
 
 Transform::~Transform() {
@@ -64,13 +81,13 @@ void Transform::SetParent(Transform* newParent) {
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
     const Vector3 scaled{local.x * localScale.x, local.y * localScale.y, local.z * localScale.z};
-    const Vector3 inParent = Mul(Rotation(localEulerAngles), scaled) + localPosition;
+    const Vector3 inParent = Mul(RotationOf(localEulerAngles), scaled) + localPosition;
     return parentTransform ? parentTransform->TransformPoint(inParent) : inParent;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Vector3 inParent = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
-    return SafeDivide(MulTransposed(Rotation(localEulerAngles), inParent - localPosition), localScale);
+    return SafeDivide(MulTransposed(RotationOf(localEulerAngles), inParent - localPosition), localScale);
 }
 
 Vector3 Transform::position() const {

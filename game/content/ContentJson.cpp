@@ -90,9 +90,15 @@ bool Read(const json& v, const std::string& path, std::vector<T>& out, std::stri
     if (!v.is_array()) return Expected(path, "an array", error);
     std::vector<T> items;
     items.reserve(v.size());
+    // A route's lists run to thousands of entries: an entry's path is spelled out only for the
+    // message of one that is wrong.
+    static const std::string kUnnamed;
     for (size_t i = 0; i < v.size(); ++i) {
         T item{};
-        if (!Read(v[i], path + "[" + std::to_string(i) + "]", item, error)) return false;
+        if (!Read(v[i], kUnnamed, item, error)) {
+            Read(v[i], path + "[" + std::to_string(i) + "]", item, error);
+            return false;
+        }
         items.push_back(std::move(item));
     }
     out = std::move(items);

@@ -25,6 +25,7 @@ void ContentManager::LoadContent() {
     if (!self) return;
     self->routeMetadata = Metadata{};
     self->routesByArea.clear();
+    self->parsedRoutes.clear();
 
     std::string problem;
     if (!ReadCatalogue(engine::Runtime::Current().resources(), self->routeMetadata, problem)) {
@@ -69,7 +70,27 @@ bool ContentManager::ReadCatalogue(const engine::Resources& resources, Metadata&
 
 bool ContentManager::ReadRouteFile(const engine::Resources& resources, const std::string& name, RouteContent& out,
                                    std::string& problem) {
-    return ReadContent(resources, name, out, problem, &ParseRouteContent);
+    ContentManager* self = contentManager.Get();
+    if (!self) return ReadContent(resources, name, out, problem, &ParseRouteContent);
+    std::optional<std::string> text = resources.LoadText(name);
+    if (!text) {
+        problem = FileOf(name) + ": not found";
+        return false;
+    }
+    const auto kept = self->parsedRoutes.find(name);
+    if (kept != self->parsedRoutes.end() && kept->second.text == *text) {
+        out = kept->second.content;
+        return true;
+    }
+    RouteContent content;
+    std::string error;
+    if (!ParseRouteContent(*text, content, error)) {
+        problem = FileOf(name) + ": " + error;
+        return false;
+    }
+    out = content;
+    self->parsedRoutes[name] = {std::move(*text), std::move(content)};
+    return true;
 }
 
 bool ContentManager::ConfirmRouteFile(const std::string& routeID) {

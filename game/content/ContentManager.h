@@ -45,7 +45,8 @@ public:
     // tutorial route. Never wraps and never moves on to another area.
     static const RouteMetadata* GetNextRoute(const std::string& currentRoute);
 
-    // The one reader of the content files. On failure `problem` names the file and what is
+    // The one reader of the content files (route files are parsed once while their text stays
+    // the same, when a manager is running). On failure `problem` names the file and what is
     // wrong with it, e.g. "routes/x.json: holdsData.lockArrayFlat: expected an array", and
     // `out` is left as it was.
     static bool ReadCatalogue(const engine::Resources& resources, Metadata& out, std::string& problem);
@@ -69,6 +70,14 @@ protected:
 
 private:
     static engine::Ref<ContentManager> contentManager;
+    // Route files as last parsed, by resource name, with the text they were parsed from: the
+    // climbing scene's camera and its route loader read the same file in the frame that builds
+    // the scene, and a big route takes a while to parse. A changed text is parsed again.
+    struct ParsedRoute {
+        std::string text;
+        RouteContent content;
+    };
+    std::unordered_map<std::string, ParsedRoute> parsedRoutes;
 };
 
 } // namespace topout

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Vector.h"
+#include "game/content/HoldCode.h"
 
 #include <cstdint>
 
@@ -55,7 +56,11 @@ inline constexpr LockPlacement kLockSets[] = {
     {0.43f, 0.34f, 0.5f}, {0.44f, 0.44f, 0.5f},
 };
 // The set of a hold code: 1 tiny ... 4 large, every other code the save set.
-inline constexpr int LockSetOf(int holdCode) { return holdCode >= 1 && holdCode <= 4 ? holdCode - 1 : 4; }
+inline constexpr int LockSetOf(int holdCode) {
+    return holdCode >= CodeNumber(HoldCode::Tiny) && holdCode <= CodeNumber(HoldCode::Large)
+               ? holdCode - CodeNumber(HoldCode::Tiny)
+               : 4;
+}
 // The local position of side `side` (0 left, 1 up, 2 right, 3 down) of a set, in cells.
 inline constexpr engine::Vector3 LockPosition(int set, int side) {
     const LockPlacement p = kLockSets[set];

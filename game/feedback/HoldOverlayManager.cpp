@@ -4,6 +4,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/sequence/Sequence.h"
 #include "game/climbing/grid/GridData.h"
+#include "game/content/HoldCode.h"
 #include "game/feedback/HoldOverlay.h"
 
 namespace topout {
@@ -98,7 +99,8 @@ void HoldOverlayManager::BlinkAtPos(engine::Vector2 position, engine::Color col)
 
 int HoldOverlayManager::SizeStepAt(engine::Vector2 cell) const {
     const Point* point = grid ? grid->GetPointAt({cell.x, cell.y, 0}) : nullptr;
-    return point ? point->pointTypeID - 1 : -1;
+    // The size steps start with the tiny holds.
+    return point ? point->pointTypeID - CodeNumber(HoldCode::Tiny) : -1;
 }
 
 } // namespace topout

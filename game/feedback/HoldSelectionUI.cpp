@@ -8,6 +8,7 @@
 #include "game/climbing/grid/GridData.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
+#include "game/content/HoldCode.h"
 #include "game/core/EventManager.h"
 #include "game/feedback/HoldOverlayManager.h"
 #include "game/feedback/LockSelectionUI.h"
@@ -96,7 +97,7 @@ void HoldSelectionUI::TriggerLockWarning(engine::Vector3 pos) {
                                   std::clamp(active.y - pos.y, -1.0f, 1.0f)};
     lockUI->transform().SetPosition({pos.x, pos.y, 0});
     const Point* point = grid->GetPointAt(pos);
-    lockUI->BlinkLock(lockDir, point ? point->pointTypeID : 0);
+    lockUI->BlinkLock(lockDir, point ? point->pointTypeID : CodeNumber(HoldCode::BareWall));
 }
 
 void HoldSelectionUI::OnRestart(float time) {

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/sequence/Sequence.h"
+#include "game/content/HoldCode.h"
 #include "game/feedback/LockSpriteGraphic.h"
 
 #include <algorithm>
@@ -31,14 +32,14 @@ engine::Color WithAlpha(engine::Color c, float alpha) {
 } // namespace
 
 LockSelectionUI::SpriteSet& LockSelectionUI::SetFor(int holdType) {
-    switch (holdType) {
-    case 1:
+    switch (static_cast<HoldCode>(holdType)) {
+    case HoldCode::Tiny:
         return tinyLocks;
-    case 2:
+    case HoldCode::Small:
         return smallLocks;
-    case 3:
+    case HoldCode::Medium:
         return mediumLocks;
-    case 4:
+    case HoldCode::Large:
         return largeLocks;
     default:
         return saveLocks;

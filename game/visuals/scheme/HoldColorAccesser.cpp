@@ -6,34 +6,37 @@
 #include "game/visuals/scheme/ColorHolder.h"
 #include "game/visuals/wall/HoldGraphic.h"
 #include "game/visuals/scheme/Material.h"
+#include "game/content/HoldCode.h"
 
 namespace topout {
 
 void HoldColorAccesser::SetColor(int col) {
     holdColor = col;
-    if (holdType <= 0) return;
+    if (holdType <= CodeNumber(HoldCode::BareWall)) return;
     const HoldColor* colors = colorHolder ? colorHolder->GetHoldColor(col) : nullptr;
     if (!colors || !mr) return;
     mr->SetMaterialColor(materialIndex_main, colors->colorHoldDark);
-    if (holdType >= 5) mr->SetMaterialColor(materialIndex_secondary, colors->colorHoldBright);
+    if (Marked()) mr->SetMaterialColor(materialIndex_secondary, colors->colorHoldBright);
 }
 
 void HoldColorAccesser::SetMaterials(const Material* dark, const Material* bright) {
     engine::Log::Info("set material " + (dark ? dark->name : std::string()));
-    if (holdType <= 0 || !mr) return;
+    if (holdType <= CodeNumber(HoldCode::BareWall) || !mr) return;
     if (dark) mr->SetMaterialColor(materialIndex_main, dark->color);
-    if (holdType >= 5 && bright) mr->SetMaterialColor(materialIndex_secondary, bright->color);
+    if (Marked() && bright) mr->SetMaterialColor(materialIndex_secondary, bright->color);
 }
 
+bool HoldColorAccesser::Marked() const { return holdType >= CodeNumber(HoldCode::Save); }
+
 void HoldColorAccesser::Highlight(bool on) {
-    if (holdType == 0) return;
+    if (holdType == CodeNumber(HoldCode::BareWall)) return;
     const HoldColor* colors = colorHolder ? colorHolder->GetHoldColor(holdColor) : nullptr;
     if (!colors) return;
     StartSequence(TransitionToColor(3, on ? colors->colorHighlight : colors->colorHoldDark, false));
 }
 
 void HoldColorAccesser::Warning() {
-    if (holdType == 0) return;
+    if (holdType == CodeNumber(HoldCode::BareWall)) return;
     const HoldColor* colors = colorHolder ? colorHolder->GetHoldColor(holdColor) : nullptr;
     if (!colors) return;
     StartSequence(TransitionToColor(4, colors->colorWarning, true));

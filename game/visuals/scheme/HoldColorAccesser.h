@@ -26,6 +26,8 @@ public:
     int holdColor = 0;
 
     void SetColor(int col);
+    // Save, top, start (and any code past them): the holds with a second colour.
+    bool Marked() const;
     void SetMaterials(const Material* dark, const Material* bright);
     void Highlight(bool on);
     void Warning();

@@ -1,6 +1,7 @@
 #include "game/visuals/scheme/RouteMaterialSetter.h"
 
 #include "engine/scene/GameObject.h"
+#include "game/content/HoldCode.h"
 #include "game/feedback/LockSpriteGraphic.h"
 #include "game/feedback/LockSwitcher.h"
 #include "game/visuals/scheme/HoldColorAccesser.h"
@@ -42,7 +43,7 @@ void RouteMaterialSetter::ApplyMaterials() {
     for (LockSwitcher* locks : switchers) {
         const auto* paint = locks->gameObject().GetComponent<HoldColorAccesser>();
         // The top hold's markers stand out on its bright tape in the dark colour.
-        const Material* source = paint && paint->holdType == 6 ? darkMat : brightMat;
+        const Material* source = paint && paint->holdType == CodeNumber(HoldCode::Top) ? darkMat : brightMat;
         if (!source) continue;
         locks->markerColor = source->color;
         for (const auto& sprite : locks->lockSprites)
@@ -56,10 +57,10 @@ void RouteMaterialSetter::FixTransforms() {
     CollectBelow(gameObject(), holds);
     for (HoldColorAccesser* hold : holds) {
         engine::GameObject& object = hold->gameObject();
-        if (hold->holdType == 6) {
+        if (hold->holdType == CodeNumber(HoldCode::Top)) {
             MoveMarker(object, 0, -0.06f, 0.02f);
             MoveMarker(object, 1, -0.04f, -0.01f);
-        } else if (hold->holdType == 5 || hold->holdType == 7) {
+        } else if (hold->holdType == CodeNumber(HoldCode::Save) || hold->holdType == CodeNumber(HoldCode::Start)) {
             MoveMarker(object, 0, -0.06f, 0.02f);
         }
     }

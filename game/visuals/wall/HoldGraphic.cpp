@@ -7,6 +7,7 @@
 #include "engine/render/SpriteCache.h"
 #include "game/visuals/wall/WallStyle.h"
 #include "engine/render/CameraView.h"
+#include "game/content/HoldCode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,22 +27,24 @@ constexpr float kPi = 3.14159265358979323846f;
 enum class Body { None, Crimp, Edge, Blob, Jug };
 
 Body BodyOf(int code) {
-    switch (code) {
-    case 1:
+    switch (static_cast<HoldCode>(code)) {
+    case HoldCode::Tiny:
         return Body::Crimp;
-    case 2:
+    case HoldCode::Small:
         return Body::Edge;
-    case 3:
-    case 5:
-    case 7:
+    case HoldCode::Medium:
+    case HoldCode::Save:
+    case HoldCode::Start:
         return Body::Blob;
-    case 4:
-    case 6:
+    case HoldCode::Large:
+    case HoldCode::Top:
         return Body::Jug;
     default:
         return Body::None;
     }
 }
+
+bool Is(int code, HoldCode wanted) { return code == CodeNumber(wanted); }
 
 // The outline of a body in cells (y down, centre at 0), moved by `offset` and grown by `grow`:
 // the same call draws the shadow, the rim and the body itself.
@@ -194,7 +197,8 @@ void HoldGraphic::Draw(engine::DrawContext& context) {
         return;
     }
     // Marked holds carry their second colour on the top face; plain ones light their own.
-    const Color face = holdCode >= 5 && materials.size() > 1 ? MaterialColor(1) : style::Lighter(body);
+    const Color face =
+        holdCode >= CodeNumber(HoldCode::Save) && materials.size() > 1 ? MaterialColor(1) : style::Lighter(body);
     const bool shadows = style::DrawShadows();
     const int code = holdCode;
     const engine::SpriteCache::Key key{static_cast<uint32_t>(code) | (shadows ? 0x100u : 0u), engine::SpriteCache::Pack(body),
@@ -206,11 +210,11 @@ void HoldGraphic::Draw(engine::DrawContext& context) {
 }
 
 float HoldGraphic::Reach(int holdCode) {
-    switch (holdCode) {
-    case 5: // the pennant
-    case 6: // the star
+    switch (static_cast<HoldCode>(holdCode)) {
+    case HoldCode::Save: // the pennant
+    case HoldCode::Top:  // the star
         return 0.66f;
-    case 7: // the tape strips and their letter
+    case HoldCode::Start: // the tape strips and their letter
         return 0.5f;
     default:
         return Width(holdCode) * 0.5f + 0.03f;
@@ -224,7 +228,7 @@ bool HoldGraphic::DrawHold(engine::DrawContext& context, int holdCode, Vector2 c
     engine::ShapeBuilder& s = context.shapes;
     s.SetTransform(engine::Affine2::Translate(centre) * engine::Affine2::Scale({ppu, ppu}));
 
-    if (holdCode == 5) SaveRing(s);
+    if (Is(holdCode, HoldCode::Save)) SaveRing(s);
     if (shadows) {
         const float drop = Width(holdCode) * style::kShadowOffset;
         Silhouette(s, shape, {drop, drop}, 0, style::kShadow);
@@ -234,18 +238,18 @@ bool HoldGraphic::DrawHold(engine::DrawContext& context, int holdCode, Vector2 c
     Silhouette(s, shape, {0, 0}, 0, body);
     Faces(s, shape, body, face);
 
-    if (holdCode == 5) Pennant(s, face);
-    if (holdCode == 6) {
+    if (Is(holdCode, HoldCode::Save)) Pennant(s, face);
+    if (Is(holdCode, HoldCode::Top)) {
         TopTape(s);
         Star(s, {0, -0.47f}, 0.165f, 0.075f, style::kStarRim);
         Star(s, {0, -0.47f}, 0.135f, 0.058f, style::kStar);
     }
-    if (holdCode == 7) StartTape(s);
+    if (Is(holdCode, HoldCode::Start)) StartTape(s);
     s.ResetTransform();
 
     // Letters below a few pixels only blur, so tiny views go without.
     const float letter = 0.17f * ppu;
-    if (holdCode == 7 && letter >= 7)
+    if (Is(holdCode, HoldCode::Start) && letter >= 7)
         context.text.AddText(context.list, "S", centre + Vector2{0, 0.25f * ppu}, letter, style::kInk,
                              engine::TextAlign::Center, true);
     return true;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Vector.h"
 #include "engine/render/Graphic.h"
+#include "game/content/HoldCode.h"
 
 #include <vector>
 
@@ -19,7 +20,7 @@ class HoldGraphic : public engine::Graphic {
 public:
     HoldGraphic();
 
-    int holdCode = 3;
+    int holdCode = CodeNumber(HoldCode::Medium);
     // The colour of each material slot: slot 0 paints the hold, slot 1 the lit top face of the
     // marked holds (save, top, start) and the save pennant.
     std::vector<engine::Color> materials;

@@ -119,6 +119,35 @@ TEST_F(RasterizerTest, SharedEdgesAreNeitherSeamsNorDrawnTwice) {
     EXPECT_EQ(covered, rasterizer.stats().pixels);
 }
 
+TEST_F(RasterizerTest, TinyTrianglesMeetWithoutSeamsToo) {
+    // Cells under two pixels across, off the pixel grid and split on their diagonals, tile a
+    // square: the pixels whose centres are inside it are drawn once each, the others not at all.
+    const float x0 = 8.3f, y0 = 9.7f, cell = 1.7f;
+    const int cells = 24;
+    for (int j = 0; j < cells; ++j)
+        for (int i = 0; i < cells; ++i) {
+            const Vector2 a{x0 + i * cell, y0 + j * cell}, b{a.x + cell, a.y}, c{a.x + cell, a.y + cell},
+                d{a.x, a.y + cell};
+            Triangle(a, b, c, {1, 1, 1, 0.5f});
+            Triangle(a, c, d, {1, 1, 1, 0.5f});
+        }
+    Draw({0, 0, 0, 1});
+    const float x1 = x0 + cells * cell, y1 = y0 + cells * cell;
+    for (int y = 0; y < target.height; ++y)
+        for (int x = 0; x < target.width; ++x) {
+            const float cx = x + 0.5f, cy = y + 0.5f;
+            // A centre on the square's own edge goes by the snapped corners: left out here.
+            const float margin = 0.01f;
+            if (std::fabs(cx - x0) < margin || std::fabs(cx - x1) < margin || std::fabs(cy - y0) < margin ||
+                std::fabs(cy - y1) < margin)
+                continue;
+            const bool inside = cx > x0 && cx < x1 && cy > y0 && cy < y1;
+            const int r = Red(target.At(x, y));
+            if (inside) ASSERT_NEAR(r, 128, 1) << x << "," << y;
+            else ASSERT_EQ(r, 0) << x << "," << y;
+        }
+}
+
 TEST_F(RasterizerTest, BlendingIsStraightAlphaOver) {
     struct Case {
         Color background, source;

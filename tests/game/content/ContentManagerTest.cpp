@@ -102,6 +102,37 @@ TEST_F(ContentManagerTest, ABrokenCatalogueCostsOneLineAndLeavesNoAreas) {
     EXPECT_EQ(ContentManager::GetRoutesForArea("Alpine"), nullptr);
 }
 
+TEST_F(ContentManagerTest, ARouteFileReadAgainIsTheSameAndARewrittenOneIsReadAfresh) {
+    const std::string file = contentDir + "/routes/A.json";
+    const auto route = [](int color) {
+        return R"({"routeData": {"routeID": "A", "holdColor": )" + std::to_string(color) +
+               R"(, "dimensions": {"x": 2, "y": 1}}, "holdsData": {"routeID": "A", "holdArrayFlat": [7, 6],
+                  "lockArrayFlat": ["0000", "1000"], "dimensions": {"x": 2, "y": 1}}})";
+    };
+    const auto read = [&](RouteContent& out, std::string& problem) {
+        return ContentManager::ReadRouteFile(rt->resources(), ContentManager::RouteFileName("A"), out, problem);
+    };
+    store_test::WriteRaw(file, route(2));
+    RouteContent first, again;
+    std::string problem;
+    ASSERT_TRUE(read(first, problem)) << problem;
+    ASSERT_TRUE(read(again, problem)) << problem;
+    EXPECT_EQ(again.routeData.holdColor, 2);
+    EXPECT_EQ(again.holdsData.holdArrayFlat, first.holdsData.holdArrayFlat);
+    EXPECT_EQ(again.holdsData.lockArrayFlat, (std::vector<std::string>{"0000", "1000"}));
+
+    store_test::WriteRaw(file, route(3));
+    RouteContent changed;
+    ASSERT_TRUE(read(changed, problem)) << problem;
+    EXPECT_EQ(changed.routeData.holdColor, 3);
+
+    store_test::WriteRaw(file, R"({"holdsData": {"lockArrayFlat": [1]}})");
+    RouteContent kept = changed;
+    EXPECT_FALSE(read(kept, problem));
+    EXPECT_EQ(problem, "routes/A.json: holdsData.lockArrayFlat[0]: expected a text");
+    EXPECT_EQ(kept.routeData.holdColor, 3) << "a failed read leaves the record as it was";
+}
+
 TEST(ContentManagerAbsent, QueriesLogTheMissingManagerAndGiveNothing) {
     engine::Runtime rt;
     engine::ScopedLogCapture log;

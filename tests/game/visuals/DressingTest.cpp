@@ -127,10 +127,12 @@ TEST_F(DressingTest, SpawningAgainLeavesOneHoldPerPoint) {
 TEST_F(DressingTest, HoldsShowTheirLocksAndTheRouteColour) {
     Load({"3 3", "3 4"}, {{1, 1, "1010"}, {0, 0, "0001"}}, 2);
     spawner->OnSpawnVisuals();
+    // Left, up, right, down; a hold that never had a lock keeps no list of markers at all.
     auto shown = [&](int x, int y) {
+        const auto& sprites = HoldAt(x, y)->GetComponent<LockSwitcher>()->lockSprites;
         std::string sides;
-        for (const auto& sprite : HoldAt(x, y)->GetComponent<LockSwitcher>()->lockSprites)
-            sides += sprite.Get() && sprite->activeSelf() ? '1' : '0';
+        for (size_t side = 0; side < 4; ++side)
+            sides += side < sprites.size() && sprites[side].Get() && sprites[side]->activeSelf() ? '1' : '0';
         return sides;
     };
     auto markers = [&](int x, int y) { return HoldAt(x, y)->transform().children().size(); };
