@@ -3,10 +3,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UiRaycast.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace engine {
 
@@ -67,7 +69,10 @@ void RectTransform::Stretch(float left, float top, float right, float bottom) {
 
 UiBox RectTransform::CanvasRect(Vector2 screenSize) const {
     if (const Canvas* canvas = gameObject().GetComponent<Canvas>()) return {{0, 0}, canvas->Size(screenSize)};
-    const UiBox parent = ParentRect(gameObject(), screenSize);
+    return Within(ParentRect(gameObject(), screenSize));
+}
+
+UiBox RectTransform::Within(const UiBox& parent) const {
     const Vector2 lo = parent.min + Mul(anchorMin, parent.size);
     const Vector2 hi = parent.min + Mul(anchorMax, parent.size);
     const Vector2 size = hi - lo + sizeDelta;
@@ -107,12 +112,84 @@ UiBox VisibleScreenRect(const GameObject& object, Vector2 screenSize) {
     return MaskAbove(object, screenSize, clip) ? box.Intersect(clip) : box;
 }
 
+namespace {
+
+// What an object hands down to the elements below it, worked out once per object for a whole
+// pass: the rectangle their anchors refer to, the canvas scale, the scroll views' cut, and
+// whether a canvas group lets rays through (a hidden page), so nothing below takes hits.
+struct Placement {
+    UiBox reference;
+    float scale = 1;
+    bool clipped = false;
+    UiBox clip;
+    bool hidden = false;
+};
+
+bool LetsRaysThrough(const GameObject& object) {
+    for (const auto& c : object.Components()) {
+        const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+        if (group && !group->destroyed() && group->enabled() && !group->blocksRaycasts) return true;
+    }
+    return false;
+}
+
+class Layout {
+public:
+    explicit Layout(Vector2 screen) : screen(screen) {
+        const float scale = Canvas::DefaultScale(screen);
+        top.reference = {{0, 0}, scale > 0 ? screen / scale : Vector2{}};
+        top.scale = scale;
+    }
+
+    // What the parent of `object` hands down (the screen itself for a root).
+    const Placement& Above(const GameObject& object) {
+        const Transform* parent = object.transform().parent();
+        return parent ? Of(parent->gameObject()) : top;
+    }
+
+    const Placement& Of(const GameObject& object) {
+        if (auto found = known.find(&object); found != known.end()) return found->second;
+        Placement placed = Above(object);
+        if (!placed.hidden && LetsRaysThrough(object)) placed.hidden = true;
+        if (!placed.hidden) {
+            const auto* own = object.GetComponent<RectTransform>();
+            if (const Canvas* canvas = object.GetComponent<Canvas>()) {
+                placed.reference = {{0, 0}, canvas->Size(screen)};
+                placed.scale = canvas->ScaleFactor(screen);
+            } else if (own) {
+                placed.reference = own->Within(placed.reference);
+            }
+            if (own && Enabled(object.GetComponent<RectMask>())) {
+                const UiBox box{placed.reference.min * placed.scale, placed.reference.size * placed.scale};
+                placed.clip = placed.clipped ? placed.clip.Intersect(box) : box;
+                placed.clipped = true;
+            }
+        }
+        return known.emplace(&object, placed).first->second;
+    }
+
+private:
+    Vector2 screen;
+    Placement top;
+    std::unordered_map<const GameObject*, Placement> known;
+};
+
+} // namespace
+
 void UpdateUiRects(Vector2 screenSize) {
+    Layout layout(screenSize);
     for (UiRect* hit : UiRect::Enabled()) {
         const GameObject& object = hit->gameObject();
         if (!object.GetComponent<RectTransform>()) continue; // placed by hand
-        const UiBox box = VisibleScreenRect(object, screenSize);
-        if (box.Empty()) {
+        // Its own placement: the element's rectangle, and its own group may hide it.
+        const Placement& own = layout.Of(object);
+        const Placement& above = layout.Above(object);
+        UiBox box;
+        if (!own.hidden) {
+            box = {own.reference.min * own.scale, own.reference.size * own.scale};
+            if (above.clipped) box = box.Intersect(above.clip);
+        }
+        if (own.hidden || box.Empty()) {
             // Min above max: nothing is inside.
             hit->min = {1, 1};
             hit->max = {0, 0};

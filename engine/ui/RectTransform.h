@@ -49,6 +49,8 @@ public:
 
     // In reference pixels of its canvas.
     UiBox CanvasRect(Vector2 screenSize) const;
+    // Placed inside `parent` (reference pixels), the rectangle its anchors refer to.
+    UiBox Within(const UiBox& parent) const;
     // In screen pixels, top-left origin.
     UiBox ScreenRect(Vector2 screenSize) const;
     // Screen pixels per reference pixel for this element.
@@ -63,7 +65,8 @@ bool MaskAbove(const GameObject& object, Vector2 screenSize, UiBox& clip);
 UiBox VisibleScreenRect(const GameObject& object, Vector2 screenSize);
 
 // Copies every laid-out element's rectangle into its UiRect (bottom-left origin, as input
-// positions are), cut to the scroll views above it; elements scrolled out of sight take no hits.
+// positions are), cut to the scroll views above it; elements scrolled out of sight, and those
+// under a canvas group that lets rays through (a hidden page), take no hits and cost no layout.
 void UpdateUiRects(Vector2 screenSize);
 
 } // namespace engine
