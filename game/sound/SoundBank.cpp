@@ -8,12 +8,21 @@
 
 namespace topout {
 
+// A run with no mixer plays nothing, so it makes no clips; when the mixer comes later the
+// making starts then.
+void SoundBank::Awake() { StartBuilding(); }
+
 // Either policy: where no thread can be started, the clips are made when they are first asked
 // for, on the main thread, instead of the run failing.
-void SoundBank::Awake() { building = std::async(std::launch::async | std::launch::deferred, clips::BuildSoundClips); }
+void SoundBank::StartBuilding() {
+    if (building.valid() || !gameObject().runtime().mixer()) return;
+    building = std::async(std::launch::async | std::launch::deferred, clips::BuildSoundClips);
+}
 
 void SoundBank::Update() {
-    if (done || !building.valid()) return;
+    if (done) return;
+    StartBuilding();
+    if (!building.valid()) return;
     if (handOverAt >= 0) {
         if (engine::Runtime::Current().time().unscaledTime < handOverAt) return;
     } else if (building.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {

@@ -15,7 +15,8 @@ class AmbientPlayer;
 class LocationSoundLibrary;
 class SoundLibrary;
 
-// Makes the game's clips on a worker thread from the moment it wakes, so the first frame is
+// Makes the game's clips on a worker thread from the moment it wakes (or, in a run without a
+// mixer, from the moment one is there: until then nothing is made), so the first frame is
 // never kept waiting, and hands them over on the main thread: into the libraries, onto the
 // music source (which then starts), and the ambience of the current place starts again with
 // its loops.
@@ -40,6 +41,7 @@ protected:
     void Update() override;
 
 private:
+    void StartBuilding();
     void HandOver(const clips::SoundClips& clips);
 
     std::future<clips::SoundClips> building;

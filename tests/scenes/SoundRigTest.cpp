@@ -44,10 +44,14 @@ TEST(SoundRigTest, ThePlayersOutliveTheScenesGetTheirClipsAndHearTheHoldTimeOfAM
     auto frames = [&](double seconds) {
         for (double t = 0; t < seconds; t += 1.0 / 60) rt.Frame(1.0 / 60);
     };
-    frames(7);
-
+    // With nothing to play them on, no clips are made; they come once there is a mixer.
+    frames(1);
     auto* bank = rt.FindObjectOfType<SoundBank>();
     ASSERT_NE(bank, nullptr);
+    EXPECT_FALSE(bank->handedOver());
+    EXPECT_EQ(FindSoundPlayer(rt)->sound->landSounds.size(), 0u);
+    rt.EnableSound();
+    frames(6);
     EXPECT_TRUE(bank->handedOver());
     auto* ambient = rt.FindObjectOfType<AmbientPlayer>();
     ASSERT_NE(ambient, nullptr);
