@@ -4,6 +4,7 @@
 #include "game/sound/clips/ClipKit.h"
 
 #include <string>
+#include <utility>
 
 namespace topout::clips {
 
@@ -165,7 +166,7 @@ engine::ClipRef Wind() {
         const float w = whistle.Process(whistleNoise.Next()) * static_cast<float>(std::max(0.0, gl - 0.6)) * 0.6f;
         return Stereo{s.left * static_cast<float>(gl) + w, s.right * static_cast<float>(gr) + w * 0.7f};
     });
-    return loop.ToClip("wind", kLoopPeak);
+    return std::move(loop).ToClip("wind", kLoopPeak);
 }
 
 // Birds far off: a faint air over the slope and calls here and there, none on the loop point.
@@ -179,7 +180,7 @@ engine::ClipRef DistantBirds() {
     static constexpr double kAt[] = {0.8, 2.9, 4.1, 6.6, 8.0, 10.4, 12.3};
     static constexpr float kPan[] = {-0.6f, 0.4f, -0.2f, 0.7f, -0.5f, 0.1f, 0.5f};
     for (size_t i = 0; i < std::size(kAt); ++i) AddPanned(loop, *BirdCall(100 + i, 0.8f), kAt[i], 0.9f, kPan[i]);
-    return loop.ToClip("birds", 0.16f);
+    return std::move(loop).ToClip("birds", 0.16f);
 }
 
 engine::ClipRef LappingWater() {
@@ -205,7 +206,7 @@ engine::ClipRef LappingWater() {
             return Stereo{s.left * 0.9f + h.left, s.right * 0.9f + h.right};
         });
     }
-    return loop.ToClip("water", kLoopPeak);
+    return std::move(loop).ToClip("water", kLoopPeak);
 }
 
 engine::ClipRef RustlingLeaves() {
@@ -230,7 +231,7 @@ engine::ClipRef RustlingLeaves() {
         const float v = dry.Process(crisp.Process(n)) * (0.2f * breeze + grain * 0.8f) + sway.Process(swayNoise.Next()) * 0.3f * breeze;
         return Sway(v, side);
     });
-    return loop.ToClip("leaves", 0.18f);
+    return std::move(loop).ToClip("leaves", 0.18f);
 }
 
 engine::ClipRef Surf(double seconds, const double* waveAt, size_t waves, float brightness, const char* name, uint64_t seed) {
@@ -245,7 +246,7 @@ engine::ClipRef Surf(double seconds, const double* waveAt, size_t waves, float b
         const double length = 6.5 + 0.5 * static_cast<double>(i % 2);
         loop.Add(waveAt[i], length, [&](double t) { return WaveWash(t, length, wave, brightness); });
     }
-    return loop.ToClip(name, kLoopPeak);
+    return std::move(loop).ToClip(name, kLoopPeak);
 }
 
 engine::ClipRef Gulls() {
@@ -258,7 +259,7 @@ engine::ClipRef Gulls() {
     static constexpr double kAt[] = {1.5, 6.2, 11.0};
     static constexpr float kPan[] = {0.5f, -0.6f, 0.2f};
     for (size_t i = 0; i < std::size(kAt); ++i) AddPanned(loop, *GullCall(200 + i, 0.7f), kAt[i], 3.5f, kPan[i]);
-    return loop.ToClip("gulls", 0.15f);
+    return std::move(loop).ToClip("gulls", 0.15f);
 }
 
 // The fizz of foam running up the sand and sinking away, breathing with the soft waves.
@@ -277,7 +278,7 @@ engine::ClipRef Foam(double seconds, int cycles) {
         }
         return Stereo{sl.Process(hl.Process(left.Next())) * env, sr.Process(hr.Process(right.Next())) * env};
     });
-    return loop.ToClip("foam", 0.12f);
+    return std::move(loop).ToClip("foam", 0.12f);
 }
 
 ClipList Many(engine::ClipRef (*make)(uint64_t), uint64_t first, int count) {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the game's clips are drawn with: a one-shot rendered sample by sample, and a loop
@@ -134,13 +135,14 @@ public:
     }
 
     std::vector<float>& Samples() { return samples; }
+    const std::vector<float>& Samples() const { return samples; }
 
     // The finished loop: its average taken out of each channel (a loop has no ends to click at)
-    // and scaled to `peak`.
-    engine::ClipRef ToClip(const std::string& name, float peak) const {
+    // and scaled to `peak`. The samples move into the clip, so a long loop is never held twice.
+    engine::ClipRef ToClip(const std::string& name, float peak) && {
         auto clip = std::make_shared<engine::AudioClip>();
         clip->name = name;
-        clip->samples = samples;
+        clip->samples = std::move(samples);
         for (size_t c = 0; c < 2; ++c) {
             double sum = 0;
             for (size_t i = c; i < clip->samples.size(); i += 2) sum += clip->samples[i];

@@ -171,7 +171,7 @@ constexpr int kSparse[8] = {0, -1, 2, -1, 3, -1, 2, -1};
 // own past, so the first time round works from an unechoed end; the second time round the end
 // is known, and what the first round lacked has faded far below hearing by then (the echo has
 // gone round the loop dozens of times).
-void PingPong(LoopBuffer& wet, double delaySeconds, float feedback, std::vector<float>& out) {
+std::vector<float> PingPong(const LoopBuffer& wet, double delaySeconds, float feedback) {
     const std::vector<float>& dry = wet.Samples();
     const size_t n = wet.FrameCount(), d = Frames(delaySeconds) % n;
     std::vector<float> heard(dry.size(), 0.0f);
@@ -181,7 +181,7 @@ void PingPong(LoopBuffer& wet, double delaySeconds, float feedback, std::vector<
             heard[2 * i] = dry[2 * i] + feedback * heard[2 * from + 1];
             heard[2 * i + 1] = dry[2 * i + 1] + feedback * heard[2 * from];
         }
-    for (size_t i = 0; i < out.size(); ++i) out[i] += heard[i];
+    return heard;
 }
 
 // The sounds of one bar, made once for each chord (and figure) and added wherever it comes round.
@@ -219,29 +219,46 @@ private:
     std::map<std::pair<int, bool>, Sound> figures;
 };
 
+// The piano and the tune with their echoes: the part of the loop that goes through the delay.
+std::vector<float> EchoedPart() {
+    LoopBuffer wet(kBars * kBar);
+    {
+        BarCache bars;
+        NoteCache flutes;
+        for (int bar = 0; bar < kBars; ++bar)
+            wet.AddSound(bars.Figure(kProgression[bar], bar >= 8 && bar < 16 ? kSparse : kRolling), bar * kBar, 1);
+        for (const Note& n : kTune) {
+            const int beats = static_cast<int>(n.beats);
+            const Sound& sound = flutes.Get(n.midi, beats, [&] { return Flute(n.midi, n.beats * kBeat - 0.05, 77 + n.midi); });
+            wet.AddSound(sound, n.bar * kBar + n.beat * kBeat, 1);
+        }
+    }
+    return PingPong(wet, 3 * kBeat / 2, 0.3f);
+}
+
 } // namespace
 
+// Made a part at a time, each part's notes let go before the next is made: the loop is long,
+// and its pieces held all at once would be several times its size.
 engine::ClipRef MusicLoop() {
-    LoopBuffer loop(kBars * kBar), wet(kBars * kBar);
-    BarCache bars;
-    NoteCache basses, flutes;
-    const double bassHeld = 2 * kBeat - 0.1;
-    for (int bar = 0; bar < kBars; ++bar) {
-        const Chord& chord = kProgression[bar];
-        const double start = bar * kBar;
-        loop.AddSound(bars.Pads(chord), start, 1);
-        const int low = chord.root - 12, answer = low + (bar % 2 ? 7 : 0);
-        loop.AddSound(basses.Get(low, 0, [&] { return Bass(low, bassHeld); }), start, 1);
-        loop.AddSound(basses.Get(answer, 0, [&] { return Bass(answer, bassHeld); }), start + 2 * kBeat, 1);
-        wet.AddSound(bars.Figure(chord, bar >= 8 && bar < 16 ? kSparse : kRolling), start, 1);
+    LoopBuffer loop(kBars * kBar);
+    const std::vector<float> echoed = EchoedPart();
+    {
+        BarCache bars;
+        NoteCache basses;
+        const double bassHeld = 2 * kBeat - 0.1;
+        for (int bar = 0; bar < kBars; ++bar) {
+            const Chord& chord = kProgression[bar];
+            const double start = bar * kBar;
+            loop.AddSound(bars.Pads(chord), start, 1);
+            const int low = chord.root - 12, answer = low + (bar % 2 ? 7 : 0);
+            loop.AddSound(basses.Get(low, 0, [&] { return Bass(low, bassHeld); }), start, 1);
+            loop.AddSound(basses.Get(answer, 0, [&] { return Bass(answer, bassHeld); }), start + 2 * kBeat, 1);
+        }
     }
-    for (const Note& n : kTune) {
-        const int beats = static_cast<int>(n.beats);
-        const Sound& sound = flutes.Get(n.midi, beats, [&] { return Flute(n.midi, n.beats * kBeat - 0.05, 77 + n.midi); });
-        wet.AddSound(sound, n.bar * kBar + n.beat * kBeat, 1);
-    }
-    PingPong(wet, 3 * kBeat / 2, 0.3f, loop.Samples());
-    return loop.ToClip("music", 0.3f);
+    std::vector<float>& out = loop.Samples();
+    for (size_t i = 0; i < out.size(); ++i) out[i] += echoed[i];
+    return std::move(loop).ToClip("music", 0.3f);
 }
 
 } // namespace topout::clips

@@ -12,13 +12,18 @@ namespace topout::clips {
 
 SoundClips BuildSoundClips() {
     // The big pieces are made side by side (or one after the other where no thread can be
-    // started); each touches only what it makes.
+    // started); each touches only what it makes. The places are made one after another beside
+    // the music, which takes as long as all of them: side by side, their working buffers
+    // would all be held at the moment the music's are.
     constexpr auto kSideBySide = std::launch::async | std::launch::deferred;
     auto music = std::async(kSideBySide, MusicLoop);
     auto higher = std::async(kSideBySide, MakeVoiceSet, kHigherVoice);
     auto lower = std::async(kSideBySide, MakeVoiceSet, kLowerVoice);
-    std::vector<std::future<PlaceSounds>> places;
-    for (const std::string& place : SoundingPlaces()) places.push_back(std::async(kSideBySide, MakePlaceSounds, place));
+    auto places = std::async(kSideBySide, [] {
+        std::vector<PlaceSounds> made;
+        for (const std::string& place : SoundingPlaces()) made.push_back(MakePlaceSounds(place));
+        return made;
+    });
     SoundClips c;
     c.cloth = ClothRustles();
     c.clicks = WoodClicks();
@@ -26,7 +31,7 @@ SoundClips BuildSoundClips() {
     c.landing = MatLanding();
     c.higher = higher.get();
     c.lower = lower.get();
-    for (auto& place : places) c.places.push_back(place.get());
+    c.places = places.get();
     c.music = music.get();
     return c;
 }
