@@ -43,7 +43,16 @@ Canvas* Canvas::Of(const GameObject& object) {
     return nullptr;
 }
 
-void Canvas::LateUpdate() { UpdateUiRects(gameObject().runtime().input.screenSize); }
+// The layout covers every canvas, so the first canvas of a frame does it for all of them.
+void Canvas::LateUpdate() {
+    static uint64_t laidOutRun = 0;
+    static long laidOutFrame = -1;
+    const Runtime& rt = gameObject().runtime();
+    if (rt.serial() == laidOutRun && rt.time().frameCount == laidOutFrame) return;
+    laidOutRun = rt.serial();
+    laidOutFrame = rt.time().frameCount;
+    UpdateUiRects(rt.input.screenSize);
+}
 
 void Canvas::Draw(DrawContext& context) { DrawTree(transform(), context, 1, nullptr); }
 
