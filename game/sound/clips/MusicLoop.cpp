@@ -184,26 +184,28 @@ std::vector<float> PingPong(const LoopBuffer& wet, double delaySeconds, float fe
     return heard;
 }
 
-// The sounds of one bar, made once for each chord (and figure) and added wherever it comes round.
+// The sounds of one bar: the pads made once for each chord and added wherever it comes round,
+// the piano figure put together from its notes (made once each) for every bar it plays in.
 class BarCache {
 public:
     const Sound& Pads(const Chord& chord) {
         auto [it, fresh] = pads.try_emplace(Key(chord));
         if (fresh)
-            for (int note : Voiced(chord, 57)) Sum(it->second, notes.Get(note, 0, [&] { return Pad(note, kBar); }), 0, 1);
+            // Made again for each chord rather than kept: a pad note is long, and only a few
+            // chords come round.
+            for (int note : Voiced(chord, 57)) Sum(it->second, Pad(note, kBar), 0, 1);
         return it->second;
     }
-    const Sound& Figure(const Chord& chord, const int* figure) {
-        auto [it, fresh] = figures.try_emplace({Key(chord), figure == kSparse});
-        if (!fresh) return it->second;
+    Sound Figure(const Chord& chord, const int* figure) {
+        Sound bar;
         const std::vector<int> high = Voiced(chord, 64);
         for (int e = 0; e < 8; ++e) {
             if (figure[e] < 0) continue;
             const int note = high[static_cast<size_t>(figure[e])];
             const float accent = e % 4 == 0 ? 1.0f : 0.75f;
-            Sum(it->second, pianos.Get(note, 0, [&] { return Piano(note, 0.3f); }), e * kBeat / 2, 0.09f * accent);
+            Sum(bar, pianos.Get(note, 0, [&] { return Piano(note, 0.3f); }), e * kBeat / 2, 0.09f * accent);
         }
-        return it->second;
+        return bar;
     }
 
 private:
@@ -214,9 +216,8 @@ private:
         for (size_t i = 0; i < sound.size(); ++i) into[offset + i] += sound[i] * gain;
     }
 
-    NoteCache notes, pianos;
+    NoteCache pianos;
     std::map<int, Sound> pads;
-    std::map<std::pair<int, bool>, Sound> figures;
 };
 
 // The piano and the tune with their echoes: the part of the loop that goes through the delay.
@@ -224,14 +225,12 @@ std::vector<float> EchoedPart() {
     LoopBuffer wet(kBars * kBar);
     {
         BarCache bars;
-        NoteCache flutes;
         for (int bar = 0; bar < kBars; ++bar)
             wet.AddSound(bars.Figure(kProgression[bar], bar >= 8 && bar < 16 ? kSparse : kRolling), bar * kBar, 1);
-        for (const Note& n : kTune) {
-            const int beats = static_cast<int>(n.beats);
-            const Sound& sound = flutes.Get(n.midi, beats, [&] { return Flute(n.midi, n.beats * kBeat - 0.05, 77 + n.midi); });
-            wet.AddSound(sound, n.bar * kBar + n.beat * kBeat, 1);
-        }
+        // Each tune note made where it plays: kept, the long ones would add up to more than the
+        // loop.
+        for (const Note& n : kTune)
+            wet.AddSound(Flute(n.midi, n.beats * kBeat - 0.05, 77 + n.midi), n.bar * kBar + n.beat * kBeat, 1);
     }
     return PingPong(wet, 3 * kBeat / 2, 0.3f);
 }
@@ -241,8 +240,8 @@ std::vector<float> EchoedPart() {
 // Made a part at a time, each part's notes let go before the next is made: the loop is long,
 // and its pieces held all at once would be several times its size.
 engine::ClipRef MusicLoop() {
-    LoopBuffer loop(kBars * kBar);
     const std::vector<float> echoed = EchoedPart();
+    LoopBuffer loop(kBars * kBar);
     {
         BarCache bars;
         NoteCache basses;
