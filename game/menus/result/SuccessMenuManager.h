@@ -9,6 +9,7 @@
 
 namespace engine {
 class Button;
+class CanvasGroup;
 class Image;
 class Text;
 } // namespace engine
@@ -36,6 +37,15 @@ public:
     engine::Button* nextBtn = nullptr;
     engine::Button* menuBtn = nullptr;
     engine::Button* restartBtn = nullptr;
+    // The climb just made, played on the wall: the result card gives way to the replay's bar of
+    // controls until it is closed.
+    engine::Button* replayBtn = nullptr;
+    engine::Button* replayPrevBtn = nullptr;
+    engine::Button* replayNextBtn = nullptr;
+    engine::Button* replayPauseBtn = nullptr;
+    engine::Button* replayCloseBtn = nullptr;
+    engine::CanvasGroup* resultGroup = nullptr;
+    engine::CanvasGroup* replayGroup = nullptr;
     engine::Text* nameTextMesh = nullptr;
     engine::Text* statusTextMesh = nullptr;
     engine::Text* highscoreTextMesh = nullptr;
@@ -61,6 +71,8 @@ public:
     void BackToMenu();
     void Restart();
     void Next();
+    void ShowReplay();
+    void CloseReplay();
 
     // "Flashed", "Sent" or "Incomplete".
     static std::string RouteStatus(const std::string& routeID);
