@@ -168,6 +168,7 @@ void BuildSuccessPage(engine::Runtime& rt, engine::GameObject& menus) {
     // A hint for the keyboard, once the result has been told.
     if (rt.input.deviceKind == engine::DeviceKind::Desktop) {
         engine::GameObject& hint = Child(rt, &page, "KeyHint");
+        success.keyHint = &hint;
         hint.AddComponent<engine::RectTransform>().Pin({0.5f, 1}, {1000, 60}, {0, -36});
         hint.AddComponent<TextBlink>();
         Aligned(MakeText(rt, hint, "KeyHintText", "Press Return for the next route", kSmall, {0.5f, 0.5f}, {1000, 60}),

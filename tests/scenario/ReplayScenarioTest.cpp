@@ -112,6 +112,9 @@ TEST(ReplayScenario, TheReplayClimberReachesTheCellsOfTheClimbInOrderAndTheGhost
             EXPECT_EQ(recorder->currentIndex, last);
             for (int i = 0; i <= last + 1; ++i) recorder->Prev();
             EXPECT_EQ(recorder->currentIndex, 0);
+            auto* success = rt.Find(topout::SuccessMenuManager::kMenuName)->GetComponent<topout::SuccessMenuManager>();
+            success->replayCloseBtn->Press();
+            EXPECT_FALSE(director->showing());
             closed = true;
         }
     };

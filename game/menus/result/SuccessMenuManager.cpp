@@ -67,6 +67,7 @@ void SuccessMenuManager::ShowReplay() {
     engine::Log::Info("replay of the climb");
     if (resultGroup) HideCanvasGroup(*resultGroup);
     if (replayBtn) replayBtn->gameObject().SetActive(false);
+    if (keyHint) keyHint->SetActive(false);
     if (replayGroup) ShowCanvasGroup(*replayGroup);
 }
 
@@ -75,6 +76,7 @@ void SuccessMenuManager::CloseReplay() {
     if (replayGroup) HideCanvasGroup(*replayGroup);
     if (resultGroup) ShowCanvasGroup(*resultGroup);
     if (replayBtn) replayBtn->gameObject().SetActive(true);
+    if (keyHint) keyHint->SetActive(true);
 }
 
 void SuccessMenuManager::OnRouteSelected(const std::string& routeID) {

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class CanvasGroup;
 class Image;
 class Text;
@@ -46,6 +47,8 @@ public:
     engine::Button* replayCloseBtn = nullptr;
     engine::CanvasGroup* resultGroup = nullptr;
     engine::CanvasGroup* replayGroup = nullptr;
+    // The keyboard's hint for the card, hidden with it.
+    engine::GameObject* keyHint = nullptr;
     engine::Text* nameTextMesh = nullptr;
     engine::Text* statusTextMesh = nullptr;
     engine::Text* highscoreTextMesh = nullptr;
