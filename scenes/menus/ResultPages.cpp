@@ -155,9 +155,12 @@ void BuildSuccessPage(engine::Runtime& rt, engine::GameObject& menus) {
     barGroup.alpha = 0;
     barGroup.interactable = barGroup.blocksRaycasts = false;
     success.replayGroup = &barGroup;
-    Aligned(MakeText(rt, bar, "ReplayCaption", "REPLAY", kSmall, {0.5f, 0}, {860, 40}, {0, 10}),
-            engine::TextAnchor::MiddleCenter, kStarGold)
+    Aligned(MakeText(rt, bar, "ReplayCaption", "REPLAY  STEP", kSmall, {0.5f, 0}, {420, 40}, {-60, 10}),
+            engine::TextAnchor::MiddleRight, kStarGold)
         .bold = true;
+    success.replayStepText = &Aligned(MakeText(rt, bar, "replayStepText", "0", kSmall, {0.5f, 0}, {200, 40}, {260, 10}),
+                                      engine::TextAnchor::MiddleLeft, kStarGold);
+    success.replayStepText->bold = true;
     const float step = 186;
     success.replayPrevBtn = &MakeButton(rt, bar, "replayPrevBtn", "<", {0.5f, 1}, {170, kTouch}, {-1.5f * step, -20});
     success.replayPauseBtn = &MakeButton(rt, bar, "replayPauseBtn", "||", {0.5f, 1}, {170, kTouch}, {-0.5f * step, -20});

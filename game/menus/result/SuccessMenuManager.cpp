@@ -65,6 +65,7 @@ void SuccessMenuManager::ShowReplay() {
     ReplayDirector* replays = ReplayDirector::Active();
     if (!replays || !replays->ShowReplay()) return;
     engine::Log::Info("replay of the climb");
+    replays->recorder->moveCounterTxt = replayStepText;
     if (resultGroup) HideCanvasGroup(*resultGroup);
     if (replayBtn) replayBtn->gameObject().SetActive(false);
     if (keyHint) keyHint->SetActive(false);
@@ -72,7 +73,10 @@ void SuccessMenuManager::ShowReplay() {
 }
 
 void SuccessMenuManager::CloseReplay() {
-    if (ReplayDirector* replays = ReplayDirector::Active()) replays->CloseReplay();
+    if (ReplayDirector* replays = ReplayDirector::Active()) {
+        replays->CloseReplay();
+        replays->recorder->moveCounterTxt = nullptr;
+    }
     if (replayGroup) HideCanvasGroup(*replayGroup);
     if (resultGroup) ShowCanvasGroup(*resultGroup);
     if (replayBtn) replayBtn->gameObject().SetActive(true);

@@ -47,6 +47,8 @@ public:
     engine::Button* replayCloseBtn = nullptr;
     engine::CanvasGroup* resultGroup = nullptr;
     engine::CanvasGroup* replayGroup = nullptr;
+    // The step of the replay shown.
+    engine::Text* replayStepText = nullptr;
     // The keyboard's hint for the card, hidden with it.
     engine::GameObject* keyHint = nullptr;
     engine::Text* nameTextMesh = nullptr;
