@@ -8,6 +8,7 @@
 #include "game/animation/figure/ClimberFigure.h"
 #include "game/camera/CameraFollower.h"
 #include "game/climbing/MoveCounterData.h"
+#include "game/climbing/MoveData.h"
 #include "game/content/ClimbingData.h"
 #include "game/content/ContentRecords.h"
 #include "game/replay/ReplayFile.h"
@@ -93,6 +94,11 @@ void ReplayDirector::LoadGhost() {
 bool ReplayDirector::ShowReplay() {
     if (!recorder || !recorder->StartReplay()) return false;
     isShowing = true;
+    // The hidden climber stays where it is while its replay is shown.
+    if (MoveData* moves = recorder->moveData) {
+        climbCouldMove = moves->canMove;
+        moves->canMove = false;
+    }
     if (follower) {
         follower->StopAllSequences();
         follower->followPlayer = false;
@@ -101,7 +107,9 @@ bool ReplayDirector::ShowReplay() {
 }
 
 void ReplayDirector::CloseReplay() {
-    if (recorder) recorder->StopReplay();
+    if (!isShowing) return;
+    recorder->StopReplay();
+    if (recorder->moveData) recorder->moveData->canMove = climbCouldMove;
     isShowing = false;
 }
 

@@ -59,6 +59,7 @@ private:
     bool isShowing = false;
     bool hasGhost = false;
     bool ghostStarted = false;
+    bool climbCouldMove = false;
 };
 
 } // namespace topout

@@ -5,6 +5,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/store/DataFolder.h"
 #include "engine/ui/Button.h"
+#include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
 #include "game/menus/result/SuccessMenuManager.h"
 #include "game/replay/ReplayDirector.h"
@@ -102,6 +103,7 @@ TEST(ReplayScenario, TheReplayClimberReachesTheCellsOfTheClimbInOrderAndTheGhost
             rt.Find(topout::SuccessMenuManager::kMenuName)->GetComponent<topout::SuccessMenuManager>()->replayBtn->Press();
             pressed = true;
             EXPECT_TRUE(director->showing());
+            EXPECT_FALSE(rt.Asset<topout::MoveData>("MoveData").canMove) << "the hidden climber stays put";
         }
         // Let the replay run its course, then step past both ends.
         if (pressed && !closed && rt.time().unscaledTime >= 30) {
