@@ -98,6 +98,8 @@ std::string CheckValues(const std::string& frames, const std::string& seconds, c
     std::error_code ec;
     if (!options.contentDir.empty() && !std::filesystem::is_directory(options.contentDir, ec))
         return "--content: " + Quoted(options.contentDir) + " is not a folder";
+    if (!options.playReplay.empty() && (!options.route.empty() || options.edit))
+        return "--play-replay: not with --route or --edit; the replay names its own route";
     return CheckEditor(options);
 }
 
@@ -141,6 +143,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::ostream&
                             ->type_name("[ROUTE_ID]");
     cli.add_option("--project", options.project, "The editor's project folder: it saves to DIR/Assets/Levels")
         ->type_name("DIR");
+    cli.add_option("--play-replay", options.playReplay, "Play a replay file on the wall of its route")
+        ->type_name("FILE");
     cli.footer("Route authors: 'topout route --help' lists the route commands.");
     cli.set_version_flag("--version", std::string("topout ") + TOPOUT_VERSION);
 

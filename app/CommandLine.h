@@ -30,6 +30,7 @@ struct ShellOptions {
     bool edit = false;      // --edit: the route editor instead of the game
     std::string editRoute;  // the route it opens; empty: a new one
     std::string project;    // the project folder the editor saves into
+    std::string playReplay; // a replay file to play on its route's wall; empty: none
 };
 
 struct CommandLine {

@@ -4,6 +4,7 @@
 #include "app/Backend.h"
 #include "app/CommandLine.h"
 #include "app/EditorStart.h"
+#include "app/ReplayStart.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Button.h"
@@ -186,6 +187,8 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
         }
         scenes::RequestRoute(runtime, options.route);
     }
+    ReplayStart replayStart;
+    if (!options.playReplay.empty() && !replayStart.Prepare(runtime, options.playReplay, err)) return 2;
 
     bool quit = false;
     std::unique_ptr<Backend> backend;
@@ -246,6 +249,10 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
             updateTimes.push_back(std::max(0.0, frame - draw));
         }
         if (quit) reason = "quit";
+        if (!replayStart.Frame(err)) {
+            runtime.SetPlatform(nullptr);
+            return 2;
+        }
     }
     if (!options.screenshot.empty()) backend->SaveLastFrame(options.screenshot);
     // Timings differ from run to run, so they stay out of the log.

@@ -46,6 +46,8 @@
 #include "scenes/CameraRig.h"
 #include "scenes/Climber.h"
 #include "scenes/Hud.h"
+#include "scenes/ReplayRig.h"
+#include "game/replay/ReplayDirector.h"
 #include "scenes/JumpDisplay.h"
 #include "scenes/Scenery.h"
 #include "scenes/SoundRig.h"
@@ -295,6 +297,11 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     Listen(rt, wiring, ch.jumpLand, "OnJumpLand", {[&lander] { lander.OnLandAnimation(); }});
     Listen(rt, wiring, ch.moveCounterUpdate, "OnMoveCounterUpdate",
            {[&counter] { counter.OnMoveCounterUpdate(); }, [&goals] { goals.Refresh(); }});
+    // The climb's recording, its replay and the ghost of the route's best climb.
+    ReplayDirector& replays = BuildReplayRig(rt, climbing, climber);
+    Listen(rt, wiring, ch.animate, "OnAnimate", {[&replays] { replays.OnMoveMade(); }});
+    Listen(rt, wiring, ch.startRoute, "OnStartRouteReplays", {[&replays] { replays.OnStartRoute(); }});
+    Listen(rt, wiring, ch.complete, "OnCompleteReplays", {[&replays] { replays.OnComplete(); }});
     Listen(rt, wiring, ch.unblockControls, "OnUnblockControls",
            {[&touch] { touch.BlockInput(InputBlock::None); }, [&keyboard] { keyboard.BlockInput(InputBlock::None); },
             [&buttons] { buttons.BlockInput(InputBlock::None); }});

@@ -9,7 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/Toggle.h"
+#include "game/menus/MenuSwitches.h"
 #include "engine/ui/UiRaycast.h"
 #include "game/climbing/timers/HoldTimerData.h"
 #include "game/content/ClimbingData.h"
@@ -31,7 +33,7 @@ constexpr float kMargin = 40;
 constexpr float kIconButton = 120;
 constexpr engine::Vector2 kVistaButton{220, 120};
 constexpr engine::Color kDim{0.05f, 0.07f, 0.1f, 0.6f};
-constexpr engine::Vector2 kPausePanel{920, 1650};
+constexpr engine::Vector2 kPausePanel{920, 1750};
 constexpr engine::Vector2 kSettingsPanel{960, 1760};
 constexpr float kRow = 100;
 constexpr float kRowWidth = 800;
@@ -147,6 +149,11 @@ void BuildPause(engine::Runtime& rt, engine::GameObject& page, GameMenuManager& 
     // Practice belongs to the hold timers; the page only shows it.
     HoldTimerData* timers = pause.holdTimerData;
     pause.practiceToggle->onValueChanged.push_back([timers](bool on) { timers->PracticeMode(on); });
+    // The faint climber of the route's best climb; the climbing scene reads the setting.
+    engine::Toggle& ghost = Switch(rt, panel, "ghostToggle", "Ghost of your best climb", top += look::kRow,
+                                   menu_switches::Stored("Ghost", "True"));
+    ghost.onValueChanged.push_back(
+        [](bool on) { engine::Runtime::Current().settings().SetString("Ghost", menu_switches::Text(on)); });
 
     top += look::kRow + 28;
     menu.unpauseBtn = &MakeButton(rt, panel, "unpauseBtn", "Resume", {0.5f, 0}, look::kWideButton, {0, top});

@@ -147,9 +147,31 @@ void BuildSuccessPage(engine::Runtime& rt, engine::GameObject& menus) {
     success.menuBtn = &MakeButton(rt, card, "menuBtn", "Menu", {0.5f, 1}, {408, kTouch}, {-216, -50});
     success.restartBtn = &MakeButton(rt, card, "restartBtn", "Retry", {0.5f, 1}, {408, kTouch}, {216, -50});
 
+    // Watching the climb again: the card steps aside for a bar of replay controls.
+    success.resultGroup = card.GetComponent<engine::CanvasGroup>();
+    success.replayBtn = &MakeButton(rt, page, "replayBtn", "Watch replay", {0.5f, 1}, {600, kTouch}, {0, -140});
+    engine::GameObject& bar = MakePanel(rt, page, "ReplayBar", {0.5f, 1}, {940, 200}, {0, -100});
+    auto& barGroup = *bar.GetComponent<engine::CanvasGroup>();
+    barGroup.alpha = 0;
+    barGroup.interactable = barGroup.blocksRaycasts = false;
+    success.replayGroup = &barGroup;
+    Aligned(MakeText(rt, bar, "ReplayCaption", "REPLAY  STEP", kSmall, {0.5f, 0}, {420, 40}, {-60, 10}),
+            engine::TextAnchor::MiddleRight, kStarGold)
+        .bold = true;
+    success.replayStepText = &Aligned(MakeText(rt, bar, "replayStepText", "0", kSmall, {0.5f, 0}, {200, 40}, {260, 10}),
+                                      engine::TextAnchor::MiddleLeft, kStarGold);
+    success.replayStepText->bold = true;
+    const float step = 186;
+    success.replayPrevBtn = &MakeButton(rt, bar, "replayPrevBtn", "<", {0.5f, 1}, {170, kTouch}, {-1.5f * step, -20});
+    success.replayPauseBtn = &MakeButton(rt, bar, "replayPauseBtn", "||", {0.5f, 1}, {170, kTouch}, {-0.5f * step, -20});
+    success.replayNextBtn = &MakeButton(rt, bar, "replayNextBtn", ">", {0.5f, 1}, {170, kTouch}, {0.5f * step, -20});
+    success.replayCloseBtn = &MakeButton(rt, bar, "replayCloseBtn", "Close", {0.5f, 1}, {170, kTouch}, {1.5f * step, -20});
+    success.replayCloseBtn->cancelAction = true;
+
     // A hint for the keyboard, once the result has been told.
     if (rt.input.deviceKind == engine::DeviceKind::Desktop) {
         engine::GameObject& hint = Child(rt, &page, "KeyHint");
+        success.keyHint = &hint;
         hint.AddComponent<engine::RectTransform>().Pin({0.5f, 1}, {1000, 60}, {0, -36});
         hint.AddComponent<TextBlink>();
         Aligned(MakeText(rt, hint, "KeyHintText", "Press Return for the next route", kSmall, {0.5f, 0.5f}, {1000, 60}),

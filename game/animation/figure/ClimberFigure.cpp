@@ -170,7 +170,10 @@ void ClimberFigure::DrawPose(engine::DrawContext& context, const ClimberPose& po
     const ClimberSkeleton skeleton = PoseSkeleton(pose, build);
     engine::ShapeBuilder& s = context.shapes;
     const float drop = style::kShadowOffset * pixelsPerCell;
+    // A see-through copy (the ghost) casts no shadow.
+    const bool solid = colors.paint[0].a >= 1;
     for (bool shadow : {true, false}) {
+        if (shadow && !solid) continue;
         const Paints paint{colors, shadow};
         s.SetTransform(engine::Affine2::Translate(root + (shadow ? Vector2{drop, drop} : Vector2{0, 0})) *
                        engine::Affine2::Scale({pixelsPerCell, pixelsPerCell}));
@@ -185,7 +188,7 @@ void ClimberFigure::DrawPose(engine::DrawContext& context, const ClimberPose& po
 
 void ClimberFigure::Draw(engine::DrawContext& context) {
     const engine::CameraView& view = context.view;
-    if (!view.camera) return;
+    if (!view.camera || opacity <= 0) return;
     const engine::Vector3 at = transform().position();
     Vector2 root;
     float ppu = 0;
@@ -193,7 +196,9 @@ void ClimberFigure::Draw(engine::DrawContext& context) {
     static const ClimberPose kStill = RestPose({0, -1});
     const ClimberPose pose = animator ? ReadPose(*animator, kStill) : kStill;
     const style::CharacterBuild& build = style::Character(character);
-    DrawPose(context, pose, build, ColorsFor(material, context.textures, build), root, ppu);
+    style::Colors colors = ColorsFor(material, context.textures, build);
+    for (engine::Color& paint : colors.paint) paint.a *= opacity;
+    DrawPose(context, pose, build, colors, root, ppu);
 }
 
 } // namespace topout

@@ -27,6 +27,8 @@ public:
     Material* material = nullptr;
     // Index into the character table.
     int character = 0;
+    // 1 draws the climber solid, 0 not at all; between, a see-through copy (the ghost).
+    float opacity = 1;
 
     void Draw(engine::DrawContext& context) override;
 

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -13,6 +14,8 @@
 #include "game/content/ProgressManager.h"
 #include "game/core/EventManager.h"
 #include "game/menus/overlay/TextFit.h"
+#include "game/replay/ReplayDirector.h"
+#include "game/replay/Replayer.h"
 
 namespace topout {
 
@@ -45,6 +48,39 @@ void SuccessMenuManager::Start() {
     if (menuBtn) menuBtn->onClick.push_back([this] { BackToMenu(); });
     if (restartBtn) restartBtn->onClick.push_back([this] { Restart(); });
     if (nextBtn) nextBtn->onClick.push_back([this] { Next(); });
+    if (replayBtn) replayBtn->onClick.push_back([this] { ShowReplay(); });
+    if (replayCloseBtn) replayCloseBtn->onClick.push_back([this] { CloseReplay(); });
+    auto onRecorder = [](void (Replayer::*step)()) {
+        return [step] {
+            if (ReplayDirector* replays = ReplayDirector::Active(); replays && replays->showing())
+                (replays->recorder->*step)();
+        };
+    };
+    if (replayPrevBtn) replayPrevBtn->onClick.push_back(onRecorder(&Replayer::Prev));
+    if (replayNextBtn) replayNextBtn->onClick.push_back(onRecorder(&Replayer::Next));
+    if (replayPauseBtn) replayPauseBtn->onClick.push_back(onRecorder(&Replayer::Pause));
+}
+
+void SuccessMenuManager::ShowReplay() {
+    ReplayDirector* replays = ReplayDirector::Active();
+    if (!replays || !replays->ShowReplay()) return;
+    engine::Log::Info("replay of the climb");
+    replays->recorder->moveCounterTxt = replayStepText;
+    if (resultGroup) HideCanvasGroup(*resultGroup);
+    if (replayBtn) replayBtn->gameObject().SetActive(false);
+    if (keyHint) keyHint->SetActive(false);
+    if (replayGroup) ShowCanvasGroup(*replayGroup);
+}
+
+void SuccessMenuManager::CloseReplay() {
+    if (ReplayDirector* replays = ReplayDirector::Active()) {
+        replays->CloseReplay();
+        replays->recorder->moveCounterTxt = nullptr;
+    }
+    if (replayGroup) HideCanvasGroup(*replayGroup);
+    if (resultGroup) ShowCanvasGroup(*resultGroup);
+    if (replayBtn) replayBtn->gameObject().SetActive(true);
+    if (keyHint) keyHint->SetActive(true);
 }
 
 void SuccessMenuManager::OnRouteSelected(const std::string& routeID) {
@@ -56,6 +92,8 @@ void SuccessMenuManager::OnRouteSelected(const std::string& routeID) {
 }
 
 void SuccessMenuManager::OnRouteComplete(const std::string& routeID) {
+    // A replay left open on an earlier visit gives the card back.
+    if (replayGroup && replayGroup->interactable) CloseReplay();
     Sound("CLICK_ALT");
     const RouteMetadata* route = ContentManager::GetRoute(routeID);
     if (!route) {

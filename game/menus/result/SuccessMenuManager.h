@@ -9,6 +9,8 @@
 
 namespace engine {
 class Button;
+class GameObject;
+class CanvasGroup;
 class Image;
 class Text;
 } // namespace engine
@@ -36,6 +38,19 @@ public:
     engine::Button* nextBtn = nullptr;
     engine::Button* menuBtn = nullptr;
     engine::Button* restartBtn = nullptr;
+    // The climb just made, played on the wall: the result card gives way to the replay's bar of
+    // controls until it is closed.
+    engine::Button* replayBtn = nullptr;
+    engine::Button* replayPrevBtn = nullptr;
+    engine::Button* replayNextBtn = nullptr;
+    engine::Button* replayPauseBtn = nullptr;
+    engine::Button* replayCloseBtn = nullptr;
+    engine::CanvasGroup* resultGroup = nullptr;
+    engine::CanvasGroup* replayGroup = nullptr;
+    // The step of the replay shown.
+    engine::Text* replayStepText = nullptr;
+    // The keyboard's hint for the card, hidden with it.
+    engine::GameObject* keyHint = nullptr;
     engine::Text* nameTextMesh = nullptr;
     engine::Text* statusTextMesh = nullptr;
     engine::Text* highscoreTextMesh = nullptr;
@@ -61,6 +76,8 @@ public:
     void BackToMenu();
     void Restart();
     void Next();
+    void ShowReplay();
+    void CloseReplay();
 
     // "Flashed", "Sent" or "Incomplete".
     static std::string RouteStatus(const std::string& routeID);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/replay/ReplayFile.h"
+
+#include <iosfwd>
+#include <string>
+
+namespace engine {
+class Runtime;
+}
+
+namespace app {
+
+// --play-replay: the file is read before the game starts, and played on the wall once the climb
+// of its route is under way.
+class ReplayStart {
+public:
+    // Reads `path` and asks for a climb of its route; false with one message on `err` (naming
+    // the file) when it cannot be read or its route cannot be climbed.
+    bool Prepare(engine::Runtime& runtime, const std::string& path, std::ostream& err);
+    // Once a frame: hands the replay over when the climb has started. False with one message on
+    // `err` (naming the file and the step) when the replay does not fit the route.
+    bool Frame(std::ostream& err);
+
+private:
+    std::string file;
+    topout::ReplayFile replay;
+    bool pending = false;
+};
+
+} // namespace app

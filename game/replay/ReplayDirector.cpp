@@ -1,0 +1,133 @@
+#include "game/replay/ReplayDirector.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/store/SettingsStore.h"
+#include "game/animation/figure/ClimberFigure.h"
+#include "game/camera/CameraFollower.h"
+#include "game/climbing/MoveCounterData.h"
+#include "game/climbing/MoveData.h"
+#include "game/content/ClimbingData.h"
+#include "game/content/ContentRecords.h"
+#include "game/replay/ReplayFile.h"
+#include "game/replay/ReplayStore.h"
+#include "game/replay/Replayer.h"
+
+namespace topout {
+
+namespace {
+
+void SetOpacity(const std::vector<ClimberFigure*>& figures, float opacity) {
+    for (ClimberFigure* figure : figures) figure->opacity = opacity;
+}
+
+} // namespace
+
+ReplayDirector* ReplayDirector::Active() { return engine::Runtime::Current().FindObjectOfType<ReplayDirector>(); }
+
+void ReplayDirector::OnStartRoute() {
+    if (!recorder) return;
+    recorder->ClearReplay();
+    recorder->FirstMove();
+    recorder->SetRecording(true);
+    LoadGhost();
+}
+
+void ReplayDirector::OnMoveMade() {
+    if (!recorder) return;
+    recorder->OnMoveMade();
+    // The ghost sets off with the climber's first move.
+    if (hasGhost && !ghostStarted && recorder->replayMoves.size() >= 2) ghostStarted = ghost->StartReplay();
+}
+
+void ReplayDirector::OnComplete() { StartSequence(KeepBest()); }
+
+engine::Co ReplayDirector::KeepBest() {
+    // The top's own step is recorded at the end of the frame its animation starts in.
+    co_await engine::NextFrame();
+    if (!recorder || !climbingData || !climbingData->routeRuntime) co_return;
+    recorder->SetRecording(false);
+    if (climbingData->practiceRun || recorder->replayMoves.size() < 2) co_return;
+    ReplayFile climb;
+    climb.routeID = climbingData->routeRuntime->routeID;
+    climb.content = RouteFingerprint(*climbingData->routeRuntime);
+    climb.moves = counter ? counter->moves : 0;
+    climb.time = recorder->replayMoves.back().timeDelta;
+    climb.steps = recorder->replayMoves;
+    replay_store::KeepIfBetter(climb);
+}
+
+bool ReplayDirector::Fits(const ReplayFile& replay, std::string& error) const {
+    if (!climbingData || !climbingData->routeRuntime) {
+        error = "no route is being played";
+        return false;
+    }
+    const engine::Animator* states = recorder ? recorder->animator : nullptr;
+    return ReplayFitsRoute(replay, *climbingData->routeRuntime,
+                           [states](const std::string& name) { return states && states->HasState(name); }, error);
+}
+
+void ReplayDirector::LoadGhost() {
+    hasGhost = ghostStarted = false;
+    if (!ghost || !climbingData || !climbingData->routeRuntime) return;
+    const RouteRuntime& route = *climbingData->routeRuntime;
+    ReplayFile best;
+    if (!replay_store::Load(replay_store::PathOf(route.routeID), best)) return;
+    std::string error;
+    if (best.content != RouteFingerprint(route)) {
+        engine::Log::Info("the ghost of " + route.routeID + " climbed other holds; it is not shown");
+        return;
+    }
+    if (!Fits(best, error)) {
+        engine::Log::Info("the ghost of " + route.routeID + " does not fit the route: " + error);
+        return;
+    }
+    ghost->ClearReplay();
+    ghost->replayMoves = best.steps;
+    ghost->ExecuteMove(best.steps.front(), 0);
+    hasGhost = true;
+    engine::Log::Info("ghost of " + route.routeID + ": " + std::to_string(best.moves) + " moves");
+}
+
+bool ReplayDirector::ShowReplay() {
+    if (!recorder || !recorder->StartReplay()) return false;
+    isShowing = true;
+    // The hidden climber stays where it is while its replay is shown.
+    if (MoveData* moves = recorder->moveData) {
+        climbCouldMove = moves->canMove;
+        moves->canMove = false;
+    }
+    if (follower) {
+        follower->StopAllSequences();
+        follower->followPlayer = false;
+    }
+    return true;
+}
+
+void ReplayDirector::CloseReplay() {
+    if (!isShowing) return;
+    recorder->StopReplay();
+    if (recorder->moveData) recorder->moveData->canMove = climbCouldMove;
+    isShowing = false;
+}
+
+bool ReplayDirector::PlayFile(const ReplayFile& replay, std::string& error) {
+    if (!recorder || !Fits(replay, error)) return false;
+    recorder->ClearReplay();
+    recorder->replayMoves = replay.steps;
+    return ShowReplay();
+}
+
+void ReplayDirector::Update() {
+    if (isShowing && follower && recorder && recorder->player)
+        follower->FollowTarget(recorder->player->transform().position());
+    SetOpacity(replayFigures, isShowing ? 1 : 0);
+    SetOpacity(liveFigures, isShowing ? 0 : 1);
+    const bool ghostOn =
+        hasGhost && !isShowing && engine::Runtime::Current().settings().GetString(kGhostKey, "True") == "True";
+    SetOpacity(ghostFigures, ghostOn ? kGhostOpacity : 0);
+}
+
+} // namespace topout

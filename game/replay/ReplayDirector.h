@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/sequence/Sequence.h"
+
+#include <string>
+#include <vector>
+
+namespace topout {
+
+class CameraFollower;
+class ClimberFigure;
+class ClimbingData;
+class MoveCounterData;
+class Replayer;
+struct ReplayFile;
+
+// The climb's recording and its two pictures: the replay of the climb just made, shown on the
+// wall in place of the climber when the player asks for it, and the ghost, a faint climber
+// repeating the route's best climb in step with the clock from the first move on. A top that
+// beats the kept best becomes the new ghost.
+class ReplayDirector : public engine::Component {
+public:
+    static constexpr const char* kGhostKey = "Ghost";
+    static constexpr float kGhostOpacity = 0.35f;
+
+    Replayer* recorder = nullptr;
+    Replayer* ghost = nullptr;
+    std::vector<ClimberFigure*> liveFigures;
+    std::vector<ClimberFigure*> replayFigures;
+    std::vector<ClimberFigure*> ghostFigures;
+    ClimbingData* climbingData = nullptr;
+    MoveCounterData* counter = nullptr;
+    // Framed on the replay climber while the replay is shown.
+    CameraFollower* follower = nullptr;
+
+    // The one of the loaded scene, or nothing.
+    static ReplayDirector* Active();
+
+    void OnStartRoute();
+    void OnMoveMade();
+    void OnComplete();
+    // The replay of the recording on the wall; false (nothing changes) when there is none.
+    bool ShowReplay();
+    void CloseReplay();
+    bool showing() const { return isShowing; }
+    bool ghostLoaded() const { return hasGhost; }
+    // Plays `replay` on the wall; false with `error` set when it does not fit the route played.
+    bool PlayFile(const ReplayFile& replay, std::string& error);
+
+protected:
+    void Update() override;
+
+private:
+    void LoadGhost();
+    bool Fits(const ReplayFile& replay, std::string& error) const;
+    engine::Co KeepBest();
+
+    bool isShowing = false;
+    bool hasGhost = false;
+    bool ghostStarted = false;
+    bool climbCouldMove = false;
+};
+
+} // namespace topout

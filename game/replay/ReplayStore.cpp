@@ -1,0 +1,60 @@
+#include "game/replay/ReplayStore.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Runtime.h"
+#include "engine/store/AtomicFile.h"
+#include "engine/store/DataFolder.h"
+#include "game/replay/ReplayFile.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace topout::replay_store {
+
+bool IsPlainName(const std::string& routeID) {
+    if (routeID.empty() || routeID.size() > 64) return false;
+    for (char c : routeID) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '_' || c == '-';
+        if (!plain) return false;
+    }
+    return true;
+}
+
+std::string PathOf(const std::string& routeID) {
+    if (!IsPlainName(routeID)) return "";
+    return engine::Runtime::Current().dataFolder().PathOf("replays/" + routeID + ".json");
+}
+
+bool Load(const std::string& path, ReplayFile& out) {
+    if (path.empty() || !engine::FileExists(path)) return false;
+    std::string text, error;
+    if (!engine::ReadWholeFile(path, text, &error)) {
+        engine::Log::Info("replay " + path + " could not be read: " + error);
+        return false;
+    }
+    if (ParseReplay(text, out, error)) return true;
+    std::error_code failed;
+    std::filesystem::rename(path, path + ".bad", failed);
+    engine::Log::Info("replay " + path + " is broken (" + error + ")" +
+                      (failed ? "; it could not be moved aside" : "; it is kept as " + path + ".bad"));
+    return false;
+}
+
+bool KeepIfBetter(const ReplayFile& climb) {
+    const std::string path = PathOf(climb.routeID);
+    if (path.empty()) {
+        engine::Log::Info("no ghost kept for route \"" + climb.routeID + "\": not a plain name");
+        return false;
+    }
+    ReplayFile kept;
+    if (Load(path, kept) && kept.content == climb.content && !climb.BetterThan(kept)) return false;
+    // Named within the data folder, so the same climb logs the same line wherever the folder is.
+    const std::string name = "replays/" + climb.routeID + ".json";
+    engine::Runtime::Current().dataFolder().WriteTextAsync(path, WriteReplay(climb), [name](bool ok) {
+        engine::Log::Info(ok ? "ghost kept: " + name : "the ghost could not be written to " + name);
+    });
+    return true;
+}
+
+} // namespace topout::replay_store

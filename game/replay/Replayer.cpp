@@ -1,0 +1,202 @@
+#include "game/replay/Replayer.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/animation/driver/AnimationNames.h"
+#include "game/animation/driver/MoveAnimation.h"
+#include "game/climbing/MoveData.h"
+#include "game/climbing/PositionData.h"
+#include "game/climbing/StartingPosition.h"
+#include "game/climbing/timers/HoldTimerData.h"
+
+#include <algorithm>
+
+namespace topout {
+
+float Replayer::Clock() { return static_cast<float>(engine::Runtime::Current().time().time); }
+
+engine::Vector3 Replayer::HandsCell() const { return positionData ? positionData->primaryPosition : engine::Vector3{}; }
+
+void Replayer::Place(engine::Vector3 cell) {
+    if (player) player->transform().SetPosition(cell);
+}
+
+void Replayer::Start() {
+    if (animator) animator->Play(kRest);
+    if (startPosData) Place(startPosData->primaryStartingPosition);
+}
+
+// ---------------------------------------------------------------- recording
+
+void Replayer::FirstMove() {
+    ReplayMove first;
+    first.timeDelta = Clock();
+    first.startPosHands = first.endPosHands = HandsCell();
+    first.activeBodyPart = moveData ? moveData->activeBodyPart : MoveData::kHands;
+    first.animation = kRest;
+    if (holdTimer) {
+        first.holdTimerCurrent = holdTimer->currentTimer;
+        first.holdTimerMax = holdTimer->currentTotalTime;
+    }
+    replayMoves.push_back(first);
+}
+
+void Replayer::OnMoveMade() {
+    if (!recording) return;
+    if (replayMoves.empty()) FirstMove();
+    // The first move starts the replay's time line.
+    if (replayMoves.size() == 1) replayMoves[0].timeDelta = Clock();
+    ReplayMove step;
+    step.timeDelta = (Clock() - replayMoves[0].timeDelta) * replaySpeed;
+    // The step is reported once its animation has started, before the move is committed: the
+    // hands are still on the cell the step began from.
+    step.startPosHands = HandsCell();
+    step.activeBodyPart = moveData ? moveData->activeBodyPart : MoveData::kHands;
+    step.animation = playerMoveAnim ? playerMoveAnim->currentAnimation : std::string();
+    const bool hands = step.activeBodyPart == MoveData::kHands && step.animation != animation_names::kFalling;
+    step.endPosHands = hands && moveData ? moveData->newPosition : step.startPosHands;
+    if (holdTimer) {
+        step.holdTimerCurrent = holdTimer->currentTimer;
+        step.holdTimerMax = holdTimer->currentTotalTime;
+        step.showTimer = holdTimer->timerIsOn;
+    }
+    replayMoves.push_back(step);
+}
+
+void Replayer::ClearReplay() {
+    currentIndex = 0;
+    startTime = 0;
+    replayMoves.clear();
+}
+
+// ---------------------------------------------------------------- playback
+
+void Replayer::ExecuteMove(const ReplayMove& move, int progression) {
+    StopAllSequences();
+    Place(move.startPosHands);
+    holdTimerIsOn = move.showTimer;
+    if (holdTimerIsOn) {
+        OnTimerTrigger(move.endPosHands);
+        currentHoldTimer = move.holdTimerCurrent;
+        maxHoldTimer = move.holdTimerMax;
+    }
+    if (animator) animator->Play(move.animation);
+    if (move.animation == animation_names::kFalling) StartSequence(MoveDownwards(kFallSpeed, kFallFloor));
+    currentIndex += progression;
+}
+
+bool Replayer::StartReplay() {
+    if (replayMoves.size() < 2) {
+        engine::Log::Info("nothing to replay");
+        return false;
+    }
+    recording = false;
+    currentIndex = 1;
+    startTime = Clock();
+    replaying = true;
+    ExecuteMove(replayMoves[1], 0);
+    return true;
+}
+
+void Replayer::Update() {
+    const int count = static_cast<int>(replayMoves.size());
+    if (moveCounterTxt) moveCounterTxt->text = std::to_string(currentIndex);
+    if (replaying && currentIndex > 0 && currentIndex < count - 1) {
+        const ReplayMove& upcoming = replayMoves[static_cast<size_t>(currentIndex + 1)];
+        if (upcoming.timeDelta <= Clock() - startTime) {
+            ExecuteMove(upcoming, 1);
+            if (currentIndex + 1 == count) {
+                replaying = false;
+                startTime = Clock();
+            }
+        }
+    }
+    if (holdTimerIsOn)
+        UpdateTimer();
+    else
+        timerFill = 0;
+    if (holdTimerImage) holdTimerImage->fillAmount = timerFill;
+}
+
+void Replayer::UpdateTimer() {
+    currentHoldTimer -= engine::Runtime::Current().time().deltaTime;
+    timerFill = maxHoldTimer > 0 ? 1 - currentHoldTimer / maxHoldTimer : 0;
+    if (timerFill > 0.99f) timerFill = 0;
+}
+
+void Replayer::OnTimerTrigger(engine::Vector3 pos) {
+    if (holdTimerObject) holdTimerObject->transform().SetPosition({pos.x, pos.y, -5});
+    timerFill = 0;
+}
+
+void Replayer::Next() {
+    recording = false;
+    const int count = static_cast<int>(replayMoves.size());
+    currentIndex += 1;
+    if (currentIndex > count - 1) {
+        currentIndex = std::max(count - 1, 0);
+        engine::Log::Info("end of replay");
+        return;
+    }
+    if (currentIndex < 0) {
+        currentIndex = 0;
+        return;
+    }
+    StopAllSequences();
+    replaying = false;
+    const ReplayMove& move = replayMoves[static_cast<size_t>(currentIndex)];
+    startTime = move.timeDelta;
+    ExecuteMove(move, 0);
+}
+
+void Replayer::Prev() {
+    recording = false;
+    if (currentIndex < 0 || replayMoves.empty()) {
+        currentIndex = 0;
+        engine::Log::Info("start of replay");
+        return;
+    }
+    if (currentIndex > 0) currentIndex -= 1;
+    currentIndex = std::min(currentIndex, static_cast<int>(replayMoves.size()) - 1);
+    replaying = false;
+    const ReplayMove& move = replayMoves[static_cast<size_t>(currentIndex)];
+    startTime = move.timeDelta;
+    ExecuteMove(move, 0);
+}
+
+void Replayer::Pause() {
+    replaying = false;
+    if (currentIndex >= 0 && currentIndex < static_cast<int>(replayMoves.size()))
+        startTime = replayMoves[static_cast<size_t>(currentIndex)].timeDelta;
+    StopAllSequences();
+}
+
+void Replayer::StopReplay() {
+    replaying = false;
+    startTime = Clock();
+}
+
+void Replayer::OnAnimationEnd() {
+    if (recording || replayMoves.empty()) return;
+    const size_t last = replayMoves.size() - 1;
+    const size_t index = currentIndex < 0 ? 0 : std::min(static_cast<size_t>(currentIndex), last);
+    Place(replayMoves[index].endPosHands);
+}
+
+engine::Co Replayer::MoveDownwards(float speed, float yTrigger) {
+    float step = speed / 3;
+    float height = player ? player->transform().position().y : 0;
+    while (height > yTrigger) {
+        if (player) player->transform().localPosition.y -= step;
+        height -= speed;
+        step = std::clamp(step + speed / 15, 0.0f, speed);
+        co_await engine::EndOfFrame();
+    }
+    if (animator) animator->SetTrigger(animation_names::kLandTrigger);
+}
+
+} // namespace topout

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/sequence/Sequence.h"
+#include "game/replay/ReplayMove.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Animator;
+class GameObject;
+class Image;
+class Text;
+} // namespace engine
+
+namespace topout {
+
+class HoldTimerData;
+class MoveAnimation;
+class MoveData;
+class PositionData;
+class StartingPosition;
+
+// Records the steps of a climb as the climber's animations start, and plays them back on a
+// second climber that is only a picture: it stands where the hands stood and plays what was
+// played, and nothing it does reaches the move rules or the shared positions. Playback follows
+// the recorded timing, or goes step by step.
+class Replayer : public engine::Component {
+public:
+    static constexpr const char* kRest = "rest_0-1";
+    // The fall of the replay climber: its speed per frame and the height where it lands.
+    static constexpr float kFallSpeed = 0.3f;
+    static constexpr float kFallFloor = -1;
+
+    // Read while recording only.
+    MoveData* moveData = nullptr;
+    PositionData* positionData = nullptr;
+    std::vector<ReplayMove> replayMoves;
+    // The replay climber and its state machine.
+    engine::GameObject* player = nullptr;
+    HoldTimerData* holdTimer = nullptr;
+    MoveAnimation* playerMoveAnim = nullptr;
+    engine::Animator* animator = nullptr;
+    StartingPosition* startPosData = nullptr;
+    int currentIndex = 0;
+    bool recording = false;
+    float startTime = 0;
+    float replaySpeed = 1;
+    bool replaying = false;
+    // The replay's own hold-timer display (optional).
+    engine::Image* holdTimerImage = nullptr;
+    bool holdTimerIsOn = false;
+    float currentHoldTimer = 0;
+    float maxHoldTimer = 0;
+    engine::GameObject* holdTimerObject = nullptr;
+    engine::Text* moveCounterTxt = nullptr;
+
+    void SetRecording(bool value) { recording = value; }
+    void OnMoveMade();
+    void FirstMove();
+    void ClearReplay();
+
+    // False (and a log line) when fewer than two steps are recorded.
+    bool StartReplay();
+    void StopReplay();
+    void Pause();
+    void Next();
+    void Prev();
+    void OnAnimationEnd();
+    void ExecuteMove(const ReplayMove& move, int progression);
+    void UpdateTimer();
+    void OnTimerTrigger(engine::Vector3 pos);
+    // The fill the replay's timer shows now.
+    float TimerFill() const { return timerFill; }
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    engine::Co MoveDownwards(float speed, float yTrigger);
+    engine::Vector3 HandsCell() const;
+    void Place(engine::Vector3 cell);
+    static float Clock();
+
+    float timerFill = 0;
+};
+
+} // namespace topout

@@ -1,0 +1,187 @@
+#include "engine/core/Log.h"
+#include "engine/scene/Runtime.h"
+#include "engine/store/DataFolder.h"
+#include "game/content/ContentRecords.h"
+#include "game/replay/ReplayFile.h"
+#include "game/replay/ReplayStore.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+
+namespace topout {
+namespace {
+
+namespace fs = std::filesystem;
+
+ReplayMove Step(float at, engine::Vector3 from, engine::Vector3 to, const char* animation, int part = 0) {
+    ReplayMove step;
+    step.timeDelta = at;
+    step.startPosHands = from;
+    step.endPosHands = to;
+    step.activeBodyPart = part;
+    step.animation = animation;
+    return step;
+}
+
+RouteRuntime Route() {
+    RouteRuntime route;
+    route.routeID = "short_line";
+    route.holds.dimensions = {3, 4};
+    route.holds.holdArrayFlat = {0, 4, 0, 0, 7, 0, 0, 4, 0, 0, 6, 0};
+    return route;
+}
+
+ReplayFile Climb(int moves, float time) {
+    ReplayFile climb;
+    climb.routeID = "short_line";
+    climb.content = RouteFingerprint(Route());
+    climb.moves = moves;
+    climb.time = time;
+    climb.steps = {Step(3, {1, 1, 0}, {1, 1, 0}, "rest_0-1"), Step(0, {1, 1, 0}, {1, 2, 0}, "move_up"),
+                   Step(time, {1, 2, 0}, {1, 3, 0}, "top", 1)};
+    return climb;
+}
+
+bool Known(const std::string& name) { return name == "rest_0-1" || name == "move_up" || name == "top"; }
+
+TEST(ReplayFile, ReadsBackWhatItWrites) {
+    const ReplayFile climb = Climb(2, 1.5f);
+    ReplayFile read;
+    std::string error;
+    ASSERT_TRUE(ParseReplay(WriteReplay(climb), read, error)) << error;
+    EXPECT_EQ(read.routeID, climb.routeID);
+    EXPECT_EQ(read.content, climb.content);
+    ASSERT_EQ(read.steps.size(), 3u);
+    EXPECT_EQ(read.steps[2].endPosHands, (engine::Vector3{1, 3, 0}));
+    EXPECT_EQ(read.steps[2].activeBodyPart, 1);
+    EXPECT_EQ(read.steps[1].animation, "move_up");
+    EXPECT_TRUE(ReplayFitsRoute(read, Route(), Known, error)) << error;
+}
+
+TEST(ReplayFile, RefusesBrokenAndHostileTexts) {
+    const std::string good = WriteReplay(Climb(2, 1.5f));
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = good;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const struct {
+        std::string text;
+        const char* error;
+    } cases[] = {
+        {"", "not JSON"},
+        {good.substr(0, good.size() / 2), "not JSON"},
+        {"[1, 2]", "document: expected an object"},
+        {replaced("\"version\":1", "\"version\":2"), "version 2 is not one this game reads"},
+        {replaced("\"activeBodyPart\":0", "\"activeBodyPart\":99"), "step 0.activeBodyPart: expected 0 (hands) or 1 (feet)"},
+        {replaced("\"x\":1.0", "\"x\":0.5"), "step 0.startPosHands.x: expected a whole number"},
+        {replaced("\"timeDelta\":3.0", "\"timeDelta\":1e300"), "step 0.timeDelta: expected a finite number"},
+        {replaced("\"animation\":\"move_up\"", "\"animation\":7"), "step 1.animation: expected a text"},
+        {replaced("\"steps\":[", "\"steps\":{\"a\":[") + "}", "steps: expected an array"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ReplayFile read = Climb(9, 9);
+        std::string error;
+        EXPECT_FALSE(ParseReplay(c.text, read, error));
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(read.moves, 9) << "a refused text leaves the record alone";
+    }
+}
+
+TEST(ReplayFile, ARouteItDoesNotFitIsNamedByStep) {
+    std::string error;
+    ReplayFile offWall = Climb(2, 1);
+    offWall.steps[2].endPosHands = {1, 4, 0};
+    EXPECT_FALSE(ReplayFitsRoute(offWall, Route(), Known, error));
+    EXPECT_EQ(error, "step 2: a cell off the wall");
+    ReplayFile unknown = Climb(2, 1);
+    unknown.steps[1].animation = "moonwalk";
+    EXPECT_FALSE(ReplayFitsRoute(unknown, Route(), Known, error));
+    EXPECT_EQ(error, "step 1: unknown animation \"moonwalk\"");
+    ReplayFile other = Climb(2, 1);
+    other.routeID = "elsewhere";
+    EXPECT_FALSE(ReplayFitsRoute(other, Route(), Known, error));
+    ReplayFile single = Climb(2, 1);
+    single.steps.resize(1);
+    EXPECT_FALSE(ReplayFitsRoute(single, Route(), Known, error));
+    // A changed route gives another fingerprint.
+    RouteRuntime changed = Route();
+    changed.holds.holdArrayFlat[1] = 3;
+    EXPECT_NE(RouteFingerprint(changed), RouteFingerprint(Route()));
+}
+
+class ReplayStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("topout-replays-" + std::to_string(std::random_device{}()));
+        engine::RuntimeOptions options;
+        options.dataDir = dir.string();
+        options.deterministicFiles = true;
+        rt = std::make_unique<engine::Runtime>(options);
+    }
+    void TearDown() override {
+        rt.reset();
+        fs::remove_all(dir);
+    }
+    ReplayFile Kept() {
+        rt->dataFolder().Drain();
+        ReplayFile kept;
+        replay_store::Load(replay_store::PathOf("short_line"), kept);
+        return kept;
+    }
+    fs::path dir;
+    std::unique_ptr<engine::Runtime> rt;
+};
+
+TEST_F(ReplayStoreTest, TheBestClimbIsKeptFewerMovesFirstThenLessTime) {
+    EXPECT_TRUE(replay_store::KeepIfBetter(Climb(5, 10)));
+    EXPECT_EQ(Kept().moves, 5);
+    EXPECT_FALSE(replay_store::KeepIfBetter(Climb(6, 1))) << "more moves, however quick";
+    EXPECT_FALSE(replay_store::KeepIfBetter(Climb(5, 10))) << "a tie is no better";
+    EXPECT_TRUE(replay_store::KeepIfBetter(Climb(5, 8)));
+    EXPECT_EQ(Kept().time, 8);
+    EXPECT_TRUE(replay_store::KeepIfBetter(Climb(4, 20)));
+    EXPECT_EQ(Kept().moves, 4);
+    // Made on other holds, the kept climb gives way to any climb of the route as it is now.
+    ReplayFile stale = Climb(1, 1);
+    stale.content = "other";
+    EXPECT_TRUE(replay_store::KeepIfBetter(stale));
+    EXPECT_TRUE(replay_store::KeepIfBetter(Climb(9, 9)));
+    EXPECT_EQ(Kept().moves, 9);
+}
+
+TEST_F(ReplayStoreTest, ABrokenFileIsSetAsideAndARouteIdThatIsNotAPlainNameIsRefused) {
+    const std::string path = replay_store::PathOf("short_line");
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path) << "{\"version\":1,";
+    engine::ScopedLogCapture log;
+    ReplayFile kept;
+    EXPECT_FALSE(replay_store::Load(path, kept));
+    EXPECT_TRUE(fs::exists(path + ".bad"));
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_TRUE(log.sink.Contains("replay " + path + " is broken (not JSON); it is kept as " + path + ".bad"));
+    // The next top is kept as if there had been none.
+    EXPECT_TRUE(replay_store::KeepIfBetter(Climb(7, 7)));
+    EXPECT_EQ(Kept().moves, 7);
+
+    for (const char* id : {"", "../save", "a/b", "..", "x.json", "name with space", "C:\\x"}) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(replay_store::IsPlainName(id));
+        EXPECT_EQ(replay_store::PathOf(id), "");
+        ReplayFile hostile = Climb(1, 1);
+        hostile.routeID = id;
+        EXPECT_FALSE(replay_store::KeepIfBetter(hostile));
+    }
+    EXPECT_TRUE(replay_store::IsPlainName("right_left_right"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "replays"), fs::directory_iterator{}), 2)
+        << "only short_line.json and its broken copy";
+}
+
+} // namespace
+} // namespace topout

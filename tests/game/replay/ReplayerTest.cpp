@@ -1,0 +1,108 @@
+#include "engine/core/Log.h"
+#include "engine/scene/Runtime.h"
+#include "game/animation/driver/MoveAnimation.h"
+#include "game/climbing/MoveData.h"
+#include "game/climbing/PositionData.h"
+#include "game/replay/Replayer.h"
+
+#include <gtest/gtest.h>
+
+namespace topout {
+namespace {
+
+// A recorder on its own: the climber's moves are written into the shared records by hand, the
+// frames advance the clock.
+struct Bench {
+    Bench() {
+        replayer.moveData = &moveData;
+        replayer.positionData = &positions;
+        replayer.playerMoveAnim = &driver;
+        replayer.player = &rt.CreateObject("ReplayClimber");
+        rt.Frame(0.1);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) rt.Frame(0.1);
+    }
+    // A move reported `after` frames of 0.1 s.
+    void Move(int after, int part, engine::Vector3 target, const char* animation) {
+        Frames(after);
+        moveData.activeBodyPart = part;
+        moveData.newPosition = target;
+        driver.currentAnimation = animation;
+        replayer.OnMoveMade();
+        if (part == MoveData::kHands) positions.primaryPosition = target;
+    }
+    engine::Runtime rt;
+    MoveData& moveData = rt.Asset<MoveData>("MoveData");
+    PositionData& positions = rt.Asset<PositionData>("PositionData");
+    MoveAnimation& driver = rt.CreateObject("Climber").AddComponent<MoveAnimation>();
+    Replayer& replayer = rt.CreateObject("Replayer").AddComponent<Replayer>();
+};
+
+TEST(Replayer, RecordsOnTheClimbsTimeLineAndPlaysItBackInStep) {
+    for (const float speed : {1.0f, 2.0f}) {
+        SCOPED_TRACE(speed);
+        Bench bench;
+        bench.replayer.replaySpeed = speed;
+        bench.positions.primaryPosition = {1, 1, 0};
+        bench.replayer.FirstMove();
+        bench.replayer.SetRecording(true);
+        bench.Move(5, MoveData::kHands, {1, 2, 0}, "move_up");
+        bench.Move(10, MoveData::kFeet, {1, 0, 0}, "feet_up");
+        bench.Move(10, MoveData::kHands, {2, 2, 0}, "move_right");
+        const auto& steps = bench.replayer.replayMoves;
+        ASSERT_EQ(steps.size(), 4u);
+        EXPECT_FLOAT_EQ(steps[1].timeDelta, 0) << "the first move starts the time line";
+        EXPECT_NEAR(steps[2].timeDelta, 1 * speed, 1e-4);
+        EXPECT_NEAR(steps[3].timeDelta, 2 * speed, 1e-4);
+        EXPECT_EQ(steps[2].startPosHands, steps[2].endPosHands) << "a foot move leaves the hands";
+        EXPECT_EQ(steps[3].endPosHands, (engine::Vector3{2, 2, 0}));
+
+        ASSERT_TRUE(bench.replayer.StartReplay());
+        EXPECT_FALSE(bench.replayer.recording);
+        EXPECT_EQ(bench.replayer.currentIndex, 1);
+        const engine::Transform& climber = bench.replayer.player->transform();
+        EXPECT_EQ(climber.position(), (engine::Vector3{1, 1, 0}));
+        // Each step shows when the clock passes its time after the start.
+        bench.Frames(static_cast<int>(10 * speed) - 1);
+        EXPECT_EQ(bench.replayer.currentIndex, 1);
+        bench.Frames(2);
+        EXPECT_EQ(bench.replayer.currentIndex, 2);
+        EXPECT_EQ(climber.position(), (engine::Vector3{1, 2, 0}));
+        bench.Frames(static_cast<int>(10 * speed));
+        EXPECT_EQ(bench.replayer.currentIndex, 3);
+        EXPECT_FALSE(bench.replayer.replaying);
+        bench.replayer.OnAnimationEnd();
+        EXPECT_EQ(climber.position(), (engine::Vector3{2, 2, 0}));
+    }
+}
+
+TEST(Replayer, SteppingStopsAtBothEndsAndATooShortRecordingIsRefused) {
+    Bench bench;
+    engine::ScopedLogCapture log;
+    EXPECT_FALSE(bench.replayer.StartReplay());
+    EXPECT_TRUE(log.sink.Contains("nothing to replay"));
+    bench.replayer.Prev();
+    EXPECT_EQ(bench.replayer.currentIndex, 0) << "an empty recording steps nowhere";
+    bench.replayer.Next();
+    EXPECT_EQ(bench.replayer.currentIndex, 0);
+
+    bench.replayer.FirstMove();
+    bench.replayer.SetRecording(true);
+    bench.Move(1, MoveData::kHands, {0, 2, 0}, "move_up");
+    bench.Move(1, MoveData::kHands, {0, 3, 0}, "move_up");
+    bench.replayer.Next();
+    bench.replayer.Next();
+    EXPECT_EQ(bench.replayer.currentIndex, 2);
+    bench.replayer.Next();
+    EXPECT_EQ(bench.replayer.currentIndex, 2);
+    EXPECT_TRUE(log.sink.Contains("end of replay"));
+    bench.replayer.Prev();
+    bench.replayer.Prev();
+    bench.replayer.Prev();
+    EXPECT_EQ(bench.replayer.currentIndex, 0) << "the first element is shown again";
+    EXPECT_EQ(bench.replayer.player->transform().position(), bench.replayer.replayMoves[0].startPosHands);
+}
+
+} // namespace
+} // namespace topout

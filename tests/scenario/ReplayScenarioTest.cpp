@@ -1,0 +1,161 @@
+// A climb with a fall and a jump, watched again from the success page, and the ghost it leaves
+// for the next attempt; played headless from start-up in-process.
+
+#include "engine/core/Log.h"
+#include "engine/scene/Runtime.h"
+#include "engine/store/DataFolder.h"
+#include "engine/ui/Button.h"
+#include "game/climbing/MoveData.h"
+#include "game/climbing/PositionData.h"
+#include "game/menus/result/SuccessMenuManager.h"
+#include "game/replay/ReplayDirector.h"
+#include "game/replay/ReplayFile.h"
+#include "game/replay/Replayer.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "scenes/Scenes.h"
+#include "tests/scenario/ScenarioKit.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace scenario_test {
+namespace {
+
+// A tiny hold right of the start (3 s, then a fall back to the start), and a gap above the start
+// that only a jump crosses; one move from there to the top.
+const RouteSpec kFallAndJump{"fall_and_jump", "IslandSpikes", {"060", "040", "000", "071", "040"}, {6, 5, 4}};
+// Fourteen stars from earlier climbs open IslandSpikes and its jumps.
+const std::vector<SaveEntry> kEarlier = {{"earlier_a", 3, 1, 5, true, true}, {"earlier_b", 3, 1, 5, true, true},
+                                         {"earlier_c", 3, 1, 5, true, true}, {"earlier_d", 3, 1, 5, true, true},
+                                         {"earlier_e", 2, 2, 8, true, false}};
+
+using Cells = std::vector<engine::Vector2>;
+
+void AddCell(Cells& cells, engine::Vector3 at) {
+    // Only whole cells count: a falling climber passes between them.
+    if (at.x != std::floor(at.x) || at.y != std::floor(at.y)) return;
+    const engine::Vector2 cell{at.x, at.y};
+    if (cells.empty() || !(cells.back() == cell)) cells.push_back(cell);
+}
+
+struct HeadlessRun {
+    fs::path data;
+    fs::path content;
+    // Called every frame with the runtime.
+    std::function<void(engine::Runtime&)> watch;
+    void Play(const Timeline& input, double seconds) {
+        const headless::TimelineParse script = headless::ParseTimeline(input.Text(), "replay");
+        ASSERT_TRUE(script.ok()) << script.error->ToString();
+        engine::RuntimeOptions options;
+        options.dataDir = data.string();
+        options.contentDir = content.string();
+        options.assetsDir = TOPOUT_ASSETS_DIR;
+        options.deterministicFiles = true;
+        engine::Runtime rt(options);
+        rt.input.screenSize = {540, 960};
+        headless::HeadlessPlatform platform(script.events);
+        rt.SetPlatform(&platform);
+        scenes::RegisterScenes(rt);
+        scenes::RequestRoute(rt, kFallAndJump.id);
+        rt.LoadSceneNow(scenes::kStartScene);
+        while (rt.time().unscaledTime < seconds) {
+            rt.Frame(1.0 / 60);
+            watch(rt);
+        }
+        rt.dataFolder().Drain();
+        rt.SetPlatform(nullptr);
+    }
+};
+
+Timeline FallThenJump() {
+    Timeline input;
+    input.Taps(4.5, "right");
+    // Back on the start after the fall: a jump of two up, then the top.
+    input.Key(10, "space", true);
+    input.Taps(10.1, "up");
+    input.Key(10.3, "space", false);
+    input.Taps(11.5, "up");
+    return input;
+}
+
+TEST(ReplayScenario, TheReplayClimberReachesTheCellsOfTheClimbInOrderAndTheGhostRepeatsIt) {
+    ScratchFolder folder;
+    WriteContent(folder / "content", {kFallAndJump});
+    WriteFile(folder / "data" / "saveGameJson.json", SaveFileText(kEarlier));
+    engine::ScopedLogCapture log;
+
+    Cells climbed, replayed;
+    bool pressed = false, closed = false;
+    topout::Replayer* recorder = nullptr;
+    HeadlessRun run{folder / "data", folder / "content", {}};
+    run.watch = [&](engine::Runtime& rt) {
+        auto* director = topout::ReplayDirector::Active();
+        if (!director) return;
+        recorder = director->recorder;
+        const auto& positions = rt.Asset<topout::PositionData>("PositionData");
+        if (!pressed && rt.time().unscaledTime > 4) AddCell(climbed, positions.primaryPosition);
+        if (pressed && !closed) AddCell(replayed, recorder->player->transform().position());
+        if (!pressed && rt.time().unscaledTime >= 16) {
+            rt.Find(topout::SuccessMenuManager::kMenuName)->GetComponent<topout::SuccessMenuManager>()->replayBtn->Press();
+            pressed = true;
+            EXPECT_TRUE(director->showing());
+            EXPECT_FALSE(rt.Asset<topout::MoveData>("MoveData").canMove) << "the hidden climber stays put";
+        }
+        // Let the replay run its course, then step past both ends.
+        if (pressed && !closed && rt.time().unscaledTime >= 30) {
+            const int last = static_cast<int>(recorder->replayMoves.size()) - 1;
+            EXPECT_EQ(recorder->currentIndex, last);
+            EXPECT_FALSE(recorder->replaying);
+            recorder->Next();
+            EXPECT_EQ(recorder->currentIndex, last);
+            for (int i = 0; i <= last + 1; ++i) recorder->Prev();
+            EXPECT_EQ(recorder->currentIndex, 0);
+            auto* success = rt.Find(topout::SuccessMenuManager::kMenuName)->GetComponent<topout::SuccessMenuManager>();
+            success->replayCloseBtn->Press();
+            EXPECT_FALSE(director->showing());
+            closed = true;
+        }
+    };
+    Timeline input = FallThenJump();
+    run.Play(input, 31);
+
+    const Cells expected{{1, 1}, {2, 1}, {1, 1}, {1, 3}, {1, 4}};
+    EXPECT_EQ(climbed, expected);
+    EXPECT_EQ(replayed, expected);
+    ASSERT_NE(recorder, nullptr);
+    EXPECT_TRUE(log.sink.Contains("end of replay"));
+    const fs::path ghostFile = folder / "data" / "replays" / "fall_and_jump.json";
+    ASSERT_TRUE(fs::exists(ghostFile));
+    topout::ReplayFile kept;
+    std::string error;
+    ASSERT_TRUE(topout::ParseReplay(ReadFile(ghostFile), kept, error)) << error;
+    EXPECT_EQ(kept.moves, 2);
+    std::vector<std::string> animations;
+    for (const topout::ReplayMove& step : kept.steps) animations.push_back(step.animation);
+    ASSERT_EQ(animations.size(), 6u) << ::testing::PrintToString(animations);
+    EXPECT_EQ(animations[2], "falling");
+    EXPECT_EQ(animations[3], "dyno_vert_2");
+
+    // The next attempt: the ghost sets off with the first move and climbs the same cells.
+    Cells ghosted;
+    HeadlessRun again{folder / "data", folder / "content", {}};
+    bool shown = false;
+    again.watch = [&](engine::Runtime&) {
+        auto* director = topout::ReplayDirector::Active();
+        if (!director || !director->ghostLoaded()) return;
+        shown = true;
+        AddCell(ghosted, director->ghost->player->transform().position());
+    };
+    Timeline slow;
+    slow.Taps(4.5, "right");
+    again.Play(slow, 14);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(ghosted, expected);
+}
+
+} // namespace
+} // namespace scenario_test
