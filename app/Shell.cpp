@@ -186,6 +186,7 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
         }
         scenes::RequestRoute(runtime, options.route);
     }
+    if (options.noTutorial) scenes::SkipTutorial(runtime);
 
     bool quit = false;
     std::unique_ptr<Backend> backend;

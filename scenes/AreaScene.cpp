@@ -49,6 +49,8 @@
 #include "scenes/JumpDisplay.h"
 #include "scenes/Scenery.h"
 #include "scenes/SoundRig.h"
+#include "scenes/TutorialRig.h"
+#include "game/tutorial/TutorialPathManager.h"
 #include "scenes/WallDressing.h"
 #include "scenes/Wiring.h"
 
@@ -275,7 +277,14 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
            {[&climber] { climber.AnimateMovement(); }, [&timer] { timer.OnTimerTrigger(); },
             [&route] { route.RegisterMove(); }});
     Listen(rt, wiring, ch.clipEnd, "OnClipEnd", {[&climber] { climber.OnAnimClipEnd(); }});
-    Listen(rt, wiring, ch.animationOver, "OnAnimationOver", {[&moves] { moves.OnAnimationOver(); }});
+    // The lessons look at the move once it is committed.
+    const std::vector<TutorialPathManager*> lessons = BuildTutorial(rt, *dressing.overlays);
+    Listen(rt, wiring, ch.animationOver, "OnAnimationOver",
+           {[&moves] { moves.OnAnimationOver(); },
+            [lessons] {
+                for (TutorialPathManager* lesson : lessons)
+                    if (lesson->isActiveAndEnabled()) lesson->OnMoveFinished();
+            }});
     Listen(rt, wiring, ch.saveGame, "OnSaveGame", {[&route] { route.OnSaveGame(); }});
     Listen(rt, wiring, ch.complete, "OnComplete",
            {[&climber] { climber.OnCompleteRoute(); }, [&route] { route.OnCompleteRoute(); }});
@@ -298,6 +307,15 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     Listen(rt, wiring, ch.unblockControls, "OnUnblockControls",
            {[&touch] { touch.BlockInput(InputBlock::None); }, [&keyboard] { keyboard.BlockInput(InputBlock::None); },
             [&buttons] { buttons.BlockInput(InputBlock::None); }});
+    // A lesson's blocking reaches every input source.
+    const std::pair<const char*, InputBlock> blocks[] = {{"BlockHands", InputBlock::Hands},
+                                                         {"BlockFeet", InputBlock::Feet},
+                                                         {"BlockAll", InputBlock::All},
+                                                         {"UnblockAll", InputBlock::None}};
+    for (const auto& [name, block] : blocks)
+        Listen(rt, wiring, rt.Asset<GameEvent>(name), std::string("On") + name,
+               {[&touch, block] { touch.BlockInput(block); }, [&keyboard, block] { keyboard.BlockInput(block); },
+                [&buttons, block] { buttons.BlockInput(block); }});
 }
 
 } // namespace scenes

@@ -1,0 +1,133 @@
+#include "scenes/TutorialRig.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/TextStyle.h"
+#include "engine/scene/Runtime.h"
+#include "engine/store/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/climbing/MoveData.h"
+#include "game/content/ClimbingData.h"
+#include "game/content/LaunchData.h"
+#include "game/core/GameEvent.h"
+#include "game/feedback/HoldOverlayManager.h"
+#include "game/tutorial/TutorialControlsManager.h"
+#include "game/tutorial/TutorialPathManager.h"
+#include "game/tutorial/TutorialTextPrompt.h"
+#include "game/tutorial/TutorialToggler.h"
+#include "game/tutorial/TutorialUIManager.h"
+#include "scenes/menus/MenuKit.h"
+#include "scenes/Wiring.h"
+
+namespace scenes {
+
+using namespace topout;
+
+namespace {
+
+constexpr engine::Vector2 kPromptSize{500, 230};
+constexpr float kPromptFont = 40;
+constexpr int kPromptLines = 3;
+
+// One side's prompt: a dark rounded card with its words, hidden until a lesson speaks.
+void BuildPrompt(engine::Runtime& rt, engine::GameObject& canvas, const char* name, bool left,
+                 engine::Ref<engine::CanvasGroup>& group, std::vector<engine::Ref<engine::Text>>& lines) {
+    engine::GameObject& panel = MakePanel(rt, canvas, name, {left ? 0.0f : 1.0f, 0.22f}, kPromptSize,
+                                          {left ? 24.0f : -24.0f, 0});
+    auto* cg = panel.GetComponent<engine::CanvasGroup>();
+    cg->alpha = 0;
+    cg->interactable = cg->blocksRaycasts = false;
+    group = cg->refAs<engine::CanvasGroup>();
+    const float lineHeight = kPromptFont * 1.3f;
+    for (int i = 0; i < kPromptLines; ++i) {
+        const float y = (static_cast<float>(i) - (kPromptLines - 1) / 2.0f) * lineHeight;
+        engine::Text& line = MakeText(rt, panel, std::string(name) + "Txt" + std::to_string(i + 1), "", kPromptFont,
+                                      {0.5f, 0.5f}, {kPromptSize.x - 30, lineHeight}, {0, y});
+        line.bold = true;
+        lines.push_back(line.refAs<engine::Text>());
+    }
+}
+
+engine::Ref<engine::GameObject> BuildHint(engine::Runtime& rt, engine::GameObject& canvas, const char* name) {
+    engine::GameObject& hint = Child(rt, &canvas, name);
+    hint.AddComponent<engine::RectTransform>().Pin({0.5f, 0.62f}, {220, 220});
+    hint.AddComponent<TutorialHint>();
+    hint.SetActive(false);
+    return hint.ref();
+}
+
+engine::Ref<engine::Image> BuildPicture(engine::Runtime& rt, engine::GameObject& canvas, const char* name,
+                                        engine::Vector2 anchor) {
+    engine::GameObject& object = Child(rt, &canvas, name);
+    object.AddComponent<engine::RectTransform>().Pin(anchor, {260, 260});
+    auto& img = object.AddComponent<engine::Image>();
+    img.color = {1, 1, 1, 0};
+    object.AddComponent<TutorialPicture>();
+    object.SetActive(false);
+    return img.refAs<engine::Image>();
+}
+
+TutorialPathManager& BuildLesson(engine::Runtime& rt, const std::string& routeID, const TutorialContent& content,
+                                 HoldOverlayManager& wallOverlays) {
+    engine::GameObject& lesson = Child(rt, nullptr, "Tutorial_" + routeID);
+    auto& overlays = lesson.AddComponent<HoldOverlayManager>();
+    overlays.grid = wallOverlays.grid;
+    overlays.overlayTemplate = wallOverlays.overlayTemplate;
+
+    auto& controls = lesson.AddComponent<TutorialControlsManager>();
+    controls.blockHands = &rt.Asset<GameEvent>("BlockHands");
+    controls.blockFeet = &rt.Asset<GameEvent>("BlockFeet");
+    controls.blockAll = &rt.Asset<GameEvent>("BlockAll");
+    controls.unblockAll = &rt.Asset<GameEvent>("UnblockAll");
+
+    engine::GameObject& canvas = Child(rt, &lesson, "TutorialCanvas");
+    canvas.AddComponent<engine::Canvas>();
+    canvas.AddComponent<engine::CanvasGroup>();
+    auto& prompt = lesson.AddComponent<TutorialTextPrompt>();
+    BuildPrompt(rt, canvas, "LeftPrompt", true, prompt.leftCanvas, prompt.leftText);
+    BuildPrompt(rt, canvas, "RightPrompt", false, prompt.rightCanvas, prompt.rightText);
+
+    auto& ui = lesson.AddComponent<TutorialUIManager>();
+    ui.moveUIanimator = BuildHint(rt, canvas, "MoveHint");
+    ui.jumpUIanimator = BuildHint(rt, canvas, "JumpHint");
+    ui.leftImage = BuildPicture(rt, canvas, "LeftImage", {0.2f, 0.62f});
+    ui.rightImage = BuildPicture(rt, canvas, "RightImage", {0.8f, 0.62f});
+    ui.centralImage = BuildPicture(rt, canvas, "CentralImage", {0.5f, 0.62f});
+
+    auto& paths = lesson.AddComponent<TutorialPathManager>();
+    paths.paths = content.paths.at(routeID);
+    paths.handColor = content.handColor;
+    paths.feetColor = content.feetColor;
+    paths.moveData = &rt.Asset<MoveData>("MoveData");
+    paths.climbingData = &rt.Asset<ClimbingData>("ClimbingData");
+    lesson.SetActive(false);
+    return paths;
+}
+
+} // namespace
+
+std::vector<TutorialPathManager*> BuildTutorial(engine::Runtime& rt, HoldOverlayManager& wallOverlays) {
+    TutorialContent content;
+    std::string error;
+    if (auto text = rt.resources().LoadText("tutorial")) {
+        if (!ParseTutorialContent(*text, content, error)) engine::Log::Error("tutorial.json: " + error);
+    } else {
+        engine::Log::Error("tutorial.json: not found; the tutorial routes play without their lessons");
+    }
+    auto& toggler = Child(rt, nullptr, "TutorialToggler").AddComponent<TutorialToggler>();
+    toggler.climbingData = &rt.Asset<ClimbingData>("ClimbingData");
+    toggler.off = rt.Asset<LaunchData>("LaunchData").noTutorial;
+    std::vector<TutorialPathManager*> managers;
+    for (const auto& [routeID, paths] : content.paths) {
+        TutorialPathManager& manager = BuildLesson(rt, routeID, content, wallOverlays);
+        toggler.tutorialIDs.push_back(routeID);
+        toggler.tutorialManagers.push_back(manager.gameObject().ref());
+        managers.push_back(&manager);
+    }
+    return managers;
+}
+
+} // namespace scenes
