@@ -50,6 +50,7 @@
 #include "scenes/Scenery.h"
 #include "scenes/SoundRig.h"
 #include "scenes/TutorialRig.h"
+#include "game/tutorial/TutorialLessons.h"
 #include "game/tutorial/TutorialPathManager.h"
 #include "scenes/WallDressing.h"
 #include "scenes/Wiring.h"
@@ -278,13 +279,30 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
             [&route] { route.RegisterMove(); }});
     Listen(rt, wiring, ch.clipEnd, "OnClipEnd", {[&climber] { climber.OnAnimClipEnd(); }});
     // The lessons look at the move once it is committed.
-    const std::vector<TutorialPathManager*> lessons = BuildTutorial(rt, *dressing.overlays);
+    const std::vector<TutorialLessonSet> lessons = BuildTutorial(rt, *dressing.overlays);
+    auto on = [](engine::Component* lesson) { return lesson && lesson->isActiveAndEnabled(); };
     Listen(rt, wiring, ch.animationOver, "OnAnimationOver",
            {[&moves] { moves.OnAnimationOver(); },
-            [lessons] {
-                for (TutorialPathManager* lesson : lessons)
-                    if (lesson->isActiveAndEnabled()) lesson->OnMoveFinished();
+            [lessons, on] {
+                for (const TutorialLessonSet& lesson : lessons) {
+                    if (on(lesson.paths)) lesson.paths->OnMoveFinished();
+                    if (on(lesson.jump)) lesson.jump->OnMove();
+                    if (on(lesson.timer)) lesson.timer->OnMove();
+                }
             }});
+    Listen(rt, wiring, ch.flashLock, "OnLockLesson", {[lessons, on] {
+               for (const TutorialLessonSet& lesson : lessons)
+                   if (on(lesson.lock)) lesson.lock->OnLock();
+           }});
+    Listen(rt, wiring, ch.restartRoute, "OnTimerLessonRestart", {[lessons, on] {
+               for (const TutorialLessonSet& lesson : lessons)
+                   if (on(lesson.timer)) lesson.timer->OnRestart();
+           }});
+    Listen(rt, wiring, ch.beginAnimation, "OnJumpLesson", {[lessons, on, &moveData] {
+               if (!moveData.isJump) return;
+               for (const TutorialLessonSet& lesson : lessons)
+                   if (on(lesson.jump)) lesson.jump->OnJump();
+           }});
     Listen(rt, wiring, ch.saveGame, "OnSaveGame", {[&route] { route.OnSaveGame(); }});
     Listen(rt, wiring, ch.complete, "OnComplete",
            {[&climber] { climber.OnCompleteRoute(); }, [&route] { route.OnCompleteRoute(); }});

@@ -14,7 +14,10 @@
 #include "game/content/LaunchData.h"
 #include "game/core/GameEvent.h"
 #include "game/feedback/HoldOverlayManager.h"
+#include "game/climbing/PositionData.h"
+#include "game/climbing/timers/HoldTimerData.h"
 #include "game/tutorial/TutorialControlsManager.h"
+#include "game/tutorial/TutorialLessons.h"
 #include "game/tutorial/TutorialPathManager.h"
 #include "game/tutorial/TutorialTextPrompt.h"
 #include "game/tutorial/TutorialToggler.h"
@@ -28,7 +31,7 @@ using namespace topout;
 
 namespace {
 
-constexpr engine::Vector2 kPromptSize{500, 230};
+constexpr engine::Vector2 kPromptSize{540, 230};
 constexpr float kPromptFont = 40;
 constexpr int kPromptLines = 3;
 
@@ -70,9 +73,11 @@ engine::Ref<engine::Image> BuildPicture(engine::Runtime& rt, engine::GameObject&
     return img.refAs<engine::Image>();
 }
 
-TutorialPathManager& BuildLesson(engine::Runtime& rt, const std::string& routeID, const TutorialContent& content,
-                                 HoldOverlayManager& wallOverlays) {
+TutorialLessonSet BuildLesson(engine::Runtime& rt, const std::string& routeID, const TutorialContent& content,
+                              HoldOverlayManager& wallOverlays, TutorialToggler& toggler) {
     engine::GameObject& lesson = Child(rt, nullptr, "Tutorial_" + routeID);
+    toggler.tutorialIDs.push_back(routeID);
+    toggler.tutorialManagers.push_back(lesson.ref());
     auto& overlays = lesson.AddComponent<HoldOverlayManager>();
     overlays.grid = wallOverlays.grid;
     overlays.overlayTemplate = wallOverlays.overlayTemplate;
@@ -97,19 +102,40 @@ TutorialPathManager& BuildLesson(engine::Runtime& rt, const std::string& routeID
     ui.rightImage = BuildPicture(rt, canvas, "RightImage", {0.8f, 0.62f});
     ui.centralImage = BuildPicture(rt, canvas, "CentralImage", {0.5f, 0.62f});
 
-    auto& paths = lesson.AddComponent<TutorialPathManager>();
-    paths.paths = content.paths.at(routeID);
-    paths.handColor = content.handColor;
-    paths.feetColor = content.feetColor;
-    paths.moveData = &rt.Asset<MoveData>("MoveData");
-    paths.climbingData = &rt.Asset<ClimbingData>("ClimbingData");
+    const TutorialRoute& route = content.routes.at(routeID);
+    if (route.afterTutorial) toggler.afterTutorial.push_back(routeID);
+    auto& moveData = rt.Asset<MoveData>("MoveData");
+    TutorialLessonSet set;
+    if (!route.paths.empty()) {
+        set.paths = &lesson.AddComponent<TutorialPathManager>();
+        set.paths->paths = route.paths;
+        set.paths->handColor = content.handColor;
+        set.paths->feetColor = content.feetColor;
+        set.paths->moveData = &moveData;
+        set.paths->climbingData = &rt.Asset<ClimbingData>("ClimbingData");
+    }
+    if (route.jumpTrigger) {
+        set.jump = &lesson.AddComponent<TutorialJumpManager>();
+        set.jump->jumpTrigger = *route.jumpTrigger;
+        set.jump->jumpTutorialTriggerEvent = &rt.Asset<GameEvent>("JumpLessonStart");
+        set.jump->moveData = &moveData;
+        set.jump->position = &rt.Asset<PositionData>("PositionData");
+    }
+    if (route.lockLesson) set.lock = &lesson.AddComponent<TutorialLockManager>();
+    if (route.timerTrigger) {
+        set.timer = &lesson.AddComponent<TutorialTimerManager>();
+        set.timer->timerTrigger = *route.timerTrigger;
+        set.timer->timersOff = true;
+        set.timer->moveData = &moveData;
+        set.timer->holdTimerData = &rt.Asset<HoldTimerData>("HoldTimerData");
+    }
     lesson.SetActive(false);
-    return paths;
+    return set;
 }
 
 } // namespace
 
-std::vector<TutorialPathManager*> BuildTutorial(engine::Runtime& rt, HoldOverlayManager& wallOverlays) {
+std::vector<TutorialLessonSet> BuildTutorial(engine::Runtime& rt, HoldOverlayManager& wallOverlays) {
     TutorialContent content;
     std::string error;
     if (auto text = rt.resources().LoadText("tutorial")) {
@@ -120,14 +146,11 @@ std::vector<TutorialPathManager*> BuildTutorial(engine::Runtime& rt, HoldOverlay
     auto& toggler = Child(rt, nullptr, "TutorialToggler").AddComponent<TutorialToggler>();
     toggler.climbingData = &rt.Asset<ClimbingData>("ClimbingData");
     toggler.off = rt.Asset<LaunchData>("LaunchData").noTutorial;
-    std::vector<TutorialPathManager*> managers;
-    for (const auto& [routeID, paths] : content.paths) {
-        TutorialPathManager& manager = BuildLesson(rt, routeID, content, wallOverlays);
-        toggler.tutorialIDs.push_back(routeID);
-        toggler.tutorialManagers.push_back(manager.gameObject().ref());
-        managers.push_back(&manager);
+    std::vector<TutorialLessonSet> lessons;
+    for (const auto& [routeID, route] : content.routes) {
+        lessons.push_back(BuildLesson(rt, routeID, content, wallOverlays, toggler));
     }
-    return managers;
+    return lessons;
 }
 
 } // namespace scenes

@@ -26,6 +26,15 @@ bool ReadColor(const json& doc, const char* key, engine::Color& out, std::string
     return true;
 }
 
+bool ReadCell(const json& cell, engine::Vector2& out, std::string& error) {
+    if (!cell.is_array() || cell.size() != 2 || !cell[0].is_number_integer() || !cell[1].is_number_integer()) {
+        error = "a cell must be [x, y] in whole numbers";
+        return false;
+    }
+    out = {cell[0].get<float>(), cell[1].get<float>()};
+    return true;
+}
+
 bool ReadPath(const json& item, TutorialPath& path, std::string& error) {
     const auto part = item.find("bodyPart");
     if (part == item.end() || !part->is_string() || (*part != "hands" && *part != "feet")) {
@@ -39,11 +48,9 @@ bool ReadPath(const json& item, TutorialPath& path, std::string& error) {
         return false;
     }
     for (const json& cell : *cells) {
-        if (!cell.is_array() || cell.size() != 2 || !cell[0].is_number_integer() || !cell[1].is_number_integer()) {
-            error = "a cell must be [x, y] in whole numbers";
-            return false;
-        }
-        path.positionArray.push_back({cell[0].get<float>(), cell[1].get<float>()});
+        engine::Vector2 at;
+        if (!ReadCell(cell, at, error)) return false;
+        path.positionArray.push_back(at);
     }
     path.statusArray.assign(path.positionArray.size(), false);
     path.textPrompt = item.value("prompt", "");
@@ -90,16 +97,29 @@ bool ParseTutorialContent(const std::string& jsonText, TutorialContent& out, std
     }
     for (const json& route : *routes) {
         if (!route.is_object() || !route.contains("routeID") || !route["routeID"].is_string() ||
-            !route.contains("paths") || !route["paths"].is_array() || route["paths"].empty()) {
-            error = "each route needs a \"routeID\" and at least one path";
+            (route.contains("paths") && !route["paths"].is_array())) {
+            error = "each route needs a \"routeID\"; its \"paths\" are a list";
             return false;
         }
-        std::vector<TutorialPath>& paths = read.paths[route["routeID"].get<std::string>()];
-        for (const json& item : route["paths"]) {
+        const std::string routeID = route["routeID"].get<std::string>();
+        TutorialRoute& lessons = read.routes[routeID];
+        for (const char* key : {"jumpTrigger", "timerTrigger"}) {
+            if (!route.contains(key)) continue;
+            engine::Vector2 at;
+            if (!ReadCell(route[key], at, error)) {
+                error = routeID + ": " + key + ": " + error;
+                return false;
+            }
+            (std::string(key) == "jumpTrigger" ? lessons.jumpTrigger : lessons.timerTrigger) = at;
+        }
+        lessons.lockLesson = route.value("lockLesson", false);
+        lessons.afterTutorial = route.value("afterTutorial", false);
+        std::vector<TutorialPath>& paths = lessons.paths;
+        for (const json& item : route.value("paths", json::array())) {
             TutorialPath path;
             if (!item.is_object() || !ReadPath(item, path, error)) {
                 if (error.empty()) error = "a path must be an object";
-                error = route["routeID"].get<std::string>() + ": " + error;
+                error = routeID + ": " + error;
                 return false;
             }
             paths.push_back(std::move(path));

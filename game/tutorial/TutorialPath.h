@@ -3,6 +3,7 @@
 #include "engine/core/Vector.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,21 @@ struct TutorialPath {
     bool IsComplete() const; // a path without cells is complete
 };
 
+// What one tutorial route teaches: its guided paths (none: the route climbs freely) and the
+// cells where the jump and hold-timer lessons begin, the countdown hidden until then.
+struct TutorialRoute {
+    std::vector<TutorialPath> paths;
+    std::optional<engine::Vector2> jumpTrigger;
+    std::optional<engine::Vector2> timerTrigger;
+    bool lockLesson = false;
+    bool afterTutorial = false; // taught on every climb, not only until the tutorial is done
+};
+
 // The authored lessons of the tutorial routes, keyed by route id.
 struct TutorialContent {
     engine::Color handColor{0.3f, 0.75f, 1, 1};
     engine::Color feetColor{0.35f, 0.95f, 0.45f, 1};
-    std::map<std::string, std::vector<TutorialPath>> paths;
+    std::map<std::string, TutorialRoute> routes;
 };
 
 // Reads the tutorial resource; false with `error` set on a malformed one (nothing is kept).

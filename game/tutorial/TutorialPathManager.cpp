@@ -65,7 +65,8 @@ engine::Co TutorialPathManager::StartTutorial(float time) {
     }
     const std::string routeID = climbingData && climbingData->routeRuntime ? climbingData->routeRuntime->routeID : "";
     if (tutText && routeID == "count_your_steps") tutText->ShowText("Large holds give you more time!", 0);
-    if (tutText && routeID == "like_a_frog") tutText->ShowText("Crouch to jump!", 0);
+    if (tutText && routeID == "like_a_frog")
+        tutText->ShowText(OnDesktop() ? "Crouch to jump: hold Space, then press up!" : "Crouch to jump!", 0);
 }
 
 void TutorialPathManager::ResetPaths() {

@@ -5,6 +5,8 @@
 #include "game/content/ProgressManager.h"
 #include "game/core/EventManager.h"
 
+#include <algorithm>
+
 namespace topout {
 
 void TutorialToggler::Awake() { EventManager::Subscribe(EventManager::START_CLIMB, this, &TutorialToggler::OnRouteLoad); }
@@ -21,7 +23,8 @@ void TutorialToggler::OnRouteLoad(const std::string&) {
         }
         if (tutorialIDs[i] != routeID)
             managers->SetActive(false);
-        else if (!ProgressManager::TutorialDone())
+        else if (!ProgressManager::TutorialDone() ||
+                 std::find(afterTutorial.begin(), afterTutorial.end(), routeID) != afterTutorial.end())
             managers->SetActive(true);
         if (routeID == "flight_school")
             managers->SetActive(!(progress && progress->levelSends.Contains("flight_school")));

@@ -15,7 +15,8 @@ namespace topout {
 class ClimbingData;
 
 // At each climb start, switches on the lesson objects of the route being climbed and off the
-// others; a finished tutorial leaves the lessons as they are. "flight_school" teaches until its
+// others; a finished tutorial leaves the lessons as they are, but for the routes listed in
+// `afterTutorial`. "flight_school" teaches until its
 // first attempt is recorded. `off` (a run without the tutorial) switches every lesson off.
 class TutorialToggler : public engine::Component {
 public:
@@ -23,6 +24,8 @@ public:
     std::vector<std::string> tutorialIDs;
     std::vector<engine::Ref<engine::GameObject>> tutorialManagers; // parallel to tutorialIDs
     bool off = false;
+    // Routes whose lessons are switched on even once the tutorial is done (the jump lessons).
+    std::vector<std::string> afterTutorial;
 
     void OnRouteLoad(const std::string& eventID);
 

@@ -45,7 +45,8 @@ TEST(TutorialContent, AMalformedResourceIsRefusedWithItsReasonAndNothingIsKept) 
     } cases[] = {
         {"[1]", "not a JSON object"},
         {R"({"routes": 3})", "\"routes\" must be a list"},
-        {R"({"routes": [{"routeID": "r", "paths": []}]})", "at least one path"},
+        {R"({"routes": [{"paths": []}]})", "needs a \"routeID\""},
+        {R"({"routes": [{"routeID": "r", "jumpTrigger": [1]}]})", "r: jumpTrigger: a cell"},
         {R"({"routes": [{"routeID": "r", "paths": [{"bodyPart": "knees", "cells": []}]}]})", "r: a path's \"bodyPart\""},
         {R"({"routes": [{"routeID": "r", "paths": [{"bodyPart": "feet", "cells": [[1.5, 2]]}]}]})", "whole numbers"},
         {R"({"handColor": [1, 0], "routes": []})", "\"handColor\" must be four numbers"},
@@ -53,11 +54,11 @@ TEST(TutorialContent, AMalformedResourceIsRefusedWithItsReasonAndNothingIsKept) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         TutorialContent content;
-        content.paths["kept"] = {};
+        content.routes["kept"] = {};
         std::string error;
         EXPECT_FALSE(ParseTutorialContent(c.text, content, error));
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
-        EXPECT_EQ(content.paths.size(), 1u);
+        EXPECT_EQ(content.routes.size(), 1u);
     }
 }
 
@@ -69,8 +70,8 @@ TEST(TutorialContent, ThePackagedLessonsAlternateHandsAndFeetAndTheKeysWordingNa
     ASSERT_TRUE(ParseTutorialContent(text, content, error)) << error;
     for (const char* routeID : {"right_left_right", "count_your_steps"}) {
         SCOPED_TRACE(routeID);
-        ASSERT_TRUE(content.paths.count(routeID));
-        const std::vector<TutorialPath>& paths = content.paths.at(routeID);
+        ASSERT_TRUE(content.routes.count(routeID));
+        const std::vector<TutorialPath>& paths = content.routes.at(routeID).paths;
         EXPECT_EQ(paths.front().bodyPart, 0);
         for (size_t i = 0; i < paths.size(); ++i) {
             if (i > 0) {
