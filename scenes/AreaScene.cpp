@@ -330,10 +330,12 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
                                                          {"BlockFeet", InputBlock::Feet},
                                                          {"BlockAll", InputBlock::All},
                                                          {"UnblockAll", InputBlock::None}};
-    for (const auto& [name, block] : blocks)
-        Listen(rt, wiring, rt.Asset<GameEvent>(name), std::string("On") + name,
+    for (const auto& entry : blocks) {
+        const InputBlock block = entry.second;
+        Listen(rt, wiring, rt.Asset<GameEvent>(entry.first), std::string("On") + entry.first,
                {[&touch, block] { touch.BlockInput(block); }, [&keyboard, block] { keyboard.BlockInput(block); },
                 [&buttons, block] { buttons.BlockInput(block); }});
+    }
 }
 
 } // namespace scenes

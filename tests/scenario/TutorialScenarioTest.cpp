@@ -123,5 +123,39 @@ TEST_F(TutorialScenario, FollowingThePromptsFinishesTheTutorialAndPlayThenOpensT
     for (const std::string& line : log) EXPECT_EQ(line.find(" can be topped: "), std::string::npos) << line;
 }
 
+TEST_F(TutorialScenario, TheJumpLessonExplainsTheChargeWhereTheHandsFirstNeedItAndFiveJumpsTopTheRoute) {
+    // Everything before Island Spikes at three stars: the tutorial is done and jumps are open.
+    std::vector<SaveEntry> done;
+    for (const char* id : {"right_left_right", "count_your_steps", "alpine_arete", "gravity_is_real", "maple_crack",
+                           "lakeside_lock", "red_leaf_traverse"})
+        done.push_back({id, 3, 1, 10, true, true});
+    WriteFile(DataDir() / "saveGameJson.json", SaveFileText(done));
+
+    Timeline input;
+    input.Press(1, "playButton");
+    input.Press(2, "Area_IslandSpikes");
+    input.Press(3, "Route_like_a_frog");
+    const fs::path start = folder / "frog" / "start.json", lesson = folder / "frog" / "lesson.json";
+    input.Dump(9.9, start.string());
+    double t = 10;
+    for (int jump = 0; jump < 5; ++jump, t += 2.2) {
+        // Space held, then up: a charged two-cell jump.
+        input.Key(t, "space", true);
+        input.Key(t + 0.7, "up", true);
+        input.Key(t + 0.75, "up", false);
+        input.Key(t + 0.8, "space", false);
+        if (jump == 0) input.Dump(t + 2.1, lesson.string());
+    }
+    input.Quit(t + 2);
+    const std::vector<std::string> log = Play("frog", input);
+
+    const std::string right = "Tutorial_like_a_frog/TutorialCanvas/RightPrompt/RightPromptTxt1";
+    EXPECT_EQ(Shown(start, right), "Crouch to jump: hold");
+    EXPECT_EQ(Shown(lesson, right), "HOLD Space and PRESS");
+    EXPECT_EQ(Verdicts(log), std::vector<std::string>(5, "Go for it!"));
+    const std::string save = ReadFile(DataDir() / "saveGameJson.json");
+    EXPECT_NE(save.find("\"like_a_frog\""), std::string::npos) << save;
+}
+
 } // namespace
 } // namespace scenario_test
