@@ -376,7 +376,7 @@ TEST_F(ClimbScenario, JumpsCrossTheGapOnlyOnceIslandSpikesIsUnlocked) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.unlocked) WriteFile(SavePath(c.name), SaveFileText(earlier));
-        const RunRecord run = PlayOwn(c.name, "gap_jump", c.input, {"--device", c.device});
+        const RunRecord run = PlayOwn(c.name, "gap_jump", c.input, {"--no-tutorial", "--device", c.device});
         ExpectQuit(run);
         EXPECT_TRUE(Has(run.log, std::string("jumpEnabler: ") + (c.unlocked ? "True" : "False")));
         EXPECT_EQ(Verdicts(run.log), c.verdicts);

@@ -94,6 +94,8 @@ TEST_F(TutorialScenario, FollowingThePromptsFinishesTheTutorialAndPlayThenOpensT
         }
         Timeline input;
         input.Taps(1, "return");
+        // The first climb asks once how to steer: swipes.
+        if (routeID == "right_left_right") input.Press(kLessonStart - 0.8, "touchChoiceBtn");
         const fs::path dump = folder / routeID / "first-prompt.json";
         input.Dump(kLessonStart + 0.4, dump.string());
         // The first path is the hands': a foot key now is held back and never reaches the referee.
@@ -104,6 +106,10 @@ TEST_F(TutorialScenario, FollowingThePromptsFinishesTheTutorialAndPlayThenOpensT
         EXPECT_EQ(Shown(dump, "Tutorial_" + routeID + "/TutorialCanvas/RightPrompt/RightPromptTxt1"),
                   routeID == "count_your_steps" ? "Large holds give you" : "Move the hands with");
         EXPECT_EQ(Verdicts(log), std::vector<std::string>(keys.size(), "Go for it!"));
+        for (const std::string& l : log) EXPECT_EQ(l.find("press: no control"), std::string::npos) << l;
+        const nlohmann::json settings = nlohmann::json::parse(ReadFile(DataDir() / "settings.json"), nullptr, false);
+        EXPECT_EQ(settings["strings"].value("VirtualButtons", ""), "False");
+        EXPECT_EQ(settings["ints"].value("FirstPlay", 0), 1);
         // The top is recorded: the route is sent.
         const nlohmann::json save = nlohmann::json::parse(ReadFile(DataDir() / "saveGameJson.json"), nullptr, false);
         ASSERT_FALSE(save.is_discarded());
