@@ -58,7 +58,7 @@ void BuildPrompt(engine::Runtime& rt, engine::GameObject& canvas, const char* na
 
 engine::Ref<engine::GameObject> BuildHint(engine::Runtime& rt, engine::GameObject& canvas, const char* name) {
     engine::GameObject& hint = Child(rt, &canvas, name);
-    hint.AddComponent<engine::RectTransform>().Pin({0.5f, 0.62f}, {220, 220});
+    hint.AddComponent<engine::RectTransform>().Pin({0.5f, 0.62f}, {200, 200});
     hint.AddComponent<TutorialHint>();
     hint.SetActive(false);
     return hint.ref();

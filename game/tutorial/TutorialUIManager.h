@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/sequence/Sequence.h"
+#include "engine/ui/UiGraphic.h"
 
 #include <string>
 
@@ -14,12 +15,22 @@ class Image;
 
 namespace topout {
 
-// A hint animation played by state name ("MoveHands", "MoveFeet", "LoopCharge", "Trigger").
-class TutorialHint : public engine::Component {
+// A hint animation played by state name, drawn in its rectangle: "MoveHands" and "MoveFeet" a
+// finger swiping up (on a desktop a key being pressed), "LoopCharge" a finger resting on the
+// left half, "Trigger" the resting finger while another swipes on the right.
+class TutorialHint : public engine::UiGraphic {
 public:
     std::string state; // empty: stopped
-    void Play(const std::string& name) { state = name; }
+    float phase = 0;   // seconds into the loop
+    void Play(const std::string& name) {
+        state = name;
+        phase = 0;
+    }
     void Stop() { state.clear(); }
+
+protected:
+    void Update() override;
+    void DrawUi(engine::UiPaint& paint) override;
 };
 
 // The picture an image of the prompts shows ("swipeLeft", "jumpCharge", ...), beside the image.
