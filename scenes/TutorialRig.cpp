@@ -21,6 +21,7 @@
 #include "game/tutorial/TutorialControlsManager.h"
 #include "game/tutorial/TutorialLessons.h"
 #include "game/tutorial/TutorialPathManager.h"
+#include "game/tutorial/TutorialSwipePainter.h"
 #include "game/tutorial/TutorialTextPrompt.h"
 #include "game/tutorial/TutorialToggler.h"
 #include "game/tutorial/TutorialUIManager.h"
@@ -93,6 +94,12 @@ TutorialLessonSet BuildLesson(engine::Runtime& rt, const std::string& routeID, c
     engine::GameObject& canvas = Child(rt, &lesson, "TutorialCanvas");
     canvas.AddComponent<engine::Canvas>();
     canvas.AddComponent<engine::CanvasGroup>();
+    // On a touch screen the lesson shows each swipe as the game read it.
+    if (rt.input.deviceKind == engine::DeviceKind::Handheld) {
+        engine::GameObject& painter = Child(rt, &canvas, "SwipePainter");
+        painter.AddComponent<engine::RectTransform>().Stretch();
+        painter.AddComponent<TutorialSwipePainter>();
+    }
     auto& prompt = lesson.AddComponent<TutorialTextPrompt>();
     BuildPrompt(rt, canvas, "LeftPrompt", true, prompt.leftCanvas, prompt.leftText);
     BuildPrompt(rt, canvas, "RightPrompt", false, prompt.rightCanvas, prompt.rightText);
