@@ -65,17 +65,6 @@ engine::Ref<engine::GameObject> BuildHint(engine::Runtime& rt, engine::GameObjec
     return hint.ref();
 }
 
-engine::Ref<engine::Image> BuildPicture(engine::Runtime& rt, engine::GameObject& canvas, const char* name,
-                                        engine::Vector2 anchor) {
-    engine::GameObject& object = Child(rt, &canvas, name);
-    object.AddComponent<engine::RectTransform>().Pin(anchor, {260, 260});
-    auto& img = object.AddComponent<engine::Image>();
-    img.color = {1, 1, 1, 0};
-    object.AddComponent<TutorialPicture>();
-    object.SetActive(false);
-    return img.refAs<engine::Image>();
-}
-
 TutorialLessonSet BuildLesson(engine::Runtime& rt, const std::string& routeID, const TutorialContent& content,
                               HoldOverlayManager& wallOverlays, TutorialToggler& toggler) {
     engine::GameObject& lesson = Child(rt, nullptr, "Tutorial_" + routeID);
@@ -107,9 +96,6 @@ TutorialLessonSet BuildLesson(engine::Runtime& rt, const std::string& routeID, c
     auto& ui = lesson.AddComponent<TutorialUIManager>();
     ui.moveUIanimator = BuildHint(rt, canvas, "MoveHint");
     ui.jumpUIanimator = BuildHint(rt, canvas, "JumpHint");
-    ui.leftImage = BuildPicture(rt, canvas, "LeftImage", {0.2f, 0.62f});
-    ui.rightImage = BuildPicture(rt, canvas, "RightImage", {0.8f, 0.62f});
-    ui.centralImage = BuildPicture(rt, canvas, "CentralImage", {0.5f, 0.62f});
 
     const TutorialRoute& route = content.routes.at(routeID);
     if (route.afterTutorial) toggler.afterTutorial.push_back(routeID);
