@@ -129,6 +129,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::ostream&
     cli.add_option("--size", size, "Screen size in pixels (default 540x960)")->type_name("WxH");
     cli.add_option("--route", options.route, "Climb this route at once, whatever its area's lock")
         ->type_name("ID");
+    cli.add_flag("--no-tutorial", options.noTutorial, "Climb the tutorial routes without their lessons");
     bool noDraw = false;
     cli.add_flag("--no-draw", noDraw, "Headless: draw nothing, for the fastest runs (no screenshots)");
     cli.add_option("--screenshot", options.screenshot, "Write the last frame to FILE.png at exit")

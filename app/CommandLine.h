@@ -23,6 +23,7 @@ struct ShellOptions {
     engine::DeviceKind device = engine::DeviceKind::Desktop;
     engine::Vector2 size{540, 960};
     std::string route;      // empty: the menus; otherwise climb this route at once
+    bool noTutorial = false; // --no-tutorial: the tutorial routes without their lessons
     bool draw = true;       // --no-draw: headless runs draw nothing (and cannot take screenshots)
     std::string screenshot; // written from the last frame at exit; empty: none
     bool stats = false;     // one line of frame timings to standard output at exit

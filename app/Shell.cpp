@@ -189,6 +189,7 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
     ReplayStart replayStart;
     if (!options.playReplay.empty() && !replayStart.Prepare(runtime, options.playReplay, err)) return 2;
+    if (options.noTutorial) scenes::SkipTutorial(runtime);
 
     bool quit = false;
     std::unique_ptr<Backend> backend;

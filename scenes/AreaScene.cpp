@@ -51,6 +51,9 @@
 #include "scenes/JumpDisplay.h"
 #include "scenes/Scenery.h"
 #include "scenes/SoundRig.h"
+#include "scenes/TutorialRig.h"
+#include "game/tutorial/TutorialLessons.h"
+#include "game/tutorial/TutorialPathManager.h"
 #include "scenes/WallDressing.h"
 #include "scenes/Wiring.h"
 
@@ -277,7 +280,31 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
            {[&climber] { climber.AnimateMovement(); }, [&timer] { timer.OnTimerTrigger(); },
             [&route] { route.RegisterMove(); }});
     Listen(rt, wiring, ch.clipEnd, "OnClipEnd", {[&climber] { climber.OnAnimClipEnd(); }});
-    Listen(rt, wiring, ch.animationOver, "OnAnimationOver", {[&moves] { moves.OnAnimationOver(); }});
+    // The lessons look at the move once it is committed.
+    const std::vector<TutorialLessonSet> lessons = BuildTutorial(rt, *dressing.overlays);
+    auto on = [](engine::Component* lesson) { return lesson && lesson->isActiveAndEnabled(); };
+    Listen(rt, wiring, ch.animationOver, "OnAnimationOver",
+           {[&moves] { moves.OnAnimationOver(); },
+            [lessons, on] {
+                for (const TutorialLessonSet& lesson : lessons) {
+                    if (on(lesson.paths)) lesson.paths->OnMoveFinished();
+                    if (on(lesson.jump)) lesson.jump->OnMove();
+                    if (on(lesson.timer)) lesson.timer->OnMove();
+                }
+            }});
+    Listen(rt, wiring, ch.flashLock, "OnLockLesson", {[lessons, on] {
+               for (const TutorialLessonSet& lesson : lessons)
+                   if (on(lesson.lock)) lesson.lock->OnLock();
+           }});
+    Listen(rt, wiring, ch.restartRoute, "OnTimerLessonRestart", {[lessons, on] {
+               for (const TutorialLessonSet& lesson : lessons)
+                   if (on(lesson.timer)) lesson.timer->OnRestart();
+           }});
+    Listen(rt, wiring, ch.beginAnimation, "OnJumpLesson", {[lessons, on, &moveData] {
+               if (!moveData.isJump) return;
+               for (const TutorialLessonSet& lesson : lessons)
+                   if (on(lesson.jump)) lesson.jump->OnJump();
+           }});
     Listen(rt, wiring, ch.saveGame, "OnSaveGame", {[&route] { route.OnSaveGame(); }});
     Listen(rt, wiring, ch.complete, "OnComplete",
            {[&climber] { climber.OnCompleteRoute(); }, [&route] { route.OnCompleteRoute(); }});
@@ -305,6 +332,17 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     Listen(rt, wiring, ch.unblockControls, "OnUnblockControls",
            {[&touch] { touch.BlockInput(InputBlock::None); }, [&keyboard] { keyboard.BlockInput(InputBlock::None); },
             [&buttons] { buttons.BlockInput(InputBlock::None); }});
+    // A lesson's blocking reaches every input source.
+    const std::pair<const char*, InputBlock> blocks[] = {{"BlockHands", InputBlock::Hands},
+                                                         {"BlockFeet", InputBlock::Feet},
+                                                         {"BlockAll", InputBlock::All},
+                                                         {"UnblockAll", InputBlock::None}};
+    for (const auto& entry : blocks) {
+        const InputBlock block = entry.second;
+        Listen(rt, wiring, rt.Asset<GameEvent>(entry.first), std::string("On") + entry.first,
+               {[&touch, block] { touch.BlockInput(block); }, [&keyboard, block] { keyboard.BlockInput(block); },
+                [&buttons, block] { buttons.BlockInput(block); }});
+    }
 }
 
 } // namespace scenes

@@ -78,6 +78,8 @@ void RequestRoute(engine::Runtime& runtime, const std::string& routeID) {
     runtime.Asset<LaunchData>("LaunchData").routeID = routeID;
 }
 
+void SkipTutorial(engine::Runtime& runtime) { runtime.Asset<LaunchData>("LaunchData").noTutorial = true; }
+
 void RegisterScenes(engine::Runtime& runtime) {
     runtime.RegisterScene(kStartScene, BuildStart);
     runtime.RegisterScene(kTitleScene, BuildIsland);

@@ -21,4 +21,7 @@ std::string CheckRoute(engine::Runtime& runtime, const std::string& routeID);
 // The run starts with a climb of that route instead of the title page.
 void RequestRoute(engine::Runtime& runtime, const std::string& routeID);
 
+// The run climbs the tutorial routes without their lessons.
+void SkipTutorial(engine::Runtime& runtime);
+
 } // namespace scenes

@@ -61,7 +61,7 @@ TEST_F(PlayReplayTest, AClimbsReplayPlaysBackAndOneThatDoesNotFitIsRefusedByStep
         t += 0.6;
     }
     keys += std::to_string(t + 2) + " quit\n";
-    ASSERT_EQ(Run({"--route", "right_left_right", "--input", Write("climb.txt", keys)}), 0) << err.str();
+    ASSERT_EQ(Run({"--route", "right_left_right", "--no-tutorial", "--input", Write("climb.txt", keys)}), 0) << err.str();
     const fs::path kept = root / "data" / "replays" / "right_left_right.json";
     ASSERT_TRUE(fs::exists(kept));
     const std::string replay = ReadFile(kept);

@@ -36,7 +36,8 @@ protected:
         std::ostringstream out, err;
         RunLog run;
         run.exitCode = app::RunShell({"--headless", "--no-draw", "--data-dir", DataDir(player).string(), "--log",
-                                      (dir / "log.txt").string(), "--input", (dir / "input.txt").string()},
+                                      (dir / "log.txt").string(), "--no-tutorial", "--input",
+                                      (dir / "input.txt").string()},
                                      out, err);
         EXPECT_EQ(run.exitCode, 0) << err.str();
         run.log = Lines(ReadFile(dir / "log.txt"));

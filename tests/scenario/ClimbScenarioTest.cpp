@@ -125,7 +125,7 @@ const std::string kEmptySave = SaveFileText({});
 TEST_F(ClimbScenario, KeyboardTopsAStarterRouteAndTheSaveFileRecordsAFlash) {
     Timeline input;
     input.Quit(input.Taps(kFirstCommand, kRightLeftRight) + 2);
-    const RunRecord run = Play("desktop", "right_left_right", input);
+    const RunRecord run = Play("desktop", "right_left_right", input, {"--no-tutorial", "--no-tutorial"});
     ExpectQuit(run);
 
     EXPECT_EQ(run.save, kRightLeftRightSave);
@@ -148,7 +148,7 @@ TEST_F(ClimbScenario, OnScreenButtonsClickedWithTheMouseMoveTheClimber) {
     input.Click(kFirstCommand + 0.6, 414, 752); // hands up
     input.Click(kFirstCommand + 1.2, 414, 896); // hands down, back where they were
     input.Quit(kFirstCommand + 2);
-    const RunRecord run = Play("buttons", "right_left_right", input);
+    const RunRecord run = Play("buttons", "right_left_right", input, {"--no-tutorial", "--no-tutorial"});
     ExpectQuit(run);
     EXPECT_EQ(Verdicts(run.log), (std::vector<std::string>{"Go for it!", "Go for it!", "Go for it!"}));
 }
@@ -166,7 +166,7 @@ TEST_F(ClimbScenario, PressingOnScreenButtonsByNameWorksOnlyWhileTheyShow) {
         const std::string run = shown ? "panel-on" : "panel-off";
         if (shown)
             WriteFile(DataDir(run) / "settings.json", R"({"ints":{},"strings":{"VirtualButtons":"True"}})");
-        const RunRecord record = Play(run, "right_left_right", input);
+        const RunRecord record = Play(run, "right_left_right", input, {"--no-tutorial", "--no-tutorial"});
         ExpectQuit(record);
         EXPECT_EQ(Verdicts(record.log), std::vector<std::string>(shown ? 3 : 0, "Go for it!"));
         const std::string refused =
@@ -181,7 +181,7 @@ TEST_F(ClimbScenario, SwipesTopTheSameRouteOnAHandheldAfterATapCutTheIntroShort)
     input.Touch(3.0, 0, "down", 270, 300);
     input.Touch(3.05, 0, "up", 270, 300);
     input.Quit(input.Swipes(3.5, kRightLeftRight) + 2);
-    const RunRecord run = Play("handheld", "right_left_right", input, {"--device", "handheld"});
+    const RunRecord run = Play("handheld", "right_left_right", input, {"--no-tutorial", "--device", "handheld"});
     ExpectQuit(run);
 
     EXPECT_EQ(Count(run.log, "introcam abort"), 1);
@@ -376,7 +376,7 @@ TEST_F(ClimbScenario, JumpsCrossTheGapOnlyOnceIslandSpikesIsUnlocked) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.unlocked) WriteFile(SavePath(c.name), SaveFileText(earlier));
-        const RunRecord run = PlayOwn(c.name, "gap_jump", c.input, {"--device", c.device});
+        const RunRecord run = PlayOwn(c.name, "gap_jump", c.input, {"--no-tutorial", "--device", c.device});
         ExpectQuit(run);
         EXPECT_TRUE(Has(run.log, std::string("jumpEnabler: ") + (c.unlocked ? "True" : "False")));
         EXPECT_EQ(Verdicts(run.log), c.verdicts);
@@ -405,7 +405,7 @@ TEST_F(ClimbScenario, ACorruptSaveFileIsKeptAsideAndTheTopWritesAGoodOne) {
     WriteFile(SavePath("corrupt"), broken);
     Timeline input;
     input.Quit(input.Taps(kFirstCommand, kRightLeftRight) + 2);
-    const RunRecord run = Play("corrupt", "right_left_right", input);
+    const RunRecord run = Play("corrupt", "right_left_right", input, {"--no-tutorial", "--no-tutorial"});
     ExpectQuit(run);
 
     const std::string bad = SavePath("corrupt").string() + ".bad";
@@ -427,9 +427,9 @@ TEST_F(ClimbScenario, TheSameRunTwiceGivesTheSameLog) {
     input.Touch(3.0, 0, "down", 270, 300);
     input.Touch(3.05, 0, "up", 270, 300);
     input.Quit(input.Swipes(3.5, kRightLeftRight) + 2);
-    const RunRecord first = Play("first", "right_left_right", input, {"--device", "handheld", "--seed", "7"});
+    const RunRecord first = Play("first", "right_left_right", input, {"--no-tutorial", "--device", "handheld", "--seed", "7"});
     const RunRecord second =
-        Play("second", "right_left_right", input, {"--device", "handheld", "--seed", "7"});
+        Play("second", "right_left_right", input, {"--no-tutorial", "--device", "handheld", "--seed", "7"});
     ExpectQuit(first);
     EXPECT_GT(first.log.size(), 100u);
     EXPECT_EQ(first.log, second.log);
@@ -543,6 +543,7 @@ TEST_F(ClimbScenario, AnAcceptedMoveBeginsInTheFrameItIsAccepted) {
         engine::Log::AddSink(&frames);
         scenes::RegisterScenes(rt);
         scenes::RequestRoute(rt, "right_left_right");
+        scenes::SkipTutorial(rt);
         rt.LoadSceneNow(scenes::kStartScene);
         while (rt.time().unscaledTime < kFirstCommand + 2.5) rt.Frame(1.0 / 60);
         engine::Log::RemoveSink(&frames);

@@ -60,7 +60,7 @@ protected:
         std::ostringstream out, err;
         Recording r;
         r.exitCode = app::RunShell({"--headless", "--no-draw", "--data-dir", (dir / "data").string(), "--log",
-                                    (dir / "log.txt").string(), "--route", "right_left_right", "--input",
+                                    (dir / "log.txt").string(), "--route", "right_left_right", "--no-tutorial", "--input",
                                     (dir / "input.txt").string(), "--record-audio", wav.string()},
                                    out, err);
         EXPECT_EQ(r.exitCode, 0) << err.str();

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+namespace topout {
+
+// The first-play choice between swipes and on-screen buttons, and the how-to page of the chosen
+// control that the pause page's how-to asks for.
+class HowToPlayModule : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> controlChoice, howToTouch, howToButtons;
+    engine::Ref<engine::GameObject> canvas; // carries the module's canvas group
+    bool offerChoice = true;                // false: a run without the tutorial asks nothing
+
+    void ShowControlChoice();
+    // "True": on-screen buttons; "False": swipes.
+    void ControlChoiceMade(const std::string& val);
+    void SetInactive(engine::GameObject* param);
+    void ShowHowToPlay(const std::string& message);
+    void Close(engine::GameObject* obj);
+
+protected:
+    void Start() override;
+
+private:
+    void FadeTo(float alpha);
+};
+
+} // namespace topout

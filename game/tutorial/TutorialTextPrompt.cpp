@@ -1,0 +1,56 @@
+#include "game/tutorial/TutorialTextPrompt.h"
+
+#include "engine/scene/Runtime.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace topout {
+
+void TutorialTextPrompt::ShowText(const std::string& text, int left) { StartSequence(FadeText(text, 2, left)); }
+
+engine::Co TutorialTextPrompt::FadeText(std::string newText, float speed, int left) {
+    const engine::Ref<engine::CanvasGroup> chosen = left != 0 ? leftCanvas : rightCanvas;
+    const engine::Ref<engine::CanvasGroup> other = left != 0 ? rightCanvas : leftCanvas;
+    const std::vector<engine::Ref<engine::Text>>& lines = left != 0 ? leftText : rightText;
+    StartSequence(FadeCanvasGroupToAlpha(other, 0, speed));
+    co_await FadeCanvasGroupToAlpha(chosen, 0, speed);
+    const std::vector<std::string> wrapped = WrapWords(newText, lineLength);
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i]) lines[i]->text = i < wrapped.size() ? wrapped[i] : "";
+    StartSequence(FadeCanvasGroupToAlpha(chosen, 1, speed));
+}
+
+engine::Co TutorialTextPrompt::FadeCanvasGroupToAlpha(engine::Ref<engine::CanvasGroup> canvas, float alpha,
+                                                      float speed) {
+    if (!canvas) co_return;
+    const float start = canvas->alpha;
+    float t = 0;
+    while (true) {
+        if (!canvas) co_return;
+        canvas->alpha = start + (alpha - start) * std::min(t, 1.0f);
+        t += engine::Runtime::Current().time().deltaTime * speed;
+        co_await engine::NextFrame();
+        if (t >= 1) {
+            if (canvas) canvas->alpha = alpha;
+            co_return;
+        }
+    }
+}
+
+std::vector<std::string> WrapWords(const std::string& text, int lineLength) {
+    std::vector<std::string> lines;
+    std::istringstream words(text);
+    std::string word;
+    while (words >> word) {
+        if (!lines.empty() && static_cast<int>(lines.back().size() + 1 + word.size()) <= lineLength)
+            lines.back() += " " + word;
+        else
+            lines.push_back(word);
+    }
+    return lines;
+}
+
+} // namespace topout

@@ -1,0 +1,210 @@
+#include "scenes/TutorialRig.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/TextStyle.h"
+#include "engine/scene/Runtime.h"
+#include "engine/store/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/climbing/MoveData.h"
+#include "game/content/ClimbingData.h"
+#include "game/content/LaunchData.h"
+#include "game/core/GameEvent.h"
+#include "game/feedback/HoldOverlayManager.h"
+#include "game/climbing/PositionData.h"
+#include "game/climbing/timers/HoldTimerData.h"
+#include "engine/ui/Button.h"
+#include "game/tutorial/HowToPlayModule.h"
+#include "game/tutorial/TutorialControlsManager.h"
+#include "game/tutorial/TutorialLessons.h"
+#include "game/tutorial/TutorialPathManager.h"
+#include "game/tutorial/TutorialSwipePainter.h"
+#include "game/tutorial/TutorialTextPrompt.h"
+#include "game/tutorial/TutorialToggler.h"
+#include "game/tutorial/TutorialUIManager.h"
+#include "scenes/menus/MenuKit.h"
+#include "scenes/Wiring.h"
+
+namespace scenes {
+
+using namespace topout;
+
+namespace {
+
+constexpr engine::Vector2 kPromptSize{540, 230};
+constexpr float kPromptFont = 40;
+constexpr int kPromptLines = 3;
+
+// One side's prompt: a dark rounded card with its words, hidden until a lesson speaks.
+void BuildPrompt(engine::Runtime& rt, engine::GameObject& canvas, const char* name, bool left,
+                 engine::Ref<engine::CanvasGroup>& group, std::vector<engine::Ref<engine::Text>>& lines) {
+    engine::GameObject& panel = MakePanel(rt, canvas, name, {left ? 0.0f : 1.0f, 0.22f}, kPromptSize,
+                                          {left ? 24.0f : -24.0f, 0});
+    auto* cg = panel.GetComponent<engine::CanvasGroup>();
+    cg->alpha = 0;
+    cg->interactable = cg->blocksRaycasts = false;
+    group = cg->refAs<engine::CanvasGroup>();
+    const float lineHeight = kPromptFont * 1.3f;
+    for (int i = 0; i < kPromptLines; ++i) {
+        const float y = (static_cast<float>(i) - (kPromptLines - 1) / 2.0f) * lineHeight;
+        engine::Text& line = MakeText(rt, panel, std::string(name) + "Txt" + std::to_string(i + 1), "", kPromptFont,
+                                      {0.5f, 0.5f}, {kPromptSize.x - 30, lineHeight}, {0, y});
+        line.bold = true;
+        lines.push_back(line.refAs<engine::Text>());
+    }
+}
+
+engine::Ref<engine::GameObject> BuildHint(engine::Runtime& rt, engine::GameObject& canvas, const char* name) {
+    engine::GameObject& hint = Child(rt, &canvas, name);
+    hint.AddComponent<engine::RectTransform>().Pin({0.5f, 0.62f}, {200, 200});
+    hint.AddComponent<TutorialHint>();
+    hint.SetActive(false);
+    return hint.ref();
+}
+
+TutorialLessonSet BuildLesson(engine::Runtime& rt, const std::string& routeID, const TutorialContent& content,
+                              HoldOverlayManager& wallOverlays, TutorialToggler& toggler) {
+    engine::GameObject& lesson = Child(rt, nullptr, "Tutorial_" + routeID);
+    toggler.tutorialIDs.push_back(routeID);
+    toggler.tutorialManagers.push_back(lesson.ref());
+    auto& overlays = lesson.AddComponent<HoldOverlayManager>();
+    overlays.grid = wallOverlays.grid;
+    overlays.overlayTemplate = wallOverlays.overlayTemplate;
+
+    auto& controls = lesson.AddComponent<TutorialControlsManager>();
+    controls.blockHands = &rt.Asset<GameEvent>("BlockHands");
+    controls.blockFeet = &rt.Asset<GameEvent>("BlockFeet");
+    controls.blockAll = &rt.Asset<GameEvent>("BlockAll");
+    controls.unblockAll = &rt.Asset<GameEvent>("UnblockAll");
+
+    engine::GameObject& canvas = Child(rt, &lesson, "TutorialCanvas");
+    canvas.AddComponent<engine::Canvas>();
+    canvas.AddComponent<engine::CanvasGroup>();
+    // On a touch screen the lesson shows each swipe as the game read it.
+    if (rt.input.deviceKind == engine::DeviceKind::Handheld) {
+        engine::GameObject& painter = Child(rt, &canvas, "SwipePainter");
+        painter.AddComponent<engine::RectTransform>().Stretch();
+        painter.AddComponent<TutorialSwipePainter>();
+    }
+    auto& prompt = lesson.AddComponent<TutorialTextPrompt>();
+    BuildPrompt(rt, canvas, "LeftPrompt", true, prompt.leftCanvas, prompt.leftText);
+    BuildPrompt(rt, canvas, "RightPrompt", false, prompt.rightCanvas, prompt.rightText);
+
+    auto& ui = lesson.AddComponent<TutorialUIManager>();
+    ui.moveUIanimator = BuildHint(rt, canvas, "MoveHint");
+    ui.jumpUIanimator = BuildHint(rt, canvas, "JumpHint");
+
+    const TutorialRoute& route = content.routes.at(routeID);
+    if (route.afterTutorial) toggler.afterTutorial.push_back(routeID);
+    auto& moveData = rt.Asset<MoveData>("MoveData");
+    TutorialLessonSet set;
+    if (!route.paths.empty()) {
+        set.paths = &lesson.AddComponent<TutorialPathManager>();
+        set.paths->paths = route.paths;
+        set.paths->handColor = content.handColor;
+        set.paths->feetColor = content.feetColor;
+        set.paths->moveData = &moveData;
+        set.paths->climbingData = &rt.Asset<ClimbingData>("ClimbingData");
+    }
+    if (route.jumpTrigger) {
+        set.jump = &lesson.AddComponent<TutorialJumpManager>();
+        set.jump->jumpTrigger = *route.jumpTrigger;
+        set.jump->jumpTutorialTriggerEvent = &rt.Asset<GameEvent>("JumpLessonStart");
+        set.jump->moveData = &moveData;
+        set.jump->position = &rt.Asset<PositionData>("PositionData");
+    }
+    if (route.lockLesson) set.lock = &lesson.AddComponent<TutorialLockManager>();
+    if (route.timerTrigger) {
+        set.timer = &lesson.AddComponent<TutorialTimerManager>();
+        set.timer->timerTrigger = *route.timerTrigger;
+        set.timer->timersOff = true;
+        set.timer->moveData = &moveData;
+        set.timer->holdTimerData = &rt.Asset<HoldTimerData>("HoldTimerData");
+    }
+    lesson.SetActive(false);
+    return set;
+}
+
+// A page of the how-to module: a card with a heading, its lines, and a close button.
+engine::GameObject& BuildHowToPage(engine::Runtime& rt, engine::GameObject& canvas, HowToPlayModule& module,
+                                   const std::string& name, const std::string& heading,
+                                   const std::vector<std::string>& lines) {
+    engine::GameObject& page = MakePanel(rt, canvas, name, {0.5f, 0.5f}, {940, 900});
+    MakeText(rt, page, name + "Heading", heading, 60, {0.5f, 0}, {860, 100}, {0, 70}).bold = true;
+    for (size_t i = 0; i < lines.size(); ++i)
+        MakeText(rt, page, name + "Line" + std::to_string(i + 1), lines[i], 42, {0.5f, 0}, {880, 64},
+                 {0, 190 + 70 * static_cast<float>(i)});
+    engine::Button& close = MakeButton(rt, page, name + "CloseBtn", "Got it", {0.5f, 1}, {420, 120}, {0, -90});
+    close.onClick.push_back([&module, &page] { module.Close(&page); });
+    page.SetActive(false);
+    return page;
+}
+
+// The first-play choice of controls and the how-to pages, over the climb.
+void BuildHowToPlay(engine::Runtime& rt) {
+    engine::GameObject& root = Child(rt, nullptr, "HowToPlay");
+    auto& module = root.AddComponent<HowToPlayModule>();
+    module.offerChoice = !rt.Asset<LaunchData>("LaunchData").noTutorial;
+    engine::GameObject& canvas = Child(rt, &root, "HowToCanvas");
+    canvas.AddComponent<engine::Canvas>().sortingOrder = 50;
+    auto& group = canvas.AddComponent<engine::CanvasGroup>();
+    group.alpha = 0;
+    group.interactable = group.blocksRaycasts = false;
+    module.canvas = canvas.ref();
+
+    const bool desktop = rt.input.deviceKind == engine::DeviceKind::Desktop;
+    const std::string keys = desktop ? "Keys: arrows move the hands, W A S D the feet." : "";
+    engine::GameObject& choice = MakePanel(rt, canvas, "controlChoice", {0.5f, 0.5f}, {940, 760});
+    MakeText(rt, choice, "choiceHeading", "How do you want to climb?", 58, {0.5f, 0}, {860, 100}, {0, 80}).bold =
+        true;
+    MakeText(rt, choice, "choiceKeys", keys, 38, {0.5f, 0}, {880, 60}, {0, 170});
+    engine::Button& touch = MakeButton(rt, choice, "touchChoiceBtn", "Swipe on the screen", {0.5f, 0}, {700, 140},
+                                       {0, 320});
+    touch.onClick.push_back([&module] { module.ControlChoiceMade("False"); });
+    engine::Button& buttons = MakeButton(rt, choice, "buttonsChoiceBtn", "On-screen buttons", {0.5f, 0},
+                                         {700, 140}, {0, 500});
+    buttons.onClick.push_back([&module] { module.ControlChoiceMade("True"); });
+    choice.SetActive(false);
+    module.controlChoice = choice.ref();
+
+    std::vector<std::string> touchLines = {"Swipe on the RIGHT half: the hands move.",
+                                           "Swipe on the LEFT half: the feet move.",
+                                           "Rest one finger, swipe with another: jump.",
+                                           "Glowing holds are where to go next."};
+    std::vector<std::string> buttonLines = {"Right arrows: the hands move.", "Left arrows: the feet move.",
+                                            "Hold JUMP, then an arrow: jump.", "Glowing holds are where to go next."};
+    if (desktop)
+        for (auto* lines : {&touchLines, &buttonLines}) {
+            lines->push_back("Keys: arrows for the hands, W A S D the feet,");
+            lines->push_back("hold Space and press an arrow to jump.");
+        }
+    module.howToTouch = BuildHowToPage(rt, canvas, module, "howToTouch", "Climbing with swipes", touchLines).ref();
+    module.howToButtons =
+        BuildHowToPage(rt, canvas, module, "howToButtons", "Climbing with buttons", buttonLines).ref();
+    canvas.SetActive(false);
+}
+
+} // namespace
+
+std::vector<TutorialLessonSet> BuildTutorial(engine::Runtime& rt, HoldOverlayManager& wallOverlays) {
+    TutorialContent content;
+    std::string error;
+    if (auto text = rt.resources().LoadText("tutorial")) {
+        if (!ParseTutorialContent(*text, content, error)) engine::Log::Error("tutorial.json: " + error);
+    } else {
+        engine::Log::Error("tutorial.json: not found; the tutorial routes play without their lessons");
+    }
+    BuildHowToPlay(rt);
+    auto& toggler = Child(rt, nullptr, "TutorialToggler").AddComponent<TutorialToggler>();
+    toggler.climbingData = &rt.Asset<ClimbingData>("ClimbingData");
+    toggler.off = rt.Asset<LaunchData>("LaunchData").noTutorial;
+    std::vector<TutorialLessonSet> lessons;
+    for (const auto& [routeID, route] : content.routes) {
+        lessons.push_back(BuildLesson(rt, routeID, content, wallOverlays, toggler));
+    }
+    return lessons;
+}
+
+} // namespace scenes

@@ -1,0 +1,167 @@
+// A first evening from an empty data folder: the tutorial routes climbed by doing only what the
+// lessons show (the glowing cells of the named body part, with the keys the prompts name).
+
+#include "app/Shell.h"
+#include "tests/scenario/ScenarioKit.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace scenario_test {
+namespace {
+
+// The keys of one command toward `to` for a body part at `from`; empty when `to` is no
+// neighbour.
+std::string KeyToward(bool feet, const std::pair<int, int>& from, const std::pair<int, int>& to) {
+    const int dx = to.first - from.first, dy = to.second - from.second;
+    if (std::abs(dx) + std::abs(dy) != 1) return "";
+    if (dx == 1) return feet ? "d" : "right";
+    if (dx == -1) return feet ? "a" : "left";
+    if (dy == 1) return feet ? "w" : "up";
+    return feet ? "s" : "down";
+}
+
+// The commands that follow the authored lesson of `routeID`, one cell after another, from the
+// start hold (feet under the hands).
+std::vector<std::string> FollowLesson(const std::string& routeID) {
+    const nlohmann::json lessons = nlohmann::json::parse(ReadFile(fs::path(TOPOUT_ASSETS_DIR) / "tutorial.json"));
+    const nlohmann::json route =
+        nlohmann::json::parse(ReadFile(fs::path(TOPOUT_ASSETS_DIR) / "routes" / (routeID + ".json")));
+    const int width = route["routeData"]["dimensions"]["x"];
+    const auto& holds = route["holdsData"]["holdArrayFlat"];
+    int start = 0;
+    while (holds[static_cast<size_t>(start)] != 7) ++start;
+    std::pair<int, int> hands{start % width, start / width}, feet{hands.first, hands.second - 1};
+    std::vector<std::string> keys;
+    for (const auto& lesson : lessons["routes"]) {
+        if (lesson["routeID"] != routeID) continue;
+        for (const auto& path : lesson["paths"]) {
+            const bool isFeet = path["bodyPart"] == "feet";
+            for (const auto& cell : path["cells"]) {
+                std::pair<int, int>& part = isFeet ? feet : hands;
+                const std::pair<int, int> to{cell[0].get<int>(), cell[1].get<int>()};
+                keys.push_back(KeyToward(isFeet, part, to));
+                part = to;
+            }
+        }
+    }
+    return keys;
+}
+
+class TutorialScenario : public ::testing::Test {
+protected:
+    fs::path DataDir() const { return folder / "data"; }
+
+    std::vector<std::string> Play(const std::string& run, const Timeline& input) {
+        const fs::path dir = folder / run;
+        WriteFile(dir / "input.txt", input.Text());
+        std::ostringstream out, err;
+        const int code = app::RunShell({"--headless", "--no-draw", "--data-dir", DataDir().string(), "--log",
+                                        (dir / "log.txt").string(), "--input", (dir / "input.txt").string()},
+                                       out, err);
+        EXPECT_EQ(code, 0) << err.str();
+        return Lines(ReadFile(dir / "log.txt"));
+    }
+
+    static std::string Shown(const fs::path& dump, const std::string& path) {
+        const nlohmann::json doc = nlohmann::json::parse(ReadFile(dump), nullptr, false);
+        if (doc.is_discarded()) return "(no dump)";
+        for (const auto& control : doc["controls"])
+            if (control["path"] == path) return control.value("text", "");
+        return "(missing)";
+    }
+
+    ScratchFolder folder;
+};
+
+TEST_F(TutorialScenario, FollowingThePromptsFinishesTheTutorialAndPlayThenOpensTheLocations) {
+    // Play on the title (Return) starts the next tutorial route; its climb starts 4 s later and
+    // the lesson holds every input back for 2 s more.
+    constexpr double kLessonStart = 7.7;
+    for (const std::string routeID : {"right_left_right", "count_your_steps"}) {
+        SCOPED_TRACE(routeID);
+        const std::vector<std::string> keys = FollowLesson(routeID);
+        ASSERT_FALSE(keys.empty());
+        std::string line;
+        for (const std::string& key : keys) {
+            ASSERT_FALSE(key.empty()) << "a lesson cell is no neighbour of the body part's cell";
+            line += key + " ";
+        }
+        Timeline input;
+        input.Taps(1, "return");
+        // The first climb asks once how to steer: swipes.
+        if (routeID == "right_left_right") input.Press(kLessonStart - 0.8, "touchChoiceBtn");
+        const fs::path dump = folder / routeID / "first-prompt.json";
+        input.Dump(kLessonStart + 0.4, dump.string());
+        // The first path is the hands': a foot key now is held back and never reaches the referee.
+        const double afterRefused = input.Taps(kLessonStart, "s");
+        input.Quit(input.Taps(afterRefused, line) + 3);
+        const std::vector<std::string> log = Play(routeID, input);
+
+        EXPECT_EQ(Shown(dump, "Tutorial_" + routeID + "/TutorialCanvas/RightPrompt/RightPromptTxt1"),
+                  routeID == "count_your_steps" ? "Large holds give you" : "Move the hands with");
+        EXPECT_EQ(Verdicts(log), std::vector<std::string>(keys.size(), "Go for it!"));
+        for (const std::string& l : log) EXPECT_EQ(l.find("press: no control"), std::string::npos) << l;
+        const nlohmann::json settings = nlohmann::json::parse(ReadFile(DataDir() / "settings.json"), nullptr, false);
+        EXPECT_EQ(settings["strings"].value("VirtualButtons", ""), "False");
+        EXPECT_EQ(settings["ints"].value("FirstPlay", 0), 1);
+        // The top is recorded: the route is sent.
+        const nlohmann::json save = nlohmann::json::parse(ReadFile(DataDir() / "saveGameJson.json"), nullptr, false);
+        ASSERT_FALSE(save.is_discarded());
+        const auto& levels = save["levels"];
+        const auto at = std::find(levels.begin(), levels.end(), routeID);
+        ASSERT_NE(at, levels.end());
+        EXPECT_TRUE(save["sends"][static_cast<size_t>(at - levels.begin())].get<bool>());
+    }
+
+    Timeline title;
+    title.Taps(1, "return");
+    const fs::path dump = folder / "after.json";
+    title.Dump(3, dump.string());
+    title.Quit(3.5);
+    const std::vector<std::string> log = Play("after", title);
+    EXPECT_NE(Shown(dump, "UI/LOCATION_MENU/Carousel/Content/Area_Alpine"), "(missing)");
+    for (const std::string& line : log) EXPECT_EQ(line.find(" can be topped: "), std::string::npos) << line;
+}
+
+TEST_F(TutorialScenario, TheJumpLessonExplainsTheChargeWhereTheHandsFirstNeedItAndFiveJumpsTopTheRoute) {
+    // Everything before Island Spikes at three stars: the tutorial is done and jumps are open.
+    std::vector<SaveEntry> done;
+    for (const char* id : {"right_left_right", "count_your_steps", "alpine_arete", "gravity_is_real", "maple_crack",
+                           "lakeside_lock", "red_leaf_traverse"})
+        done.push_back({id, 3, 1, 10, true, true});
+    WriteFile(DataDir() / "saveGameJson.json", SaveFileText(done));
+
+    Timeline input;
+    input.Press(1, "playButton");
+    input.Press(2, "Area_IslandSpikes");
+    input.Press(3, "Route_like_a_frog");
+    const fs::path start = folder / "frog" / "start.json", lesson = folder / "frog" / "lesson.json";
+    input.Dump(9.9, start.string());
+    double t = 10;
+    for (int jump = 0; jump < 5; ++jump, t += 2.2) {
+        // Space held, then up: a charged two-cell jump.
+        input.Key(t, "space", true);
+        input.Key(t + 0.7, "up", true);
+        input.Key(t + 0.75, "up", false);
+        input.Key(t + 0.8, "space", false);
+        if (jump == 0) input.Dump(t + 2.1, lesson.string());
+    }
+    input.Quit(t + 2);
+    const std::vector<std::string> log = Play("frog", input);
+
+    const std::string right = "Tutorial_like_a_frog/TutorialCanvas/RightPrompt/RightPromptTxt1";
+    EXPECT_EQ(Shown(start, right), "Crouch to jump: hold");
+    EXPECT_EQ(Shown(lesson, right), "HOLD Space and PRESS");
+    EXPECT_EQ(Verdicts(log), std::vector<std::string>(5, "Go for it!"));
+    const std::string save = ReadFile(DataDir() / "saveGameJson.json");
+    EXPECT_NE(save.find("\"like_a_frog\""), std::string::npos) << save;
+}
+
+} // namespace
+} // namespace scenario_test
