@@ -49,13 +49,18 @@ void CanvasFader::HideUI(float speed) {
 }
 
 engine::Co CanvasFader::FadeCanvasGroupToAlpha(engine::Ref<engine::CanvasGroup> canvas, float alpha, float speed) {
+    return FadeCanvasGroup(canvas, alpha, speed, true);
+}
+
+engine::Co FadeCanvasGroup(engine::Ref<engine::CanvasGroup> canvas, float alpha, float speed, bool realTime) {
     if (!canvas) co_return;
     const float start = canvas->alpha;
     float t = 0;
     while (true) {
         if (!canvas) co_return;
         canvas->alpha = start + (alpha - start) * std::min(t, 1.0f);
-        t += engine::Runtime::Current().time().unscaledDeltaTime * speed;
+        const engine::FrameTime& clock = engine::Runtime::Current().time();
+        t += (realTime ? clock.unscaledDeltaTime : clock.deltaTime) * speed;
         co_await engine::NextFrame();
         if (t >= 1) {
             if (canvas) canvas->alpha = alpha;

@@ -3,6 +3,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/menus/UIManager.h"
 
 #include <algorithm>
 #include <sstream>
@@ -23,21 +24,9 @@ engine::Co TutorialTextPrompt::FadeText(std::string newText, float speed, int le
     StartSequence(FadeCanvasGroupToAlpha(chosen, 1, speed));
 }
 
-engine::Co TutorialTextPrompt::FadeCanvasGroupToAlpha(engine::Ref<engine::CanvasGroup> canvas, float alpha,
-                                                      float speed) {
-    if (!canvas) co_return;
-    const float start = canvas->alpha;
-    float t = 0;
-    while (true) {
-        if (!canvas) co_return;
-        canvas->alpha = start + (alpha - start) * std::min(t, 1.0f);
-        t += engine::Runtime::Current().time().deltaTime * speed;
-        co_await engine::NextFrame();
-        if (t >= 1) {
-            if (canvas) canvas->alpha = alpha;
-            co_return;
-        }
-    }
+engine::Co TutorialTextPrompt::FadeCanvasGroupToAlpha(engine::Ref<engine::CanvasGroup> canvas, float alpha, float speed) {
+    // Game time: the lesson's words hold still while the game is paused.
+    return FadeCanvasGroup(canvas, alpha, speed, false);
 }
 
 std::vector<std::string> WrapWords(const std::string& text, int lineLength) {

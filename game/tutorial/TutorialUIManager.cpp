@@ -8,6 +8,7 @@
 #include "engine/render/ShapeBuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiStyle.h"
+#include "game/menus/UIManager.h"
 #include "game/core/EventManager.h"
 
 #include <algorithm>
@@ -196,21 +197,9 @@ engine::Co TutorialUIManager::FadeImageToAlpha(engine::Ref<engine::Image> img, f
     if (img) img->color = target;
 }
 
-engine::Co TutorialUIManager::FadeCanvasGroupToAlpha(engine::Ref<engine::CanvasGroup> canvas, float alpha,
-                                                     float speed) {
-    if (!canvas) co_return;
-    const float start = canvas->alpha;
-    float t = 0;
-    while (true) {
-        if (!canvas) co_return;
-        canvas->alpha = start + (alpha - start) * std::min(t, 1.0f);
-        t += engine::Runtime::Current().time().deltaTime * speed;
-        co_await engine::NextFrame();
-        if (t >= 1) {
-            if (canvas) canvas->alpha = alpha;
-            co_return;
-        }
-    }
+engine::Co TutorialUIManager::FadeCanvasGroupToAlpha(engine::Ref<engine::CanvasGroup> canvas, float alpha, float speed) {
+    // Game time: the lesson's words hold still while the game is paused.
+    return FadeCanvasGroup(canvas, alpha, speed, false);
 }
 
 } // namespace topout
