@@ -105,6 +105,12 @@ void ProgressManager::Reset() {
     self->SaveProgress();
 }
 
+std::string ProgressManager::RouteStatusText(const std::string& level) {
+    if (IsFlash(level)) return "Flashed";
+    if (IsSend(level)) return "Sent";
+    return "Incomplete";
+}
+
 bool ProgressManager::TutorialDone() {
     const ProgressManager* self = instance();
     return self && self->levelSends.Contains(kTutorialEndRoute);

@@ -44,6 +44,8 @@ public:
     static int GetMoves(const std::string& level);
     static bool IsSend(const std::string& level);
     static bool IsFlash(const std::string& level);
+    // What the pages say of a route: "Flashed", "Sent" or "Incomplete".
+    static std::string RouteStatusText(const std::string& level);
     // Erases all progress and every setting, then saves the empty record.
     static void Reset();
     static bool TutorialDone();

@@ -26,12 +26,6 @@ void SoundChanged(bool on) { ms::Sound(on, true); }
 
 } // namespace
 
-std::string PauseMenu::RouteStatus(const std::string& routeID) {
-    if (ProgressManager::IsFlash(routeID)) return "Flashed";
-    if (ProgressManager::IsSend(routeID)) return "Sent";
-    return "Incomplete";
-}
-
 void PauseMenu::Awake() { EventManager::Subscribe(EventManager::ROUTE_STARTED, this, &PauseMenu::Setup); }
 
 // The handlers are attached once: the page is enabled again with every climb.
@@ -48,7 +42,7 @@ void PauseMenu::OnEnable() {
 void PauseMenu::Setup(const std::string& routeID) {
     const RouteMetadata* route = ContentManager::GetRoute(routeID);
     if (nameTxt) nameTxt->text = route ? route->displayName : routeID;
-    if (statusTxt) statusTxt->text = RouteStatus(routeID);
+    if (statusTxt) statusTxt->text = ProgressManager::RouteStatusText(routeID);
     const int best = ProgressManager::GetMoves(routeID);
     if (bestTxt) bestTxt->text = best < ProgressManager::kNoMoves ? std::to_string(best) + " moves" : "-";
     const int stars = ProgressManager::GetStars(routeID);

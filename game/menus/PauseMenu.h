@@ -43,8 +43,6 @@ public:
     void Close();
     bool isOpen() const;
 
-    // "Flashed", "Sent" or "Incomplete".
-    static std::string RouteStatus(const std::string& routeID);
 
 protected:
     void Awake() override;

@@ -339,7 +339,7 @@ TEST_F(ClimbPagesTest, ThePauseSummaryShowsTheRoutesStatusBestAndStarGoals) {
     EXPECT_EQ(Get<engine::Text>("bestTxt")->text, "18 moves");
 
     ProgressManager::instance()->levelFlashes.Set("right_left_right", false);
-    EXPECT_EQ(topout::PauseMenu::RouteStatus("right_left_right"), "Sent");
+    EXPECT_EQ(topout::ProgressManager::RouteStatusText("right_left_right"), "Sent");
 }
 
 TEST(ClimbPagesTitle, TheTitlePageGetsASettingsButtonWhenItIsThere) {

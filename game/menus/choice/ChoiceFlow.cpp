@@ -29,12 +29,6 @@ void StartCheckedClimb(const RouteMetadata& route) {
     RaiseStartSequence(route.routeID);
 }
 
-std::string RouteStatusText(const std::string& routeID) {
-    if (ProgressManager::IsFlash(routeID)) return "Flashed";
-    if (ProgressManager::IsSend(routeID)) return "Sent";
-    return "Incomplete";
-}
-
 bool Usable(const engine::GameObject& object) {
     if (!object.activeInHierarchy()) return false;
     for (const engine::Transform* t = &object.transform(); t; t = t->parent())

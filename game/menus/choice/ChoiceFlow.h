@@ -25,8 +25,6 @@ bool StartClimb(const std::string& routeID);
 // The same without reading the file, for a route already checked (the command line's).
 void StartCheckedClimb(const RouteMetadata& route);
 
-// "Flashed", "Sent" or "Incomplete".
-std::string RouteStatusText(const std::string& routeID);
 
 // Whether the page `object` lies on is showing and can be used: active, and every canvas group
 // from it up interactable and letting rays hit. Handlers of a page check it, so a second press in

@@ -36,7 +36,7 @@ void RouteDetailManager::OnRouteSelected(const std::string& routeID) {
         nameTextMesh->text = route->displayName;
         FitTextToWidth(*nameTextMesh, nameSize, kSmallestName);
     }
-    if (statusTextMesh) statusTextMesh->text = choice_flow::RouteStatusText(route->routeID);
+    if (statusTextMesh) statusTextMesh->text = ProgressManager::RouteStatusText(route->routeID);
     const int best = ProgressManager::GetMoves(route->routeID);
     if (moveTextMesh) moveTextMesh->text = best < ProgressManager::kNoMoves ? std::to_string(best) : "-";
     const int stars = ProgressManager::GetStars(route->routeID);

@@ -26,7 +26,7 @@ void StatsMenu::UpdateStats() {
     for (size_t i = 0; i < made.size() && i < tried.size(); ++i) {
         const RouteMetadata& route = *tried[i];
         if (auto* row = made[i]->GetComponent<StatsRow>())
-            row->UpdateText(route.displayName, SuccessMenuManager::RouteStatus(route.routeID),
+            row->UpdateText(route.displayName, ProgressManager::RouteStatusText(route.routeID),
                             ProgressManager::GetMoves(route.routeID));
         rows.push_back(made[i]);
     }

@@ -33,12 +33,6 @@ void Sound(const char* name) { EventManager::TriggerEvent(EventManager::PLAY_SOU
 
 } // namespace
 
-std::string SuccessMenuManager::RouteStatus(const std::string& routeID) {
-    if (ProgressManager::IsFlash(routeID)) return "Flashed";
-    if (ProgressManager::IsSend(routeID)) return "Sent";
-    return "Incomplete";
-}
-
 void SuccessMenuManager::Awake() {
     EventManager::Subscribe(EventManager::ROUTE_SELECTED, this, &SuccessMenuManager::OnRouteSelected);
     EventManager::Subscribe(EventManager::ROUTE_COMPLETE, this, &SuccessMenuManager::OnRouteComplete);
@@ -87,7 +81,7 @@ void SuccessMenuManager::OnRouteSelected(const std::string& routeID) {
     const RouteMetadata* route = ContentManager::GetRoute(routeID);
     if (!route) return;
     if (climbingData) climbingData->nextRouteName = route->routeID;
-    oldStatusText = RouteStatus(routeID);
+    oldStatusText = ProgressManager::RouteStatusText(routeID);
     oldBestMoves = ProgressManager::GetMoves(routeID);
 }
 
@@ -103,7 +97,7 @@ void SuccessMenuManager::OnRouteComplete(const std::string& routeID) {
     if (climbingData) climbingData->nextRouteName = route->routeID;
     Say(nameTextMesh, "You topped " + route->displayName + "!");
     if (nameTextMesh) FitTextToWidth(*nameTextMesh, nameTextSize, nameTextSize / 2);
-    const std::string newStatus = RouteStatus(routeID);
+    const std::string newStatus = ProgressManager::RouteStatusText(routeID);
     Say(movesTextMesh, "-");
     Say(highscoreTextMesh, "-");
     const int stars = ProgressManager::GetStars(routeID);

@@ -79,8 +79,6 @@ public:
     void ShowReplay();
     void CloseReplay();
 
-    // "Flashed", "Sent" or "Incomplete".
-    static std::string RouteStatus(const std::string& routeID);
 
 protected:
     // The record is captured from the first route choice on, the one of --route included.
