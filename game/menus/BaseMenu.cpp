@@ -47,4 +47,11 @@ engine::Co BaseMenu::SetCanvasInteractivity(engine::Ref<engine::CanvasGroup> cg,
     cg->blocksRaycasts = status;
 }
 
+void RaiseStartSequence(const std::string& routeID) {
+    EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "GAME");
+    EventManager::TriggerEvent(EventManager::SCENE_CHANGE_STARTED, "GAME");
+    EventManager::TriggerEvent(EventManager::ENABLE_VISTA, "True");
+    EventManager::TriggerEvent(EventManager::ROUTE_SELECTED, routeID);
+}
+
 } // namespace topout

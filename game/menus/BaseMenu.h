@@ -44,4 +44,9 @@ private:
     void HandleTransitionComplete(const std::string& nextMenu) { OnTransitionComplete(nextMenu); }
 };
 
+// Every way of starting a climb raises these four, in this order: the in-climb page's
+// transition, the scene change (the cameras fade out, the shell schedules the intro), the vista
+// and the chosen route.
+void RaiseStartSequence(const std::string& routeID);
+
 } // namespace topout

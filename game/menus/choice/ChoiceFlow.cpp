@@ -6,16 +6,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/content/ContentManager.h"
 #include "game/content/ProgressManager.h"
-#include "game/core/EventManager.h"
+#include "game/menus/BaseMenu.h"
 
 namespace topout::choice_flow {
-
-void RaiseStartSequence(const std::string& routeID) {
-    EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "GAME");
-    EventManager::TriggerEvent(EventManager::SCENE_CHANGE_STARTED, "GAME");
-    EventManager::TriggerEvent(EventManager::ENABLE_VISTA, "True");
-    EventManager::TriggerEvent(EventManager::ROUTE_SELECTED, routeID);
-}
 
 bool StartClimb(const std::string& routeID) {
     const RouteMetadata* route = ContentManager::GetRoute(routeID);

@@ -13,11 +13,6 @@ struct RouteMetadata;
 // What the choosing pages (title, locations, routes, route detail) share.
 namespace choice_flow {
 
-// Every way of starting a climb raises these four, in this order: the in-climb page's
-// transition, the scene change (the cameras fade out, the shell schedules the intro), the vista
-// and the chosen route.
-void RaiseStartSequence(const std::string& routeID);
-
 // Makes `routeID`'s area the current one, checks that its file can be read and raises the start
 // sequence. A route that cannot be read is never swapped for another: the player is told, and
 // false means the page stays.

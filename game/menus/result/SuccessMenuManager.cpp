@@ -171,10 +171,7 @@ void SuccessMenuManager::ShowStar(size_t index, bool filled) {
 
 bool SuccessMenuManager::StartClimb(const std::string& routeID) {
     if (!ContentManager::ConfirmRouteFile(routeID)) return false;
-    EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "GAME");
-    EventManager::TriggerEvent(EventManager::SCENE_CHANGE_STARTED, "GAME");
-    EventManager::TriggerEvent(EventManager::ENABLE_VISTA, "True");
-    EventManager::TriggerEvent(EventManager::ROUTE_SELECTED, routeID);
+    RaiseStartSequence(routeID);
     return true;
 }
 
