@@ -147,7 +147,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::ostream&
     cli.add_option("--play-replay", options.playReplay, "Play a replay file on the wall of its route")
         ->type_name("FILE");
     cli.footer("Route authors: 'topout route --help' lists the route commands.");
-    cli.set_version_flag("--version", std::string("topout ") + TOPOUT_VERSION);
+    // The second line says which assets this binary plays (a copied or installed build's own).
+    cli.set_version_flag("--version", std::string("topout ") + TOPOUT_VERSION + "\nassets " + PackagedAssetsDir());
 
     // CLI11 consumes a vector from the back.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -181,6 +182,9 @@ std::string PackagedAssetsDir() {
     if (!ec) {
         const std::filesystem::path beside = exe.parent_path() / "assets";
         if (std::filesystem::is_directory(beside, ec)) return beside.string();
+        // Installed: bin/../share/games/topout/assets, or wherever the build put them.
+        const std::filesystem::path installed = (exe.parent_path() / TOPOUT_INSTALLED_ASSETS).lexically_normal();
+        if (std::filesystem::is_directory(installed, ec)) return installed.string();
     }
     return TOPOUT_ASSETS_DIR;
 }

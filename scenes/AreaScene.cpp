@@ -35,6 +35,7 @@
 #include "game/content/RouteLoader.h"
 #include "game/content/RouteToggler.h"
 #include "game/core/GameEvent.h"
+#include "game/input/GamepadController.h"
 #include "game/input/KeyboardController.h"
 #include "game/input/TouchController.h"
 #include "game/input/VB_Button.h"
@@ -254,6 +255,9 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     keyboard.moveEvent = &ch.input;
     keyboard.jumpCancelEvent = &ch.jumpCancel;
     keyboard.jumpCatchEvent = &ch.jumpCatch;
+    auto& pad = inputObject.AddComponent<GamepadController>();
+    pad.moveData = &moveData;
+    pad.moveEvent = &ch.input;
     engine::GameObject& panel = Child(rt, &inputObject, "VirtualButtons");
     panel.AddComponent<engine::CanvasGroup>();
     auto& buttons = panel.AddComponent<VirtualButtonController>();
@@ -331,7 +335,7 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     Listen(rt, wiring, ch.complete, "OnCompleteReplays", {[&replays] { replays.OnComplete(); }});
     Listen(rt, wiring, ch.unblockControls, "OnUnblockControls",
            {[&touch] { touch.BlockInput(InputBlock::None); }, [&keyboard] { keyboard.BlockInput(InputBlock::None); },
-            [&buttons] { buttons.BlockInput(InputBlock::None); }});
+            [&pad] { pad.BlockInput(InputBlock::None); }, [&buttons] { buttons.BlockInput(InputBlock::None); }});
     // A lesson's blocking reaches every input source.
     const std::pair<const char*, InputBlock> blocks[] = {{"BlockHands", InputBlock::Hands},
                                                          {"BlockFeet", InputBlock::Feet},
@@ -341,7 +345,7 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
         const InputBlock block = entry.second;
         Listen(rt, wiring, rt.Asset<GameEvent>(entry.first), std::string("On") + entry.first,
                {[&touch, block] { touch.BlockInput(block); }, [&keyboard, block] { keyboard.BlockInput(block); },
-                [&buttons, block] { buttons.BlockInput(block); }});
+                [&pad, block] { pad.BlockInput(block); }, [&buttons, block] { buttons.BlockInput(block); }});
     }
 }
 

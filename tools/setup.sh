@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ clang libsdl2-dev libstb-dev nlohmann-json3-dev libcli11-dev
-          libgtest-dev libbenchmark-dev fonts-dejavu-core pkg-config)
+          libgtest-dev libbenchmark-dev fonts-dejavu-core pkg-config dpkg-dev)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -30,6 +31,9 @@ void Input::BeginFrame() {
     mousePressed = mouseReleased = false;
     wheel = 0;
     typed.clear();
+    std::fill(std::begin(padPressed), std::end(padPressed), false);
+    std::fill(std::begin(padReleased), std::end(padReleased), false);
+    std::fill(std::begin(stickPushed), std::end(stickPushed), 0);
     touchList.erase(std::remove_if(touchList.begin(), touchList.end(),
                                    [](const Touch& t) {
                                        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
@@ -46,6 +50,36 @@ void Input::SetKey(Key key, bool down) {
     if (down && !held[i]) pressed[i] = true;
     if (!down && held[i]) released[i] = true;
     held[i] = down;
+}
+
+void Input::SetPadButton(PadButton button, bool down) {
+    const int i = static_cast<int>(button);
+    if (down && !padHeld[i]) padPressed[i] = true;
+    if (!down && padHeld[i]) padReleased[i] = true;
+    padHeld[i] = down;
+}
+
+void Input::SetPadAxis(PadAxis axis, float value) {
+    const int i = static_cast<int>(axis);
+    if (!(value >= -1.f)) value = -1.f; // NaN lands here too
+    if (value > 1.f) value = 1.f;
+    axes[i] = value;
+    const bool stick = axis != PadAxis::LeftTrigger && axis != PadAxis::RightTrigger;
+    if (!stick) return;
+    if (stickLatched[i] == 0 && std::fabs(value) >= kStickPush) {
+        stickLatched[i] = value > 0 ? 1 : -1;
+        stickPushed[i] = stickLatched[i];
+    } else if (stickLatched[i] != 0 && std::fabs(value) < kStickRelease) {
+        stickLatched[i] = 0;
+    }
+}
+
+Vector2 Input::PadDirectionDown() const {
+    if (GetPadButtonDown(PadButton::DpLeft) || GetStickPush(PadAxis::LeftX) < 0) return {-1, 0};
+    if (GetPadButtonDown(PadButton::DpRight) || GetStickPush(PadAxis::LeftX) > 0) return {1, 0};
+    if (GetPadButtonDown(PadButton::DpUp) || GetStickPush(PadAxis::LeftY) < 0) return {0, -1};
+    if (GetPadButtonDown(PadButton::DpDown) || GetStickPush(PadAxis::LeftY) > 0) return {0, 1};
+    return {};
 }
 
 Touch* Input::FindTouch(int finger) {
@@ -94,6 +128,11 @@ void Input::MouseButton(bool down, Vector2 position) {
     if (!mouseAsTouch) return;
     if (down) TouchDown(0, position);
     else TouchUp(0, position);
+}
+
+void Input::RumblePad() {
+    ++padRumbleCount;
+    if (rumble) rumble();
 }
 
 void Input::Vibrate() {

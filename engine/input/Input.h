@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Vector.h"
+#include "engine/input/Gamepad.h"
 
 #include <functional>
 #include <string>
@@ -50,6 +51,11 @@ public:
     // Text the keyboard typed (UTF-8), as the platform's text input composes it.
     void TypeText(std::string_view text) { typed += text; }
 
+    // A game controller's button or axis (sticks -1..1 with y down as SDL reports it, triggers
+    // 0..1). A stick pushed past half its travel counts once, until it is back near the centre.
+    void SetPadButton(PadButton button, bool down);
+    void SetPadAxis(PadAxis axis, float value);
+
     // Game side.
     bool GetKey(Key key) const { return held[static_cast<int>(key)]; }
     bool GetKeyDown(Key key) const { return pressed[static_cast<int>(key)]; }
@@ -61,6 +67,14 @@ public:
     bool GetMouseButtonUp() const { return mouseReleased; }
     Vector2 mousePosition() const { return mousePos; }
     float mouseWheel() const { return wheel; }
+    bool GetPadButton(PadButton b) const { return padHeld[static_cast<int>(b)]; }
+    bool GetPadButtonDown(PadButton b) const { return padPressed[static_cast<int>(b)]; }
+    bool GetPadButtonUp(PadButton b) const { return padReleased[static_cast<int>(b)]; }
+    float padAxis(PadAxis axis) const { return axes[static_cast<int>(axis)]; }
+    // -1 or +1 in the frame a stick axis was pushed past half its travel, else 0.
+    int GetStickPush(PadAxis axis) const { return stickPushed[static_cast<int>(axis)]; }
+    // The frame's direction pushed on the D-pad or the left stick (menus, y down), or zero.
+    Vector2 PadDirectionDown() const;
     // What was typed this frame.
     const std::string& typedText() const { return typed; }
 
@@ -72,6 +86,9 @@ public:
     // One-shot vibration: the backend's rumble when it has one, otherwise a log line.
     void Vibrate();
     std::function<bool()> rumble;
+    // A shake of the gamepad alone, where there is one (a phone does not buzz for it).
+    void RumblePad();
+    int padRumbles() const { return padRumbleCount; }
     int vibrations() const { return vibrationCount; }
 
 private:
@@ -85,7 +102,14 @@ private:
     Vector2 mousePos;
     float wheel = 0;
     std::string typed;
+    bool padHeld[static_cast<int>(PadButton::Count)] = {};
+    bool padPressed[static_cast<int>(PadButton::Count)] = {};
+    bool padReleased[static_cast<int>(PadButton::Count)] = {};
+    float axes[static_cast<int>(PadAxis::Count)] = {};
+    int stickLatched[static_cast<int>(PadAxis::Count)] = {};
+    int stickPushed[static_cast<int>(PadAxis::Count)] = {};
     int vibrationCount = 0;
+    int padRumbleCount = 0;
 };
 
 } // namespace engine

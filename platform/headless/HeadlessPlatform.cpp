@@ -55,6 +55,12 @@ void HeadlessPlatform::Apply(const TimelineEvent& event, engine::Input& input) {
     case EventKind::Key:
         input.SetKey(event.key, event.action == Action::Down);
         return;
+    case EventKind::Pad:
+        input.SetPadButton(event.button, event.action == Action::Down);
+        return;
+    case EventKind::Axis:
+        input.SetPadAxis(event.axis, event.value);
+        return;
     case EventKind::Touch:
         if (event.action == Action::Down)
             input.TouchDown(event.finger, at);

@@ -69,6 +69,8 @@ public:
     std::string Parse() {
         const std::string_view verb = tokens[1];
         if (verb == "key") return Key();
+        if (verb == "pad") return Pad();
+        if (verb == "axis") return Axis();
         if (verb == "touch") return Pointer(EventKind::Touch, "expected 'touch FINGER down|move|up X Y'");
         if (verb == "mouse") return Pointer(EventKind::Mouse, "expected 'mouse down|move|up X Y'");
         if (verb == "press") return Named(EventKind::Press, "expected 'press OBJECT'");
@@ -78,7 +80,7 @@ public:
             event.kind = EventKind::Quit;
             return Rest(2);
         }
-        return "unknown verb " + Quoted(verb) + " (expected key, touch, mouse, press, shot, dump or quit)";
+        return "unknown verb " + Quoted(verb) + " (expected key, touch, mouse, pad, axis, press, shot, dump or quit)";
     }
 
 private:
@@ -93,6 +95,32 @@ private:
             event.action = Action::Up;
         else
             return "expected 'down' or 'up', got " + Quoted(tokens[3]);
+        return Rest(4);
+    }
+
+    std::string Pad() {
+        event.kind = EventKind::Pad;
+        if (tokens.size() < 4) return "expected 'pad BUTTON down|up'";
+        if (!engine::PadButtonFromName(std::string(tokens[2]), event.button))
+            return "unknown gamepad button " + Quoted(tokens[2]);
+        if (tokens[3] == "down")
+            event.action = Action::Down;
+        else if (tokens[3] == "up")
+            event.action = Action::Up;
+        else
+            return "expected 'down' or 'up', got " + Quoted(tokens[3]);
+        return Rest(4);
+    }
+
+    std::string Axis() {
+        event.kind = EventKind::Axis;
+        if (tokens.size() < 4) return "expected 'axis NAME VALUE'";
+        if (!engine::PadAxisFromName(std::string(tokens[2]), event.axis))
+            return "unknown gamepad axis " + Quoted(tokens[2]);
+        if (!IsDecimal(tokens[3], true)) return "expected an axis value from -1 to 1, got " + Quoted(tokens[3]);
+        const double value = ToDouble(tokens[3]);
+        if (value < -1 || value > 1) return "expected an axis value from -1 to 1, got " + Quoted(tokens[3]);
+        event.value = static_cast<float>(value);
         return Rest(4);
     }
 

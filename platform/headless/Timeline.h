@@ -14,6 +14,8 @@
 //     0.5        key    space down
 //     1.2        touch  0 down 270 480
 //     1.4        mouse  move 300 400
+//     1.6        pad    dpup down
+//     1.7        axis   leftx -0.8
 //     2          press  pauseBtn
 //     2.5        shot   paused.png
 //     2.6        dump   paused.json
@@ -25,7 +27,7 @@
 
 namespace headless {
 
-enum class EventKind { Key, Touch, Mouse, Press, Shot, Dump, Quit };
+enum class EventKind { Key, Touch, Mouse, Pad, Axis, Press, Shot, Dump, Quit };
 enum class Action { Down, Move, Up };
 
 struct TimelineEvent {
@@ -33,6 +35,9 @@ struct TimelineEvent {
     EventKind kind = EventKind::Quit;
     Action action = Action::Down;
     engine::Key key = engine::Key::Space;
+    engine::PadButton button = engine::PadButton::A;
+    engine::PadAxis axis = engine::PadAxis::LeftX;
+    float value = 0; // an axis, -1..1
     int finger = 0;
     engine::Vector2 position; // top-left origin, y down
     std::string text;         // the control of a press, the file of a shot or a dump

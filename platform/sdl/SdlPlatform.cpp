@@ -332,11 +332,32 @@ void SdlPlatform::State::HandleEvent(const SDL_Event& event, engine::Input& inpu
         }
         return;
     }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+        if (!controller || event.cbutton.which != controllerId) return;
+        const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(event.cbutton.button));
+        engine::PadButton button;
+        if (name && engine::PadButtonFromName(name, button))
+            input.SetPadButton(button, event.type == SDL_CONTROLLERBUTTONDOWN);
+        return;
+    }
+    case SDL_CONTROLLERAXISMOTION: {
+        if (!controller || event.caxis.which != controllerId) return;
+        const char* name = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(event.caxis.axis));
+        engine::PadAxis axis;
+        if (name && engine::PadAxisFromName(name, axis)) input.SetPadAxis(axis, static_cast<float>(event.caxis.value) / 32767.f);
+        return;
+    }
     case SDL_CONTROLLERDEVICEADDED:
         OpenController(event.cdevice.which);
         return;
     case SDL_CONTROLLERDEVICEREMOVED:
         if (controller && event.cdevice.which == controllerId) {
+            // An unplugged pad lets go of whatever it held.
+            for (int b = 0; b < static_cast<int>(engine::PadButton::Count); ++b)
+                input.SetPadButton(static_cast<engine::PadButton>(b), false);
+            for (int a = 0; a < static_cast<int>(engine::PadAxis::Count); ++a)
+                input.SetPadAxis(static_cast<engine::PadAxis>(a), 0);
             CloseController();
             OpenAnyController();
         }

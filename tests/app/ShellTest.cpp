@@ -208,7 +208,7 @@ TEST_F(ShellTest, ARouteThatCannotBeClimbedIsOneLineAndExitsWithTwo) {
 
 TEST_F(ShellTest, HelpAndVersionPrintAndExitWithZero) {
     EXPECT_EQ(Run({"--version"}), 0);
-    EXPECT_EQ(out.str(), std::string("topout ") + Version() + "\n");
+    EXPECT_TRUE(out.str().starts_with(std::string("topout ") + Version() + "\nassets /")) << out.str();
     EXPECT_EQ(Run({"--help"}), 0);
     for (const char* flag : {"--headless", "--frames", "--seconds", "--input", "--data-dir", "--content",
                              "--log", "--seed", "--device", "--size", "--record-audio", "--version"})

@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -336,6 +337,67 @@ TEST_F(ClimbScenario, AFallBeforeTheFirstSaveHoldRestartsTheCountAndAFallAfterIt
     ExpectQuit(fallen);
     EXPECT_EQ(Count(fallen.log, "unfreezing timer"), 1);
     EXPECT_EQ(fallen.save, SaveFileText({{"fall_line", 0, 1, 99999, false, false}}));
+}
+
+// The keys' commands played on a gamepad: the hands' "up" on the left stick (pushed, held a
+// while, let back), their sideways moves on the D-pad, the feet on the face buttons but "w",
+// which is the right stick's.
+double PadMoves(Timeline& input, double start, const std::string& keys) {
+    const std::map<std::string, std::string> buttons = {{"left", "dpleft"}, {"right", "dpright"}, {"down", "dpdown"},
+                                                        {"a", "x"},         {"s", "a"},           {"d", "b"}};
+    std::istringstream words(keys);
+    double t = start;
+    for (std::string key; words >> key; t += Timeline::kGap) {
+        if (key == "up" || key == "w") {
+            const std::string axis = key == "up" ? "lefty" : "righty";
+            input.Axis(t, axis, -1);
+            input.Axis(t + 0.3, axis, -0.4f); // not yet back at the centre: no second move
+            input.Axis(t + 0.4, axis, -0.9f);
+            input.Axis(t + 0.5, axis, 0);
+        } else {
+            input.Pad(t, buttons.at(key), true);
+            input.Pad(t + Timeline::kHold, buttons.at(key), false);
+        }
+    }
+    return t;
+}
+
+TEST_F(ClimbScenario, AGamepadTopsAStarterRouteLikeTheKeys) {
+    Timeline input;
+    input.Quit(PadMoves(input, kFirstCommand, kRightLeftRight) + 2);
+    const RunRecord run = Play("gamepad", "right_left_right", input, {"--no-tutorial"});
+    ExpectQuit(run);
+    EXPECT_EQ(Verdicts(run.log), std::vector<std::string>(16, "Go for it!"));
+    EXPECT_EQ(run.save, kRightLeftRightSave);
+}
+
+TEST_F(ClimbScenario, AGamepadShoulderHeldMakesTheJumpAndStartPausesTheClimb) {
+    WriteFile(SavePath("pad-jump"), SaveFileText({{"earlier_a", 3, 1, 5, true, true},
+                                                   {"earlier_b", 3, 1, 5, true, true},
+                                                   {"earlier_c", 3, 1, 5, true, true},
+                                                   {"earlier_d", 3, 1, 5, true, true},
+                                                   {"earlier_e", 2, 2, 8, true, false}}));
+    Timeline input;
+    input.Pad(kFirstCommand, "leftshoulder", true);
+    input.Pad(kFirstCommand + 0.1, "dpup", true);
+    input.Pad(kFirstCommand + 0.15, "dpup", false);
+    input.Pad(kFirstCommand + 0.3, "leftshoulder", false);
+    // Paused, the D-pad moves no one (this hands move down would be refused); Start again goes
+    // back to the climb.
+    input.Pad(5.4, "start", true);
+    input.Pad(5.45, "start", false);
+    input.Pad(6.4, "dpdown", true);
+    input.Pad(6.45, "dpdown", false);
+    input.Pad(7.4, "start", true);
+    input.Pad(7.45, "start", false);
+    input.Pad(8.4, "dpup", true);
+    input.Pad(8.45, "dpup", false);
+    input.Quit(10.5);
+    const RunRecord run = PlayOwn("pad-jump", "gap_jump", input, {"--no-tutorial"});
+    ExpectQuit(run);
+    ExpectInOrder(run.log, {"jump: 2 (0.0, 1.0, 0.0)", "dyno_vert_2"});
+    EXPECT_EQ(Verdicts(run.log), (std::vector<std::string>{"Go for it!", "Go for it!"}));
+    EXPECT_TRUE(run.save.find("\"gap_jump\"") != std::string::npos) << run.save;
 }
 
 TEST_F(ClimbScenario, JumpsCrossTheGapOnlyOnceIslandSpikesIsUnlocked) {

@@ -103,6 +103,14 @@ public:
     void Key(double at, const std::string& key, bool down) {
         Add(at, "key " + key + (down ? " down" : " up"));
     }
+    void Pad(double at, const std::string& button, bool down) {
+        Add(at, "pad " + button + (down ? " down" : " up"));
+    }
+    void Axis(double at, const std::string& axis, float value) {
+        char text[64];
+        std::snprintf(text, sizeof text, "axis %s %.2f", axis.c_str(), value);
+        Add(at, text);
+    }
     void Touch(double at, int finger, const char* phase, float x, float y) {
         char text[96];
         std::snprintf(text, sizeof text, "touch %d %s %.0f %.0f", finger, phase, x, y);

@@ -143,21 +143,28 @@ void FocusNavigator::Process() {
             Key key;
             Vector2 direction; // screen pixels, y down
         } kArrows[] = {{Key::Left, {-1, 0}}, {Key::Right, {1, 0}}, {Key::Up, {0, -1}}, {Key::Down, {0, 1}}};
-        for (const auto& arrow : kArrows) {
-            if (!input.GetKeyDown(arrow.key)) continue;
+        std::vector<Vector2> steps;
+        for (const auto& arrow : kArrows)
+            if (input.GetKeyDown(arrow.key)) steps.push_back(arrow.direction);
+        // A gamepad's D-pad or left stick steps like the arrows.
+        if (const Vector2 pad = input.PadDirectionDown(); pad.x != 0 || pad.y != 0) steps.push_back(pad);
+        for (const Vector2 direction : steps) {
             // Left and right set a focused slider; up and down leave it.
-            if (auto* slider = dynamic_cast<Slider*>(focus.Get()); slider && arrow.direction.x != 0)
-                Step(*slider, arrow.direction.x);
+            if (auto* slider = dynamic_cast<Slider*>(focus.Get()); slider && direction.x != 0)
+                Step(*slider, direction.x);
             else
-                Move(page, arrow.direction);
+                Move(page, direction);
         }
     }
+    // During a climb the gamepad's face buttons move the feet; only Start reaches the pages.
+    const bool padConfirm = !climbing && input.GetPadButtonDown(PadButton::A);
+    const bool padCancel = (!climbing && input.GetPadButtonDown(PadButton::B)) || input.GetPadButtonDown(PadButton::Start);
     // A press may change the pages: it comes last, and only one a frame.
-    if (input.GetKeyDown(Key::Return)) {
+    if (input.GetKeyDown(Key::Return) || padConfirm) {
         Button* target =
             focus ? dynamic_cast<Button*>(focus.Get()) : FirstWith(page.controls, &Button::defaultAction);
         if (target) target->Press();
-    } else if (input.GetKeyDown(Key::Escape)) {
+    } else if (input.GetKeyDown(Key::Escape) || padCancel) {
         if (Button* target = FirstWith(page.controls, &Button::cancelAction)) target->Press();
     }
 }

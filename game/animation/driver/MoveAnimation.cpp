@@ -163,6 +163,9 @@ float MoveAnimation::GetFallDistance() const {
 }
 
 void MoveAnimation::AnimateFall() {
+    // A gamepad in the hands shakes on a fall too; a phone keeps its buzz for refusals.
+    if (engine::Runtime::Current().settings().GetString(kVibrateKey, "True") == "True")
+        engine::Runtime::Current().input.RumblePad();
     if (!anim) return;
     if (GetFallDistance() > landThreshold) {
         Play(names::kFalling);

@@ -194,7 +194,8 @@ void LocationSelectionManager::Update() {
         // An arrow took the focus to another card: the carousel turns to it, from where it was
         // (the navigator scrolled it into view at once; it glides instead).
         const bool arrowed = input.GetKeyDown(engine::Key::Left) || input.GetKeyDown(engine::Key::Right) ||
-                             input.GetKeyDown(engine::Key::Up) || input.GetKeyDown(engine::Key::Down);
+                             input.GetKeyDown(engine::Key::Up) || input.GetKeyDown(engine::Key::Down) ||
+                             input.PadDirectionDown() != engine::Vector2{};
         const int focused = FocusedCard();
         if (arrowed && focused >= 0 && focused != Aimed()) {
             if (carousel) carousel->ScrollTo({restingOffset, 0});

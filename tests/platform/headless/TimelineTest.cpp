@@ -72,6 +72,18 @@ TEST(TimelineTest, ReadsEveryVerb) {
     }
 }
 
+TEST(TimelineTest, ReadsGamepadButtonsAndAxesBySdlsNames) {
+    const TimelineEvent button = ParseOne("1 pad leftshoulder down");
+    EXPECT_EQ(button.kind, EventKind::Pad);
+    EXPECT_EQ(button.button, engine::PadButton::LeftShoulder);
+    EXPECT_EQ(button.action, Action::Down);
+    EXPECT_EQ(ParseOne("1 pad dpup up").action, Action::Up);
+    const TimelineEvent axis = ParseOne("2 axis righty -0.75");
+    EXPECT_EQ(axis.kind, EventKind::Axis);
+    EXPECT_EQ(axis.axis, engine::PadAxis::RightY);
+    EXPECT_FLOAT_EQ(axis.value, -0.75f);
+}
+
 TEST(TimelineTest, CommentsAndBlankLinesKeepLineNumbers) {
     const std::string text = "# a script\n"
                              "\n"
@@ -100,7 +112,14 @@ TEST(TimelineTest, MalformedLinesNameTheFileTheLineAndTheProblem) {
         {"0 quit\n\n0 touch 0 sideways 1 2", "t.txt:3: expected 'down', 'move' or 'up', got 'sideways'"},
         {"0 key space move", "t.txt:1: expected 'down' or 'up', got 'move'"},
         {"0 key space", "t.txt:1: expected 'key NAME down|up'"},
-        {"0 jump", "t.txt:1: unknown verb 'jump' (expected key, touch, mouse, press, shot, dump or quit)"},
+        {"0 jump", "t.txt:1: unknown verb 'jump' (expected key, touch, mouse, pad, axis, press, shot, dump or quit)"},
+        {"0 pad z down", "t.txt:1: unknown gamepad button 'z'"},
+        {"0 pad a", "t.txt:1: expected 'pad BUTTON down|up'"},
+        {"0 pad start held", "t.txt:1: expected 'down' or 'up', got 'held'"},
+        {"0 axis leftz 1", "t.txt:1: unknown gamepad axis 'leftz'"},
+        {"0 axis leftx 1.5", "t.txt:1: expected an axis value from -1 to 1, got '1.5'"},
+        {"0 axis righty nan", "t.txt:1: expected an axis value from -1 to 1, got 'nan'"},
+        {"0 axis righty", "t.txt:1: expected 'axis NAME VALUE'"},
         {"0", "t.txt:1: expected a verb after the time"},
         {"-1 quit", "t.txt:1: expected a time in seconds, got '-1'"},
         {"1e3 quit", "t.txt:1: expected a time in seconds, got '1e3'"},

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlConvert.h"
 
+#include <SDL_gamecontroller.h>
 #include <SDL_keyboard.h>
 #include <gtest/gtest.h>
 
@@ -59,6 +60,22 @@ TEST(SdlKeysTest, EveryGameKeyHasAnSdlKeyAndOthersAreIgnored) {
 }
 
 // A 540 x 960 point window; on a HiDPI screen its drawable is twice that in pixels.
+TEST(SdlGamepadTest, SdlsNamesForTheButtonsAndAxesAreTheGamesOwn) {
+    // The backend passes SDL's names through: every button and axis the game knows must be one.
+    for (int b = SDL_CONTROLLER_BUTTON_A; b <= SDL_CONTROLLER_BUTTON_DPAD_RIGHT; ++b) {
+        const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(b));
+        engine::PadButton button;
+        ASSERT_TRUE(name && engine::PadButtonFromName(name, button)) << b;
+        EXPECT_EQ(static_cast<int>(button), b) << name;
+    }
+    for (int a = SDL_CONTROLLER_AXIS_LEFTX; a < SDL_CONTROLLER_AXIS_MAX; ++a) {
+        const char* name = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(a));
+        engine::PadAxis axis;
+        ASSERT_TRUE(name && engine::PadAxisFromName(name, axis)) << a;
+        EXPECT_EQ(static_cast<int>(axis), a) << name;
+    }
+}
+
 TEST(SdlCoordinatesTest, WindowPointsBecomeBottomLeftPixelsAtEveryScale) {
     const engine::Vector2 points{540, 960};
     for (float scale : {1.0f, 2.0f}) {

@@ -81,6 +81,16 @@ protected:
         platform.next.push_back([key](engine::Input& in) { in.SetKey(key, false); });
         rt.Frame(1.0 / 60);
     }
+    void Pad(engine::PadButton button) {
+        platform.next.push_back([button](engine::Input& in) { in.SetPadButton(button, true); });
+        rt.Frame(1.0 / 60);
+        platform.next.push_back([button](engine::Input& in) { in.SetPadButton(button, false); });
+        rt.Frame(1.0 / 60);
+    }
+    void Stick(engine::PadAxis axis, float value) {
+        platform.next.push_back([axis, value](engine::Input& in) { in.SetPadAxis(axis, value); });
+        rt.Frame(1.0 / 60);
+    }
     void MouseTo(Vector2 drawPoint) {
         platform.next.push_back([drawPoint](engine::Input& in) {
             in.MouseMove({drawPoint.x, 1920 - drawPoint.y});
@@ -255,6 +265,40 @@ TEST_F(FocusNavigatorTest, OnTheInClimbRootOnlyReturnAndEscapeAct) {
     Tap(Key::Left);
     Tap(Key::Left);
     EXPECT_EQ(Focused(), "menuBtn");
+}
+
+TEST_F(FocusNavigatorTest, AGamepadStepsWithItsPadOrStickConfirmsWithAAndGoesBackWithB) {
+    using engine::PadAxis;
+    using engine::PadButton;
+    engine::GameObject& title = Page(menus, "TITLE_MENU");
+    Control(title, "playButton", {100, 300}).defaultAction = true;
+    Control(title, "settingsBtn", {100, 600});
+    Control(title, "backBtn", {100, 900}).cancelAction = true;
+    Pad(PadButton::DpDown); // the first step rings the default control
+    Pad(PadButton::DpDown);
+    EXPECT_EQ(Focused(), "settingsBtn");
+    // A stick held down steps once; only back near the centre does it step again.
+    Stick(PadAxis::LeftY, 0.9f);
+    Stick(PadAxis::LeftY, 1.0f);
+    Stick(PadAxis::LeftY, 0.4f);
+    Stick(PadAxis::LeftY, 0.8f);
+    EXPECT_EQ(Focused(), "backBtn");
+    Stick(PadAxis::LeftY, 0.1f);
+    Stick(PadAxis::LeftY, -0.7f);
+    EXPECT_EQ(Focused(), "settingsBtn");
+    Pad(PadButton::A);
+    Pad(PadButton::B);
+    EXPECT_EQ(clicks, (std::map<std::string, int>{{"settingsBtn", 1}, {"backBtn", 1}}));
+
+    // During a climb A and B are the feet's; Start pauses.
+    title.SetActive(false);
+    Control(game, "pauseBtn", {900, 100}).cancelAction = true;
+    Pad(PadButton::A);
+    Pad(PadButton::B);
+    Pad(PadButton::DpLeft);
+    EXPECT_EQ(clicks["pauseBtn"], 0);
+    Pad(PadButton::Start);
+    EXPECT_EQ(clicks["pauseBtn"], 1);
 }
 
 TEST_F(FocusNavigatorTest, TheMouseOverAControlGivesItTheFocus) {
