@@ -11,7 +11,6 @@
 #include "game/content/SceneLoader.h"
 #include "game/core/EventManager.h"
 #include "game/shell/ShellController.h"
-#include "game/ui/MenuFlowStandIn.h"
 #include "game/visuals/quality/CapsQualitySetting.h"
 #include "scenes/CameraRig.h"
 #include "scenes/Scenery.h"
@@ -35,7 +34,6 @@ void BuildStart(engine::Runtime& rt) {
     persistent.AddComponent<ContentManager>();
     persistent.AddComponent<ProgressManager>();
     persistent.AddComponent<SceneLoader>();
-    persistent.AddComponent<MenuFlowStandIn>();
     // Last: it loads the title scene, which must find the managers above.
     persistent.AddComponent<PersistentObjects>();
 

@@ -2,10 +2,19 @@
 
 #include "engine/scene/Runtime.h"
 #include "engine/sequence/Sequence.h"
+#include "game/core/EventManager.h"
 
 namespace topout {
 
 engine::Ref<SceneLoader> SceneLoader::sceneLoader;
+
+void SceneLoader::Awake() {
+    EventManager::Subscribe(EventManager::MENU_TRANSITION_COMPLETE, this, &SceneLoader::OnMenuTransitionComplete);
+}
+
+void SceneLoader::OnMenuTransitionComplete(const std::string& menuName) {
+    if (menuName == "LOCATION_MENU" || menuName == "TITLE_MENU") engine::Runtime::Current().LoadScene(kTitleScene);
+}
 
 SceneLoader* SceneLoader::instance() { return engine::LocateInstance(sceneLoader, "SceneLoader"); }
 

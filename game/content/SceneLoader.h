@@ -11,9 +11,12 @@ class Co;
 
 namespace topout {
 
-// Loads area scenes, at once or after a delay.
+// Loads area scenes, at once or after a delay. The title and the location pages stand over the
+// title's island: when either opens, its scene comes back.
 class SceneLoader : public engine::Component {
 public:
+    static constexpr const char* kTitleScene = "Island_Scene";
+
     // The loader of the loaded scenes, found on first use; nothing (and an error line) without one.
     static SceneLoader* instance();
 
@@ -21,6 +24,10 @@ public:
     static void LoadArea(const std::string& areaID, float delay);
 
     engine::Co PlayAreaDelayed(std::string areaID, float delay);
+    void OnMenuTransitionComplete(const std::string& menuName);
+
+protected:
+    void Awake() override;
 
 private:
     static engine::Ref<SceneLoader> sceneLoader;
