@@ -89,13 +89,7 @@ private:
         if (tokens.size() < 4) return "expected 'key NAME down|up'";
         if (!engine::KeyFromName(std::string(tokens[2]), event.key))
             return "unknown key " + Quoted(tokens[2]);
-        if (tokens[3] == "down")
-            event.action = Action::Down;
-        else if (tokens[3] == "up")
-            event.action = Action::Up;
-        else
-            return "expected 'down' or 'up', got " + Quoted(tokens[3]);
-        return Rest(4);
+        return DownUp();
     }
 
     std::string Pad() {
@@ -103,6 +97,11 @@ private:
         if (tokens.size() < 4) return "expected 'pad BUTTON down|up'";
         if (!engine::PadButtonFromName(std::string(tokens[2]), event.button))
             return "unknown gamepad button " + Quoted(tokens[2]);
+        return DownUp();
+    }
+
+    // The fourth token of a key or a button: pressed or let go.
+    std::string DownUp() {
         if (tokens[3] == "down")
             event.action = Action::Down;
         else if (tokens[3] == "up")
