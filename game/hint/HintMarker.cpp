@@ -70,9 +70,10 @@ void HintMarker::Draw(engine::DrawContext& context) {
     s.Ring(tip, radius, ring, paint);
 
     const Vector2 along = (tip - tail).Normalized();
-    const Vector2 start = tail + along * (style::kArrowStart * ppu);
+    Vector2 start = tail + along * (style::kArrowStart * ppu);
     const Vector2 end = tip - along * (radius + ring * 0.5f + edge);
-    if ((end - start).Magnitude() <= style::kHeadLength * ppu) return;
+    // However short the way, the head shows.
+    if ((end - start).Magnitude() < style::kHeadLength * ppu) start = end - along * (style::kHeadLength * ppu);
     Arrow(s, start, end, ppu, edge, rim);
     Arrow(s, start, end, ppu, 0, paint);
 }

@@ -19,16 +19,16 @@ inline constexpr int kHintOrder = 20;
 inline constexpr engine::Color kPaint = Rgb(0xFFFFFF);
 inline constexpr engine::Color kRim = Rgb(0x23303F);
 // The ring round the target hold: its radius swings by `kPulseGrowth` this many times a second.
-inline constexpr float kRingRadius = 0.46f;
-inline constexpr float kPulseGrowth = 0.1f;
+inline constexpr float kRingRadius = 0.42f;
+inline constexpr float kPulseGrowth = 0.05f;
 inline constexpr float kPulsesPerSecond = 1.25f;
 inline constexpr float kRingWidth = 0.07f;
 inline constexpr float kRimWidth = 0.035f;
 // The arrow leaves the body part this far from its cell's centre and stops short of the ring.
-inline constexpr float kArrowStart = 0.22f;
-inline constexpr float kArrowWidth = 0.09f;
-inline constexpr float kHeadLength = 0.24f;
-inline constexpr float kHeadWidth = 0.34f;
+inline constexpr float kArrowStart = 0.1f;
+inline constexpr float kArrowWidth = 0.08f;
+inline constexpr float kHeadLength = 0.2f;
+inline constexpr float kHeadWidth = 0.3f;
 // Fades in and out, in seconds.
 inline constexpr float kFadeIn = 0.25f;
 inline constexpr float kFadeOut = 0.5f;

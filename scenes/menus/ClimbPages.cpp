@@ -78,12 +78,13 @@ engine::Toggle& Switch(engine::Runtime& rt, engine::GameObject& parent, const st
 }
 
 // Strong outlines and patterned holds; the wall reads the setting.
-void Contrast(engine::Runtime& rt, engine::GameObject& panel, float top) {
+engine::Toggle* Contrast(engine::Runtime& rt, engine::GameObject& panel, float top) {
     engine::Toggle& toggle = Switch(rt, panel, "contrastToggle", "High-contrast holds", top,
                                     menu_switches::Stored(WallLook::kContrastKey, "False"));
     toggle.onValueChanged.push_back([](bool on) {
         engine::Runtime::Current().settings().SetString(WallLook::kContrastKey, menu_switches::Text(on));
     });
+    return &toggle;
 }
 
 engine::CanvasGroup& Hidden(engine::GameObject& object) {
@@ -167,7 +168,7 @@ void BuildPause(engine::Runtime& rt, engine::GameObject& page, GameMenuManager& 
                                    menu_switches::Stored("Ghost", "True"));
     ghost.onValueChanged.push_back(
         [](bool on) { engine::Runtime::Current().settings().SetString("Ghost", menu_switches::Text(on)); });
-    Contrast(rt, panel, top += look::kRow);
+    pause.contrastToggle = Contrast(rt, panel, top += look::kRow);
 
     top += look::kRow + 28;
     menu.unpauseBtn = &MakeButton(rt, panel, "unpauseBtn", "Resume", {0.5f, 0}, look::kWideButton, {0, top});
@@ -235,7 +236,7 @@ SettingsMenu& BuildSettings(engine::Runtime& rt, engine::GameObject& overlay) {
     settings.holdsToggle = &Switch(rt, panel, "holdsToggle", "Show reachable holds", top += look::kRow);
     settings.virtualButtonsToggle =
         &Switch(rt, panel, "virtualButtonsToggle", "On-screen buttons", top += look::kRow, false);
-    Contrast(rt, panel, top += look::kRow);
+    settings.contrastToggle = Contrast(rt, panel, top += look::kRow);
 
     top += look::kRow + 20;
     engine::Slider& slider =

@@ -209,10 +209,11 @@ void Pattern(engine::ShapeBuilder& s, Body body, int pattern, Color paint) {
         Stripes(s, area, 0, 3, width, ink);
         break;
     case 1:
-        for (float x : {-0.5f, 0.0f, 0.5f})
-            for (float y : {-0.5f, 0.0f, 0.5f})
-                if (x * x + y * y < 0.6f)
-                    s.Circle(area.centre + Vector2{x * area.radii.x, y * area.radii.y}, width * 0.62f, ink);
+        // Five, as on a die.
+        s.Circle(area.centre, width * 0.62f, ink);
+        for (float x : {-0.48f, 0.48f})
+            for (float y : {-0.48f, 0.48f})
+                s.Circle(area.centre + Vector2{x * area.radii.x, y * area.radii.y}, width * 0.62f, ink);
         break;
     case 2:
         Stripes(s, area, -kQuarter, 3, width, ink);

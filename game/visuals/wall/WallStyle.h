@@ -75,7 +75,7 @@ inline constexpr engine::Color kPole = Rgb(0x4A4F57);
 inline constexpr engine::Color kHoldBolt = Rgb(0x3B3128, 0.85f);
 // High contrast: the ink outline round every hold, and the pattern marks' thinnest line and
 // light colour, in cells.
-inline constexpr float kContrastOutline = 0.04f;
+inline constexpr float kContrastOutline = 0.06f;
 inline constexpr float kPatternMinWidth = 0.025f;
 inline constexpr engine::Color kPatternLight = Rgb(0xFFFFFF, 0.92f);
 // Soft drop shadows: the same shape, darker, down-right by a share of its size.
