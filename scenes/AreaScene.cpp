@@ -46,6 +46,7 @@
 #include "game/sound/SoundPlayer.h"
 #include "scenes/CameraRig.h"
 #include "scenes/Climber.h"
+#include "scenes/HintRig.h"
 #include "scenes/Hud.h"
 #include "scenes/ReplayRig.h"
 #include "game/replay/ReplayDirector.h"
@@ -330,6 +331,8 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
            {[&counter] { counter.OnMoveCounterUpdate(); }, [&goals] { goals.Refresh(); }});
     // The climb's recording, its replay and the ghost of the route's best climb.
     ReplayDirector& replays = BuildReplayRig(rt, climbing, climber);
+    // The way on for a stuck climber, asked for or after falls.
+    BuildHintRig(rt, climbing);
     Listen(rt, wiring, ch.animate, "OnAnimate", {[&replays] { replays.OnMoveMade(); }});
     Listen(rt, wiring, ch.startRoute, "OnStartRouteReplays", {[&replays] { replays.OnStartRoute(); }});
     Listen(rt, wiring, ch.complete, "OnCompleteReplays", {[&replays] { replays.OnComplete(); }});

@@ -26,6 +26,7 @@
 #include "game/visuals/wall/LandingZoneGraphic.h"
 #include "engine/physics/Physics.h"
 #include "game/visuals/wall/WallGraphic.h"
+#include "game/visuals/wall/WallLook.h"
 #include "game/visuals/wall/WallStyle.h"
 #include "scenes/Wiring.h"
 
@@ -110,6 +111,7 @@ engine::GameObject* MakeHoldObject(engine::Runtime& rt, int holdCode, ColorHolde
     engine::GameObject& hold = rt.CreateObject("Hold" + std::to_string(holdCode));
     auto& graphic = hold.AddComponent<HoldGraphic>();
     graphic.holdCode = holdCode;
+    graphic.look = &rt.Asset<WallLook>("WallLook");
     auto& paint = hold.AddComponent<HoldColorAccesser>();
     paint.mr = &graphic;
     paint.materialIndex_main = 0;
@@ -160,6 +162,8 @@ WallDressing BuildWallDressing(engine::Runtime& rt, engine::GameObject& parent) 
     built.wall->columnsBeside = wall::kColumnsBeside;
     built.wall->firstRow = BoltSpawner::kFirstRow;
     built.wall->rowsAboveTop = wall::kRowsAboveTop;
+
+    wallObject.AddComponent<ContrastSetting>().look = &rt.Asset<WallLook>("WallLook");
 
     engine::GameObject& matObject = Child(rt, &parent, "LandingZone");
     matObject.tag = LandingZoneGraphic::kTag;

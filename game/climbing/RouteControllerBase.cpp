@@ -106,7 +106,8 @@ engine::Co RouteControllerBase::RestartDelay(float waitTime) {
 
 void RouteControllerBase::OnCompleteRoute() {
     const bool practice = climbingData && climbingData->practiceRun;
-    if (routeRuntime && !practice) ProgressManager::UpdateProgress(*routeRuntime, movesDone, true);
+    const bool hinted = climbingData && climbingData->hintShown;
+    if (routeRuntime && !practice) ProgressManager::UpdateProgress(*routeRuntime, movesDone, true, hinted);
     EventManager::TriggerEvent(EventManager::ROUTE_COMPLETE, routeRuntime ? routeRuntime->routeID : "");
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "SUCCESS_MENU");
     if (moveData) moveData->canMove = false;

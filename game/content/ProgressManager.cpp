@@ -37,7 +37,7 @@ void ProgressManager::LoadProgress() {
     if (ProgressManager* self = instance()) self->Load();
 }
 
-void ProgressManager::UpdateProgress(const RouteRuntime& route, int moves, bool success) {
+void ProgressManager::UpdateProgress(const RouteRuntime& route, int moves, bool success, bool hinted) {
     ProgressManager* self = instance();
     if (!self) return;
     const std::string& id = route.routeID;
@@ -54,8 +54,9 @@ void ProgressManager::UpdateProgress(const RouteRuntime& route, int moves, bool 
     if (success) {
         int& best = *self->levelMoves.Find(id);
         if (moves < best) best = moves;
-        // A top on the first recorded attempt; a recorded fall before it rules the flash out.
-        if (!*self->levelSends.Find(id) && *self->levelAttempts.Find(id) <= 1)
+        // A top on the first recorded attempt without a hint; a recorded fall before it rules the
+        // flash out.
+        if (!hinted && !*self->levelSends.Find(id) && *self->levelAttempts.Find(id) <= 1)
             *self->levelFlashes.Find(id) = true;
         const int before = self->GetTotalStars();
         self->UpdateStars(route, moves);

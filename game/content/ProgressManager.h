@@ -37,9 +37,10 @@ public:
     // Starts reading the save file and returns at once; the maps change when the read
     // completes (a later frame).
     static void LoadProgress();
-    // Records one attempt; `success` for a top. Announces newly earned stars and unlocked areas
-    // and saves.
-    static void UpdateProgress(const RouteRuntime& route, int moves, bool success);
+    // Records one attempt; `success` for a top, `hinted` when a hint showed the way in it (the
+    // top still counts, but is no flash). Announces newly earned stars and unlocked areas and
+    // saves.
+    static void UpdateProgress(const RouteRuntime& route, int moves, bool success, bool hinted = false);
     static int GetStars(const std::string& level);
     static int GetMoves(const std::string& level);
     static bool IsSend(const std::string& level);

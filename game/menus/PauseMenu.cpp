@@ -11,6 +11,7 @@
 #include "game/core/EventManager.h"
 #include "game/menus/MenuSwitches.h"
 #include "game/ui/StarGraphic.h"
+#include "game/visuals/wall/WallLook.h"
 
 namespace topout {
 
@@ -62,6 +63,7 @@ void PauseMenu::Activate() {
     ms::ShowStored(soundToggle, "Sound", "True");
     ms::ShowStored(vibrateToggle, "Vibrate", "True");
     ms::ShowStored(holdsToggle, "Holds", "True");
+    ms::ShowStored(contrastToggle, WallLook::kContrastKey, "False");
 }
 
 void PauseMenu::ShowHowTo() { EventManager::TriggerEvent(EventManager::SHOW_HOWTO, ""); }

@@ -31,6 +31,7 @@ public:
     engine::Toggle* practiceToggle = nullptr;
     engine::Toggle* vibrateToggle = nullptr;
     engine::Toggle* holdsToggle = nullptr;
+    engine::Toggle* contrastToggle = nullptr;
     ClimbingData* climbingData = nullptr;
     HoldTimerData* holdTimerData = nullptr;
 

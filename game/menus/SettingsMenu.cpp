@@ -14,6 +14,7 @@
 #include "game/content/ProgressManager.h"
 #include "game/core/EventManager.h"
 #include "game/menus/MenuSwitches.h"
+#include "game/visuals/wall/WallLook.h"
 
 namespace topout {
 
@@ -65,6 +66,7 @@ void SettingsMenu::Activate() {
     ms::ShowStored(soundToggle, "Sound", "True");
     ms::ShowStored(vibrateToggle, "Vibrate", "True");
     ms::ShowStored(holdsToggle, "Holds", "True");
+    ms::ShowStored(contrastToggle, WallLook::kContrastKey, "False");
     const int tier = engine::Runtime::Current().settings().GetInt("Quality", 0);
     if (graphicsSlider) graphicsSlider->SetValue(static_cast<float>(tier));
     ShowTier(tier);

@@ -27,6 +27,7 @@ public:
     engine::Toggle* soundToggle = nullptr;
     engine::Toggle* vibrateToggle = nullptr;
     engine::Toggle* holdsToggle = nullptr;
+    engine::Toggle* contrastToggle = nullptr;
     // Its value is the quality tier: 0 low, 1 medium, 2 high.
     engine::Slider* graphicsSlider = nullptr;
     // Refreshes the statistics list when the page opens.

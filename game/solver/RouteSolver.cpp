@@ -42,8 +42,7 @@ struct Step {
 
 // Moves a timed hold lasts: n moves need n x pace below its time. The remembered timer of a
 // freshly grabbed hold starts 0.1 s under the shown one, and a feet move shows the remembered one.
-int MovesOnHold(float seconds, float pace) {
-    const float usable = seconds - 0.1f;
+int MovesWithin(float usable, float pace) {
     if (!(usable > 0) || !(pace > 0)) return 0;
     const double fit = std::floor(static_cast<double>(usable) / pace);
     if (!(fit < kMaxMovesOnHold)) return kMaxMovesOnHold;
@@ -51,6 +50,7 @@ int MovesOnHold(float seconds, float pace) {
     while (n > 0 && static_cast<float>(n) * pace >= usable) --n;
     return n;
 }
+int MovesOnHold(float seconds, float pace) { return MovesWithin(seconds - 0.1f, pace); }
 
 class Search {
 public:
@@ -67,7 +67,8 @@ public:
         referee.gridData = &grid;
     }
 
-    SolveResult Run();
+    // From the start hold, or from `from` when it is given.
+    SolveResult Run(const SolverStart* from = nullptr);
 
 private:
     int Budget(const Point& p, bool jumped) const {
@@ -137,7 +138,7 @@ bool Search::Accepts(const Step& step, Vector3& hands, Vector3& feet, const Poin
     return true;
 }
 
-SolveResult Search::Run() {
+SolveResult Search::Run(const SolverStart* from) {
     if (StanceIndex(kUnderHands) < 0) return Unsolvable("the rest stance (0, -1) is not an allowed stance");
     if (width <= 0 || height <= 0) return Unsolvable("the route has no cells");
     if (static_cast<long long>(width) * height > kMaxSolvedCells)
@@ -154,12 +155,18 @@ SolveResult Search::Run() {
             longest = std::max(longest, MovesOnHold(row.difficulty * rules.difficultyConstant, rules.secondsPerMove));
     untimed = std::min(longest, kMaxMovesOnHold) + 1;
 
-    const Vector2 start = runtime.holds.GetStartPosition();
+    const Vector2 start = from ? from->hands : runtime.holds.GetStartPosition();
     const int sx = static_cast<int>(start.x), sy = static_cast<int>(start.y);
     const Point* startPoint = grid.GetPointAt(Vector3(start.x, start.y, 0));
     if (!startPoint || !grid.PointIsClimbable(Vector3(start.x, start.y, 0)))
         return Unsolvable("the hands start on (" + std::to_string(sx) + ", " + std::to_string(sy) +
                           "), which is no climbable hold");
+    const Vector2 startStance = from ? from->feet - from->hands : Vector2(kUnderHands.x, kUnderHands.y);
+    const int firstStance = StanceIndex(Vector3(startStance.x, startStance.y, 0));
+    if (firstStance < 0) return Unsolvable("the feet are not in an allowed stance under the hands");
+    int firstBudget = Budget(*startPoint, false);
+    if (from && from->secondsLeft >= 0 && firstBudget != untimed)
+        firstBudget = std::min(MovesWithin(from->secondsLeft, rules.secondsPerMove), untimed - 1);
 
     std::vector<Step> steps;
     for (int part : {MoveData::kHands, MoveData::kFeet})
@@ -172,7 +179,7 @@ SolveResult Search::Run() {
         return Unsolvable("the route is too big to solve at this pace (" + std::to_string(states) + " positions)");
     std::vector<int32_t> parent(static_cast<size_t>(states), -1);
     std::vector<uint8_t> via(static_cast<size_t>(states), 0);
-    const long long first = Index(sx, sy, StanceIndex(kUnderHands), Budget(*startPoint, false));
+    const long long first = Index(sx, sy, firstStance, firstBudget);
     parent[static_cast<size_t>(first)] = static_cast<int32_t>(first);
     std::deque<long long> queue{first};
     long long goal = -1, explored = 0;
@@ -215,8 +222,8 @@ SolveResult Search::Run() {
         }
     }
     if (goal < 0) {
-        SolveResult result = Unsolvable("no top hold can be reached from the start (" + std::to_string(sx) + ", " +
-                                        std::to_string(sy) + ")");
+        SolveResult result = Unsolvable("no top hold can be reached from " + std::string(from ? "" : "the start ") +
+                                        "(" + std::to_string(sx) + ", " + std::to_string(sy) + ")");
         result.explored = explored;
         return result;
     }
@@ -282,6 +289,10 @@ SolveResult SolveRoute(const RouteContent& route, const SolverRules& rules) {
     withJumps.jumps = true;
     if (Search(route, withJumps).Run().solvable) result.reason += " without jumping; a jump would reach it";
     return result;
+}
+
+SolveResult SolveRouteFrom(const RouteContent& route, const SolverRules& rules, const SolverStart& from) {
+    return Search(route, rules).Run(&from);
 }
 
 std::vector<int> SuggestStarGoals(int optimum) {

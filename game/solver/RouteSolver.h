@@ -62,6 +62,17 @@ struct SolveResult {
 // back to counts as fresh: the refill of a hold left earlier is not tracked.
 SolveResult SolveRoute(const RouteContent& route, const SolverRules& rules);
 
+// Where a climb is taken up: the hands' and feet's cells, and the seconds the hands' hold has
+// left (negative: as freshly grabbed).
+struct SolverStart {
+    engine::Vector2 hands, feet;
+    float secondsLeft = -1;
+};
+
+// The same search from a position on the route instead of its start hold; `hands` and `feet`
+// of the result begin with that position.
+SolveResult SolveRouteFrom(const RouteContent& route, const SolverRules& rules, const SolverStart& from);
+
 // Star goals for an optimum: the tightest is the optimum itself, the other two looser steps.
 std::vector<int> SuggestStarGoals(int optimum);
 

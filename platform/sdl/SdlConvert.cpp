@@ -49,6 +49,7 @@ constexpr KeyPair kKeys[] = {
     {SDLK_KP_7, engine::Key::Num7},
     {SDLK_l, engine::Key::L},
     {SDLK_BACKSPACE, engine::Key::Backspace},
+    {SDLK_h, engine::Key::H},
 };
 
 Uint8 ToByte(float channel) {

@@ -15,10 +15,12 @@
 #include "engine/ui/UiRaycast.h"
 #include "game/climbing/timers/HoldTimerData.h"
 #include "game/content/ClimbingData.h"
+#include "game/core/GameEvent.h"
 #include "game/menus/GameMenuManager.h"
 #include "game/menus/PauseMenu.h"
 #include "game/menus/SettingsMenu.h"
 #include "game/ui/StarGraphic.h"
+#include "game/visuals/wall/WallLook.h"
 #include "scenes/Wiring.h"
 
 namespace scenes {
@@ -32,8 +34,10 @@ namespace look {
 constexpr float kMargin = 40;
 constexpr float kIconButton = 120;
 constexpr engine::Vector2 kVistaButton{220, 120};
+constexpr engine::Vector2 kHintButton{180, 120};
+constexpr float kBarGap = 24;
 constexpr engine::Color kDim{0.05f, 0.07f, 0.1f, 0.6f};
-constexpr engine::Vector2 kPausePanel{920, 1750};
+constexpr engine::Vector2 kPausePanel{920, 1850};
 constexpr engine::Vector2 kSettingsPanel{960, 1760};
 constexpr float kRow = 100;
 constexpr float kRowWidth = 800;
@@ -71,6 +75,16 @@ engine::Toggle& Switch(engine::Runtime& rt, engine::GameObject& parent, const st
         MakeToggle(rt, parent, name, caption, {0.5f, 0}, {look::kRowWidth, look::kRow}, {0, top});
     toggle.isOn = byDefault;
     return toggle;
+}
+
+// Strong outlines and patterned holds; the wall reads the setting.
+engine::Toggle* Contrast(engine::Runtime& rt, engine::GameObject& panel, float top) {
+    engine::Toggle& toggle = Switch(rt, panel, "contrastToggle", "High-contrast holds", top,
+                                    menu_switches::Stored(WallLook::kContrastKey, "False"));
+    toggle.onValueChanged.push_back([](bool on) {
+        engine::Runtime::Current().settings().SetString(WallLook::kContrastKey, menu_switches::Text(on));
+    });
+    return &toggle;
 }
 
 engine::CanvasGroup& Hidden(engine::GameObject& object) {
@@ -154,6 +168,7 @@ void BuildPause(engine::Runtime& rt, engine::GameObject& page, GameMenuManager& 
                                    menu_switches::Stored("Ghost", "True"));
     ghost.onValueChanged.push_back(
         [](bool on) { engine::Runtime::Current().settings().SetString("Ghost", menu_switches::Text(on)); });
+    pause.contrastToggle = Contrast(rt, panel, top += look::kRow);
 
     top += look::kRow + 28;
     menu.unpauseBtn = &MakeButton(rt, panel, "unpauseBtn", "Resume", {0.5f, 0}, look::kWideButton, {0, top});
@@ -184,6 +199,11 @@ void BuildControlBar(engine::Runtime& rt, engine::GameObject& page, GameMenuMana
                                    {-(look::kMargin * 1.5f + look::kIconButton), look::kMargin});
     Hidden(vista.gameObject());
     menu.vistaToggle = &vista.gameObject();
+    // The way on, under the pause button; the climbing scene answers the channel.
+    engine::Button& hint = MakeButton(rt, bar, "hintBtn", "Hint", {1, 0}, look::kHintButton,
+                                      {-look::kMargin, look::kMargin + look::kIconButton + look::kBarGap});
+    GameEvent* request = &rt.Asset<GameEvent>("HintRequest");
+    hint.onClick.push_back([request] { request->Raise(); });
 }
 
 void BuildResetConfirm(engine::Runtime& rt, engine::GameObject& layer, SettingsMenu& settings) {
@@ -216,6 +236,7 @@ SettingsMenu& BuildSettings(engine::Runtime& rt, engine::GameObject& overlay) {
     settings.holdsToggle = &Switch(rt, panel, "holdsToggle", "Show reachable holds", top += look::kRow);
     settings.virtualButtonsToggle =
         &Switch(rt, panel, "virtualButtonsToggle", "On-screen buttons", top += look::kRow, false);
+    settings.contrastToggle = Contrast(rt, panel, top += look::kRow);
 
     top += look::kRow + 20;
     engine::Slider& slider =
@@ -243,7 +264,7 @@ SettingsMenu& BuildSettings(engine::Runtime& rt, engine::GameObject& overlay) {
     Caption(rt, panel, "statsCaption", "Your routes", Size(engine::TextRole::Small), {0.5f, 0},
             {look::kRowWidth, 50}, {0, top});
     engine::GameObject& stats = Child(rt, &panel, "StatsList");
-    stats.AddComponent<engine::RectTransform>().Pin({0.5f, 0}, {look::kRowWidth, 560}, {0, top + 60});
+    stats.AddComponent<engine::RectTransform>().Pin({0.5f, 0}, {look::kRowWidth, 460}, {0, top + 60});
     BuildStatsList(rt, stats);
 
     settings.resetProgressBtn =

@@ -19,6 +19,7 @@
 #include "game/content/ProgressManager.h"
 #include "game/content/SceneLoader.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameEvent.h"
 #include "game/menus/PauseMenu.h"
 #include "game/menus/SettingsMenu.h"
 #include "scenes/Wiring.h"
@@ -104,6 +105,14 @@ protected:
     }
     void FinishTutorial() { ProgressManager::instance()->levelSends.Set("count_your_steps", true); }
     engine::SettingsStore& store() { return rt.settings(); }
+    // The switch of that name somewhere below `parent`.
+    static engine::Toggle* Under(engine::GameObject& parent, const std::string& name) {
+        for (engine::Transform* child : parent.transform().children()) {
+            if (child->gameObject().name == name) return child->gameObject().GetComponent<engine::Toggle>();
+            if (engine::Toggle* found = Under(child->gameObject(), name)) return found;
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(ClimbPagesTest, ThePageIsUsableButInvisibleUntilTheClimbStartsAndTheAreaLoadsOneSecondAfterIt) {
@@ -262,6 +271,27 @@ TEST_F(ClimbPagesTest, PauseSwitchesAnnounceTheirValueAndTheVibrateAndHoldsSwitc
     EXPECT_EQ(store().GetString("Holds"), "False");
     EXPECT_FALSE(store().HasKey("VirtualButtons")) << "the climbing scene's buttons store it";
     EXPECT_FALSE(store().HasKey("Music"));
+}
+
+TEST_F(ClimbPagesTest, TheContrastSwitchOfBothPagesStoresItAndTheHintButtonAsksTheClimb) {
+    StartClimb("right_left_right");
+    int asked = 0;
+    engine::GameObject& listener = rt.CreateObject("HintListener");
+    Listen(rt, listener, rt.Asset<topout::GameEvent>("HintRequest"), "OnHint", {[&asked] { ++asked; }});
+    Press("hintBtn");
+    EXPECT_EQ(asked, 1);
+
+    // The pause page's switch is found first; the settings page has its own.
+    Press("pauseBtn");
+    EXPECT_FALSE(Get<engine::Toggle>("contrastToggle")->isOn) << "off by default";
+    Press("contrastToggle");
+    EXPECT_EQ(store().GetString("HighContrast"), "True");
+    Press("settingsBtn");
+    engine::Toggle* other = Under(*rt.Find("SettingsMenu"), "contrastToggle");
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(other->isOn) << "shows the stored value";
+    other->gameObject().GetComponent<engine::Button>()->Press();
+    EXPECT_EQ(store().GetString("HighContrast"), "False");
 }
 
 TEST_F(ClimbPagesTest, OpeningAPageShowsTheStoredSwitchesAndPracticeOnlyShowsTheHoldTimers) {

@@ -6,6 +6,7 @@
 #include "game/content/ClimbingData.h"
 #include "game/feedback/LockSwitcher.h"
 #include "game/visuals/scheme/HoldColorAccesser.h"
+#include "game/visuals/wall/HoldGraphic.h"
 #include "game/visuals/wall/HoldObjectData.h"
 
 namespace topout {
@@ -59,6 +60,7 @@ void ClimbingHoldSpawner::SpawnHoldVisuals() {
             if (auto* locks = hold->GetComponent<LockSwitcher>())
                 locks->SetLock(gridData->GetLockAt(position));
             if (auto* paint = hold->GetComponent<HoldColorAccesser>()) paint->SetColor(holdColor);
+            if (auto* graphic = hold->GetComponent<HoldGraphic>()) graphic->pattern = holdColor;
             if (auto* slot = allHolds.At(static_cast<int>(position.x), static_cast<int>(position.y)))
                 *slot = hold->ref();
         }

@@ -15,7 +15,8 @@ class GridData;
 class HoldObjectData;
 
 // Dresses the wall once a route's grid is built: one hold object per point, at its cell, with
-// its lock markers and in the route's hold colour. The spawned holds are its children.
+// its lock markers and in the route's hold colour (and pattern, for high contrast). The spawned
+// holds are its children.
 class ClimbingHoldSpawner : public engine::Component {
 public:
     HoldObjectData* holdObjects = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/render/SpriteCache.h"
+#include "game/visuals/wall/WallLook.h"
 #include "game/visuals/wall/WallStyle.h"
 #include "engine/render/CameraView.h"
 #include "game/content/HoldCode.h"
@@ -160,6 +161,76 @@ void StartTape(engine::ShapeBuilder& s) {
     }
 }
 
+// Where a body's pattern may go: an ellipse inside its outline, in cells.
+struct PatternArea {
+    Vector2 centre, radii;
+};
+
+PatternArea PatternAreaOf(Body body) {
+    switch (body) {
+    case Body::Crimp:
+        return {{0, 0}, {0.09f, 0.045f}};
+    case Body::Edge:
+        return {{0, -0.01f}, {0.14f, 0.07f}};
+    case Body::Blob:
+        return {{0, 0}, {0.2f, 0.2f}};
+    case Body::Jug:
+        return {{0, -0.02f}, {0.3f, 0.18f}};
+    case Body::None:
+        break;
+    }
+    return {};
+}
+
+// Chords of the unit disc at `angle`, `count` of them evenly spread, mapped into the area.
+void Stripes(engine::ShapeBuilder& s, const PatternArea& area, float angle, int count, float width, Color ink) {
+    const Vector2 along{std::cos(angle), std::sin(angle)}, across{-along.y, along.x};
+    for (int i = 0; i < count; ++i) {
+        const float d = (static_cast<float>(i) + 0.5f) / static_cast<float>(count) * 2 - 1;
+        const float half = std::sqrt(std::max(0.0f, 1 - d * d)) * 0.92f;
+        auto map = [&](Vector2 p) { return area.centre + Vector2{p.x * area.radii.x, p.y * area.radii.y}; };
+        s.Line(map(across * d - along * half), map(across * d + along * half), width, ink);
+    }
+}
+
+// The route colour as a pattern, so that two routes tell apart without their colours: teal
+// lies in rows, coral in dots, violet rises to the right, yellow stands in columns, blue falls
+// to the right, pink rings round a dot.
+void Pattern(engine::ShapeBuilder& s, Body body, int pattern, Color paint) {
+    const PatternArea area = PatternAreaOf(body);
+    const float small = std::min(area.radii.x, area.radii.y);
+    const float width = std::max(style::kPatternMinWidth, small * 0.42f);
+    // Dark marks on a light hold (a highlighted one fades to white), light ones on the rest.
+    const float light = 0.3f * paint.r + 0.59f * paint.g + 0.11f * paint.b;
+    const Color ink = light > 0.6f ? style::kInk : style::kPatternLight;
+    constexpr float kQuarter = kPi / 4;
+    switch (pattern % static_cast<int>(std::size(style::kHoldColors))) {
+    case 0:
+        Stripes(s, area, 0, 3, width, ink);
+        break;
+    case 1:
+        // Five, as on a die.
+        s.Circle(area.centre, width * 0.62f, ink);
+        for (float x : {-0.48f, 0.48f})
+            for (float y : {-0.48f, 0.48f})
+                s.Circle(area.centre + Vector2{x * area.radii.x, y * area.radii.y}, width * 0.62f, ink);
+        break;
+    case 2:
+        Stripes(s, area, -kQuarter, 3, width, ink);
+        break;
+    case 3:
+        Stripes(s, area, kPi / 2, 3, width, ink);
+        break;
+    case 4:
+        Stripes(s, area, kQuarter, 3, width, ink);
+        break;
+    default:
+        s.Ring(area.centre, small * 0.72f, width * 0.8f, ink);
+        s.Circle(area.centre, width * 0.6f, ink);
+        break;
+    }
+}
+
 } // namespace
 
 HoldGraphic::HoldGraphic() : materials{style::kHoldColors[0].dark, style::kHoldColors[0].bright} {
@@ -201,11 +272,13 @@ void HoldGraphic::Draw(engine::DrawContext& context) {
         holdCode >= CodeNumber(HoldCode::Save) && materials.size() > 1 ? MaterialColor(1) : style::Lighter(body);
     const bool shadows = style::DrawShadows();
     const int code = holdCode;
-    const engine::SpriteCache::Key key{static_cast<uint32_t>(code) | (shadows ? 0x100u : 0u), engine::SpriteCache::Pack(body),
-                               engine::SpriteCache::Pack(face)};
-    context.sprites.Draw(context, key, Reach(code), centre, ppu,
+    const int contrast = look && look->highContrast ? std::max(0, pattern) : -1;
+    const uint32_t variant = static_cast<uint32_t>(code) | (shadows ? 0x100u : 0u) |
+                             (static_cast<uint32_t>(contrast + 1) << 9);
+    const engine::SpriteCache::Key key{variant, engine::SpriteCache::Pack(body), engine::SpriteCache::Pack(face)};
+    context.sprites.Draw(context, key, Reach(code) + (contrast >= 0 ? style::kContrastOutline : 0), centre, ppu,
                       [&](engine::DrawContext& into, Vector2 at, float scale) {
-                          DrawHold(into, code, at, scale, body, face, shadows);
+                          DrawHold(into, code, at, scale, body, face, shadows, contrast);
                       });
 }
 
@@ -222,7 +295,7 @@ float HoldGraphic::Reach(int holdCode) {
 }
 
 bool HoldGraphic::DrawHold(engine::DrawContext& context, int holdCode, Vector2 centre, float ppu, Color body,
-                           Color face, bool shadows) {
+                           Color face, bool shadows, int contrastPattern) {
     const Body shape = BodyOf(holdCode);
     if (shape == Body::None || ppu <= 0) return false;
     engine::ShapeBuilder& s = context.shapes;
@@ -233,10 +306,16 @@ bool HoldGraphic::DrawHold(engine::DrawContext& context, int holdCode, Vector2 c
         const float drop = Width(holdCode) * style::kShadowOffset;
         Silhouette(s, shape, {drop, drop}, 0, style::kShadow);
     }
-    // A darker rim keeps the hold's outline readable on the pale plywood.
-    Silhouette(s, shape, {0, 0}, 0.012f, style::Darker(body, 0.35f));
+    const bool contrast = contrastPattern >= 0;
+    // A darker rim keeps the hold's outline readable on the pale plywood; in high contrast it is
+    // a thick line of ink.
+    if (contrast)
+        Silhouette(s, shape, {0, 0}, style::kContrastOutline, style::kInk);
+    else
+        Silhouette(s, shape, {0, 0}, 0.012f, style::Darker(body, 0.35f));
     Silhouette(s, shape, {0, 0}, 0, body);
     Faces(s, shape, body, face);
+    if (contrast) Pattern(s, shape, contrastPattern, body);
 
     if (Is(holdCode, HoldCode::Save)) Pennant(s, face);
     if (Is(holdCode, HoldCode::Top)) {

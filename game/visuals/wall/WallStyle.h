@@ -73,6 +73,11 @@ inline constexpr engine::Color kStarRim = Rgb(0xC48A12);
 inline constexpr engine::Color kInk = Rgb(0x23303F);
 inline constexpr engine::Color kPole = Rgb(0x4A4F57);
 inline constexpr engine::Color kHoldBolt = Rgb(0x3B3128, 0.85f);
+// High contrast: the ink outline round every hold, and the pattern marks' thinnest line and
+// light colour, in cells.
+inline constexpr float kContrastOutline = 0.06f;
+inline constexpr float kPatternMinWidth = 0.025f;
+inline constexpr engine::Color kPatternLight = Rgb(0xFFFFFF, 0.92f);
 // Soft drop shadows: the same shape, darker, down-right by a share of its size.
 inline constexpr engine::Color kShadow = Rgb(0x000000, 0.25f);
 inline constexpr float kShadowOffset = 0.04f;

@@ -78,8 +78,8 @@ protected:
         route.routeID = id;
         return route;
     }
-    static void Top(const std::string& id, int moves) {
-        topout::ProgressManager::UpdateProgress(Route(id), moves, true);
+    static void Top(const std::string& id, int moves, bool hinted = false) {
+        topout::ProgressManager::UpdateProgress(Route(id), moves, true, hinted);
     }
     static void Fall(const std::string& id, int moves = 3) {
         topout::ProgressManager::UpdateProgress(Route(id), moves, false);

@@ -71,6 +71,15 @@ TEST_F(ProgressTest, AttemptsBestMovesStarsSendAndFlash) {
     EXPECT_FALSE(ProgressManager::IsFlash("b"));
     EXPECT_EQ(ProgressManager::GetStars("b"), 1);
 
+    // A first top shown the way by a hint counts, stars and send, but is no flash; a later top
+    // without one cannot make it a flash either.
+    Top("count_your_steps", 3, true);
+    EXPECT_EQ(ProgressManager::GetStars("count_your_steps"), 3);
+    EXPECT_TRUE(ProgressManager::IsSend("count_your_steps"));
+    EXPECT_FALSE(ProgressManager::IsFlash("count_your_steps"));
+    Top("count_your_steps", 3);
+    EXPECT_FALSE(ProgressManager::IsFlash("count_your_steps"));
+
     // No record: the neutral answers.
     EXPECT_EQ(ProgressManager::GetStars("c"), 0);
     EXPECT_EQ(ProgressManager::GetMoves("c"), 99999);

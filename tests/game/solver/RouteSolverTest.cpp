@@ -134,6 +134,65 @@ TEST(RouteSolver, SuggestsGoalsWhoseTightestIsTheOptimum) {
     EXPECT_EQ(topout::SuggestStarGoals(30), (std::vector<int>{40, 35, 30}));
 }
 
+// A hint's promise: from any position the first move of the search leaves one move fewer to the
+// top, and the search from there agrees.
+struct FromCase {
+    const char* name;
+    std::vector<std::string> rows;
+    std::vector<LockAt> locks;
+    Vector2 hands, feet;
+};
+
+const std::vector<std::string> kMixed = {". 6 . .", ". 2 4 .", ". . 4 .", "3 . 5 4",
+                                         "4 4 . 4", "4 . 3 4", ". 7 4 .", ". 4 . ."};
+
+TEST(RouteSolver, FromAPositionTheFirstMoveLeavesOneFewer) {
+    const FromCase cases[] = {
+        {"ladder, feet low", kLadder, {}, {1, 1}, {1, -1}},
+        {"ladder, on the save", kLadder, {}, {1, 1}, {1, 0}},
+        {"mixed, the start", kMixed, {{2, 4, "0001"}}, {1, 1}, {1, 0}},
+        {"mixed, feet beside", kMixed, {{2, 4, "0001"}}, {2, 2}, {1, 1}},
+        {"mixed, right column low", kMixed, {{2, 4, "0001"}}, {3, 3}, {3, 2}},
+        {"mixed, right column", kMixed, {{2, 4, "0001"}}, {3, 4}, {3, 3}},
+        {"mixed, over the save", kMixed, {{2, 4, "0001"}}, {2, 5}, {2, 4}},
+    };
+    for (bool jumps : {false, true})
+        for (const FromCase& c : cases) {
+            const RouteContent content = Content(c.rows, c.locks);
+            const SolveResult here = topout::SolveRouteFrom(content, Rules(jumps), {c.hands, c.feet});
+            ASSERT_TRUE(here.solvable) << c.name << ": " << here.reason;
+            EXPECT_EQ(here.hands.front(), c.hands) << c.name;
+            EXPECT_EQ(here.feet.front(), c.feet) << c.name;
+            for (int step = 1; step < here.optimum; ++step) {
+                const size_t at = static_cast<size_t>(step);
+                const SolveResult next =
+                    topout::SolveRouteFrom(content, Rules(jumps), {here.hands[at], here.feet[at]});
+                EXPECT_EQ(next.optimum, here.optimum - step) << c.name << " after " << step << " moves";
+            }
+        }
+    // From the start hold it is the search of the whole route.
+    const RouteContent mixed = Content(kMixed, {{2, 4, "0001"}});
+    EXPECT_EQ(topout::SolveRouteFrom(mixed, Rules(true), {{1, 1}, {1, 0}}).optimum,
+              topout::SolveRoute(mixed, Rules(true)).optimum);
+}
+
+TEST(RouteSolver, FromAPositionTheHandsHoldHasItsTimeLeft) {
+    // Hands on a tiny hold of 3 s at one move a second, feet two rows down: the feet must step
+    // up before the hands go on. Fresh, the hold lasts both moves; with 1.5 s left it lasts one,
+    // and the hands go back down to the start to take the tiny hold afresh; with nothing left
+    // they are falling.
+    const std::vector<std::string> tiny = {". 6 .", ". 1 .", ". 1 .", ". 7 ."};
+    EXPECT_EQ(topout::SolveRouteFrom(Content(tiny), Rules(), {{1, 1}, {1, -1}}).optimum, 4);
+    EXPECT_EQ(topout::SolveRouteFrom(Content(tiny), Rules(), {{1, 1}, {1, -1}, 2.5f}).optimum, 4);
+    EXPECT_EQ(topout::SolveRouteFrom(Content(tiny), Rules(), {{1, 1}, {1, -1}, 1.5f}).optimum, 6);
+    EXPECT_FALSE(topout::SolveRouteFrom(Content(tiny), Rules(), {{1, 1}, {1, -1}, 0}).solvable);
+    // A hold without a timer ignores the time.
+    EXPECT_EQ(topout::SolveRouteFrom(Content(kLadder), Rules(), {{1, 0}, {1, -1}, 0}).optimum, 5);
+    // A stance the climber cannot take is refused.
+    EXPECT_EQ(topout::SolveRouteFrom(Content(kLadder), Rules(), {{1, 0}, {1, 3}}).Verdict(),
+              "unsolvable: the feet are not in an allowed stance under the hands");
+}
+
 // The solver's moves, played through the move controller, reach the top in that many moves.
 class SolverReplay : public ClimbWorld {};
 

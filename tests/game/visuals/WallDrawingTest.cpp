@@ -5,6 +5,7 @@
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Runtime.h"
+#include "engine/store/SettingsStore.h"
 #include "game/climbing/grid/EditorData.h"
 #include "game/climbing/grid/GridData.h"
 #include "game/climbing/MoveData.h"
@@ -202,6 +203,30 @@ TEST_F(WallDrawingTest, MarkedHoldsCarryTheirTape) {
     EXPECT_LT(Distance(AtCell(4, 2, 0.15f, -0.36f), white), 40);
     // None of it on a plain medium hold.
     EXPECT_GT(Distance(AtCell(1, 1, 0, -0.33f), white), 100);
+}
+
+TEST_F(WallDrawingTest, HighContrastRingsEveryHoldInInkAndPatternsTheRouteColour) {
+    const Rgb ink = Of(wall_style::kInk), white{255, 255, 255};
+    // Just outside the jug's rim and at the medium hold's middle (the coral route's centre dot).
+    auto rim = [&] { return AtCell(3, 4, 0.38f, -0.02f); };
+    auto middle = [&] { return AtCell(1, 1); };
+    Shot();
+    EXPECT_GT(Distance(rim(), ink), 150) << "no outline by default: " << Text(rim());
+    EXPECT_GT(Distance(middle(), white), 100) << Text(middle());
+
+    rt.settings().SetString("HighContrast", "True");
+    rt.Frame(1.0 / 60);
+    Shot();
+    EXPECT_LT(Distance(rim(), ink), 40) << Text(rim());
+    EXPECT_LT(Distance(middle(), white), 60) << Text(middle());
+    // The kinds keep their shapes and markings: the save ring, the start tape.
+    EXPECT_LT(Distance(AtCell(0, 2, 0, -0.33f), white), 40);
+    EXPECT_LT(Distance(AtCell(4, 2, -0.15f, -0.36f), white), 40);
+
+    rt.settings().SetString("HighContrast", "False");
+    rt.Frame(1.0 / 60);
+    Shot();
+    EXPECT_GT(Distance(rim(), ink), 150) << "switched off again: " << Text(rim());
 }
 
 TEST_F(WallDrawingTest, LockMarkersSitOnExactlyTheLockedSides) {

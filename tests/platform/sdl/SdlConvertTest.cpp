@@ -42,6 +42,7 @@ TEST(SdlKeysTest, EveryGameKeyHasAnSdlKeyAndOthersAreIgnored) {
         {SDLK_7, engine::Key::Num7},
         {SDLK_l, engine::Key::L},
         {SDLK_BACKSPACE, engine::Key::Backspace},
+        {SDLK_h, engine::Key::H},
     };
     std::set<engine::Key> reached;
     for (const Case& c : cases) {
