@@ -41,6 +41,14 @@ AREAS = [
     ("DesertTower", "Desert Tower", 48),
 ]
 JUMP_AREAS = {"IslandSpikes", "SeaCliff", "DesertTower"}
+# What each area brings in, for the table.
+AREA_LESSONS = {
+    "Alpine": "moves and stances, then save holds",
+    "AutumnLake": "hold timers from eight seconds down to three, then locks from each side",
+    "IslandSpikes": "jumps, two cells up or across; they stay open from here on",
+    "SeaCliff": "jumps meet locks and tiny holds; longer climbs",
+    "DesertTower": "long climbs with several saves, everything together",
+}
 
 # Routes whose hold grids are not drawn here; the lesson routes keep their grade too.
 KEPT = {
@@ -616,6 +624,14 @@ def write_table(rows, path):
            "  the climb, three for jumps the top needs (one and a half where they only shorten it);",
            "  V1 and a grade more for every two points. The lesson routes keep the grade they were",
            "  made with.", ""]
+    out.append("Each area brings in one thing and then combines it with the earlier ones. A player who")
+    out.append("takes two stars on four routes of five opens every area with the routes of the areas")
+    out.append("before it:")
+    out.append("")
+    for area, name, unlock in AREAS:
+        count = sum(1 for r in rows if r["area"] == area)
+        out.append(f"- {name} (opens at {unlock} stars, {count} routes, {3 * count} stars): {AREA_LESSONS[area]}.")
+    out.append("")
     out.append("| Area (stars to open) | Route | Grade | Optimum | Pace | Goals | Teaches |")
     out.append("|---|---|---|---|---|---|---|")
     names = {a: f"{n} ({u})" for a, n, u in AREAS}
