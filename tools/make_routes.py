@@ -539,7 +539,8 @@ class Topout:
 
 
 def slowest_pace(topout, path, jumps, optimum):
-    """Seconds per move at which the optimum still holds, to a tenth (4 means the timers never bite)."""
+    """Seconds per move at which the optimum still holds, within 0.05 s (4 means the timers never
+    bite)."""
     lo, hi = 1.0, 4.0
     if topout.optimum(path, jumps, hi)[0] == optimum:
         return hi
@@ -677,7 +678,7 @@ def main():
             path = os.path.join(ASSETS, "routes", rid + ".json")
             with open(path) as f:
                 data = json.load(f)
-            area, name, colour, slack = entry["sceneID"], entry["displayName"], None, None
+            area, name = entry["sceneID"], entry["displayName"]
             teaches = KEPT[rid]
         else:
             area, name = route["area"], route["name"]
@@ -711,20 +712,16 @@ def main():
             shutil.copy(path, os.path.join(content, "routes", rid + ".json"))
             row["kept"] = dict(entry, grade=grade)
             continue
-        # Into the project through the route command line, then the grade and goals set on it.
+        # Into the project through the route command line, graded and with its goals.
         data["routeData"]["grade"] = grade
         data["routeData"]["starMoves"] = goals
-        data["routeData"]["routeName"] = name
         staged = os.path.join(src, rid + ".staged.json")
         with open(staged, "w") as f:
             json.dump(data, f)
-        for cmd in (["route", "import", staged, "--project", project, "--area", area],
-                    ["route", "set", rid, "--project", project, "--grade", str(grade),
-                     "--goals", ",".join(map(str, goals)), "--name", name]):
-            out = topout.run(*cmd)
-            if out.returncode != 0:
-                print(f"FAIL  {rid}: {' '.join(cmd[:2])}: {out.stderr.strip()}")
-                failed = True
+        out = topout.run("route", "import", staged, "--project", project, "--area", area)
+        if out.returncode != 0:
+            print(f"FAIL  {rid}: route import: {out.stderr.strip()}")
+            failed = True
 
     if failed or only:
         shutil.rmtree(scratch)
