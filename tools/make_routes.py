@@ -445,7 +445,7 @@ ROUTES = [
         ". . . . A . . . .",
         ". . . . l . . . .",
     ]),
-    R("dune_lock", "Dune Lock", "DesertTower", 2, "locks from every side in one climb", stack(
+    R("dune_lock", "Dune Lock", "DesertTower", 2, "locks from the right, from below and from the left in one climb", stack(
         top(), zigzag("m", ">", 2), save(), weave("m", 4), save(), zigzag("m", "<", 2), save(),
         detour("m"), column("l", 1), start()), slack=1),
     R("sand_step", "Sand Step", "DesertTower", 4, "a long climb of tiny holds and ledges, a save every few rows", stack(

@@ -275,6 +275,21 @@ TEST(StarterContent, ThreeStarsAskForTheOptimumOrALittleMore) {
     }
 }
 
+// docs/routes.md is made with the routes; a route changed without it shows here.
+TEST(StarterContent, TheRouteTableListsEveryRouteWithItsGradeAndGoals) {
+    const std::string table = ReadAsset("../docs/routes.md");
+    ASSERT_FALSE(table.empty());
+    const topout::Metadata catalogue = Catalogue();
+    for (const topout::RouteMetadata& r : catalogue.routes) {
+        const std::string id = "(`" + r.routeID + "`) | V" + std::to_string(r.grade) + " | ";
+        const size_t row = table.find(id);
+        ASSERT_NE(row, std::string::npos) << r.routeID << " V" << r.grade;
+        const std::string goals = " | " + std::to_string(r.moveGoals[0]) + " / " + std::to_string(r.moveGoals[1]) +
+                                  " / " + std::to_string(r.moveGoals[2]) + " | ";
+        EXPECT_LT(table.find(goals, row), table.find('\n', row)) << r.routeID;
+    }
+}
+
 class StarterRoute : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(StarterRoute, CanBeToppedAndItsThreeStarGoalIsTheShortestClimb) {
