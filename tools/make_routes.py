@@ -404,28 +404,10 @@ ROUTES = [
         column("t", 2), column("l", 1), start()), slack=2),
 
     # ---- Desert Tower: long routes with several saves ----
-    R("mirage", "Mirage", "DesertTower", 5, "the short way is tiny holds; the long way gives time", [
-        ". . . T . . .",
-        ". . . m . . .",
-        ". . . S . . .",
-        ". m m t m m .",
-        ". m . t . m .",
-        ". m . t . m .",
-        ". m . t . m .",
-        ". m . t . m .",
-        ". m m t m m .",
-        ". . . S . . .",
-        ". m m t m m .",
-        ". m . t . m .",
-        ". m . t . m .",
-        ". m . t . m .",
-        ". m . t . m .",
-        ". m m t m m .",
-        ". . . S . . .",
-        ". . . l . . .",
-        ". . . A . . .",
-        ". . . l . . .",
-    ], slack=1),
+    R("mirage", "Mirage", "DesertTower", 5, "tiny holds up the middle, where no jump lands: jump up the sides instead", stack(
+        top(), save(), [". m m t m m .", ". m m t m m ."], [". m . t . m ."] * 4, [". m m t m m .", ". m m t m m ."],
+        save(), [". m m t m m .", ". m m t m m ."], [". m . t . m ."] * 4, [". m m t m m .", ". m m t m m ."],
+        column("l", 1), start()), slack=1),
     R("scorpion", "Scorpion", "DesertTower", 0, "out along the ledges and back, jumping the gaps", [
         ". . . T . . . . .",
         ". . . m . . . . .",
