@@ -438,10 +438,10 @@ ROUTES = [
     R("heat_haze", "Heat Haze", "DesertTower", 3, "jumps onto small holds between stretches no jump can skip", stack(
         top(), gap("s"), column("s", 1), gap("s"), save(), weave("s", 4), gap("m"), save(), weave("m", 4), gap("s"),
         column("l", 1), start()), slack=1),
-    R("long_noon", "Long Noon", "DesertTower", 4, "the longest climb: four saves, every piece of the game", stack(
+    R("long_noon", "Long Noon", "DesertTower", 4, "four saves on a long climb of every piece of the game", stack(
         top(), column("t", 2), save(), weave("m", 6), save(), detour("s", far="t"), column("t", 2), save(),
         weave("s", 4), save(), detour("m", far="t"), weave("m", 4), gap("m"), column("l", 1), start()), slack=2),
-    R("desert_crown", "Desert Crown", "DesertTower", 5, "the crown of the tower: tight timers, locks and jumps", stack(
+    R("desert_crown", "Desert Crown", "DesertTower", 5, "the longest climb, the crown of the tower: tight timers, locks and jumps", stack(
         top("s"), column("t", 3), save(), weave("s", 6), save(), detour("t", far="t"), weave("s", 6), save(),
         column("t", 3), weave("m", 4), gap("s"), column("l", 1), start()), slack=2),
 ]
