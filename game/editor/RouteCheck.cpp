@@ -66,6 +66,11 @@ RouteCheckLine CheckRoute(const engine::Resources& resources, const engine::Reso
                     Goals(entry.moveGoals) + ") where three are needed";
         return line;
     }
+    // Star i is shown beside goal i: the first star is the easiest to earn.
+    if (!std::is_sorted(entry.moveGoals.rbegin(), entry.moveGoals.rend())) {
+        line.text = verdict + ", but the star goals " + Goals(entry.moveGoals) + " are not loosest first";
+        return line;
+    }
     const int tightest = *std::min_element(entry.moveGoals.begin(), entry.moveGoals.end());
     if (tightest < result.optimum) {
         line.text = verdict + ", but the star goal " + std::to_string(tightest) + " cannot be met; suggested goals " +

@@ -28,8 +28,8 @@ struct RouteCheckLine {
 
 // Every route of a content folder (its catalogue "metadataFile.json" and its "routes/"): the file
 // is readable and names the route, the catalogue lists it in a known area, a top can be reached
-// (with jumps where the area has them) and its three star goals' tightest is at or above the
-// optimum. Route files without a catalogue entry fail too. `content` reads the folder alone;
+// (with jumps where the area has them), its three star goals run from the loosest to the
+// tightest and the tightest is at or above the optimum. Route files without a catalogue entry fail too. `content` reads the folder alone;
 // `tables` finds the tuning and hold mapping (the folder's own, else the packaged ones). False
 // with `error` when the catalogue cannot be read at all.
 bool CheckContentFolder(const engine::Resources& content, const engine::Resources& tables,

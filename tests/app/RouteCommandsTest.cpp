@@ -59,7 +59,7 @@ TEST_F(RouteCommands, ABlankRouteIsMadeThenBuiltCellByCellAndSolved) {
     ASSERT_TRUE(topout::ParseMetadata(ReadRaw(project + "/Assets/Levels/metadataFile.json"), catalogue, error));
     ASSERT_EQ(catalogue.routes.size(), 1u);
     EXPECT_EQ(catalogue.routes[0].sceneID, "Alpine");
-    EXPECT_EQ(catalogue.areas.size(), 3u);
+    EXPECT_EQ(catalogue.areas.size(), 5u);
 
     EXPECT_EQ(Route({"new", "ladder", "--size", "3x4", "--project", project}).status, 2) << "never overwritten";
 
@@ -183,6 +183,7 @@ TEST_F(RouteCommands, CheckNamesEveryFailingRoute) {
     WriteRaw(content + "/metadataFile.json", R"({"areas": [{"sceneID": "Alpine", "displayName": "Alpine"}],
         "routes": [{"routeID": "good", "sceneID": "Alpine", "moveGoals": [3, 2, 1]},
                    {"routeID": "greedy", "sceneID": "Alpine", "moveGoals": [1, 1, 0]},
+                   {"routeID": "reversed", "sceneID": "Alpine", "moveGoals": [1, 2, 3]},
                    {"routeID": "missing", "sceneID": "Alpine", "moveGoals": [3, 2, 1]},
                    {"routeID": "lost", "sceneID": "Nowhere", "moveGoals": [3, 2, 1]}]})");
     auto route = [](const std::string& id) {
@@ -191,15 +192,18 @@ TEST_F(RouteCommands, CheckNamesEveryFailingRoute) {
     };
     WriteRaw(content + "/routes/good.json", route("good"));
     WriteRaw(content + "/routes/greedy.json", route("greedy"));
+    WriteRaw(content + "/routes/reversed.json", route("reversed"));
     WriteRaw(content + "/routes/stray.json", route("stray"));
     const Outcome run = Route({"check", content});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.out.find("ok    good: optimum 1, goals 3 2 1"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("FAIL  greedy: optimum 1, but the star goal 0 cannot be met"), std::string::npos);
+    EXPECT_NE(run.out.find("FAIL  reversed: optimum 1, but the star goals 1 2 3 are not loosest first"),
+              std::string::npos);
     EXPECT_NE(run.out.find("FAIL  missing: no route file routes/missing.json"), std::string::npos);
     EXPECT_NE(run.out.find("FAIL  lost: its area 'Nowhere' is not in the catalogue"), std::string::npos);
     EXPECT_NE(run.out.find("FAIL  stray: routes/stray.json has no catalogue entry"), std::string::npos);
-    EXPECT_NE(run.out.find("failing routes: greedy, missing, lost, stray\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("failing routes: greedy, reversed, missing, lost, stray\n"), std::string::npos) << run.out;
 }
 
 TEST(PackagedRoutes, AllPassTheCheck) {

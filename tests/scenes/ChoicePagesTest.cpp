@@ -197,7 +197,7 @@ TEST_F(ChoicePages, TheCarouselShowsStarsAndLocksAndOnlyAnOpenAreaOpensItsRoutes
     Boot(kFiveStars);
     Open("LOCATION_MENU");
     EXPECT_EQ(TextOf("totalStarsTxt"), "5");
-    EXPECT_EQ(ChildText("Area_Alpine", "Stats"), "5/12");
+    EXPECT_EQ(ChildText("Area_Alpine", "Stats"), "5/24");
     // Locked at 6: the stars line is replaced, the picture darkened.
     EXPECT_EQ(ChildText("Area_AutumnLake", "Stats"), "Unlocks at 6 points.");
     for (engine::Transform* t : Object("Area_AutumnLake").transform().children())
@@ -230,8 +230,8 @@ TEST_F(ChoicePages, TheCarouselIsBuiltOnceAndAgainWhenTheStarsGrow) {
     EventManager::TriggerEvent(EventManager::PROGRESS_UPDATE, "PROGRESS_UPDATE");
     Run(0.1);
     EXPECT_NE(&Object("Area_Alpine"), first);
-    EXPECT_EQ(TextOf("totalStarsTxt"), "30");
-    EXPECT_EQ(ChildText("Area_AutumnLake", "Stats"), "9/9");
+    EXPECT_EQ(TextOf("totalStarsTxt"), "120");
+    EXPECT_EQ(ChildText("Area_AutumnLake", "Stats"), "24/24");
 }
 
 TEST(ChoiceCarousel, FindClosestPicksTheLaterOfTwoEqualDistances) {
@@ -251,7 +251,7 @@ TEST_F(ChoicePages, TheArrowsTheWheelAndADragStepTheCarouselCardByCard) {
     Boot(kFiveStars);
     Open("LOCATION_MENU");
     auto* page = Object("LOCATION_MENU").GetComponent<topout::LocationSelectionManager>();
-    ASSERT_EQ(page->positions.size(), 3u);
+    ASSERT_EQ(page->positions.size(), 5u);
     const float pitch = page->positions[1];
     ASSERT_GT(pitch, 0);
     // The first arrow gives the centred card the focus; the next one takes it, and the carousel,
@@ -264,13 +264,13 @@ TEST_F(ChoicePages, TheArrowsTheWheelAndADragStepTheCarouselCardByCard) {
     EXPECT_LT(glidingFrom, page->positions[1] * 0.5f);
     Frame([](engine::Input& in) { in.MouseWheel(-1); });
     EXPECT_EQ(page->Aimed(), 2);
-    Key(engine::Key::Right);
-    Key(engine::Key::Right);
-    EXPECT_EQ(page->Aimed(), 2);
+    for (int i = 0; i < 3; ++i)
+        Key(engine::Key::Right);
+    EXPECT_EQ(page->Aimed(), 4) << "the last card";
     // The carousel eases there and rests.
     Run(2);
     auto* carousel = Object("Carousel").GetComponent<topout::CarouselView>();
-    EXPECT_NEAR(carousel->scrollOffset().x, page->positions[2], 1);
+    EXPECT_NEAR(carousel->scrollOffset().x, page->positions[4], 1);
 
     // A short drag to the right (towards the first card) snaps back by one card once let go.
     const float x = 270, y = 480;
@@ -278,9 +278,9 @@ TEST_F(ChoicePages, TheArrowsTheWheelAndADragStepTheCarouselCardByCard) {
     for (int i = 1; i <= 5; ++i)
         Frame([=](engine::Input& in) { in.MouseMove({x + 20.0f * static_cast<float>(i), y}); });
     Frame([=](engine::Input& in) { in.MouseButton(false, {x + 100, y}); });
-    EXPECT_EQ(page->Aimed(), 1);
+    EXPECT_EQ(page->Aimed(), 3);
     Run(2);
-    EXPECT_NEAR(carousel->scrollOffset().x, page->positions[1], 1);
+    EXPECT_NEAR(carousel->scrollOffset().x, page->positions[3], 1);
     EXPECT_FALSE(page->isDragging);
 }
 
@@ -295,7 +295,7 @@ TEST_F(ChoicePages, RouteRowsShowGradeAndExactlyThreeStars) {
         int filled;
     };
     for (const Row& row : {Row{"Route_right_left_right", "V1", 3}, Row{"Route_count_your_steps", "V1", 2},
-                           Row{"Route_gravity_is_real", "V2", 0}, Row{"Route_alpine_arete", "V3", 0}}) {
+                           Row{"Route_gravity_is_real", "V3", 0}, Row{"Route_alpine_arete", "V4", 0}}) {
         auto* route = Object(row.route).GetComponent<topout::Route>();
         ASSERT_NE(route, nullptr) << row.route;
         EXPECT_EQ(route->gradeTextMesh->text, row.grade);

@@ -15,6 +15,8 @@
 #include "game/content/ContentJson.h"
 #include "game/content/ContentRecords.h"
 #include "game/core/EventManager.h"
+#include "game/editor/RouteCheck.h"
+#include "engine/store/Resources.h"
 
 #include <gtest/gtest.h>
 
@@ -209,34 +211,83 @@ topout::Metadata Catalogue() {
     return catalogue;
 }
 
-TEST(StarterContent, CatalogueHasTheThreeAreasAndTheirRoutesInOrder) {
+TEST(StarterContent, FiveAreasOpenOneAfterAnotherForAPlayerOfTwoStars) {
     const topout::Metadata catalogue = Catalogue();
-    ASSERT_EQ(catalogue.areas.size(), 3u);
-    const std::tuple<const char*, const char*, int> areas[] = {
-        {"Alpine", "Alpine", 0}, {"AutumnLake", "Autumn Lake", 6}, {"IslandSpikes", "Island Spikes", 14}};
-    for (size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(catalogue.areas[i].sceneID, std::get<0>(areas[i]));
-        EXPECT_EQ(catalogue.areas[i].displayName, std::get<1>(areas[i]));
-        EXPECT_EQ(catalogue.areas[i].unlockPoints, std::get<2>(areas[i]));
-    }
+    const std::tuple<const char*, const char*, int> areas[] = {{"Alpine", "Alpine", 0},
+                                                               {"AutumnLake", "Autumn Lake", 6},
+                                                               {"IslandSpikes", "Island Spikes", 14},
+                                                               {"SeaCliff", "Sea Cliff", 30},
+                                                               {"DesertTower", "Desert Tower", 48}};
+    ASSERT_EQ(catalogue.areas.size(), std::size(areas));
     std::map<std::string, std::vector<std::string>> byArea;
-    int totalStarsBeforeIsland = 0;
     for (const topout::RouteMetadata& r : catalogue.routes) {
         byArea[r.sceneID].push_back(r.routeID);
-        if (r.sceneID != "IslandSpikes") totalStarsBeforeIsland += 3;
-        EXPECT_GE(r.grade, 1);
-        EXPECT_LE(r.grade, 6);
-        EXPECT_FALSE(r.displayName.empty());
+        EXPECT_GE(r.grade, 1) << r.routeID;
+        EXPECT_LE(r.grade, 9) << r.routeID;
+        EXPECT_FALSE(r.displayName.empty()) << r.routeID;
     }
-    EXPECT_EQ(byArea["Alpine"], (std::vector<std::string>{"right_left_right", "count_your_steps",
-                                                          "gravity_is_real", "alpine_arete"}));
-    EXPECT_EQ(byArea["AutumnLake"],
-              (std::vector<std::string>{"maple_crack", "lakeside_lock", "red_leaf_traverse"}));
-    EXPECT_EQ(byArea["IslandSpikes"],
-              (std::vector<std::string>{"like_a_frog", "flight_school", "spike_tower"}));
-    // Alpine alone opens Autumn Lake; the first two areas together open the jumps.
-    EXPECT_GE(static_cast<int>(byArea["Alpine"].size()) * 3, catalogue.areas[1].unlockPoints);
-    EXPECT_GE(totalStarsBeforeIsland, catalogue.areas[2].unlockPoints);
+    EXPECT_GE(catalogue.routes.size(), 40u);
+    // A player who takes two stars on four routes of five, and one on the rest, opens every
+    // area with the routes of the areas before it.
+    int stars = 0, counted = 0;
+    for (size_t i = 0; i < std::size(areas); ++i) {
+        const topout::AreaMetadata& area = catalogue.areas[i];
+        EXPECT_EQ(area.sceneID, std::get<0>(areas[i]));
+        EXPECT_EQ(area.displayName, std::get<1>(areas[i]));
+        EXPECT_EQ(area.unlockPoints, std::get<2>(areas[i]));
+        EXPECT_GE(stars, area.unlockPoints) << area.sceneID;
+        EXPECT_GE(byArea[area.sceneID].size(), 6u) << area.sceneID;
+        for (size_t r = 0; r < byArea[area.sceneID].size(); ++r)
+            stars += ++counted % 5 == 0 ? 1 : 2;
+    }
+    // The lessons open their areas' lists, and the first routes keep their areas.
+    auto begins = [&](const std::string& area, std::vector<std::string> first) {
+        const std::vector<std::string>& list = byArea[area];
+        return list.size() >= first.size() && std::equal(first.begin(), first.end(), list.begin());
+    };
+    EXPECT_TRUE(begins("Alpine", {"right_left_right", "count_your_steps"}));
+    EXPECT_TRUE(begins("IslandSpikes", {"like_a_frog", "flight_school"}));
+    const std::map<std::string, std::string> firstRoutes = {
+        {"gravity_is_real", "Alpine"},          {"alpine_arete", "Alpine"},
+        {"maple_crack", "AutumnLake"},          {"lakeside_lock", "AutumnLake"},
+        {"red_leaf_traverse", "AutumnLake"},    {"spike_tower", "IslandSpikes"}};
+    for (const auto& [id, area] : firstRoutes) {
+        const std::vector<std::string>& list = byArea[area];
+        EXPECT_NE(std::find(list.begin(), list.end(), id), list.end()) << id;
+    }
+}
+
+// Every packaged route passes the check, and its three-star goal asks for the solver's optimum
+// or at most two moves more (the check proves it is not below).
+TEST(StarterContent, ThreeStarsAskForTheOptimumOrALittleMore) {
+    const topout::Metadata catalogue = Catalogue();
+    const engine::Resources content(TOPOUT_ASSETS_DIR, "");
+    std::vector<topout::RouteCheckLine> lines;
+    std::string error;
+    ASSERT_TRUE(topout::CheckContentFolder(content, content, lines, error)) << error;
+    ASSERT_EQ(lines.size(), catalogue.routes.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const topout::RouteMetadata& route = catalogue.routes[i];
+        EXPECT_TRUE(lines[i].ok) << route.routeID << ": " << lines[i].text;
+        const int optimum = std::stoi(lines[i].text.substr(std::string("optimum ").size()));
+        ASSERT_EQ(route.moveGoals.size(), 3u);
+        EXPECT_LE(route.moveGoals[2], optimum + 2) << route.routeID;
+    }
+}
+
+// docs/routes.md is made with the routes; a route changed without it shows here.
+TEST(StarterContent, TheRouteTableListsEveryRouteWithItsGradeAndGoals) {
+    const std::string table = ReadAsset("../docs/routes.md");
+    ASSERT_FALSE(table.empty());
+    const topout::Metadata catalogue = Catalogue();
+    for (const topout::RouteMetadata& r : catalogue.routes) {
+        const std::string id = "(`" + r.routeID + "`) | V" + std::to_string(r.grade) + " | ";
+        const size_t row = table.find(id);
+        ASSERT_NE(row, std::string::npos) << r.routeID << " V" << r.grade;
+        const std::string goals = " | " + std::to_string(r.moveGoals[0]) + " / " + std::to_string(r.moveGoals[1]) +
+                                  " / " + std::to_string(r.moveGoals[2]) + " | ";
+        EXPECT_LT(table.find(goals, row), table.find('\n', row)) << r.routeID;
+    }
 }
 
 class StarterRoute : public ::testing::TestWithParam<std::string> {};
