@@ -160,6 +160,7 @@ TEST_F(ShellTest, BadCommandLinesNameTheFlagAndExitWithTwo) {
         {{"--frames", "ten"}, "--frames: expected a whole number of frames, got 'ten'"},
         {{"--frames", "-1"}, "--frames: expected a whole number of frames, got '-1'"},
         {{"--seconds", "1e3"}, "--seconds: expected a non-negative number of seconds, got '1e3'"},
+        {{"--seconds", "1" + std::string(400, '0')}, "--seconds: expected a non-negative number of seconds"},
         {{"--seed", "-3"}, "--seed: expected a whole number"},
         {{"--seed", "99999999999999999999"}, "--seed: expected a whole number"},
         {{"--size", "0x5"}, "--size: expected WxH with positive whole numbers, got '0x5'"},
