@@ -14,6 +14,7 @@
 #include "game/ui/MenuFlowStandIn.h"
 #include "game/visuals/quality/CapsQualitySetting.h"
 #include "scenes/CameraRig.h"
+#include "scenes/EditorScene.h"
 #include "scenes/Scenery.h"
 #include "scenes/SoundRig.h"
 #include "scenes/Wiring.h"
@@ -32,7 +33,7 @@ void BuildStart(engine::Runtime& rt) {
     ApplyAuthoredContent(rt);
     engine::GameObject& persistent = rt.CreateObject("PersistentObjects");
     persistent.AddComponent<EventManager>();
-    persistent.AddComponent<ContentManager>();
+    persistent.AddComponent<ContentManager>().builtInScenes = {kStartScene, kTitleScene, kEditorScene};
     persistent.AddComponent<ProgressManager>();
     persistent.AddComponent<SceneLoader>();
     persistent.AddComponent<MenuFlowStandIn>();
@@ -87,8 +88,10 @@ void RegisterScenes(engine::Runtime& runtime) {
     Metadata catalogue;
     std::string problem;
     if (!ContentManager::ReadCatalogue(runtime.resources(), catalogue, problem)) return;
+    // An area never takes the place of a scene of the game's own (the content manager tells).
     for (const AreaMetadata& area : catalogue.areas)
-        runtime.RegisterScene(area.sceneID, [id = area.sceneID](engine::Runtime& rt) { BuildAreaScene(rt, id); });
+        if (!runtime.HasScene(area.sceneID))
+            runtime.RegisterScene(area.sceneID, [id = area.sceneID](engine::Runtime& rt) { BuildAreaScene(rt, id); });
 }
 
 } // namespace scenes

@@ -7,6 +7,8 @@
 #include "game/content/ProgressManager.h"
 #include "game/core/EventManager.h"
 
+#include <algorithm>
+
 namespace topout {
 
 engine::Ref<ContentManager> ContentManager::contentManager;
@@ -32,6 +34,7 @@ void ContentManager::LoadContent() {
         engine::Log::Error("ContentManager: " + problem + "; there are no areas or routes");
         return;
     }
+    self->RefuseClashes();
     for (const AreaMetadata& area : self->routeMetadata.areas) {
         // A repeated area identifier keeps its first list; both would hold the same routes.
         if (self->routesByArea.count(area.sceneID)) continue;
@@ -39,6 +42,25 @@ void ContentManager::LoadContent() {
         for (const RouteMetadata& route : self->routeMetadata.routes)
             if (route.sceneID == area.sceneID) list.push_back(route);
     }
+}
+
+void ContentManager::RefuseClashes() {
+    std::vector<AreaMetadata>& areas = routeMetadata.areas;
+    std::erase_if(areas, [this](const AreaMetadata& area) {
+        const bool builtIn = std::find(builtInScenes.begin(), builtInScenes.end(), area.sceneID) != builtInScenes.end();
+        if (builtIn)
+            engine::Log::Warning("ContentManager: area \"" + area.sceneID +
+                                 "\" is refused: the game has a scene of its own by that name");
+        return builtIn;
+    });
+    std::unordered_map<std::string, std::string> areaOf;
+    std::erase_if(routeMetadata.routes, [&areaOf](const RouteMetadata& route) {
+        const auto [first, added] = areaOf.try_emplace(route.routeID, route.sceneID);
+        if (!added)
+            engine::Log::Warning("ContentManager: route \"" + route.routeID + "\" of area \"" + route.sceneID +
+                                 "\" is refused: area \"" + first->second + "\" already has a route of that id");
+        return !added;
+    });
 }
 
 namespace {

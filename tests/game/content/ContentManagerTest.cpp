@@ -102,6 +102,38 @@ TEST_F(ContentManagerTest, ABrokenCatalogueCostsOneLineAndLeavesNoAreas) {
     EXPECT_EQ(ContentManager::GetRoutesForArea("Alpine"), nullptr);
 }
 
+TEST_F(ContentManagerTest, AnAreaNamedLikeABuiltInSceneAndARepeatedRouteIdAreRefused) {
+    store_test::WriteRaw(contentDir + "/metadataFile.json", R"({
+      "routes": [
+        {"routeID": "A", "sceneID": "Alpine", "displayName": "First"},
+        {"routeID": "A", "sceneID": "AutumnLake", "displayName": "Second"},
+        {"routeID": "B", "sceneID": "AutumnLake"},
+        {"routeID": "B", "sceneID": "AutumnLake"},
+        {"routeID": "S", "sceneID": "Start"}
+      ],
+      "areas": [{"sceneID": "Alpine"}, {"sceneID": "Start"}, {"sceneID": "AutumnLake"}, {"sceneID": "Island_Scene"}]
+    })");
+    ContentManager::instance()->builtInScenes = {"Start", "Island_Scene"};
+    log.sink.Clear();
+    ContentManager::LoadContent();
+    EXPECT_EQ(ContentManager::GetAreaIds(), (std::vector<std::string>{"Alpine", "AutumnLake"}));
+    EXPECT_EQ(ContentManager::GetRoute("A")->displayName, "First");
+    EXPECT_EQ(Ids(*ContentManager::GetRoutesForArea("AutumnLake")), (std::vector<std::string>{"B"}));
+    std::vector<std::string> lines;
+    for (const auto& line : log.sink.Lines()) {
+        EXPECT_EQ(line.level, engine::LogLevel::Warning) << line.text;
+        lines.push_back(line.text);
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "ContentManager: area \"Start\" is refused: the game has a scene of its own by that name",
+                         "ContentManager: area \"Island_Scene\" is refused: the game has a scene of its own by that name",
+                         "ContentManager: route \"A\" of area \"AutumnLake\" is refused: area \"Alpine\" already has a "
+                         "route of that id",
+                         "ContentManager: route \"B\" of area \"AutumnLake\" is refused: area \"AutumnLake\" already has "
+                         "a route of that id",
+                     }));
+}
+
 TEST_F(ContentManagerTest, ARouteFileReadAgainIsTheSameAndARewrittenOneIsReadAfresh) {
     const std::string file = contentDir + "/routes/A.json";
     const auto route = [](int color) {
