@@ -5,6 +5,7 @@
 #include "engine/store/Resources.h"
 #include "game/content/ContentJson.h"
 #include "game/content/ProgressManager.h"
+#include "game/content/RouteFileCheck.h"
 #include "game/core/EventManager.h"
 
 #include <algorithm>
@@ -68,6 +69,14 @@ namespace {
 // Resource names leave out the ".json" the file carries; messages name the file.
 std::string FileOf(const std::string& name) { return name + ".json"; }
 
+// A route file is read in full, then checked to be a route that can be played.
+bool ParseRoute(const std::string& text, RouteContent& out, std::string& error) {
+    RouteContent content;
+    if (!ParseRouteContent(text, content, error) || !CheckRouteContent(content, error)) return false;
+    out = std::move(content);
+    return true;
+}
+
 template <class Record>
 bool ReadContent(const engine::Resources& resources, const std::string& name, Record& out, std::string& problem,
                  bool (*parse)(const std::string&, Record&, std::string&)) {
@@ -93,7 +102,7 @@ bool ContentManager::ReadCatalogue(const engine::Resources& resources, Metadata&
 bool ContentManager::ReadRouteFile(const engine::Resources& resources, const std::string& name, RouteContent& out,
                                    std::string& problem) {
     ContentManager* self = contentManager.Get();
-    if (!self) return ReadContent(resources, name, out, problem, &ParseRouteContent);
+    if (!self) return ReadContent(resources, name, out, problem, &ParseRoute);
     std::optional<std::string> text = resources.LoadText(name);
     if (!text) {
         problem = FileOf(name) + ": not found";
@@ -106,7 +115,7 @@ bool ContentManager::ReadRouteFile(const engine::Resources& resources, const std
     }
     RouteContent content;
     std::string error;
-    if (!ParseRouteContent(*text, content, error)) {
+    if (!ParseRoute(*text, content, error)) {
         problem = FileOf(name) + ": " + error;
         return false;
     }

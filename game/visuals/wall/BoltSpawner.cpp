@@ -14,8 +14,7 @@ void BoltSpawner::SpawnBolts() {
         if (engine::GameObject* object = old.Get()) rt.Destroy(*object);
     bolts.clear();
     // A height no route can have (the grid build refuses it) must not flood the scene.
-    const float top =
-        std::min(gridData->gridDimensions.y, static_cast<float>(RouteToGridCreator::kMaxCells / kColumns));
+    const float top = std::min(gridData->gridDimensions.y, static_cast<float>(kMaxRouteHeight));
     for (int x = kFirstColumn; x < kFirstColumn + kColumns; ++x)
         for (int y = kFirstRow; static_cast<float>(y) < top; ++y) {
             engine::GameObject* copy = bolt(rt);
