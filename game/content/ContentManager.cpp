@@ -33,6 +33,8 @@ void ContentManager::LoadContent() {
     std::string problem;
     if (!ReadCatalogue(engine::Runtime::Current().resources(), self->routeMetadata, problem)) {
         engine::Log::Error("ContentManager: " + problem + "; there are no areas or routes");
+        EventManager::TriggerEvent(EventManager::POPUP_MESSAGE,
+                                   "The list of routes could not be read; there are no routes to climb");
         return;
     }
     self->RefuseClashes();

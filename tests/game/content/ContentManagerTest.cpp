@@ -98,6 +98,7 @@ TEST_F(ContentManagerTest, ABrokenCatalogueCostsOneLineAndLeavesNoAreas) {
     EXPECT_EQ(log.sink.Lines()[0].text, "ContentManager: metadataFile.json: routes[0].moveGoals[1]: expected a "
                                         "number; there are no areas or routes");
     EXPECT_TRUE(ContentManager::GetAreaIds().empty());
+    EXPECT_TRUE(journal->Has("MESSAGE:The list of routes could not be read; there are no routes to climb"));
     EXPECT_EQ(ContentManager::GetRoute("x"), nullptr);
     EXPECT_EQ(ContentManager::GetRoutesForArea("Alpine"), nullptr);
 }
@@ -180,7 +181,9 @@ TEST(ContentManagerAbsent, AMissingCatalogueIsOneLine) {
     options.contentDir = tmp / "empty";
     engine::Runtime rt(options);
     engine::ScopedLogCapture log;
-    rt.CreateObject("Content").AddComponent<ContentManager>();
+    engine::GameObject& content = rt.CreateObject("Content");
+    content.AddComponent<EventManager>();  // the player is told through it
+    content.AddComponent<ContentManager>();
     rt.Frame(1.0 / 60);
     EXPECT_EQ(log.sink.Lines().size(), 1u);
     EXPECT_TRUE(log.sink.Contains("ContentManager: metadataFile.json: not found; there are no areas or routes"));
