@@ -8,6 +8,7 @@
 #include "app/ReplayStart.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
+#include "engine/store/AtomicFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/focus/Controls.h"
 #include "game/shell/ScreenDump.h"
@@ -161,6 +162,9 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
             dataDir.clear();
         }
     }
+
+    if (const int stale = engine::RemoveStaleTempFiles(dataDir); stale > 0)
+        engine::Log::Info("removed " + std::to_string(stale) + " temporary files of interrupted saves");
 
     engine::RuntimeOptions runtimeOptions;
     runtimeOptions.dataDir = dataDir;
