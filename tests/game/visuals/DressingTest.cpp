@@ -178,6 +178,39 @@ TEST_F(DressingTest, TheBoltFieldCoversFortyColumnsFromTheRowUnderTheRoute) {
     EXPECT_EQ(bolts.transform().children().size(), 40u * 13u);
 }
 
+TEST_F(DressingTest, OnATallRouteOnlyTheRowsNearTheViewHaveBoltsAndTheyFollowIt) {
+    engine::GameObject& cameraObject = rt.CreateObject("Camera");
+    cameraObject.tag = "MainCamera";
+    engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.orthographicSize = 5;  // rows 95..105 seen
+    cameraObject.transform().localPosition = {10, 100, -10};
+    auto& bolts = rt.CreateObject("Bolts").AddComponent<BoltSpawner>();
+    bolts.gridData = &grid;
+    bolts.bolt = [](engine::Runtime& r) { return &r.CreateObject("Bolt"); };
+    grid.gridDimensions = {5, 512};
+    const auto rows = [&bolts] {
+        float low = 1e9f, high = -1e9f;
+        for (engine::Transform* child : bolts.transform().children())
+            if (!child->gameObject().destroyed()) {
+                low = std::min(low, child->position().y);
+                high = std::max(high, child->position().y);
+            }
+        return std::pair{low, high};
+    };
+    bolts.SpawnBolts();
+    EXPECT_EQ(rows(), (std::pair{91.0f, 109.0f}));
+    EXPECT_EQ(bolts.transform().children().size(), 40u * 19u);
+
+    cameraObject.transform().localPosition = {10, 3, -10};  // down at the start: nothing under row -1
+    rt.Frame(1.0 / 60);
+    rt.Frame(1.0 / 60);
+    EXPECT_EQ(rows(), (std::pair{-1.0f, 12.0f}));
+    cameraObject.transform().localPosition = {10, 520, -10};  // above the top: up to row 511
+    rt.Frame(1.0 / 60);
+    rt.Frame(1.0 / 60);
+    EXPECT_EQ(rows(), (std::pair{511.0f, 511.0f}));
+}
+
 TEST_F(DressingTest, RouteMaterialsRecolourHoldsAndLockMarkers) {
     auto& route = rt.CreateObject("HandBuiltRoute").AddComponent<RouteMaterialSetter>();
     Material dark, bright;
