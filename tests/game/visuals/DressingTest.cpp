@@ -109,6 +109,29 @@ TEST_F(DressingTest, EveryPointWithAHoldObjectGetsOneAtItsCell) {
     EXPECT_EQ(HoldAt(2, 2)->GetComponent<HoldGraphic>()->holdCode, 6);
 }
 
+TEST_F(DressingTest, OnATallRouteOnlyTheRowsNearTheViewHaveHoldsAndTheyFollowIt) {
+    engine::GameObject& cameraObject = rt.CreateObject("Camera");
+    cameraObject.tag = "MainCamera";
+    cameraObject.AddComponent<engine::Camera>().orthographicSize = 5;  // 11 rows seen
+    cameraObject.transform().localPosition = {0, 100, -10};
+    std::vector<std::string> rows(200, "3");
+    rows.back() = "7";
+    Load(rows, {}, 2);
+    spawner->OnSpawnVisuals();
+    EXPECT_EQ(LiveHolds().size(), 19u);
+    EXPECT_NE(HoldAt(0, 91), nullptr);
+    EXPECT_NE(HoldAt(0, 109), nullptr);
+    EXPECT_EQ(HoldAt(0, 90), nullptr);
+
+    cameraObject.transform().localPosition = {0, 20, -10};
+    rt.Frame(1.0 / 60);
+    rt.Frame(1.0 / 60);
+    EXPECT_EQ(LiveHolds().size(), 19u);
+    EXPECT_EQ(HoldAt(0, 100), nullptr);
+    ASSERT_NE(HoldAt(0, 11), nullptr);
+    EXPECT_EQ(HoldAt(0, 11)->GetComponent<HoldColorAccesser>()->holdColor, 2) << "in the route's colour";
+}
+
 TEST_F(DressingTest, SpawningAgainLeavesOneHoldPerPoint) {
     Load({"3 3", "7 3"});
     spawner->OnSpawnVisuals();
