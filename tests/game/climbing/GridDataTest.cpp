@@ -268,6 +268,8 @@ TEST(HoldMapping, ErrorsNameTheRowAndTheMemberAndKeepTheOldRows) {
         {"[{\"holdID\":1,\"color\":{\"r\":\"red\"}}]", "holdMapping row 0 color: \"r\" must be a number"},
         {"[{\"holdID\":1,\"color\":[1,0,0,1]}]", "holdMapping row 0: \"color\" must be an object"},
         {"[{\"holdID\":99999999999}]", "holdMapping row 0: \"holdID\" is out of range"},
+        {"[{\"holdID\":1,\"difficulty\":1e39}]", "holdMapping row 0: \"difficulty\" is out of range"},
+        {"[{\"holdID\":1,\"color\":{\"g\":-1e300}}]", "holdMapping row 0 color: \"g\" is out of range"},
     };
     for (const auto& [text, message] : cases) {
         std::vector<topout::ColorToPoint> rows(1);
