@@ -36,6 +36,9 @@ public:
     // A route started again in the same scene gets one field, not two: the previous bolts go.
     void SpawnBolts();
 
+    // After the cameras, so the rows follow where the view stands this frame.
+    int UpdateOrder() const override { return engine::update_order::kCamera + 1; }
+
 protected:
     void LateUpdate() override;
 

@@ -37,6 +37,9 @@ public:
     // that have left it.
     void SpawnHoldVisuals();
 
+    // After the cameras, so the rows follow where the view stands this frame.
+    int UpdateOrder() const override { return engine::update_order::kCamera + 1; }
+
 protected:
     void LateUpdate() override;
 
