@@ -31,8 +31,9 @@ bool ToSeconds(const std::string& s, double& value) {
     if (std::count(s.begin(), s.end(), '.') > 1) return false;
     if (!std::all_of(s.begin(), s.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; }))
         return false;
-    std::from_chars(s.data(), s.data() + s.size(), value);
-    return true;
+    // Too many digits to hold is no number of seconds either.
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    return ec == std::errc() && end == s.data() + s.size();
 }
 
 bool ToSize(const std::string& s, engine::Vector2& size) {

@@ -114,7 +114,8 @@ int New(const std::string& id, const std::string& size, const std::string& proje
     RequireFolder(project, "--project");
     int width = 0, height = 0;
     if (!ToPair(size, 'x', width, height) || !topout::IsAuthorGridSize(width, height))
-        throw Failure{"--size: expected WxH from 1x1 to 100x1000, got '" + size + "'"};
+        throw Failure{"--size: expected WxH from 1x1 to " + std::to_string(topout::kMaxAuthorColumns) + "x" +
+                      std::to_string(topout::kMaxAuthorRows) + ", got '" + size + "'"};
     if (engine::FileExists(topout::ProjectRoutePath(project, id)))
         throw Failure{"route " + id + " already exists: " + topout::ProjectRoutePath(project, id)};
     RequireArea(ProjectCatalogue(project), area);

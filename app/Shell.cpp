@@ -4,9 +4,11 @@
 #include "app/Backend.h"
 #include "app/CommandLine.h"
 #include "app/EditorStart.h"
+#include "app/FrameStats.h"
 #include "app/ReplayStart.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
+#include "engine/store/AtomicFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/focus/Controls.h"
 #include "game/shell/ScreenDump.h"
@@ -98,21 +100,13 @@ using StatsClock = std::chrono::steady_clock;
 
 double Microseconds(StatsClock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
-// The nearest-rank percentile, in whole microseconds.
-long Percentile(std::vector<double> samples, double percent) {
-    if (samples.empty()) return 0;
-    std::sort(samples.begin(), samples.end());
-    const auto rank = static_cast<size_t>(std::ceil(percent / 100 * static_cast<double>(samples.size())));
-    return std::lround(samples[std::clamp<size_t>(rank, 1, samples.size()) - 1]);
-}
-
 // Draw is building the frame's draw list and drawing it (the wait for the screen is not part
 // of a frame); update is the rest of the frame.
-std::string StatsLine(const std::vector<double>& update, const std::vector<double>& draw, const std::string& renderer) {
-    return "frames=" + std::to_string(update.size()) + " update_us_p50=" + std::to_string(Percentile(update, 50)) +
-           " update_us_p99=" + std::to_string(Percentile(update, 99)) +
-           " draw_us_p50=" + std::to_string(Percentile(draw, 50)) +
-           " draw_us_p99=" + std::to_string(Percentile(draw, 99)) + " renderer=" + renderer;
+std::string StatsLine(const TimingHistogram& update, const TimingHistogram& draw, const std::string& renderer) {
+    return "frames=" + std::to_string(update.Count()) + " update_us_p50=" + std::to_string(update.Percentile(50)) +
+           " update_us_p99=" + std::to_string(update.Percentile(99)) +
+           " draw_us_p50=" + std::to_string(draw.Percentile(50)) +
+           " draw_us_p99=" + std::to_string(draw.Percentile(99)) + " renderer=" + renderer;
 }
 
 } // namespace
@@ -168,6 +162,9 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
             dataDir.clear();
         }
     }
+
+    if (const int stale = engine::RemoveStaleTempFiles(dataDir); stale > 0)
+        engine::Log::Info("removed " + std::to_string(stale) + " temporary files of interrupted saves");
 
     engine::RuntimeOptions runtimeOptions;
     runtimeOptions.dataDir = dataDir;
@@ -234,7 +231,7 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
         if (auto* bank = runtime.FindObjectOfType<topout::SoundBank>()) bank->handOverAt = -1;
 
     std::string reason;
-    std::vector<double> updateTimes, drawTimes;
+    TimingHistogram updateTimes, drawTimes;
     while (reason.empty()) {
         if (const char* stop = StopReason(options, runtime.time(), *backend)) {
             reason = stop;
@@ -246,8 +243,8 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
         if (options.stats) {
             const double frame = Microseconds(StatsClock::now() - start);
             const double draw = runtime.lastDrawSeconds() * 1e6;
-            drawTimes.push_back(draw);
-            updateTimes.push_back(std::max(0.0, frame - draw));
+            drawTimes.Add(draw);
+            updateTimes.Add(std::max(0.0, frame - draw));
         }
         if (quit) reason = "quit";
         if (!replayStart.Frame(err)) {

@@ -1,7 +1,8 @@
 #pragma once
 
-// A dense generated route, made up here and never packaged: every cell a hold (large at the
-// bottom, the top hold along the top row, a mix of sizes between) and a lock on every seventh.
+// A dense generated route, made up here and never packaged: every cell a hold (medium along the
+// bottom with the start in the middle, the top hold along the top row, a mix of sizes between)
+// and a lock on every seventh.
 
 #include <string>
 
@@ -12,7 +13,7 @@ inline std::string BigRouteJson(const std::string& routeID, int columns = 40, in
     for (int i = 0; i < columns * rows; ++i) {
         const int row = i / columns;
         int code = 1 + (i * 7 + row) % 5;
-        if (row == 0) code = 3;
+        if (row == 0) code = i == columns / 2 ? 7 : 3;
         if (row == rows - 1) code = 6;
         holds += (i ? "," : "") + std::to_string(code);
         locks += std::string(i ? "," : "") + (i % 7 == 3 && row > 0 && row < rows - 1 ? "\"1001\"" : "\"0000\"");

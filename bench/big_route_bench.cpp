@@ -26,10 +26,11 @@ constexpr double kStep = 1.0 / 60;
 // The big wall stands in for a packaged route, so the catalogue and its area take it as it is.
 constexpr const char* kRoute = "right_left_right";
 
-std::string WriteBigRoute() {
-    const auto folder = std::filesystem::temp_directory_path() / "topout_big_route";
+std::string WriteBigRoute(int columns = 40, int rows = 200) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("topout_big_route_" + std::to_string(columns) + "x" + std::to_string(rows));
     std::filesystem::create_directories(folder / "routes");
-    std::ofstream(folder / "routes" / (std::string(kRoute) + ".json")) << bench::BigRouteJson(kRoute);
+    std::ofstream(folder / "routes" / (std::string(kRoute) + ".json")) << bench::BigRouteJson(kRoute, columns, rows);
     return folder.string();
 }
 
@@ -114,6 +115,10 @@ BENCHMARK(BM_BigRouteUpdate)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 void BM_BigRouteDrawn(benchmark::State& state) { RunBigRoute(state, WriteBigRoute(), true); }
 BENCHMARK(BM_BigRouteDrawn)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// The largest route the game plays: only the rows near the view have holds and bolts.
+void BM_LargestRouteDrawn(benchmark::State& state) { RunBigRoute(state, WriteBigRoute(64, 512), true); }
+BENCHMARK(BM_LargestRouteDrawn)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 // The packaged route the big one is compared with, climbed and drawn the same way.
 void BM_SmallRouteDrawn(benchmark::State& state) { RunBigRoute(state, "", true); }

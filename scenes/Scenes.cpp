@@ -13,6 +13,7 @@
 #include "game/shell/ShellController.h"
 #include "game/visuals/quality/CapsQualitySetting.h"
 #include "scenes/CameraRig.h"
+#include "scenes/EditorScene.h"
 #include "scenes/Scenery.h"
 #include "scenes/SoundRig.h"
 #include "scenes/Wiring.h"
@@ -31,7 +32,7 @@ void BuildStart(engine::Runtime& rt) {
     ApplyAuthoredContent(rt);
     engine::GameObject& persistent = rt.CreateObject("PersistentObjects");
     persistent.AddComponent<EventManager>();
-    persistent.AddComponent<ContentManager>();
+    persistent.AddComponent<ContentManager>().builtInScenes = {kStartScene, kTitleScene, kEditorScene};
     persistent.AddComponent<ProgressManager>();
     persistent.AddComponent<SceneLoader>();
     // Last: it loads the title scene, which must find the managers above.
@@ -85,8 +86,10 @@ void RegisterScenes(engine::Runtime& runtime) {
     Metadata catalogue;
     std::string problem;
     if (!ContentManager::ReadCatalogue(runtime.resources(), catalogue, problem)) return;
+    // An area never takes the place of a scene of the game's own (the content manager tells).
     for (const AreaMetadata& area : catalogue.areas)
-        runtime.RegisterScene(area.sceneID, [id = area.sceneID](engine::Runtime& rt) { BuildAreaScene(rt, id); });
+        if (!runtime.HasScene(area.sceneID))
+            runtime.RegisterScene(area.sceneID, [id = area.sceneID](engine::Runtime& rt) { BuildAreaScene(rt, id); });
 }
 
 } // namespace scenes

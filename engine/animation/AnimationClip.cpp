@@ -50,8 +50,9 @@ const std::string& AnimationPropertyName(int id) {
 
 float AnimationTrack::Sample(float t) const {
     if (keys.empty()) return 0;
-    if (t <= keys.front().time) return keys.front().value;
-    if (t >= keys.back().time) return keys.back().value;
+    // Written so that a NaN time (a clip of infinite length) holds the first pose.
+    if (!(t > keys.front().time)) return keys.front().value;
+    if (!(t < keys.back().time)) return keys.back().value;
     // The first key after t; keys are few, so a linear scan beats a search.
     size_t i = 1;
     while (keys[i].time < t) ++i;

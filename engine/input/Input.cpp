@@ -95,6 +95,11 @@ void Input::TouchDown(int finger, Vector2 position) {
         t->deltaPosition = {};
         return;
     }
+    if (touchList.size() >= kMaxTouches) {
+        Log::Info("touch: finger " + std::to_string(finger) + " ignored, " + std::to_string(kMaxTouches) +
+                  " are down already");
+        return;
+    }
     touchList.push_back({finger, TouchPhase::Began, position, {}});
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Vector.h"
 #include "engine/input/Gamepad.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -36,11 +37,14 @@ enum class DeviceKind { Desktop, Handheld };
 
 class Input {
 public:
+    static constexpr size_t kMaxTouches = 10;
+
     // Frame start: pressed and released flags clear, ended touches leave, moved ones settle.
     void BeginFrame();
 
     // Backend side.
     void SetKey(Key key, bool down);
+    // At most kMaxTouches fingers at once: a further finger is ignored until one lifts.
     void TouchDown(int finger, Vector2 position);
     void TouchMove(int finger, Vector2 position);
     void TouchUp(int finger, Vector2 position);

@@ -1,13 +1,18 @@
 #include "engine/store/AtomicFile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
+#include <string_view>
 #include <system_error>
 
 // The only POSIX calls of the store live here, so a port touches this block alone.
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace engine {
@@ -19,6 +24,12 @@ namespace {
 namespace posix {
 
 long ProcessId() { return static_cast<long>(::getpid()); }
+
+// Whether a process of that id runs (one we may not signal still runs).
+bool ProcessRuns(long pid) {
+    return pid > 0 && pid <= std::numeric_limits<pid_t>::max() &&
+           (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+}
 
 // fflush only hands the bytes to the kernel; fsync is what makes them survive a power cut.
 bool SyncFile(std::FILE* file) { return ::fsync(::fileno(file)) == 0; }
@@ -45,6 +56,23 @@ std::string Reason(int code) { return std::generic_category().message(code); }
 std::string TempPathFor(const std::string& path) {
     static std::atomic<unsigned long> counter{0};
     return path + ".tmp" + std::to_string(posix::ProcessId()) + "-" + std::to_string(counter++);
+}
+
+bool AllDigits(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The writer's process id when `name` is one of TempPathFor's names ("x.json.tmp4711-3"), else 0.
+long WriterOf(const std::string& name) {
+    const size_t tmp = name.rfind(".tmp");
+    if (tmp == std::string::npos || tmp == 0) return 0;
+    const std::string_view rest = std::string_view(name).substr(tmp + 4);
+    const size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || !AllDigits(rest.substr(0, dash)) || !AllDigits(rest.substr(dash + 1)))
+        return 0;
+    long pid = 0;
+    const auto [end, ec] = std::from_chars(rest.data(), rest.data() + dash, pid);
+    return ec == std::errc() ? pid : 0;
 }
 
 } // namespace
@@ -103,6 +131,22 @@ bool ReadWholeFile(const std::string& path, std::string& out, std::string* error
         return Fail(error, "cannot read '" + path + "': " + Reason(code));
     }
     return true;
+}
+
+int RemoveStaleTempFiles(const std::string& folder) {
+    int removed = 0;
+    std::error_code ec;
+    if (folder.empty() || !fs::is_directory(folder, ec)) return 0;
+    const long self = posix::ProcessId();
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        std::error_code fileError;
+        if (!it->is_regular_file(fileError)) continue;
+        const long writer = WriterOf(it->path().filename().string());
+        if (writer == 0 || writer == self || posix::ProcessRuns(writer)) continue;
+        if (fs::remove(it->path(), fileError)) ++removed;
+    }
+    return removed;
 }
 
 bool FileExists(const std::string& path) {

@@ -15,6 +15,11 @@ bool WriteFileAtomic(const std::string& path, const std::string& text, std::stri
 // Reads the whole file as bytes into `out` (cleared first).
 bool ReadWholeFile(const std::string& path, std::string& out, std::string* error = nullptr);
 
+// Removes, anywhere under `folder`, the temporary files WriteFileAtomic leaves when its process
+// is killed mid-write ("<name>.tmp<pid>-<n>") and whose process no longer runs. Other files,
+// and the temporary files of writers still at work, are left alone. Returns how many went.
+int RemoveStaleTempFiles(const std::string& folder);
+
 // True for an existing regular file (or a link to one); folders do not count.
 bool FileExists(const std::string& path);
 

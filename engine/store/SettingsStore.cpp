@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/AtomicFile.h"
+#include "engine/store/BrokenCopies.h"
 
 #include <filesystem>
 #include <cstdint>
@@ -62,8 +63,9 @@ void SettingsStore::Load() {
     if (file.empty() || !FileExists(file)) return;
     std::string text, error;
     if (!ReadWholeFile(file, text, &error)) {
+        leaveFileAlone = true;
         Log::Warning("Settings file '" + file + "' could not be read (" + error +
-                     "); starting with defaults.");
+                     "); starting with defaults, and the file is left as it is.");
         return;
     }
     std::string problem;
@@ -75,11 +77,12 @@ void SettingsStore::Load() {
     if (problem.empty()) return;
     ints.clear();
     strings.clear();
-    const std::string aside = file + ".bad";
+    const BrokenCopy copy = KeepBrokenCopy(file, text);
     std::error_code ec;
-    std::filesystem::rename(file, aside, ec);
-    const std::string kept =
-        ec ? "it could not be moved aside: " + ec.message() : "it is kept as '" + aside + "'";
+    if (!copy.path.empty()) std::filesystem::remove(file, ec);
+    leaveFileAlone = copy.path.empty();
+    const std::string kept = copy.path.empty() ? "it could not be kept aside (" + copy.error + ") and is left as it is"
+                                               : "it is kept as '" + copy.path + "'";
     Log::Warning("Settings file '" + file + "' is broken (" + problem + "); starting with defaults, " + kept +
                  ".");
 }
@@ -125,7 +128,7 @@ void SettingsStore::DeleteAll() {
 
 void SettingsStore::Flush() {
     changed = false;
-    if (file.empty()) return;
+    if (file.empty() || leaveFileAlone) return;
     json doc = {{"ints", json::object()}, {"strings", json::object()}};
     for (const auto& [key, value] : ints) doc["ints"][key] = value;
     for (const auto& [key, value] : strings) doc["strings"][key] = value;

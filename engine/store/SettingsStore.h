@@ -24,7 +24,9 @@ public:
     static constexpr const char* kFileName = "settings.json";
 
     // Loads `path` when it exists. A broken file costs one warning line, is moved aside to
-    // path + ".bad" so the player's data can still be rescued, and the store starts empty.
+    // path + ".bad" (".bad2", ... for later broken files, see KeepBrokenCopy) so the player's
+    // data can still be rescued, and the store starts empty. A file that cannot be read, or
+    // cannot be kept aside, is never written over: the settings then live in memory only.
     // An empty path keeps everything in memory only.
     explicit SettingsStore(std::string path);
 
@@ -51,6 +53,8 @@ private:
     std::map<std::string, int> ints;
     std::map<std::string, std::string> strings;
     bool changed = false;
+    // Set when the file on disk could be neither read nor kept aside.
+    bool leaveFileAlone = false;
 };
 
 } // namespace engine

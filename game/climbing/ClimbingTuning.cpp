@@ -4,9 +4,14 @@
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
 
+#include "engine/core/Log.h"
+
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdint>
+#include <sstream>
+#include <tuple>
 
 namespace topout {
 
@@ -14,14 +19,46 @@ namespace {
 
 using nlohmann::json;
 
-bool ReadNumber(const json& doc, const char* key, float& out, std::string& error) {
-    auto it = doc.find(key);
+// The sensible span of each value; one outside it is a typo or a hostile file, never a
+// tuning: it is told in one warning and the built-in value is used instead.
+struct Range {
+    float lowest, highest;
+};
+constexpr Range kSeconds{0.05f, 10};      // clip lengths, the move time, jump charges
+constexpr Range kFactor{0.1f, 10};        // speed multiplier
+constexpr Range kHoldSeconds{0.1f, 1000}; // hold time per unit of difficulty
+constexpr Range kHeight{0.1f, 100};       // cells above the ground
+constexpr int kFarthestStance = 3;        // cells between hands and feet, either axis
+
+// As a person writes it: 0.05, not 0.0500000007.
+std::string Shown(float value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+void OutOfRange(const std::string& key, const json& value, const std::string& expected, const std::string& fallback) {
+    engine::Log::Warning("tuning.json: \"" + key + "\" is " + value.dump() + ", expected " + expected +
+                         "; the built-in " + fallback + " is used");
+}
+
+// Reads a number as a double first: a float cannot hold 1e39, and casting it would be undefined.
+// `key` is the value's full name ("clipLengths.rest"); `doc` holds its last part.
+bool ReadNumber(const json& doc, const std::string& key, Range range, float fallback, float& out,
+                std::string& error) {
+    auto it = doc.find(key.substr(key.rfind('.') + 1));
     if (it == doc.end()) return true;
     if (!it->is_number()) {
-        error = std::string("tuning: \"") + key + "\" must be a number";
+        error = "tuning: \"" + key + "\" must be a number";
         return false;
     }
-    out = it->get<float>();
+    const double value = it->get<double>();
+    if (value >= range.lowest && value <= range.highest) {
+        out = static_cast<float>(value);
+    } else {
+        OutOfRange(key, *it, Shown(range.lowest) + " to " + Shown(range.highest), Shown(fallback));
+        out = fallback;
+    }
     return true;
 }
 
@@ -34,6 +71,7 @@ bool ReadStances(const json& doc, std::vector<engine::Vector2>& out, std::string
         return false;
     }
     std::vector<engine::Vector2> stances;
+    const json* outside = nullptr;
     for (std::size_t i = 0; i < it->size(); ++i) {
         const json& item = (*it)[i];
         const std::string where = std::string("tuning: \"") + key + "\"[" + std::to_string(i) + "]";
@@ -48,9 +86,19 @@ bool ReadStances(const json& doc, std::vector<engine::Vector2>& out, std::string
                 error = where + "." + axis + " must be a number";
                 return false;
             }
-            *value = member->get<float>();
+            const double cells = member->get<double>();
+            if (cells == std::trunc(cells) && std::fabs(cells) <= kFarthestStance)
+                *value = static_cast<float>(cells);
+            else if (!outside)
+                outside = &item;
         }
         stances.push_back(stance);
+    }
+    if (outside) {
+        OutOfRange(std::string(key) + "[" + std::to_string(outside - &(*it)[0]) + "]", *outside,
+                   "whole cells from -" + std::to_string(kFarthestStance) + " to " + std::to_string(kFarthestStance),
+                   "list of stances");
+        return true;
     }
     out = std::move(stances);
     return true;
@@ -64,19 +112,15 @@ bool ReadClipLengths(const json& doc, ClimberClipLengths& out, std::string& erro
         error = std::string("tuning: \"") + key + "\" must be an object of seconds by clip kind";
         return false;
     }
-    const std::pair<const char*, float*> members[] = {
-        {"move", &out.move},       {"dyno", &out.dyno}, {"reject", &out.reject},   {"top", &out.top},
-        {"altTop", &out.altTop},   {"rest", &out.rest}, {"falling", &out.falling}, {"landing", &out.landing},
+    const ClimberClipLengths builtIn;
+    const std::tuple<const char*, float*, float> members[] = {
+        {"move", &out.move, builtIn.move},          {"dyno", &out.dyno, builtIn.dyno},
+        {"reject", &out.reject, builtIn.reject},    {"top", &out.top, builtIn.top},
+        {"altTop", &out.altTop, builtIn.altTop},    {"rest", &out.rest, builtIn.rest},
+        {"falling", &out.falling, builtIn.falling}, {"landing", &out.landing, builtIn.landing},
     };
-    for (const auto& [name, value] : members) {
-        auto member = it->find(name);
-        if (member == it->end()) continue;
-        if (!member->is_number()) {
-            error = std::string("tuning: \"") + key + "." + name + "\" must be a number";
-            return false;
-        }
-        *value = member->get<float>();
-    }
+    for (const auto& [name, value, fallback] : members)
+        if (!ReadNumber(*it, std::string(key) + "." + name, kSeconds, fallback, *value, error)) return false;
     return true;
 }
 
@@ -93,22 +137,35 @@ bool ParseTuning(const std::string& jsonText, ClimbingTuning& out, std::string& 
         return false;
     }
     ClimbingTuning read = out;
-    if (!ReadNumber(doc, "difficultyConstant", read.difficultyConstant, error) ||
-        !ReadNumber(doc, "jumpThresholdStep1", read.jumpThresholdStep1, error) ||
-        !ReadNumber(doc, "jumpThresholdStep2", read.jumpThresholdStep2, error) ||
-        !ReadNumber(doc, "moveTime", read.moveTime, error) ||
-        !ReadNumber(doc, "landThreshold", read.landThreshold, error) ||
-        !ReadNumber(doc, "speedMultiplier", read.speedMultiplier, error) ||
-        !ReadClipLengths(doc, read.clipLengths, error) ||
-        !ReadStances(doc, read.validSecondaryRelatives, error))
+    const ClimbingTuning builtIn;
+    if (!ReadNumber(doc, "difficultyConstant", kHoldSeconds, builtIn.difficultyConstant, read.difficultyConstant,
+                    error) ||
+        !ReadNumber(doc, "jumpThresholdStep1", kSeconds, builtIn.jumpThresholdStep1, read.jumpThresholdStep1, error) ||
+        !ReadNumber(doc, "jumpThresholdStep2", kSeconds, builtIn.jumpThresholdStep2, read.jumpThresholdStep2, error) ||
+        !ReadNumber(doc, "moveTime", kSeconds, builtIn.moveTime, read.moveTime, error) ||
+        !ReadNumber(doc, "landThreshold", kHeight, builtIn.landThreshold, read.landThreshold, error) ||
+        !ReadNumber(doc, "speedMultiplier", kFactor, builtIn.speedMultiplier, read.speedMultiplier, error) ||
+        !ReadClipLengths(doc, read.clipLengths, error) || !ReadStances(doc, read.validSecondaryRelatives, error))
         return false;
+    // The longer jump needs the longer charge.
+    if (!(read.jumpThresholdStep1 < read.jumpThresholdStep2)) {
+        engine::Log::Warning("tuning.json: \"jumpThresholdStep1\" " + Shown(read.jumpThresholdStep1) +
+                             " is not below \"jumpThresholdStep2\" " + Shown(read.jumpThresholdStep2) +
+                             "; the built-in " + Shown(builtIn.jumpThresholdStep1) + " and " +
+                             Shown(builtIn.jumpThresholdStep2) + " are used");
+        read.jumpThresholdStep1 = builtIn.jumpThresholdStep1;
+        read.jumpThresholdStep2 = builtIn.jumpThresholdStep2;
+    }
     if (auto it = doc.find("movementType"); it != doc.end()) {
         if (!it->is_number_integer() || it->get<long long>() < INT32_MIN ||
             it->get<long long>() > INT32_MAX) {
             error = "tuning: \"movementType\" must be a whole number";
             return false;
         }
-        read.movementType = static_cast<int>(it->get<long long>());
+        const long long type = it->get<long long>();
+        const bool known = type == 0 || type == 1;
+        if (!known) OutOfRange("movementType", *it, "0 or 1", std::to_string(builtIn.movementType));
+        read.movementType = known ? static_cast<int>(type) : builtIn.movementType;
     }
     out = std::move(read);
     return true;

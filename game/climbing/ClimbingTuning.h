@@ -36,7 +36,10 @@ struct ClimbingTuning {
 
 // Reads the "tuning" resource: a JSON object of the values above by field name. Absent members
 // keep their current values in `out`, unknown members are left for other systems; a member of
-// the wrong type is an error naming it, and leaves `out` as it was.
+// the wrong type is an error naming it, and leaves `out` as it was. A number outside its span
+// (lengths 0.05 to 10 s, the jump charges in order, the other constants positive and sensible,
+// stances within 3 cells) is one warning naming the key and the value, and the built-in value
+// is used in its place.
 bool ParseTuning(const std::string& jsonText, ClimbingTuning& out, std::string& error);
 
 // Hands the values to the records that use them.

@@ -5,7 +5,10 @@
 #include "engine/store/Resources.h"
 #include "game/content/ContentJson.h"
 #include "game/content/ProgressManager.h"
+#include "game/content/RouteFileCheck.h"
 #include "game/core/EventManager.h"
+
+#include <algorithm>
 
 namespace topout {
 
@@ -30,8 +33,11 @@ void ContentManager::LoadContent() {
     std::string problem;
     if (!ReadCatalogue(engine::Runtime::Current().resources(), self->routeMetadata, problem)) {
         engine::Log::Error("ContentManager: " + problem + "; there are no areas or routes");
+        EventManager::TriggerEvent(EventManager::POPUP_MESSAGE,
+                                   "The list of routes could not be read; there are no routes to climb");
         return;
     }
+    self->RefuseClashes();
     for (const AreaMetadata& area : self->routeMetadata.areas) {
         // A repeated area identifier keeps its first list; both would hold the same routes.
         if (self->routesByArea.count(area.sceneID)) continue;
@@ -41,10 +47,37 @@ void ContentManager::LoadContent() {
     }
 }
 
+void ContentManager::RefuseClashes() {
+    std::vector<AreaMetadata>& areas = routeMetadata.areas;
+    std::erase_if(areas, [this](const AreaMetadata& area) {
+        const bool builtIn = std::find(builtInScenes.begin(), builtInScenes.end(), area.sceneID) != builtInScenes.end();
+        if (builtIn)
+            engine::Log::Warning("ContentManager: area \"" + area.sceneID +
+                                 "\" is refused: the game has a scene of its own by that name");
+        return builtIn;
+    });
+    std::unordered_map<std::string, std::string> areaOf;
+    std::erase_if(routeMetadata.routes, [&areaOf](const RouteMetadata& route) {
+        const auto [first, added] = areaOf.try_emplace(route.routeID, route.sceneID);
+        if (!added)
+            engine::Log::Warning("ContentManager: route \"" + route.routeID + "\" of area \"" + route.sceneID +
+                                 "\" is refused: area \"" + first->second + "\" already has a route of that id");
+        return !added;
+    });
+}
+
 namespace {
 
 // Resource names leave out the ".json" the file carries; messages name the file.
 std::string FileOf(const std::string& name) { return name + ".json"; }
+
+// A route file is read in full, then checked to be a route that can be played.
+bool ParseRoute(const std::string& text, RouteContent& out, std::string& error) {
+    RouteContent content;
+    if (!ParseRouteContent(text, content, error) || !CheckRouteContent(content, error)) return false;
+    out = std::move(content);
+    return true;
+}
 
 template <class Record>
 bool ReadContent(const engine::Resources& resources, const std::string& name, Record& out, std::string& problem,
@@ -71,7 +104,7 @@ bool ContentManager::ReadCatalogue(const engine::Resources& resources, Metadata&
 bool ContentManager::ReadRouteFile(const engine::Resources& resources, const std::string& name, RouteContent& out,
                                    std::string& problem) {
     ContentManager* self = contentManager.Get();
-    if (!self) return ReadContent(resources, name, out, problem, &ParseRouteContent);
+    if (!self) return ReadContent(resources, name, out, problem, &ParseRoute);
     std::optional<std::string> text = resources.LoadText(name);
     if (!text) {
         problem = FileOf(name) + ": not found";
@@ -84,7 +117,7 @@ bool ContentManager::ReadRouteFile(const engine::Resources& resources, const std
     }
     RouteContent content;
     std::string error;
-    if (!ParseRouteContent(*text, content, error)) {
+    if (!ParseRoute(*text, content, error)) {
         problem = FileOf(name) + ": " + error;
         return false;
     }

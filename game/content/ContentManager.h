@@ -28,11 +28,16 @@ public:
     // Area identifier -> the routes whose sceneID is that area, in catalogue order.
     std::unordered_map<std::string, std::vector<RouteMetadata>> routesByArea;
     std::string currentArea;
+    // Names of the scenes the game builds itself ("Start", the title's scene): an area of the
+    // catalogue by one of these names would take that scene's place, so it is refused.
+    std::vector<std::string> builtInScenes;
 
     static ContentManager* instance();
 
     // Reads the packaged resource "metadataFile" into the instance and groups its routes. A
     // catalogue that is missing or fails to parse costs one error line and leaves no areas.
+    // An area named like a built-in scene, and a route whose id an earlier route already has,
+    // are left out with a warning each.
     static void LoadContent();
     static std::vector<std::string> GetAreaIds();
     static const AreaMetadata* GetArea(const std::string& areaID);
@@ -69,6 +74,8 @@ protected:
     void Start() override;
 
 private:
+    void RefuseClashes();
+
     static engine::Ref<ContentManager> contentManager;
     // Route files as last parsed, by resource name, with the text they were parsed from: the
     // climbing scene's camera and its route loader read the same file in the frame that builds

@@ -18,12 +18,22 @@ void KeepFirstInstance(engine::Ref<engine::GameObject>& baseObject, engine::Game
     }
 }
 
+bool PersistentObjects::Restorable(const std::string& scene) const {
+    if (scene.empty()) return false;
+    engine::Runtime& rt = engine::Runtime::Current();
+    // The start scene itself would load itself again at every start, for ever.
+    const bool startScene = rt.activeScene() && rt.activeScene()->name == scene;
+    if (rt.HasScene(scene) && !startScene) return true;
+    engine::Log::Warning("lastLoadedScene \"" + scene + "\" is not a scene to play in; it is ignored");
+    return false;
+}
+
 void PersistentObjects::Awake() {
     engine::Runtime& rt = engine::Runtime::Current();
     KeepFirstInstance(baseObject, gameObject());
     lastLoadedScene = rt.settings().GetString("lastLoadedScene", "");
     engine::Log::Info("Persistant Objects awake");
-    const std::string& scene = lastLoadedScene.empty() ? defaultScene : lastLoadedScene;
+    const std::string& scene = Restorable(lastLoadedScene) ? lastLoadedScene : defaultScene;
     engine::Log::Info("scene to load " + scene);
     rt.LoadScene(scene);
 }

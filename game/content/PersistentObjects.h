@@ -26,6 +26,10 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    // A stored scene is loaded only when the game has it and it is not the start scene.
+    bool Restorable(const std::string& scene) const;
 };
 
 } // namespace topout

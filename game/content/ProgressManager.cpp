@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
-#include "engine/store/AtomicFile.h"
+#include "engine/store/BrokenCopies.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/SettingsStore.h"
 #include "game/content/ContentJson.h"
@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 
 namespace topout {
@@ -18,8 +19,6 @@ namespace topout {
 namespace {
 
 constexpr const char* kTutorialEndRoute = "count_your_steps";
-// Distinct broken files kept per run: "<save>.bad", "<save>.bad2", ...
-constexpr int kMaxBadCopies = 9;
 
 std::string Quoted(const std::string& id) { return "\"" + id + "\""; }
 
@@ -158,11 +157,31 @@ void ProgressManager::SaveProgress() {
     const std::string path = files.PathOf(kSaveFileName);
     // Without a data folder nothing is persisted.
     if (path.empty()) return;
+    if (leaveFileAlone) {
+        engine::Log::Warning("saving didnt work: " + path + " could not be read or kept, so it is not replaced");
+        return;
+    }
     // The data folder's one queue keeps writes in the order they were issued and each one
     // replaces the file atomically, so the newest record is the one that ends up on disk.
-    files.WriteTextAsync(path, WriteSaveGame(save) + "\n", [path](bool ok) {
-        if (!ok) engine::Log::Info("saving didnt work: could not write " + path);
+    files.WriteTextAsync(path, WriteSaveGame(save) + "\n", [self = refAs<ProgressManager>(), path](bool ok) {
+        if (ProgressManager* alive = self.Get())
+            alive->OnSaved(ok, path);
+        else if (!ok)
+            engine::Log::Warning("saving didnt work: could not write " + path);
     });
+}
+
+void ProgressManager::OnSaved(bool ok, const std::string& path) {
+    if (ok) {
+        saveFailing = false;
+        return;
+    }
+    engine::Log::Warning("saving didnt work: could not write " + path);
+    // Once for a run of failures: memory keeps the record and the next save that works has it.
+    if (!saveFailing)
+        EventManager::TriggerEvent(EventManager::POPUP_MESSAGE,
+                                   "Your progress could not be saved; it is kept until a save works");
+    saveFailing = true;
 }
 
 void ProgressManager::UpdateStars(const RouteRuntime& route, int moves) {
@@ -217,15 +236,14 @@ void ProgressManager::Load() {
 
 void ProgressManager::OnLoaded(bool ok, const std::string& path, const std::string& text) {
     if (!ok) {
-        engine::Log::Info("couldn't read json stream: could not read " + path);
+        leaveFileAlone = true;
+        engine::Log::Warning("couldn't read json stream: could not read " + path +
+                             "; it is left as it is and progress is not saved");
+        EventManager::TriggerEvent(EventManager::POPUP_MESSAGE,
+                                   "Your progress file could not be read; it is left as it is and progress is not saved");
         return;
     }
-    auto fail = [&](const std::string& message) {
-        const std::string kept = KeepBadFile(path, text);
-        engine::Log::Info(
-            "couldn't read json stream: " + message +
-            (kept.empty() ? "; no copy of the file could be kept" : "; the file is kept as " + kept));
-    };
+    auto fail = [&](const std::string& message) { KeepBrokenFile(path, text, message); };
     SaveGame save;
     std::string error;
     if (!ParseSaveGame(text, save, error)) {
@@ -260,30 +278,25 @@ void ProgressManager::OnLoaded(bool ok, const std::string& path, const std::stri
     }
 }
 
-std::string ProgressManager::KeepBadFile(const std::string& path, const std::string& text) {
+void ProgressManager::KeepBrokenFile(const std::string& path, const std::string& text, const std::string& message) {
     // The text in hand is the broken file as it was read, so the copy is right even if a save
-    // has replaced the file since. A copy that already holds this text is not written again.
-    for (int n = 1; n <= kMaxBadCopies; ++n) {
-        const std::string name = path + ".bad" + (n > 1 ? std::to_string(n) : "");
-        if (const auto kept = keptBadFiles.find(name); kept != keptBadFiles.end()) {
-            if (kept->second == text) return name;
-            continue;
-        }
-        if (engine::FileExists(name)) {
-            std::string onDisk;
-            if (engine::ReadWholeFile(name, onDisk) && onDisk == text) {
-                keptBadFiles[name] = text;
-                return name;
-            }
-            continue;
-        }
-        keptBadFiles[name] = text;
-        engine::Runtime::Current().dataFolder().WriteTextAsync(name, text, [name](bool ok) {
-            if (!ok) engine::Log::Info("could not keep the broken save file as " + name);
-        });
-        return name;
+    // has replaced the file since.
+    const engine::BrokenCopy copy = engine::KeepBrokenCopy(path, text);
+    if (copy.path.empty()) {
+        leaveFileAlone = true;
+        engine::Log::Warning("couldn't read json stream: " + message + "; no copy of the file could be kept (" +
+                             copy.error + "), so it is left as it is and progress is not saved");
+        EventManager::TriggerEvent(EventManager::POPUP_MESSAGE,
+                                   "Your progress file was damaged and no copy could be kept; it is left as it is "
+                                   "and progress is not saved");
+        return;
     }
-    return "";
+    engine::Log::Warning("couldn't read json stream: " + message + "; the file is kept as " + copy.path);
+    // The same broken file loaded again (title page, then route controller) is told once.
+    if (copy.fresh)
+        EventManager::TriggerEvent(EventManager::POPUP_MESSAGE,
+                                   "Your progress file was damaged; a copy is kept as " +
+                                       std::filesystem::path(copy.path).filename().string());
 }
 
 void ProgressManager::ClearMaps() {

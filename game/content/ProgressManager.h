@@ -7,7 +7,6 @@
 #include "game/content/RouteMap.h"
 
 #include <string>
-#include <unordered_map>
 
 namespace topout {
 
@@ -18,7 +17,9 @@ namespace topout {
 // The save file is written whole after every change, through the data folder's single queue:
 // writes land in the order they were made (the newest record is the one left on disk) and each
 // replaces the file atomically. A file that fails to load is kept beside it as
-// "saveGameJson.json.bad" before anything overwrites it.
+// "saveGameJson.json.bad" (".bad2", ... for later ones) before anything overwrites it; one that
+// can be neither read nor kept is never written over. Lost or unsaved progress is a warning
+// and a message to the player (POPUP_MESSAGE).
 class ProgressManager : public engine::Component {
 public:
     using SaveGame = topout::SaveGame;
@@ -66,13 +67,15 @@ private:
 
     void Load();
     void OnLoaded(bool ok, const std::string& path, const std::string& text);
-    // The name the broken text is kept under, "" when every name is taken by other copies.
-    std::string KeepBadFile(const std::string& path, const std::string& text);
+    // Keeps the broken text aside and tells the player; `message` says what is wrong with it.
+    void KeepBrokenFile(const std::string& path, const std::string& text, const std::string& message);
+    void OnSaved(bool ok, const std::string& path);
     void ClearMaps();
 
-    // Copies of broken save files written this run, by file name, so one broken file is kept
-    // once however often it is loaded.
-    std::unordered_map<std::string, std::string> keptBadFiles;
+    // The file on disk could be neither read nor kept aside: saves do not replace it.
+    bool leaveFileAlone = false;
+    // The last save failed (the player has been told once).
+    bool saveFailing = false;
 };
 
 } // namespace topout

@@ -4,6 +4,7 @@
 #include "game/climbing/ClimbingTuning.h"
 #include "game/climbing/grid/EditorData.h"
 #include "game/content/ContentJson.h"
+#include "game/content/RouteFileCheck.h"
 
 #include <algorithm>
 #include <set>
@@ -41,7 +42,7 @@ RouteCheckLine CheckRoute(const engine::Resources& resources, const engine::Reso
     }
     RouteContent route;
     std::string error;
-    if (!ParseRouteContent(*text, route, error)) {
+    if (!ParseRouteContent(*text, route, error) || !CheckRouteContent(route, error)) {
         line.text = "routes/" + entry.routeID + ".json: " + error;
         return line;
     }

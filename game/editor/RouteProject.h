@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/content/ContentRecords.h"
+#include "game/content/RouteFileCheck.h"
 
 #include <string>
 #include <vector>
@@ -21,10 +22,10 @@ std::string ProjectCataloguePath(const std::string& projectDir);
 // A-Z, a-z, 0-9, '_' and '-'.
 std::string RouteIdProblem(const std::string& id);
 
-// Grids an author may make: 1 to 100 columns, 1 to 1000 rows.
+// Grids an author may make: the routes the game plays, 1 to 64 columns, 1 to 512 rows.
 bool IsAuthorGridSize(int width, int height);
-inline constexpr int kMaxAuthorColumns = 100;
-inline constexpr int kMaxAuthorRows = 1000;
+inline constexpr int kMaxAuthorColumns = kMaxRouteWidth;
+inline constexpr int kMaxAuthorRows = kMaxRouteHeight;
 
 // Makes a route file consistent with itself, and says what it changed: whole positive
 // dimensions shared by both records, the hold array and the lock array of width x height

@@ -1,8 +1,10 @@
 #include "platform/headless/Timeline.h"
 
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace headless {
@@ -26,11 +28,19 @@ bool IsDecimal(std::string_view s, bool allowSign) {
     return digits;
 }
 
-double ToDouble(std::string_view s) {
+// False for a number too large to hold (a time of 1 followed by 400 zeros), which would
+// otherwise read as 0.
+bool ToDouble(std::string_view s, double& value) {
     if (!s.empty() && s[0] == '+') s.remove_prefix(1);
-    double value = 0;
-    std::from_chars(s.data(), s.data() + s.size(), value);
-    return value;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+std::string OutOfRange(std::string_view s) {
+    std::string text = "number ";
+    text.append(s.substr(0, 24));
+    if (s.size() > 24) text += "...";
+    return text + " is out of range";
 }
 
 bool ToFinger(std::string_view s, int& finger) {
@@ -147,7 +157,10 @@ private:
         for (float* coordinate : {&event.position.x, &event.position.y}) {
             const std::string_view value = tokens[at++];
             if (!IsDecimal(value, true)) return "expected a position in pixels, got " + Quoted(value);
-            *coordinate = static_cast<float>(ToDouble(value));
+            double pixels = 0;
+            if (!ToDouble(value, pixels) || std::fabs(pixels) > std::numeric_limits<float>::max())
+                return OutOfRange(value);
+            *coordinate = static_cast<float>(pixels);
         }
         return Rest(at);
     }
@@ -206,7 +219,7 @@ TimelineParse ParseTimeline(std::string_view text, const std::string& displayNam
         if (!IsDecimal(tokens[0], false))
             return fail(lineNumber, "expected a time in seconds, got " + Quoted(tokens[0]));
         TimelineEvent event;
-        event.time = ToDouble(tokens[0]);
+        if (!ToDouble(tokens[0], event.time)) return fail(lineNumber, OutOfRange(tokens[0]));
         event.line = lineNumber;
         if (!result.events.empty() && event.time < result.events.back().time)
             return fail(lineNumber, "time " + std::string(tokens[0]) + " is earlier than " +

@@ -150,6 +150,8 @@ TEST_F(RouteCommands, RefusesHostileIdsBrokenFilesAndBadArguments) {
         {"fly"},
         {"new", "x", "--project", project},
         {"new", "x", "--size", "0x4", "--project", project},
+        {"new", "x", "--size", "65x4", "--project", project},  // wider than the game plays
+        {"new", "x", "--size", "3x513", "--project", project},
         {"new", "x", "--size", "3x4", "--project", dir / "missing"},
         {"new", "x", "--size", "3x4", "--project", project, "--area", "Moon"},
         {"set", "ladder", "--project", project, "--cell", "3,0", "--code", "4"},

@@ -77,6 +77,15 @@ protected:
     std::ostringstream out, err;
 };
 
+TEST_F(ShellTest, TemporaryFilesOfInterruptedSavesAreRemovedAtStartUp) {
+    fs::create_directories(Path("data"));
+    const std::string stale = Write("data/saveGameJson.json.tmp" + std::to_string(1L << 23) + "-3", "{\"lev");
+    ASSERT_TRUE(fs::exists(stale));
+    ASSERT_EQ(RunHeadless({"--frames", "1", "--log", Path("l.txt")}), 0) << err.str();
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_NE(ReadFile(Path("l.txt")).find("removed 1 temporary files of interrupted saves"), std::string::npos);
+}
+
 TEST_F(ShellTest, HeadlessFramesRunAndStop) {
     EXPECT_EQ(RunHeadless({"--frames", "60", "--log", Path("log.txt")}), 0) << err.str();
     const auto log = Lines(ReadFile(Path("log.txt")));
@@ -160,6 +169,7 @@ TEST_F(ShellTest, BadCommandLinesNameTheFlagAndExitWithTwo) {
         {{"--frames", "ten"}, "--frames: expected a whole number of frames, got 'ten'"},
         {{"--frames", "-1"}, "--frames: expected a whole number of frames, got '-1'"},
         {{"--seconds", "1e3"}, "--seconds: expected a non-negative number of seconds, got '1e3'"},
+        {{"--seconds", "1" + std::string(400, '0')}, "--seconds: expected a non-negative number of seconds"},
         {{"--seed", "-3"}, "--seed: expected a whole number"},
         {{"--seed", "99999999999999999999"}, "--seed: expected a whole number"},
         {{"--size", "0x5"}, "--size: expected WxH with positive whole numbers, got '0x5'"},

@@ -473,7 +473,7 @@ TEST_F(ClimbScenario, ACorruptSaveFileIsKeptAsideAndTheTopWritesAGoodOne) {
     const std::string bad = SavePath("corrupt").string() + ".bad";
     int complaints = 0;
     for (const std::string& line : run.log)
-        if (line.starts_with("couldn't read json stream: ")) {
+        if (line.starts_with("warning: couldn't read json stream: ")) {
             ++complaints;
             EXPECT_TRUE(line.ends_with("; the file is kept as " + bad)) << line;
         }

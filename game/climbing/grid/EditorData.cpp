@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace topout {
 
@@ -18,7 +20,13 @@ bool ReadFloat(const json& object, const char* key, float& out, const std::strin
         error = where + ": \"" + key + "\" must be a number";
         return false;
     }
-    out = it->get<float>();
+    // Read as a double first: casting one a float cannot hold (1e39) would be undefined.
+    const double value = it->get<double>();
+    if (!(std::fabs(value) <= std::numeric_limits<float>::max())) {
+        error = where + ": \"" + key + "\" is out of range";
+        return false;
+    }
+    out = static_cast<float>(value);
     return true;
 }
 

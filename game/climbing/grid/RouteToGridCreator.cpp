@@ -20,19 +20,19 @@ long long FlatIndex(int x, int y, int width, std::size_t size) {
     return index < static_cast<long long>(size) ? index : -1;
 }
 
-int Side(float value) {
-    // Non-finite and negative values read as an empty side; huge ones are caught by the cell cap.
+// Non-finite and negative values read as an empty side; one longer than `longest`, -1.
+int Side(float value, int longest) {
     if (!(value >= 1)) return 0;
-    if (value > static_cast<float>(RouteToGridCreator::kMaxCells)) return -1;
+    if (value >= static_cast<float>(longest + 1)) return -1;
     return static_cast<int>(std::trunc(value));
 }
 
 } // namespace
 
 bool RouteToGridCreator::GridSize(const RouteRuntime& route, int& width, int& height) {
-    width = Side(route.dimensions.x);
-    height = Side(route.dimensions.y);
-    if (width >= 0 && height >= 0 && static_cast<long long>(width) * height <= kMaxCells) return true;
+    width = Side(route.dimensions.x, kMaxRouteWidth);
+    height = Side(route.dimensions.y, kMaxRouteHeight);
+    if (width >= 0 && height >= 0) return true;
     width = height = 0;
     return false;
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/DataAsset.h"
 #include "game/climbing/grid/Grid2D.h"
 #include "game/climbing/grid/Point.h"
+#include "game/content/RouteFileCheck.h"
 
 #include <optional>
 #include <string>
@@ -20,14 +21,15 @@ using LockGrid = Grid2D<engine::Vector4>;
 // Builds the point and lock grids of a route from its hold record and the hold mapping table.
 class RouteToGridCreator : public engine::DataAsset {
 public:
-    // Routes with more cells than this are not built (a broken file must not exhaust memory).
-    static constexpr long long kMaxCells = 4'000'000;
+    // No route is wider or taller than the largest one the game plays (route files bigger
+    // than that are refused when read); a grid beyond it is not built.
+    static constexpr long long kMaxCells = static_cast<long long>(kMaxRouteWidth) * kMaxRouteHeight;
 
     engine::Vector3 origin;
     EditorData* editorData = nullptr;
 
     // Width and height of a route's grid: its dimensions truncated; negative and non-finite
-    // dimensions give an empty grid, and so do oversized ones (false).
+    // dimensions give an empty grid, and so do ones past kMaxRouteWidth x kMaxRouteHeight (false).
     static bool GridSize(const RouteRuntime& route, int& width, int& height);
 
     PointGrid LoadPointsFromRoute(const RouteRuntime& route) const;

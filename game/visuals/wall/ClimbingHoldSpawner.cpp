@@ -8,6 +8,7 @@
 #include "game/visuals/scheme/HoldColorAccesser.h"
 #include "game/visuals/wall/HoldGraphic.h"
 #include "game/visuals/wall/HoldObjectData.h"
+#include "game/visuals/wall/WallRows.h"
 
 namespace topout {
 
@@ -29,40 +30,61 @@ void ClimbingHoldSpawner::OnSpawnVisuals() {
         engine::Log::Error("ClimbingHoldSpawner needs the grid data");
         return;
     }
-    engine::Runtime& rt = engine::Runtime::Current();
     if (spawned)
-        for (int x = 0; x < allHolds.width(); ++x)
-            for (int y = 0; y < allHolds.height(); ++y)
-                if (engine::GameObject* hold = allHolds.At(x, y)->Get()) rt.Destroy(*hold);
+        for (int y = 0; y < allHolds.height(); ++y)
+            DropRow(y);
     allHolds = HoldGrid(gridData->gridDimensions);
+    rowSpawned.assign(static_cast<size_t>(allHolds.height()), false);
+    holdColor = climbingData && climbingData->routeRuntime ? climbingData->routeRuntime->holdColor : 0;
     spawned = true;
     SpawnHoldVisuals();
 }
 
+void ClimbingHoldSpawner::LateUpdate() {
+    if (spawned) SpawnHoldVisuals();
+}
+
 void ClimbingHoldSpawner::SpawnHoldVisuals() {
     if (!gridData || !holdObjects) return;
+    const RowSpan seen = SeenRows(kRowMargin);
+    for (int y = 0; y < static_cast<int>(rowSpawned.size()); ++y) {
+        const bool wanted = seen.Holds(y);
+        if (wanted == rowSpawned[static_cast<size_t>(y)]) continue;
+        if (wanted)
+            SpawnRow(y);
+        else
+            DropRow(y);
+        rowSpawned[static_cast<size_t>(y)] = wanted;
+    }
+}
+
+void ClimbingHoldSpawner::SpawnRow(int y) {
     engine::Runtime& rt = engine::Runtime::Current();
-    const int holdColor =
-        climbingData && climbingData->routeRuntime ? climbingData->routeRuntime->holdColor : 0;
     const PointGrid& points = gridData->climbablePoints;
-    for (int x = 0; x < points.width(); ++x)
-        for (int y = 0; y < points.height(); ++y) {
-            const auto* cell = points.At(x, y);
-            if (!cell || !*cell) continue;
-            const Point* point = &**cell;
-            const HoldObjectData::Template* make = holdObjects->ReturnObjectByIndex(point->pointTypeID);
-            engine::GameObject* hold = make ? (*make)(rt) : nullptr;
-            if (!hold) continue;
-            const engine::Vector3 position{point->position.x, point->position.y, 0};
-            hold->SetParent(&gameObject());
-            hold->transform().SetPosition(position);
-            hold->transform().localEulerAngles = engine::Vector3::Zero();
-            if (auto* locks = hold->GetComponent<LockSwitcher>())
-                locks->SetLock(gridData->GetLockAt(position));
-            if (auto* paint = hold->GetComponent<HoldColorAccesser>()) paint->SetColor(holdColor);
-            if (auto* graphic = hold->GetComponent<HoldGraphic>()) graphic->pattern = holdColor;
-            if (auto* slot = allHolds.At(static_cast<int>(position.x), static_cast<int>(position.y)))
-                *slot = hold->ref();
+    for (int x = 0; x < points.width(); ++x) {
+        const auto* cell = points.At(x, y);
+        if (!cell || !*cell) continue;
+        const Point* point = &**cell;
+        const HoldObjectData::Template* make = holdObjects->ReturnObjectByIndex(point->pointTypeID);
+        engine::GameObject* hold = make ? (*make)(rt) : nullptr;
+        if (!hold) continue;
+        const engine::Vector3 position{point->position.x, point->position.y, 0};
+        hold->SetParent(&gameObject());
+        hold->transform().SetPosition(position);
+        hold->transform().localEulerAngles = engine::Vector3::Zero();
+        if (auto* locks = hold->GetComponent<LockSwitcher>()) locks->SetLock(gridData->GetLockAt(position));
+        if (auto* paint = hold->GetComponent<HoldColorAccesser>()) paint->SetColor(holdColor);
+        if (auto* graphic = hold->GetComponent<HoldGraphic>()) graphic->pattern = holdColor;
+        if (auto* slot = allHolds.At(static_cast<int>(position.x), static_cast<int>(position.y))) *slot = hold->ref();
+    }
+}
+
+void ClimbingHoldSpawner::DropRow(int y) {
+    engine::Runtime& rt = engine::Runtime::Current();
+    for (int x = 0; x < allHolds.width(); ++x)
+        if (auto* slot = allHolds.At(x, y)) {
+            if (engine::GameObject* hold = slot->Get()) rt.Destroy(*hold);
+            *slot = {};
         }
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -176,6 +178,21 @@ TEST(AnimationTrack, EasesBetweenKeysAndHoldsItsEnds) {
     track.Key(0.25f, 1);
     EXPECT_EQ(track.keys.size(), 4u);
     EXPECT_EQ(track.Sample(0), 1);
+}
+
+TEST(AnimationTrack, NoTimeReadsPastTheKeys) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    AnimationTrack one;
+    one.Key(0.5f, 3);
+    AnimationTrack two;
+    two.Key(0, 1).Key(1, 2);
+    for (float t : {nan, inf, -inf, 0.5f, 1e30f}) {
+        EXPECT_TRUE(std::isfinite(one.Sample(t))) << t;
+        EXPECT_TRUE(std::isfinite(two.Sample(t))) << t;
+    }
+    EXPECT_EQ(one.Sample(nan), 3);
+    EXPECT_EQ(two.Sample(nan), 1);
+    EXPECT_EQ(two.Sample(inf), 2);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace engine {
 namespace {
 
@@ -53,6 +55,27 @@ TEST(AtomicFileTest, FailedWriteReportsWhyAndKeepsTheFolderClean) {
     EXPECT_EQ(Entries(tmp.path()), (std::vector<std::string>{"blocker", "folder"}));
 
     EXPECT_FALSE(WriteFileAtomic("", "x", &error));
+}
+
+TEST(AtomicFileTest, StaleTemporaryFilesOfGoneWritersAreSweptAndNothingElse) {
+    TempDir tmp;
+    // Above any process id the kernel hands out: that writer is gone.
+    const std::string gone = std::to_string(1L << 23), self = std::to_string(::getpid());
+    const std::string stale[] = {"saveGameJson.json.tmp" + gone + "-0", "replays/r.json.tmp" + gone + "-12"};
+    const std::string kept[] = {"settings.json.tmp" + self + "-5",  // this process is writing it
+                                "settings.json.tmp1-0",             // process 1 always runs
+                                "saveGameJson.json", "notes.tmp", "a.tmp" + gone, "a.tmp" + gone + "-x",
+                                ".tmp" + gone + "-1"};
+    for (const std::string& name : stale)
+        WriteRaw(tmp / name, "half a save");
+    for (const std::string& name : kept)
+        WriteRaw(tmp / name, "x");
+    EXPECT_EQ(RemoveStaleTempFiles(tmp.path().string()), 2);
+    for (const std::string& name : stale)
+        EXPECT_FALSE(FileExists(tmp / name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(FileExists(tmp / name)) << name;
+    EXPECT_EQ(RemoveStaleTempFiles(tmp / "missing"), 0);
 }
 
 TEST(AtomicFileTest, ReadAndExistsOnMissingFilesAndFolders) {

@@ -5,6 +5,8 @@
 #include "tests/engine/store/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -122,6 +124,7 @@ TEST_F(SettingsStoreTest, BrokenFileIsLoggedKeptAsBadAndTheStoreStartsEmpty) {
     for (const char* text : broken) {
         SCOPED_TRACE(text);
         log.sink.Clear();
+        std::filesystem::remove(path + ".bad");
         WriteRaw(path, text);
         SettingsStore store(path);
         EXPECT_FALSE(store.HasKey("a"));
@@ -137,6 +140,29 @@ TEST_F(SettingsStoreTest, BrokenFileIsLoggedKeptAsBadAndTheStoreStartsEmpty) {
         EXPECT_EQ(SettingsStore(path).GetInt("b"), 2);
         EXPECT_EQ(ReadRaw(path + ".bad"), text);
     }
+}
+
+TEST_F(SettingsStoreTest, TwoBrokenFilesAreBothKeptAndOneThatCannotBeKeptIsLeftAlone) {
+    WriteRaw(path, "broken one");
+    SettingsStore first(path);
+    first.SetInt("a", 1);
+    first.Flush();
+    WriteRaw(path, "broken two");
+    SettingsStore second(path);
+    EXPECT_EQ(ReadRaw(path + ".bad"), "broken one");
+    EXPECT_EQ(ReadRaw(path + ".bad2"), "broken two");
+
+    std::filesystem::remove(path + ".bad");
+    std::filesystem::create_directories(path + ".bad");  // no copy can be written there
+    WriteRaw(path, "broken three");
+    log.sink.Clear();
+    SettingsStore third(path);
+    ASSERT_EQ(log.sink.Lines().size(), 1u);
+    EXPECT_NE(log.sink.Lines()[0].text.find("it could not be kept aside"), std::string::npos);
+    third.SetInt("a", 2);
+    third.Flush();
+    EXPECT_EQ(ReadRaw(path), "broken three");
+    EXPECT_EQ(third.GetInt("a"), 2) << "kept in memory";
 }
 
 TEST_F(SettingsStoreTest, UnknownMembersAndMissingSectionsAreFine) {

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "game/climbing/ClimbingTuning.h"
 #include "game/climbing/timers/HoldTimerData.h"
 #include "game/climbing/MoveData.h"
@@ -87,6 +88,45 @@ TEST(Tuning, AMemberOfTheWrongTypeIsNamedAndChangesNothing) {
         EXPECT_EQ(error, message);
         ExpectSame(tuning, ClimbingTuning{});
     }
+}
+
+TEST(Tuning, AValueOutsideItsRangeIsOneWarningAndTheBuiltInValueIsUsed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"clipLengths": {"rest": 1e39}})",
+         "tuning.json: \"clipLengths.rest\" is 1e+39, expected 0.05 to 10; the built-in 3 is used"},
+        {R"({"clipLengths": {"landing": 1e6}})",
+         "tuning.json: \"clipLengths.landing\" is 1000000.0, expected 0.05 to 10; the built-in 1.5 is used"},
+        {R"({"moveTime": 0})", "tuning.json: \"moveTime\" is 0, expected 0.05 to 10; the built-in 0.35 is used"},
+        {R"({"difficultyConstant": -4})",
+         "tuning.json: \"difficultyConstant\" is -4, expected 0.1 to 1000; the built-in 10 is used"},
+        {R"({"speedMultiplier": 1e-30})",
+         "tuning.json: \"speedMultiplier\" is 1e-30, expected 0.1 to 10; the built-in 1 is used"},
+        {R"({"landThreshold": 1e300})",
+         "tuning.json: \"landThreshold\" is 1e+300, expected 0.1 to 100; the built-in 2 is used"},
+        {R"({"jumpThresholdStep1": 0.7})",
+         "tuning.json: \"jumpThresholdStep1\" 0.7 is not below \"jumpThresholdStep2\" 0.6; the built-in 0.3 and "
+         "0.6 are used"},
+        {R"({"movementType": 7})", "tuning.json: \"movementType\" is 7, expected 0 or 1; the built-in 0 is used"},
+        {R"({"validSecondaryRelatives": [{"x": 0, "y": -1}, {"x": 1e39, "y": 0}]})",
+         "tuning.json: \"validSecondaryRelatives[1]\" is {\"x\":1e+39,\"y\":0}, expected whole cells from -3 to 3; the "
+         "built-in list of stances is used"},
+    };
+    for (const auto& [text, warning] : cases) {
+        engine::ScopedLogCapture log;
+        ClimbingTuning tuning;
+        std::string error;
+        EXPECT_TRUE(topout::ParseTuning(text, tuning, error)) << text << ": " << error;
+        ASSERT_EQ(log.sink.Lines().size(), 1u) << text;
+        EXPECT_EQ(log.sink.Lines()[0].level, engine::LogLevel::Warning);
+        EXPECT_EQ(log.sink.Lines()[0].text, warning);
+        ExpectSame(tuning, ClimbingTuning{});
+    }
+    // The values beside a wrong one are still read.
+    ClimbingTuning tuning;
+    std::string error;
+    ASSERT_TRUE(topout::ParseTuning(R"({"clipLengths": {"rest": 1e39, "dyno": 4}, "moveTime": 0.5})", tuning, error));
+    EXPECT_FLOAT_EQ(tuning.clipLengths.dyno, 4);
+    EXPECT_FLOAT_EQ(tuning.moveTime, 0.5f);
 }
 
 TEST(Tuning, ApplyHandsTheValuesToTheirRecords) {

@@ -167,7 +167,8 @@ TEST_F(GridTest, DimensionsComeFromTheRouteAndOddOnesDoNotBreakTheBuild) {
     EXPECT_EQ(grid.GetPointAt({2.5f, 1.2f, 0}), nullptr);
 
     const Vector2 broken[] = {{-3, 2},       {3, -1},        {0, 0},          {NAN, 2},
-                              {3, INFINITY}, {1e30f, 1e30f}, {100000, 100000}};
+                              {3, INFINITY}, {1e30f, 1e30f}, {100000, 100000},
+                              {5, 100000},   {65, 10},       {10, 513}};
     for (const Vector2& d : broken) {
         route.dimensions = d;
         grid.CreatePointsFromGymData(route);
@@ -176,9 +177,12 @@ TEST_F(GridTest, DimensionsComeFromTheRouteAndOddOnesDoNotBreakTheBuild) {
         EXPECT_EQ(grid.GetLockAt({0, 0, 0}), Vector4());
     }
     engine::ScopedLogCapture log;
-    route.dimensions = {100000, 100000};
+    route.dimensions = {5, 100000};
     grid.CreatePointsFromGymData(route);
     EXPECT_EQ(log.sink.Count("route test_route is too large to build"), 1);
+    route.dimensions = {64, 512};  // the largest route is built
+    grid.CreatePointsFromGymData(route);
+    EXPECT_EQ(grid.climbablePoints.width() * grid.climbablePoints.height(), 64 * 512);
 }
 
 TEST_F(GridTest, PointsKeepTheirIdentityAcrossARebuild) {
@@ -264,6 +268,8 @@ TEST(HoldMapping, ErrorsNameTheRowAndTheMemberAndKeepTheOldRows) {
         {"[{\"holdID\":1,\"color\":{\"r\":\"red\"}}]", "holdMapping row 0 color: \"r\" must be a number"},
         {"[{\"holdID\":1,\"color\":[1,0,0,1]}]", "holdMapping row 0: \"color\" must be an object"},
         {"[{\"holdID\":99999999999}]", "holdMapping row 0: \"holdID\" is out of range"},
+        {"[{\"holdID\":1,\"difficulty\":1e39}]", "holdMapping row 0: \"difficulty\" is out of range"},
+        {"[{\"holdID\":1,\"color\":{\"g\":-1e300}}]", "holdMapping row 0 color: \"g\" is out of range"},
     };
     for (const auto& [text, message] : cases) {
         std::vector<topout::ColorToPoint> rows(1);

@@ -98,8 +98,41 @@ TEST_F(ContentManagerTest, ABrokenCatalogueCostsOneLineAndLeavesNoAreas) {
     EXPECT_EQ(log.sink.Lines()[0].text, "ContentManager: metadataFile.json: routes[0].moveGoals[1]: expected a "
                                         "number; there are no areas or routes");
     EXPECT_TRUE(ContentManager::GetAreaIds().empty());
+    EXPECT_TRUE(journal->Has("MESSAGE:The list of routes could not be read; there are no routes to climb"));
     EXPECT_EQ(ContentManager::GetRoute("x"), nullptr);
     EXPECT_EQ(ContentManager::GetRoutesForArea("Alpine"), nullptr);
+}
+
+TEST_F(ContentManagerTest, AnAreaNamedLikeABuiltInSceneAndARepeatedRouteIdAreRefused) {
+    store_test::WriteRaw(contentDir + "/metadataFile.json", R"({
+      "routes": [
+        {"routeID": "A", "sceneID": "Alpine", "displayName": "First"},
+        {"routeID": "A", "sceneID": "AutumnLake", "displayName": "Second"},
+        {"routeID": "B", "sceneID": "AutumnLake"},
+        {"routeID": "B", "sceneID": "AutumnLake"},
+        {"routeID": "S", "sceneID": "Start"}
+      ],
+      "areas": [{"sceneID": "Alpine"}, {"sceneID": "Start"}, {"sceneID": "AutumnLake"}, {"sceneID": "Island_Scene"}]
+    })");
+    ContentManager::instance()->builtInScenes = {"Start", "Island_Scene"};
+    log.sink.Clear();
+    ContentManager::LoadContent();
+    EXPECT_EQ(ContentManager::GetAreaIds(), (std::vector<std::string>{"Alpine", "AutumnLake"}));
+    EXPECT_EQ(ContentManager::GetRoute("A")->displayName, "First");
+    EXPECT_EQ(Ids(*ContentManager::GetRoutesForArea("AutumnLake")), (std::vector<std::string>{"B"}));
+    std::vector<std::string> lines;
+    for (const auto& line : log.sink.Lines()) {
+        EXPECT_EQ(line.level, engine::LogLevel::Warning) << line.text;
+        lines.push_back(line.text);
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "ContentManager: area \"Start\" is refused: the game has a scene of its own by that name",
+                         "ContentManager: area \"Island_Scene\" is refused: the game has a scene of its own by that name",
+                         "ContentManager: route \"A\" of area \"AutumnLake\" is refused: area \"Alpine\" already has a "
+                         "route of that id",
+                         "ContentManager: route \"B\" of area \"AutumnLake\" is refused: area \"AutumnLake\" already has "
+                         "a route of that id",
+                     }));
 }
 
 TEST_F(ContentManagerTest, ARouteFileReadAgainIsTheSameAndARewrittenOneIsReadAfresh) {
@@ -148,7 +181,9 @@ TEST(ContentManagerAbsent, AMissingCatalogueIsOneLine) {
     options.contentDir = tmp / "empty";
     engine::Runtime rt(options);
     engine::ScopedLogCapture log;
-    rt.CreateObject("Content").AddComponent<ContentManager>();
+    engine::GameObject& content = rt.CreateObject("Content");
+    content.AddComponent<EventManager>();  // the player is told through it
+    content.AddComponent<ContentManager>();
     rt.Frame(1.0 / 60);
     EXPECT_EQ(log.sink.Lines().size(), 1u);
     EXPECT_TRUE(log.sink.Contains("ContentManager: metadataFile.json: not found; there are no areas or routes"));

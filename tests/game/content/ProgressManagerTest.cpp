@@ -259,16 +259,65 @@ TEST_F(ProgressTest, AnEntryThatCannotBeReadEndsTheLoadThere) {
     }
 }
 
-TEST_F(ProgressTest, AFailedSaveIsLoggedAndMemoryKeepsTheRecord) {
+TEST_F(ProgressTest, AFailedSaveIsAWarningTheTellsThePlayerOnceAndMemoryKeepsTheRecord) {
     std::filesystem::create_directories(SavePath()); // a folder where the file should be
+    journal->entries.clear();
     Top("a", 9);
     Frame();
-    EXPECT_EQ(LinesStartingWith(log.sink, "saving didnt work: "), 1);
+    Fall("a");
+    Frame();
+    EXPECT_EQ(LinesStartingWith(log.sink, "saving didnt work: could not write " + SavePath()), 2);
+    for (const auto& line : log.sink.Lines())
+        if (line.text.starts_with("saving didnt work: ")) {
+            EXPECT_EQ(line.level, engine::LogLevel::Warning);
+        }
+    EXPECT_EQ(journal->Count("MESSAGE:Your progress could not be saved; it is kept until a save works"), 1);
     EXPECT_EQ(ProgressManager::GetStars("a"), 2);
     std::filesystem::remove(SavePath());
     Fall("a");
     Frame();
-    EXPECT_NE(SaveText().find("\"attempts\":[2]"), std::string::npos) << "the next save writes it all";
+    EXPECT_NE(SaveText().find("\"attempts\":[3]"), std::string::npos) << "the next save writes it all";
+    // A later failure is told again.
+    std::filesystem::remove(SavePath());
+    std::filesystem::create_directories(SavePath());
+    Fall("a");
+    Frame();
+    EXPECT_EQ(journal->Count("MESSAGE:Your progress could not be saved; it is kept until a save works"), 2);
+}
+
+TEST_F(ProgressTest, ABrokenSaveIsToldOnScreenOnceAndTenBrokenFilesKeepTheNewestNine) {
+    for (int n = 1; n <= 10; ++n) {
+        WriteSave("broken " + std::to_string(n));
+        ProgressManager::LoadProgress();
+        Frame(2);
+    }
+    ProgressManager::LoadProgress();  // the tenth again: already kept
+    Frame(2);
+    EXPECT_EQ(journal->Count("MESSAGE:Your progress file was damaged; a copy is kept as saveGameJson.json.bad"), 1);
+    EXPECT_EQ(journal->Count("MESSAGE:Your progress file was damaged; a copy is kept as saveGameJson.json.bad9"), 2);
+    EXPECT_EQ(ReadRaw(SavePath() + ".bad"), "broken 2");
+    EXPECT_EQ(ReadRaw(SavePath() + ".bad9"), "broken 10");
+    EXPECT_FALSE(std::filesystem::exists(SavePath() + ".bad10"));
+    for (const auto& line : log.sink.Lines())
+        if (line.text.starts_with("couldn't read json stream: ")) {
+            EXPECT_EQ(line.level, engine::LogLevel::Warning);
+        }
+}
+
+TEST_F(ProgressTest, ABrokenSaveThatCannotBeKeptIsNeverWrittenOver) {
+    WriteSave("broken");
+    std::filesystem::create_directories(SavePath() + ".bad");  // a folder where the copy should go
+    ProgressManager::LoadProgress();
+    Frame(2);
+    EXPECT_TRUE(Mentions(log.sink, "no copy of the file could be kept"));
+    EXPECT_EQ(journal->Count("MESSAGE:Your progress file was damaged and no copy could be kept; it is left as it "
+                             "is and progress is not saved"),
+              1);
+    Top("a", 9);
+    Frame(2);
+    EXPECT_EQ(SaveText(), "broken");
+    EXPECT_TRUE(Mentions(log.sink, "saving didnt work: " + SavePath() + " could not be read or kept, so it is not "
+                                   "replaced"));
 }
 
 TEST_F(ProgressTest, ResetClearsSettingsAndProgress) {

@@ -19,13 +19,13 @@ namespace {
 
 using flow_test::BusJournal;
 
-// A route file of a 1 x 2 route whose two hold codes tell the files apart. The nested "holds"
+// A route file of a 1 x 3 route (a hold, the start, the top) whose first hold tells the files apart. The nested "holds"
 // of routeData is what an old authoring tool left behind; play must not see it.
 std::string RouteFile(const std::string& id, int code, bool canTop) {
-    return R"({"routeData":{"routeID":")" + id + R"(","dimensions":{"x":1,"y":2},"canTop":)" +
+    return R"({"routeData":{"routeID":")" + id + R"(","dimensions":{"x":1,"y":3},"canTop":)" +
            (canTop ? "true" : "false") + R"(,"holds":{"routeID":"stale","holdArrayFlat":[9,9]}},)" +
-           R"("holdsData":{"routeID":")" + id + R"(","holdArrayFlat":[)" + std::to_string(code) + ",7" +
-           R"(],"lockArrayFlat":[],"dimensions":{"x":1,"y":2}}})";
+           R"("holdsData":{"routeID":")" + id + R"(","holdArrayFlat":[)" + std::to_string(code) + ",7,6" +
+           R"(],"lockArrayFlat":[],"dimensions":{"x":1,"y":3}}})";
 }
 
 class RouteLoaderTest : public ::testing::Test {
@@ -47,9 +47,9 @@ protected:
                              R"({"routes":[{"routeID":"broken","displayName":"Broken Ridge"}],"areas":[]})");
         // Lists written as null, as some writers do for "no entries".
         store_test::WriteRaw(content / "routes/N.json",
-                             R"({"routeData":{"routeID":"N","dimensions":{"x":1,"y":2},"starMoves":null},)"
-                             R"("holdsData":{"routeID":"N","holdArrayFlat":[4,7],"lockArrayFlat":null,)"
-                             R"("dimensions":{"x":1,"y":2}}})");
+                             R"({"routeData":{"routeID":"N","dimensions":{"x":1,"y":3},"starMoves":null},)"
+                             R"("holdsData":{"routeID":"N","holdArrayFlat":[4,7,6],"lockArrayFlat":null,)"
+                             R"("dimensions":{"x":1,"y":3}}})");
         engine::RuntimeOptions options;
         options.contentDir = content.path().string();
         rt = std::make_unique<engine::Runtime>(options);
@@ -102,7 +102,7 @@ TEST_F(RouteLoaderTest, TheChosenRouteIsPlayedWithTheHoldsOfItsOwnFile) {
     EXPECT_EQ(climbing->routeRuntime, loader->allRoutes.routes[1]);
     EXPECT_EQ(climbing->routeRuntime->routeID, "B");
     EXPECT_EQ(climbing->routeRuntime->holds.routeID, "B");
-    EXPECT_EQ(climbing->routeRuntime->holds.holdArrayFlat, (std::vector<int>{2, 7}));
+    EXPECT_EQ(climbing->routeRuntime->holds.holdArrayFlat, (std::vector<int>{2, 7, 6}));
     EXPECT_TRUE(log.sink.Contains("Route B can be topped: False"));
     EXPECT_EQ(journal->entries,
               (std::vector<std::string>{"ROUTE_STARTED:B", "SCENE_CHANGE_COMPLETE:Cliffs"}));
@@ -118,7 +118,7 @@ TEST_F(RouteLoaderTest, WithoutAChosenOrKnownRouteTheFirstRouteIsPlayed) {
         EXPECT_EQ(loader->routeIndex, 0);
         ASSERT_TRUE(climbing->routeRuntime);
         EXPECT_EQ(climbing->routeRuntime->routeID, "A");
-        EXPECT_EQ(climbing->routeRuntime->holds.holdArrayFlat, (std::vector<int>{1, 7}));
+        EXPECT_EQ(climbing->routeRuntime->holds.holdArrayFlat, (std::vector<int>{1, 7, 6}));
         EXPECT_EQ(journal->entries.front(), "ROUTE_STARTED:A");
         EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false, false}));
     }
@@ -131,7 +131,7 @@ TEST_F(RouteLoaderTest, MissingAndBrokenFilesAreOneLineEachAndSkipped) {
     ASSERT_EQ(loader->allRoutes.routes.size(), 2u);
     ASSERT_EQ(loader->allRoutes.holds.size(), 2u);
     EXPECT_EQ(loader->routeIndex, 1);
-    EXPECT_EQ(climbing->routeRuntime->holds.holdArrayFlat, (std::vector<int>{3, 7}));
+    EXPECT_EQ(climbing->routeRuntime->holds.holdArrayFlat, (std::vector<int>{3, 7, 6}));
     EXPECT_TRUE(log.sink.Contains("RouteLoader: skipped routes/missing.json: not found"));
     int brokenLines = 0;
     for (const auto& line : log.sink.Lines())
@@ -145,7 +145,7 @@ TEST_F(RouteLoaderTest, ARouteFileWithNullListsIsPlayedWhenChosen) {
     LoadArea({"routes/A", "routes/N"});
     ASSERT_TRUE(climbing->routeRuntime);
     EXPECT_EQ(climbing->routeRuntime->routeID, "N");
-    EXPECT_EQ(climbing->routeRuntime->holds.holdArrayFlat, (std::vector<int>{4, 7}));
+    EXPECT_EQ(climbing->routeRuntime->holds.holdArrayFlat, (std::vector<int>{4, 7, 6}));
     EXPECT_TRUE(climbing->routeRuntime->holds.lockArrayFlat.empty());
     EXPECT_EQ(journal->entries.front(), "ROUTE_STARTED:N");
 }
@@ -157,8 +157,14 @@ TEST_F(RouteLoaderTest, AChosenRouteThatCannotBeReadIsNotReplacedByAnother) {
         const char* shown;  // the catalogue's name when it has one
         const char* problem;
     };
-    const Case cases[] = {{"broken", "Broken Ridge", "routes/broken.json: "},
-                          {"missing", "missing", "routes/missing.json: not found"}};
+    const Case cases[] = {
+        {"broken", "Broken Ridge", "routes/broken.json: "},
+        {"missing", "missing", "routes/missing.json: not found"},
+        // Played, it would start on one width and climb on another.
+        {"garbled", "garbled", "routes/garbled.json: holdsData.dimensions: 2 x 3 differs from routeData.dimensions 1 x 3"}};
+    std::string garbled = RouteFile("garbled", 1, true);
+    garbled.replace(garbled.rfind(R"("x":1)"), 5, R"("x":2)");
+    store_test::WriteRaw(content / "routes/garbled.json", garbled);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chosen);
         climbing->routeRuntime = std::make_shared<RouteRuntime>();
@@ -166,7 +172,7 @@ TEST_F(RouteLoaderTest, AChosenRouteThatCannotBeReadIsNotReplacedByAnother) {
         climbing->nextRouteName = c.chosen;
         journal->entries.clear();
         log.sink.Clear();
-        LoadArea({"routes/A", "routes/missing", "routes/broken", "routes/C"});
+        LoadArea({"routes/A", "routes/missing", "routes/broken", "routes/garbled", "routes/C"});
         EXPECT_FALSE(climbing->routeRuntime);
         EXPECT_EQ(journal->entries,
                   (std::vector<std::string>{std::string("MESSAGE:") + c.shown +

@@ -97,6 +97,24 @@ TEST_F(SceneFlowTest, AStoredLastSceneIsLoadedInstead) {
     EXPECT_EQ(rt.activeScene()->name, "Custom");
 }
 
+TEST_F(SceneFlowTest, AStoredSceneThatIsNoPlaceToPlayIsIgnoredWithAWarning) {
+    for (const char* stored : {"Start", "Title", "../Alpine"}) {
+        PersistentObjects::baseObject = {};
+        built.clear();
+        log.sink.Clear();
+        rt.settings().SetString("lastLoadedScene", stored);
+        Boot();
+        EXPECT_TRUE(log.sink.Contains(std::string("lastLoadedScene \"") + stored +
+                                      "\" is not a scene to play in; it is ignored"));
+        EXPECT_TRUE(log.sink.Contains("scene to load Island_Scene")) << stored;
+        for (int frame = 0; frame < 20; ++frame)
+            rt.Frame(0.05);
+        EXPECT_EQ(rt.activeScene()->name, "Island_Scene") << stored;
+        EXPECT_EQ(built, (std::vector<std::string>{"Island_Scene"})) << stored;
+        EXPECT_EQ(log.sink.Count("Persistant Objects awake"), 1) << stored;
+    }
+}
+
 TEST_F(SceneFlowTest, ShellClearsTheChosenRouteAndPracticeAndPicksTheFirstRunTier) {
     climbing.routeRuntime = std::make_shared<RouteRuntime>();
     climbing.nextRouteName = "B";

@@ -109,6 +109,29 @@ TEST_F(DressingTest, EveryPointWithAHoldObjectGetsOneAtItsCell) {
     EXPECT_EQ(HoldAt(2, 2)->GetComponent<HoldGraphic>()->holdCode, 6);
 }
 
+TEST_F(DressingTest, OnATallRouteOnlyTheRowsNearTheViewHaveHoldsAndTheyFollowIt) {
+    engine::GameObject& cameraObject = rt.CreateObject("Camera");
+    cameraObject.tag = "MainCamera";
+    cameraObject.AddComponent<engine::Camera>().orthographicSize = 5;  // 11 rows seen
+    cameraObject.transform().localPosition = {0, 100, -10};
+    std::vector<std::string> rows(200, "3");
+    rows.back() = "7";
+    Load(rows, {}, 2);
+    spawner->OnSpawnVisuals();
+    EXPECT_EQ(LiveHolds().size(), 19u);
+    EXPECT_NE(HoldAt(0, 91), nullptr);
+    EXPECT_NE(HoldAt(0, 109), nullptr);
+    EXPECT_EQ(HoldAt(0, 90), nullptr);
+
+    cameraObject.transform().localPosition = {0, 20, -10};
+    rt.Frame(1.0 / 60);
+    rt.Frame(1.0 / 60);
+    EXPECT_EQ(LiveHolds().size(), 19u);
+    EXPECT_EQ(HoldAt(0, 100), nullptr);
+    ASSERT_NE(HoldAt(0, 11), nullptr);
+    EXPECT_EQ(HoldAt(0, 11)->GetComponent<HoldColorAccesser>()->holdColor, 2) << "in the route's colour";
+}
+
 TEST_F(DressingTest, SpawningAgainLeavesOneHoldPerPoint) {
     Load({"3 3", "7 3"});
     spawner->OnSpawnVisuals();
@@ -176,6 +199,39 @@ TEST_F(DressingTest, TheBoltFieldCoversFortyColumnsFromTheRowUnderTheRoute) {
     bolts.SpawnBolts();
     rt.Frame(1.0 / 60);
     EXPECT_EQ(bolts.transform().children().size(), 40u * 13u);
+}
+
+TEST_F(DressingTest, OnATallRouteOnlyTheRowsNearTheViewHaveBoltsAndTheyFollowIt) {
+    engine::GameObject& cameraObject = rt.CreateObject("Camera");
+    cameraObject.tag = "MainCamera";
+    engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.orthographicSize = 5;  // rows 95..105 seen
+    cameraObject.transform().localPosition = {10, 100, -10};
+    auto& bolts = rt.CreateObject("Bolts").AddComponent<BoltSpawner>();
+    bolts.gridData = &grid;
+    bolts.bolt = [](engine::Runtime& r) { return &r.CreateObject("Bolt"); };
+    grid.gridDimensions = {5, 512};
+    const auto rows = [&bolts] {
+        float low = 1e9f, high = -1e9f;
+        for (engine::Transform* child : bolts.transform().children())
+            if (!child->gameObject().destroyed()) {
+                low = std::min(low, child->position().y);
+                high = std::max(high, child->position().y);
+            }
+        return std::pair{low, high};
+    };
+    bolts.SpawnBolts();
+    EXPECT_EQ(rows(), (std::pair{91.0f, 109.0f}));
+    EXPECT_EQ(bolts.transform().children().size(), 40u * 19u);
+
+    cameraObject.transform().localPosition = {10, 3, -10};  // down at the start: nothing under row -1
+    rt.Frame(1.0 / 60);
+    rt.Frame(1.0 / 60);
+    EXPECT_EQ(rows(), (std::pair{-1.0f, 12.0f}));
+    cameraObject.transform().localPosition = {10, 520, -10};  // above the top: up to row 511
+    rt.Frame(1.0 / 60);
+    rt.Frame(1.0 / 60);
+    EXPECT_EQ(rows(), (std::pair{511.0f, 511.0f}));
 }
 
 TEST_F(DressingTest, RouteMaterialsRecolourHoldsAndLockMarkers) {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <climits>
+
+namespace topout {
+
+// The wall rows the main camera shows, widened by `margin` rows on each side, first to last.
+// Without a camera, or with a view that does not meet the wall, every row counts as seen.
+struct RowSpan {
+    int first = INT_MIN;
+    int last = INT_MAX;
+    bool Holds(int row) const { return row >= first && row <= last; }
+};
+
+RowSpan SeenRows(int margin);
+
+} // namespace topout
