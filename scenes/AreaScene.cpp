@@ -45,6 +45,7 @@
 #include "game/sound/SoundPlayer.h"
 #include "scenes/CameraRig.h"
 #include "scenes/Climber.h"
+#include "scenes/DemoRig.h"
 #include "scenes/Hud.h"
 #include "scenes/ReplayRig.h"
 #include "game/replay/ReplayDirector.h"
@@ -219,7 +220,7 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     timer.moveData = &moveData;
     AddTimerPenaltyAnimator(timerObject);
 
-    auto& route = Child(rt, &climbing, "RouteController").AddComponent<RouteControllerBase>();
+    RouteControllerBase& route = AddRouteController(rt, Child(rt, &climbing, "RouteController"));
     route.positionData = &positionData;
     route.startPositionData = &startPosition;
     route.climbingData = &climbingData;
@@ -343,6 +344,7 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
                {[&touch, block] { touch.BlockInput(block); }, [&keyboard, block] { keyboard.BlockInput(block); },
                 [&buttons, block] { buttons.BlockInput(block); }});
     }
+    if (DemoPlaying(rt)) BuildDemoClimb(rt, wiring);
 }
 
 } // namespace scenes

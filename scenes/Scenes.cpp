@@ -14,6 +14,7 @@
 #include "game/ui/MenuFlowStandIn.h"
 #include "game/visuals/quality/CapsQualitySetting.h"
 #include "scenes/CameraRig.h"
+#include "scenes/DemoRig.h"
 #include "scenes/Scenery.h"
 #include "scenes/SoundRig.h"
 #include "scenes/Wiring.h"
@@ -50,12 +51,14 @@ void BuildStart(engine::Runtime& rt) {
 
     BuildSoundRig(rt);
     BuildMenus(rt);
+    if (DemoPlaying(rt)) BuildDemoStart(rt);
 }
 
 // The title backdrop.
 void BuildIsland(engine::Runtime& rt) {
     BuildTitleCameraRig(rt);
     BuildScenery(rt, kTitleScene);
+    if (DemoPlaying(rt)) BuildDemoTitle(rt);
 }
 
 } // namespace
