@@ -73,7 +73,9 @@ void PersistentDemoManager::InitScenes() {
 
 void PersistentDemoManager::SetTier(int applied, int stored) {
     engine::Runtime& rt = engine::Runtime::Current();
-    rt.device().SetQualityLevel(applied, true);
+    // A device with fewer levels shows its highest for the top one.
+    const int levels = static_cast<int>(rt.device().qualityLevelNames.size());
+    rt.device().SetQualityLevel(std::min(applied, levels - 1), true);
     rt.settings().SetInt(kQualityKey, stored);
 }
 
@@ -112,7 +114,7 @@ void PersistentDemoManager::Update() {
         SetTier(1, 1);
         LoadCurrent();
     } else if (input.GetKeyDown(engine::Key::Num3)) {
-        // The top level is shown, but the settings page only knows tiers up to 2.
+        // The top level the device has is shown, but the settings page only knows tiers up to 2.
         SetTier(3, 2);
         LoadCurrent();
     } else if (VisitorArrived(input)) {
