@@ -103,6 +103,19 @@ TEST_F(DemoRun, AKeyEndsItWithTheTitlePageAndTheQualityKeysDoNot) {
     EXPECT_TRUE(playUsable) << "the title page is back";
 }
 
+TEST_F(DemoRun, ARoundThatCannotBePlayedOrAnotherStartIsRefusedBeforeTheGameStarts) {
+    WriteFile(folder / "content" / "demo.json", R"({"routeSequence": [
+        {"routeName": "demo_first", "sceneName": "AutumnLake"},
+        {"routeName": "EndDemo", "sceneName": "Island_Scene"}]})");
+    EXPECT_EQ(Run("", "5"), 2);
+    EXPECT_NE(err.str().find("--demo: demo.json: routeSequence[0]: route 'demo_first' is climbed in Alpine, not AutumnLake"),
+              std::string::npos)
+        << err.str();
+    err.str("");
+    EXPECT_EQ(app::RunShell({"--headless", "--demo", "--route", "demo_first"}, out, err), 2);
+    EXPECT_NE(err.str().find("--demo: not with --route"), std::string::npos) << err.str();
+}
+
 TEST(DemoScenario, ATimerRunOutPutsTheClimberBackOnTheSaveAtOnceAndTheRoundGoesOn) {
     ScratchFolder folder;
     WriteDemoContent(folder / "content");
