@@ -35,8 +35,6 @@ public:
 
     // ROUTE_STARTED: a new route, a new plan once the climb starts.
     void OnRouteStarted(const std::string& routeID);
-    // The moves still to come.
-    size_t MovesLeft() const { return planned && plan.solvable ? plan.moves.size() - next : 0; }
 
 protected:
     void Awake() override;

@@ -24,9 +24,11 @@
 namespace scenario_test {
 namespace {
 
-// Two short routes with a save hold half way, in two areas.
+// Two short routes in two areas: the first with a save hold half way, the second with a hold
+// (2, 2) that no climb can enter (locked on every side) but a climber put there can leave.
 const RouteSpec kFirst{"demo_first", "Alpine", {"060", "030", "050", "030", "070", "040"}, {6, 5, 4}};
-const RouteSpec kSecond{"demo_second", "AutumnLake", {"0600", "0300", "0300", "0700", "0400"}, {5, 4, 3}};
+const RouteSpec kSecond{
+    "demo_second", "AutumnLake", {"0600", "0300", "0330", "0730", "0400"}, {5, 4, 3}, {{2, 2, "1111"}}};
 
 void WriteDemoContent(const fs::path& dir) {
     WriteContent(dir, {kFirst, kSecond});
@@ -116,6 +118,8 @@ TEST_F(DemoRun, ARoundThatCannotBePlayedOrAnotherStartIsRefusedBeforeTheGameStar
     EXPECT_NE(err.str().find("--demo: not with --route"), std::string::npos) << err.str();
 }
 
+// A run-out on the first route is answered on the plan; on the second the climber is put on a
+// hold its plan never passed, and climbs on from there.
 TEST(DemoScenario, ATimerRunOutPutsTheClimberBackOnTheSaveAtOnceAndTheRoundGoesOn) {
     ScratchFolder folder;
     WriteDemoContent(folder / "content");
@@ -132,25 +136,33 @@ TEST(DemoScenario, ATimerRunOutPutsTheClimberBackOnTheSaveAtOnceAndTheRoundGoesO
     scenes::RequestDemo(rt);
     rt.LoadSceneNow(scenes::kStartScene);
 
-    const auto& positions = rt.Asset<topout::PositionData>("PositionData");
+    auto& positions = rt.Asset<topout::PositionData>("PositionData");
     const auto& climbing = rt.Asset<topout::ClimbingData>("ClimbingData");
-    const engine::Vector3 save{1, 3, 0};
-    bool fell = false;
-    engine::Vector3 afterFall;
-    while (rt.time().unscaledTime < 40) {
+    const engine::Vector3 save{1, 3, 0}, locked{2, 2, 0};
+    bool fell = false, fellAgain = false;
+    engine::Vector3 afterFall, afterSecondFall;
+    auto on = [&](const RouteSpec& route) { return climbing.routeRuntime && climbing.routeRuntime->routeID == route.id; };
+    while (rt.time().unscaledTime < 50) {
         rt.Frame(1.0 / 60);
-        const bool first = climbing.routeRuntime && climbing.routeRuntime->routeID == kFirst.id;
-        if (!fell && first && positions.latestSavePosition == save && positions.primaryPosition.y > save.y) {
+        if (!fell && on(kFirst) && positions.latestSavePosition == save && positions.primaryPosition.y > save.y) {
             rt.Asset<topout::GameEvent>("TimeOver").Raise();
             afterFall = positions.primaryPosition;
             fell = true;
+        }
+        if (!fellAgain && on(kSecond) && positions.primaryPosition.y >= 2) {
+            positions.latestSavePosition = locked;
+            rt.Asset<topout::GameEvent>("TimeOver").Raise();
+            afterSecondFall = positions.primaryPosition;
+            fellAgain = true;
         }
     }
     rt.SetPlatform(nullptr);
     ASSERT_TRUE(fell) << "the climber never passed the save hold";
     EXPECT_EQ(afterFall, save) << "back on the save hold in the frame of the run-out";
+    EXPECT_EQ(afterSecondFall, locked);
     EXPECT_FALSE(log.sink.Contains("SUCCESS_MENU"));
     EXPECT_TRUE(log.sink.Contains("demo: demo_second in AutumnLake")) << "the first route was topped after the fall";
+    EXPECT_TRUE(log.sink.Contains("demo: EndDemo in Island_Scene")) << "the second route was topped from the locked hold";
 }
 
 } // namespace
