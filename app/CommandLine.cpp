@@ -101,6 +101,8 @@ std::string CheckValues(const std::string& frames, const std::string& seconds, c
         return "--content: " + Quoted(options.contentDir) + " is not a folder";
     if (!options.playReplay.empty() && (!options.route.empty() || options.edit))
         return "--play-replay: not with --route or --edit; the replay names its own route";
+    if (options.demo && (!options.route.empty() || options.edit || !options.playReplay.empty()))
+        return "--demo: not with --route, --edit or --play-replay; the showcase chooses its own routes";
     return CheckEditor(options);
 }
 
@@ -147,6 +149,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::ostream&
         ->type_name("DIR");
     cli.add_option("--play-replay", options.playReplay, "Play a replay file on the wall of its route")
         ->type_name("FILE");
+    cli.add_flag("--demo", options.demo,
+                 "Showcase: climb the authored round of routes by themselves until a key or a tap; keeps nothing");
     cli.footer("Route authors: 'topout route --help' lists the route commands.");
     // The second line says which assets this binary plays (a copied or installed build's own).
     cli.set_version_flag("--version", std::string("topout ") + TOPOUT_VERSION + "\nassets " + PackagedAssetsDir());

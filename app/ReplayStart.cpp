@@ -27,6 +27,8 @@ bool ReplayStart::Prepare(engine::Runtime& runtime, const std::string& path, std
         return false;
     }
     scenes::RequestRoute(runtime, replay.routeID);
+    // A replay is watched, not climbed: no lessons over it.
+    scenes::SkipTutorial(runtime);
     file = path;
     pending = true;
     return true;

@@ -14,6 +14,7 @@
 #include "game/shell/ScreenDump.h"
 #include "game/sound/SoundBank.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "scenes/DemoRig.h"
 #include "scenes/Scenes.h"
 
 #include <algorithm>
@@ -138,7 +139,8 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
         }
         timeline = std::move(script.events);
     }
-    std::string dataDir = options.dataDir;
+    // The showcase keeps nothing: the player's data folder is neither read nor written.
+    std::string dataDir = options.demo ? std::string() : options.dataDir;
     std::string folderProblem;
     if (!dataDir.empty() && !MakeFolder(dataDir, folderProblem)) {
         err << "--data-dir: cannot create '" << dataDir << "': " << folderProblem << "\n";
@@ -152,7 +154,7 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
     AttachedSink log(std::move(sink));
 
     // The default folder is a convenience: without it the game still runs, it only forgets.
-    if (dataDir.empty()) {
+    if (dataDir.empty() && !options.demo) {
         dataDir = DefaultDataDir();
         if (dataDir.empty()) {
             engine::Log::Warning("no data folder (HOME is not set): settings and saves are not kept");
@@ -187,6 +189,13 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
     ReplayStart replayStart;
     if (!options.playReplay.empty() && !replayStart.Prepare(runtime, options.playReplay, err)) return 2;
     if (options.noTutorial) scenes::SkipTutorial(runtime);
+    if (options.demo) {
+        if (std::string problem = scenes::CheckDemo(runtime); !problem.empty()) {
+            err << "--demo: " << problem << "\n";
+            return 2;
+        }
+        scenes::RequestDemo(runtime);
+    }
 
     bool quit = false;
     std::unique_ptr<Backend> backend;

@@ -46,6 +46,7 @@
 #include "game/sound/SoundPlayer.h"
 #include "scenes/CameraRig.h"
 #include "scenes/Climber.h"
+#include "scenes/DemoRig.h"
 #include "scenes/HintRig.h"
 #include "scenes/Hud.h"
 #include "scenes/ReplayRig.h"
@@ -221,7 +222,7 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     timer.moveData = &moveData;
     AddTimerPenaltyAnimator(timerObject);
 
-    auto& route = Child(rt, &climbing, "RouteController").AddComponent<RouteControllerBase>();
+    RouteControllerBase& route = AddRouteController(rt, Child(rt, &climbing, "RouteController"));
     route.positionData = &positionData;
     route.startPositionData = &startPosition;
     route.climbingData = &climbingData;
@@ -350,6 +351,7 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
                {[&touch, block] { touch.BlockInput(block); }, [&keyboard, block] { keyboard.BlockInput(block); },
                 [&pad, block] { pad.BlockInput(block); }, [&buttons, block] { buttons.BlockInput(block); }});
     }
+    if (DemoPlaying(rt)) BuildDemoClimb(rt, wiring);
 }
 
 } // namespace scenes

@@ -1,6 +1,11 @@
 #include "scenes/ReplayRig.h"
 
+#include "engine/render/TextStyle.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/animation/driver/AnimatorClips.h"
 #include "game/animation/driver/MoveAnimation.h"
 #include "game/animation/driver/PlayerModelSwapper.h"
@@ -16,6 +21,8 @@
 #include "game/core/GameEvent.h"
 #include "game/replay/ReplayDirector.h"
 #include "game/replay/Replayer.h"
+#include "game/ui/HoldTimerDisplay.h"
+#include "game/ui/HudStyle.h"
 #include "game/visuals/scheme/CharacterData.h"
 #include "scenes/Climber.h"
 #include "scenes/Wiring.h"
@@ -70,6 +77,43 @@ Replayer& BuildReplayer(engine::Runtime& rt, engine::GameObject& parent, MoveAni
     return replayer;
 }
 
+// Just over the climb's own interface, which the success page fades out.
+constexpr int kReplayHudOrder = 1001;
+// Opaque, so the climb's own count under it does not show through.
+constexpr engine::Color kReplayPill = hud_style::Rgb(0x23303F);
+
+// The replay's move count, where the climb's own counter sits.
+void BuildReplayCounter(engine::Runtime& rt, engine::GameObject& parent, ReplayDirector& director) {
+    engine::GameObject& hud = Child(rt, &parent, "ReplayHud");
+    hud.AddComponent<engine::Canvas>().sortingOrder = kReplayHudOrder;
+    engine::GameObject& pill = Child(rt, &hud, "ReplayCounterPill");
+    pill.AddComponent<engine::RectTransform>().Pin({0, 0}, hud_style::kCounterPill, hud_style::kCounterMargin);
+    auto& back = pill.AddComponent<engine::Image>();
+    back.shape = engine::Image::Shape::RoundedRectangle;
+    back.cornerRadius = hud_style::kCounterPill.y / 2;
+    back.color = kReplayPill;
+    engine::GameObject& label = Child(rt, &pill, "ReplayMoveCounter");
+    label.AddComponent<engine::RectTransform>().Stretch();
+    auto& text = label.AddComponent<engine::Text>();
+    text.text = "Moves: 0";
+    text.color = hud_style::kCounterText;
+    text.fontSize = engine::StyleOf(engine::TextRole::Body).referenceSize;
+    text.bold = true;
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    director.counterObject = &hud;
+    director.counterText = &text;
+}
+
+// The ring of the replay's hold timer, drawn at the hold the replay climber holds.
+void BuildReplayTimer(engine::Runtime& rt, engine::GameObject& parent, ReplayDirector& director) {
+    engine::GameObject& ring = Child(rt, &parent, "ReplayHoldTimer");
+    auto& fill = ring.AddComponent<engine::Image>();
+    ring.AddComponent<HoldTimerDisplay>().fillImage = &fill;
+    director.recorder->holdTimerImage = &fill;
+    director.recorder->holdTimerObject = &ring;
+    director.timerObject = &ring;
+}
+
 } // namespace
 
 ReplayDirector& BuildReplayRig(engine::Runtime& rt, engine::GameObject& parent, MoveAnimation& live) {
@@ -80,6 +124,8 @@ ReplayDirector& BuildReplayRig(engine::Runtime& rt, engine::GameObject& parent, 
     director.climbingData = &rt.Asset<ClimbingData>("ClimbingData");
     director.counter = &rt.Asset<MoveCounterData>("MoveCounterData");
     director.follower = rt.FindObjectOfType<CameraFollower>();
+    BuildReplayCounter(rt, rig, director);
+    BuildReplayTimer(rt, rig, director);
     if (auto* swapper = live.gameObject().GetComponentInChildren<PlayerModelSwapper>()) {
         for (engine::GameObject* character : swapper->playerModels)
             if (auto* figure = character->GetComponent<ClimberFigure>()) director.liveFigures.push_back(figure);

@@ -13,6 +13,7 @@
 #include "game/shell/ShellController.h"
 #include "game/visuals/quality/CapsQualitySetting.h"
 #include "scenes/CameraRig.h"
+#include "scenes/DemoRig.h"
 #include "scenes/EditorScene.h"
 #include "scenes/Scenery.h"
 #include "scenes/SoundRig.h"
@@ -49,12 +50,14 @@ void BuildStart(engine::Runtime& rt) {
 
     BuildSoundRig(rt);
     BuildMenus(rt);
+    if (DemoPlaying(rt)) BuildDemoStart(rt);
 }
 
 // The title backdrop.
 void BuildIsland(engine::Runtime& rt) {
     BuildTitleCameraRig(rt);
     BuildScenery(rt, kTitleScene);
+    if (DemoPlaying(rt)) BuildDemoTitle(rt);
 }
 
 } // namespace

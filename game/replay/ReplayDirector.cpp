@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/Text.h"
 #include "game/animation/figure/ClimberFigure.h"
 #include "game/camera/CameraFollower.h"
 #include "game/climbing/MoveCounterData.h"
@@ -91,9 +92,23 @@ void ReplayDirector::LoadGhost() {
     engine::Log::Info("ghost of " + route.routeID + ": " + std::to_string(best.moves) + " moves");
 }
 
+void ReplayDirector::Start() { ShowOwnDisplays(false); }
+
+void ReplayDirector::ShowCount() {
+    if (counterText && recorder)
+        counterText->text = "Moves: " + std::to_string(ReplayMovesAt(recorder->replayMoves, recorder->currentIndex));
+}
+
+void ReplayDirector::ShowOwnDisplays(bool on) {
+    if (counterObject) counterObject->SetActive(on);
+    if (timerObject) timerObject->SetActive(on);
+}
+
 bool ReplayDirector::ShowReplay() {
     if (!recorder || !recorder->StartReplay()) return false;
     isShowing = true;
+    ShowOwnDisplays(true);
+    ShowCount();
     // The hidden climber stays where it is while its replay is shown.
     if (MoveData* moves = recorder->moveData) {
         climbCouldMove = moves->canMove;
@@ -111,6 +126,7 @@ void ReplayDirector::CloseReplay() {
     recorder->StopReplay();
     if (recorder->moveData) recorder->moveData->canMove = climbCouldMove;
     isShowing = false;
+    ShowOwnDisplays(false);
 }
 
 bool ReplayDirector::PlayFile(const ReplayFile& replay, std::string& error) {
@@ -123,6 +139,7 @@ bool ReplayDirector::PlayFile(const ReplayFile& replay, std::string& error) {
 void ReplayDirector::Update() {
     if (isShowing && follower && recorder && recorder->player)
         follower->FollowTarget(recorder->player->transform().position());
+    if (isShowing) ShowCount();
     SetOpacity(replayFigures, isShowing ? 1 : 0);
     SetOpacity(liveFigures, isShowing ? 0 : 1);
     const bool ghostOn =

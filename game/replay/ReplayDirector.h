@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class GameObject;
+class Text;
+} // namespace engine
+
 namespace topout {
 
 class CameraFollower;
@@ -33,6 +38,10 @@ public:
     MoveCounterData* counter = nullptr;
     // Framed on the replay climber while the replay is shown.
     CameraFollower* follower = nullptr;
+    // The replay's own move count and hold-timer ring, shown while the replay is.
+    engine::GameObject* counterObject = nullptr;
+    engine::Text* counterText = nullptr;
+    engine::GameObject* timerObject = nullptr;
 
     // The one of the loaded scene, or nothing.
     static ReplayDirector* Active();
@@ -49,9 +58,12 @@ public:
     bool PlayFile(const ReplayFile& replay, std::string& error);
 
 protected:
+    void Start() override;
     void Update() override;
 
 private:
+    void ShowOwnDisplays(bool on);
+    void ShowCount();
     void LoadGhost();
     bool Fits(const ReplayFile& replay, std::string& error) const;
     engine::Co KeepBest();

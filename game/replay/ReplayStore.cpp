@@ -44,7 +44,8 @@ bool Load(const std::string& path, ReplayFile& out) {
 bool KeepIfBetter(const ReplayFile& climb) {
     const std::string path = PathOf(climb.routeID);
     if (path.empty()) {
-        engine::Log::Info("no ghost kept for route \"" + climb.routeID + "\": not a plain name");
+        const char* why = IsPlainName(climb.routeID) ? "there is no data folder" : "not a plain name";
+        engine::Log::Info("no ghost kept for route \"" + climb.routeID + "\": " + why);
         return false;
     }
     ReplayFile kept;

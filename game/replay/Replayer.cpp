@@ -17,6 +17,31 @@
 
 namespace topout {
 
+namespace {
+
+bool IsTopOut(const std::string& animation) {
+    if (animation == animation_names::kNotFound) return false;
+    for (const engine::Vector2& stance : animation_names::kStances)
+        if (animation == animation_names::TopName(stance) || animation == animation_names::AltTopName(stance))
+            return true;
+    return false;
+}
+
+} // namespace
+
+int ReplayMovesAt(const std::vector<ReplayMove>& steps, int index) {
+    int moves = 0;
+    const int last = std::min(index, static_cast<int>(steps.size()) - 1);
+    for (int i = 1; i <= last; ++i) {
+        const ReplayMove& step = steps[static_cast<size_t>(i)];
+        if (step.animation == animation_names::kFalling) continue;
+        const bool afterFall = steps[static_cast<size_t>(i - 1)].animation == animation_names::kFalling;
+        if (afterFall && step.startPosHands == steps.front().startPosHands) moves = 0;
+        if (!IsTopOut(step.animation)) ++moves;
+    }
+    return moves;
+}
+
 float Replayer::Clock() { return static_cast<float>(engine::Runtime::Current().time().time); }
 
 engine::Vector3 Replayer::HandsCell() const { return positionData ? positionData->primaryPosition : engine::Vector3{}; }
@@ -129,7 +154,7 @@ void Replayer::UpdateTimer() {
 }
 
 void Replayer::OnTimerTrigger(engine::Vector3 pos) {
-    if (holdTimerObject) holdTimerObject->transform().SetPosition({pos.x, pos.y, -5});
+    if (holdTimerObject) holdTimerObject->transform().SetPosition({pos.x, pos.y, kTimerDepth});
     timerFill = 0;
 }
 

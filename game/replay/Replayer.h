@@ -22,6 +22,11 @@ class MoveData;
 class PositionData;
 class StartingPosition;
 
+// The moves the climb had counted when step `index` of a recording was shown: every move and
+// jump counts, falls and top-outs do not, and a fall that puts the climber back on the start
+// begins the count again (as the climb's own counter does).
+int ReplayMovesAt(const std::vector<ReplayMove>& steps, int index);
+
 // Records the steps of a climb as the climber's animations start, and plays them back on a
 // second climber that is only a picture: it stands where the hands stood and plays what was
 // played, and nothing it does reaches the move rules or the shared positions. Playback follows
@@ -32,6 +37,9 @@ public:
     // The fall of the replay climber: its speed per frame and the height where it lands.
     static constexpr float kFallSpeed = 0.3f;
     static constexpr float kFallFloor = -1;
+    // The ring of the replay's hold timer stands just in front of the hold, where the climb's own
+    // ring is drawn, so it is the same size and rings the same hold.
+    static constexpr float kTimerDepth = -1;
 
     // Read while recording only.
     MoveData* moveData = nullptr;

@@ -127,8 +127,8 @@ private:
         if (!engine::PadAxisFromName(std::string(tokens[2]), event.axis))
             return "unknown gamepad axis " + Quoted(tokens[2]);
         if (!IsDecimal(tokens[3], true)) return "expected an axis value from -1 to 1, got " + Quoted(tokens[3]);
-        const double value = ToDouble(tokens[3]);
-        if (value < -1 || value > 1) return "expected an axis value from -1 to 1, got " + Quoted(tokens[3]);
+        double value = 0;
+        if (!ToDouble(tokens[3], value) || value < -1 || value > 1) return "expected an axis value from -1 to 1, got " + Quoted(tokens[3]);
         event.value = static_cast<float>(value);
         return Rest(4);
     }

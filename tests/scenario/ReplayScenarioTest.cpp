@@ -5,6 +5,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/store/DataFolder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
 #include "game/menus/result/SuccessMenuManager.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -47,6 +49,7 @@ struct HeadlessRun {
     fs::path content;
     // Called every frame with the runtime.
     std::function<void(engine::Runtime&)> watch;
+    std::string route = kFallAndJump.id;
     void Play(const Timeline& input, double seconds) {
         const headless::TimelineParse script = headless::ParseTimeline(input.Text(), "replay");
         ASSERT_TRUE(script.ok()) << script.error->ToString();
@@ -60,7 +63,7 @@ struct HeadlessRun {
         headless::HeadlessPlatform platform(script.events);
         rt.SetPlatform(&platform);
         scenes::RegisterScenes(rt);
-        scenes::RequestRoute(rt, kFallAndJump.id);
+        scenes::RequestRoute(rt, route);
         rt.LoadSceneNow(scenes::kStartScene);
         while (rt.time().unscaledTime < seconds) {
             rt.Frame(1.0 / 60);
@@ -155,6 +158,51 @@ TEST(ReplayScenario, TheReplayClimberReachesTheCellsOfTheClimbInOrderAndTheGhost
     again.Play(slow, 14);
     EXPECT_TRUE(shown);
     EXPECT_EQ(ghosted, expected);
+}
+
+// Hands onto a tiny hold (3 s), the feet up under them, the hands on, the feet, the top.
+const RouteSpec kTimedStep{"timed_step", "Alpine", {"060", "030", "010", "070", "040"}, {5, 4, 3}};
+
+TEST(ReplayScenario, TheReplayCountsItsOwnMovesAndShowsItsHoldTimerAsItStoodAtEachStep) {
+    ScratchFolder folder;
+    WriteContent(folder / "content", {kTimedStep});
+    std::vector<std::string> counts;
+    float fillOnTiny = 0, fillOnTop = 0;
+    bool pressed = false;
+    HeadlessRun run{folder / "data", folder / "content", {}, kTimedStep.id};
+    run.watch = [&](engine::Runtime& rt) {
+        auto* director = topout::ReplayDirector::Active();
+        if (!director) return;
+        if (!pressed && rt.time().unscaledTime >= 12) {
+            rt.Find(topout::SuccessMenuManager::kMenuName)->GetComponent<topout::SuccessMenuManager>()->replayBtn->Press();
+            pressed = true;
+        }
+        if (!director->showing()) {
+            EXPECT_FALSE(director->counterObject->activeInHierarchy());
+            return;
+        }
+        EXPECT_TRUE(director->timerObject->activeInHierarchy());
+        if (counts.empty() || counts.back() != director->counterText->text) counts.push_back(director->counterText->text);
+        const topout::Replayer& replay = *director->recorder;
+        const size_t shown = static_cast<size_t>(std::max(replay.currentIndex, 0));
+        if (shown >= replay.replayMoves.size()) return;
+        const topout::ReplayMove& step = replay.replayMoves[shown];
+        // A step shows the countdown of the hold it takes the hands to (the timer moves there as
+        // the move begins), as it stood when the step began.
+        if (step.endPosHands.y == 4) fillOnTop = std::max(fillOnTop, replay.TimerFill());
+        if (step.endPosHands.y != 2) return;
+        fillOnTiny = std::max(fillOnTiny, replay.TimerFill());
+        // The ring goes where the step takes the hands.
+        EXPECT_EQ(director->timerObject->transform().position(),
+                  (engine::Vector3{step.endPosHands.x, step.endPosHands.y, topout::Replayer::kTimerDepth}));
+    };
+    Timeline input;
+    input.Taps(4.5, "up w up w up");
+    run.Play(input, 22);
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(counts, (std::vector<std::string>{"Moves: 1", "Moves: 2", "Moves: 3", "Moves: 4", "Moves: 5"}));
+    EXPECT_GT(fillOnTiny, 0.2f) << "the countdown as it ran on the tiny hold";
+    EXPECT_EQ(fillOnTop, 0) << "the top hold has no countdown";
 }
 
 } // namespace

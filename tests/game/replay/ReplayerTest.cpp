@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
+#include "game/animation/driver/AnimationNames.h"
 #include "game/animation/driver/MoveAnimation.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
@@ -102,6 +103,27 @@ TEST(Replayer, SteppingStopsAtBothEndsAndATooShortRecordingIsRefused) {
     bench.replayer.Prev();
     EXPECT_EQ(bench.replayer.currentIndex, 0) << "the first element is shown again";
     EXPECT_EQ(bench.replayer.player->transform().position(), bench.replayer.replayMoves[0].startPosHands);
+}
+
+TEST(Replayer, CountsTheMovesOfTheStepShownAsTheClimbsCounterDid) {
+    const engine::Vector3 start{1, 1, 0}, save{1, 3, 0};
+    const std::string top = animation_names::TopName({0, -1});
+    auto step = [](engine::Vector3 from, const std::string& animation) {
+        ReplayMove move;
+        move.startPosHands = from;
+        move.animation = animation;
+        return move;
+    };
+    // A fall before any save starts the count again; one after a save keeps it; the top-out
+    // and the falls themselves count nothing.
+    const std::vector<ReplayMove> steps = {
+        step(start, Replayer::kRest), step(start, "a4"),          step({1, 2, 0}, animation_names::kFalling),
+        step(start, "dyno_vert_2"),   step({1, 3, 0}, "a4"),      step({1, 4, 0}, animation_names::kFalling),
+        step(save, "a4"),             step({1, 4, 0}, top)};
+    const std::vector<int> expected = {0, 1, 1, 1, 2, 2, 3, 3};
+    for (int i = 0; i < static_cast<int>(steps.size()); ++i)
+        EXPECT_EQ(ReplayMovesAt(steps, i), expected[static_cast<size_t>(i)]) << "step " << i;
+    EXPECT_EQ(ReplayMovesAt(steps, 99), 3) << "past the end: the last step";
 }
 
 } // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/DataAsset.h"
+
+namespace topout {
+
+// Whether the showcase is playing. Set before the start scene loads when the run is a demo, and
+// cleared for good when a key or a tap ends it; the scenes built while it is set are the
+// showcase's own.
+class DemoData : public engine::DataAsset {
+public:
+    bool playing = false;
+};
+
+} // namespace topout
