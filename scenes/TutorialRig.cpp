@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/focus/FocusNavigator.h"
 #include "game/climbing/MoveData.h"
 #include "game/content/ClimbingData.h"
 #include "game/content/LaunchData.h"
@@ -184,6 +185,8 @@ void BuildHowToPlay(engine::Runtime& rt) {
     module.howToButtons =
         BuildHowToPage(rt, canvas, module, "howToButtons", "Climbing with buttons", buttonLines).ref();
     canvas.SetActive(false);
+    // The card takes the keys while it shows: the arrows pick a choice, the climber waits.
+    engine::FocusNavigator::AddTopLayer(canvas.ref());
 }
 
 } // namespace
@@ -204,6 +207,12 @@ std::vector<TutorialLessonSet> BuildTutorial(engine::Runtime& rt, HoldOverlayMan
     for (const auto& [routeID, route] : content.routes) {
         lessons.push_back(BuildLesson(rt, routeID, content, wallOverlays, toggler));
     }
+    // The jump display tells when a held charge lit a jump's targets.
+    engine::GameObject& wiring = Child(rt, nullptr, "TutorialChannels");
+    Listen(rt, wiring, rt.Asset<GameEvent>("JumpCharged"), "OnJumpChargedLesson", {[lessons] {
+               for (const TutorialLessonSet& lesson : lessons)
+                   if (lesson.jump && lesson.jump->isActiveAndEnabled()) lesson.jump->OnJumpCharged();
+           }});
     return lessons;
 }
 

@@ -58,6 +58,12 @@ void TutorialJumpManager::TriggerHint() {
     if (uiManager) uiManager->PlayUIAnimation("jump", "Trigger");
 }
 
+void TutorialJumpManager::OnJumpCharged() {
+    if (!triggered || jumpsDone >= 2 || hintShown) return;
+    hintShown = true;
+    TriggerHint();
+}
+
 void TutorialJumpManager::OnJump() {
     if (++jumpsDone != 2) return;
     if (uiManager) uiManager->StopAnimating();

@@ -102,8 +102,16 @@ void TutorialUIManager::OnDisable() {
     EventManager::UnSubscribe(EventManager::ROUTE_ABORTED, this, &TutorialUIManager::HideUI);
 }
 
+// Another page over the climb (the pause) hides the lesson; the climb's page coming back
+// brings it back.
 void TutorialUIManager::HandSectionSelection(const std::string& section) {
-    if (section != "GAME") HideUI(section);
+    if (section != "GAME") {
+        HideUI(section);
+        return;
+    }
+    if (!gameObject().activeInHierarchy()) return;
+    if (auto* group = gameObject().GetComponentInChildren<engine::CanvasGroup>())
+        StartSequence(FadeCanvasGroupToAlpha(group->refAs<engine::CanvasGroup>(), 1, 2));
 }
 
 void TutorialUIManager::HideUI(const std::string&) {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/Text.h"
 #include "game/climbing/timers/HoldTimerData.h"
 #include "game/climbing/MoveController.h"
@@ -95,7 +96,8 @@ protected:
     }
     RunRecord PlayOwn(const std::string& run, const std::string& route, const Timeline& input,
                       std::vector<std::string> extra = {}) {
-        extra.insert(extra.begin(), {"--content", content().string()});
+        // Own routes are climbed with the script's own moves, the controls never asked for.
+        extra.insert(extra.begin(), {"--content", content().string(), "--no-tutorial"});
         return Play(run, route, input, std::move(extra));
     }
 
@@ -234,7 +236,7 @@ TEST_F(ClimbScenario, ARouteFileWithNullListsIsTheRouteThatIsPlayed) {
 
     Timeline input;
     input.Quit(input.Taps(kFirstCommand, "up w up") + 2);
-    const RunRecord run = Play("null-lists", "null_lists", input, {"--content", dir.string()});
+    const RunRecord run = Play("null-lists", "null_lists", input, {"--content", dir.string(), "--no-tutorial"});
     ExpectQuit(run);
     EXPECT_TRUE(Has(run.log, "Route null_lists can be topped: True"));
     EXPECT_EQ(Verdicts(run.log), std::vector<std::string>(3, "Go for it!"));
@@ -286,6 +288,7 @@ TEST_F(ClimbScenario, AChosenRouteThatCannotBeReadIsNeverReplacedByAnother) {
     options.assetsDir = TOPOUT_ASSETS_DIR;
     options.deterministicFiles = true;
     engine::Runtime rt(options);
+    rt.settings().SetInt("FirstPlay", 1); // the controls were chosen on an earlier evening
     rt.input.screenSize = {540, 960};
     bool quit = false;
     headless::HeadlessPlatform platform(script.events);
@@ -455,6 +458,7 @@ TEST_F(ClimbScenario, APracticeRunTopsOutAndRecordsNothing) {
     options.assetsDir = TOPOUT_ASSETS_DIR;
     options.deterministicFiles = true;
     engine::Runtime rt(options);
+    rt.settings().SetInt("FirstPlay", 1); // the controls were chosen on an earlier evening
     rt.input.screenSize = {540, 960};
     bool quit = false;
     headless::HeadlessPlatform platform(script.events);
@@ -534,6 +538,7 @@ TEST_F(ClimbScenario, AnAcceptedMoveBeginsInTheFrameItIsAccepted) {
         options.assetsDir = TOPOUT_ASSETS_DIR;
         options.deterministicFiles = true;
         engine::Runtime rt(options);
+        rt.settings().SetInt("FirstPlay", 1); // the controls were chosen on an earlier evening
         rt.input.screenSize = {540, 960};
         rt.input.deviceKind = c.device;
         rt.input.mouseAsTouch = c.device == engine::DeviceKind::Handheld;
@@ -608,6 +613,7 @@ TEST_F(ClimbScenario, ADumpTellsJumpTargetsAndLessonHoldsFromTheClimbersHolds) {
     options.deterministicFiles = true;
     fs::create_directories(options.dataDir);
     engine::Runtime rt(options);
+    rt.settings().SetInt("FirstPlay", 1); // the controls were chosen on an earlier evening
     scenes::RegisterScenes(rt);
     scenes::RequestRoute(rt, "gap_jump");
     rt.LoadSceneNow(scenes::kStartScene);

@@ -141,7 +141,10 @@ TEST_F(TutorialScenario, TheJumpLessonExplainsTheChargeWhereTheHandsFirstNeedItA
     input.Press(1, "playButton");
     input.Press(2, "Area_IslandSpikes");
     input.Press(3, "Route_like_a_frog");
-    const fs::path start = folder / "frog" / "start.json", lesson = folder / "frog" / "lesson.json";
+    // The first climb on this machine asks how to steer; the keys wait for the answer.
+    input.Press(9, "touchChoiceBtn");
+    const fs::path start = folder / "frog" / "start.json", lesson = folder / "frog" / "lesson.json",
+                   charged = folder / "frog" / "charged.json";
     input.Dump(9.9, start.string());
     double t = 10;
     for (int jump = 0; jump < 5; ++jump, t += 2.2) {
@@ -151,6 +154,8 @@ TEST_F(TutorialScenario, TheJumpLessonExplainsTheChargeWhereTheHandsFirstNeedItA
         input.Key(t + 0.75, "up", false);
         input.Key(t + 0.8, "space", false);
         if (jump == 0) input.Dump(t + 2.1, lesson.string());
+        // Held again once the lesson has begun: the lit targets say to let the jump go.
+        if (jump == 1) input.Dump(t + 0.65, charged.string());
     }
     input.Quit(t + 2);
     const std::vector<std::string> log = Play("frog", input);
@@ -158,6 +163,7 @@ TEST_F(TutorialScenario, TheJumpLessonExplainsTheChargeWhereTheHandsFirstNeedItA
     const std::string right = "Tutorial_like_a_frog/TutorialCanvas/RightPrompt/RightPromptTxt1";
     EXPECT_EQ(Shown(start, right), "Crouch to jump: hold");
     EXPECT_EQ(Shown(lesson, right), "HOLD Space and PRESS");
+    EXPECT_EQ(Shown(charged, right), "Now press an arrow to");
     EXPECT_EQ(Verdicts(log), std::vector<std::string>(5, "Go for it!"));
     const std::string save = ReadFile(DataDir() / "saveGameJson.json");
     EXPECT_NE(save.find("\"like_a_frog\""), std::string::npos) << save;
