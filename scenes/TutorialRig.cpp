@@ -6,6 +6,7 @@
 #include "engine/store/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/focus/FocusNavigator.h"
@@ -65,6 +66,37 @@ engine::Ref<engine::GameObject> BuildHint(engine::Runtime& rt, engine::GameObjec
     return hint.ref();
 }
 
+// A picture prompt: a dark card, hidden until a lesson fades it in, its drawing on a child.
+engine::Ref<engine::Image> BuildPicture(engine::Runtime& rt, engine::GameObject& canvas, const char* name,
+                                        engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 offset) {
+    engine::GameObject& card = Child(rt, &canvas, name);
+    card.AddComponent<engine::RectTransform>().Pin(anchor, size, offset);
+    auto& image = card.AddComponent<engine::Image>();
+    image.shape = engine::Image::Shape::RoundedRectangle;
+    image.color = {0.08f, 0.1f, 0.14f, 0};
+    engine::GameObject& drawing = Child(rt, &card, std::string(name) + "Picture");
+    drawing.AddComponent<engine::RectTransform>().Stretch(24, 24, 24, 24);
+    drawing.AddComponent<TutorialPicture>();
+    card.SetActive(false);
+    return image.refAs<engine::Image>();
+}
+
+// A strip along one edge of the screen, in the colour of the body part that side steers, seen
+// only while it flashes.
+engine::Ref<engine::Image> BuildIndicator(engine::Runtime& rt, engine::GameObject& canvas, const char* name,
+                                          bool left, engine::Color color) {
+    engine::GameObject& strip = Child(rt, &canvas, name);
+    auto& rect = strip.AddComponent<engine::RectTransform>();
+    rect.anchorMin = {left ? 0.0f : 1.0f, 0};
+    rect.anchorMax = {left ? 0.0f : 1.0f, 1};
+    rect.pivot = {left ? 0.0f : 1.0f, 0.5f};
+    rect.sizeDelta = {36, 0};
+    auto& image = strip.AddComponent<engine::Image>();
+    image.color = color;
+    image.color.a = 0;
+    return image.refAs<engine::Image>();
+}
+
 TutorialLessonSet BuildLesson(engine::Runtime& rt, const std::string& routeID, const TutorialContent& content,
                               HoldOverlayManager& wallOverlays, TutorialToggler& toggler) {
     engine::GameObject& lesson = Child(rt, nullptr, "Tutorial_" + routeID);
@@ -96,6 +128,13 @@ TutorialLessonSet BuildLesson(engine::Runtime& rt, const std::string& routeID, c
     auto& ui = lesson.AddComponent<TutorialUIManager>();
     ui.moveUIanimator = BuildHint(rt, canvas, "MoveHint");
     ui.jumpUIanimator = BuildHint(rt, canvas, "JumpHint");
+    // The jump hint sits low, clear of the climber and the holds the jump reaches.
+    if (auto* rect = ui.jumpUIanimator->GetComponent<engine::RectTransform>()) rect->Pin({0.5f, 0.9f}, {520, 240});
+    ui.leftImage = BuildPicture(rt, canvas, "LeftPicture", {0, 0.22f}, {300, 300}, {24, 250});
+    ui.rightImage = BuildPicture(rt, canvas, "RightPicture", {1, 0.22f}, {300, 300}, {-24, 250});
+    ui.centralImage = BuildPicture(rt, canvas, "CentralPicture", {0.5f, 0.38f}, {380, 270}, {});
+    ui.indicatorLeft = BuildIndicator(rt, canvas, "IndicatorLeft", true, content.feetColor);
+    ui.indicatorRight = BuildIndicator(rt, canvas, "IndicatorRight", false, content.handColor);
 
     const TutorialRoute& route = content.routes.at(routeID);
     if (route.afterTutorial) toggler.afterTutorial.push_back(routeID);

@@ -3,9 +3,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "game/core/EventManager.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace topout {
 namespace {
@@ -48,6 +51,28 @@ TEST_F(LessonDisplay, AnotherPageHidesTheLessonAndTheClimbsPageBringsItBack) {
     EventManager::TriggerEvent(EventManager::ROUTE_COMPLETE, "");
     Run(1.2);
     EXPECT_FLOAT_EQ(canvas->alpha, 0);
+}
+
+TEST_F(LessonDisplay, AFlashLightsTheSideOfTheBodyPartAfterTwoSecondsAndGoesOut) {
+    engine::Image* sides[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        engine::Runtime::Batch batch(rt);
+        sides[i] = &rt.CreateObject(i == 0 ? "IndicatorLeft" : "IndicatorRight").AddComponent<engine::Image>();
+        sides[i]->color.a = 0;
+    }
+    ui->indicatorLeft = sides[0]->refAs<engine::Image>();
+    ui->indicatorRight = sides[1]->refAs<engine::Image>();
+    ui->FlashIndicator(1); // the feet: the left side
+    Run(1.9);
+    EXPECT_FLOAT_EQ(sides[0]->color.a, 0) << "not before 2 s";
+    float brightest = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        Run(1.0 / 60);
+        brightest = std::max(brightest, sides[0]->color.a);
+    }
+    EXPECT_NEAR(brightest, 0.4f, 0.03f);
+    EXPECT_FLOAT_EQ(sides[0]->color.a, 0);
+    EXPECT_FLOAT_EQ(sides[1]->color.a, 0) << "the hands' side stays dark";
 }
 
 } // namespace
