@@ -169,5 +169,48 @@ TEST_F(TutorialScenario, TheJumpLessonExplainsTheChargeWhereTheHandsFirstNeedItA
     EXPECT_NE(save.find("\"like_a_frog\""), std::string::npos) << save;
 }
 
+// The flight school's first climb: the countdown hides until the hands are on the first small
+// hold; there everything waits, the hold runs out, and back at the start the lesson says to hurry.
+TEST_F(TutorialScenario, TheTimerLessonLetsAHoldRunOutThenSaysToHurryAndTheClimbGoesOn) {
+    std::vector<SaveEntry> done;
+    for (const char* id : {"right_left_right", "count_your_steps", "alpine_arete", "gravity_is_real", "maple_crack",
+                           "lakeside_lock", "red_leaf_traverse", "like_a_frog"})
+        done.push_back({id, 3, 1, 10, true, true});
+    WriteFile(DataDir() / "saveGameJson.json", SaveFileText(done));
+
+    Timeline input;
+    input.Press(1, "playButton");
+    input.Press(2, "Area_IslandSpikes");
+    input.Press(3, "Route_flight_school");
+    input.Press(9, "touchChoiceBtn");
+    // Three two-cell jumps up the middle: the last lands on the small hold of the lesson.
+    auto jumps = [&input](double t) {
+        for (int jump = 0; jump < 3; ++jump, t += 2.4) {
+            input.Key(t, "space", true);
+            input.Key(t + 0.5, "up", true);
+            input.Key(t + 0.55, "up", false);
+            input.Key(t + 0.6, "space", false);
+        }
+        return t;
+    };
+    const double onHold = jumps(10);
+    const fs::path waiting = folder / "school" / "waiting.json", hurry = folder / "school" / "hurry.json";
+    input.Dump(onHold + 0.5, waiting.string());
+    input.Taps(onHold + 1, "left"); // everything waits: this never reaches the referee
+    input.Dump(onHold + 12, hurry.string());
+    input.Quit(jumps(onHold + 13) + 1);
+    const std::vector<std::string> log = Play("school", input);
+
+    const std::string right = "Tutorial_flight_school/TutorialCanvas/RightPrompt/RightPromptTxt1";
+    EXPECT_EQ(Shown(waiting, right), "Uh oh.");
+    EXPECT_EQ(Shown(hurry, right), "Move quickly!");
+    const nlohmann::json back = nlohmann::json::parse(ReadFile(hurry), nullptr, false);
+    ASSERT_FALSE(back.is_discarded());
+    EXPECT_EQ(back["wall"]["hands"], nlohmann::json::array({3, 1})) << "the fall put the climber back at the start";
+    EXPECT_EQ(Verdicts(log), std::vector<std::string>(6, "Go for it!"));
+    EXPECT_EQ(Shown(waiting, "Tutorial_right_left_right/TutorialCanvas/RightPrompt/RightPromptTxt1"), "(missing)")
+        << "no other route's lesson shows here";
+}
+
 } // namespace
 } // namespace scenario_test
