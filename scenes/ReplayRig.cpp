@@ -39,8 +39,8 @@ std::vector<ClimberFigure*> Figures(const std::vector<engine::GameObject*>& char
     return figures;
 }
 
-// One replayer with its own climber, in the player's character and colours, whose clip ends
-// reach only this replayer.
+} // namespace
+
 Replayer& BuildReplayer(engine::Runtime& rt, engine::GameObject& parent, MoveAnimation& live, const std::string& name,
                         std::vector<ClimberFigure*>& figures) {
     const ClimbingTuning& tuning = rt.Asset<TuningAsset>("Tuning").values;
@@ -69,8 +69,6 @@ Replayer& BuildReplayer(engine::Runtime& rt, engine::GameObject& parent, MoveAni
     Listen(rt, parent, clipEnd, "On" + name + "ClipEnd", {[&replayer] { replayer.OnAnimationEnd(); }});
     return replayer;
 }
-
-} // namespace
 
 ReplayDirector& BuildReplayRig(engine::Runtime& rt, engine::GameObject& parent, MoveAnimation& live) {
     engine::GameObject& rig = Child(rt, &parent, "Replays");

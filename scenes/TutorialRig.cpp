@@ -10,7 +10,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/focus/FocusNavigator.h"
+#include "game/animation/driver/MoveAnimation.h"
 #include "game/climbing/MoveData.h"
+#include "game/climbing/grid/GridData.h"
 #include "game/content/ClimbingData.h"
 #include "game/content/LaunchData.h"
 #include "game/core/GameEvent.h"
@@ -26,6 +28,8 @@
 #include "game/tutorial/TutorialTextPrompt.h"
 #include "game/tutorial/TutorialToggler.h"
 #include "game/tutorial/TutorialUIManager.h"
+#include "game/tutorial/TutorialVideo.h"
+#include "scenes/ReplayRig.h"
 #include "scenes/menus/MenuKit.h"
 #include "scenes/Wiring.h"
 
@@ -97,6 +101,36 @@ engine::Ref<engine::Image> BuildIndicator(engine::Runtime& rt, engine::GameObjec
     return image.refAs<engine::Image>();
 }
 
+// The demonstrations of a route: a replay climber of its own, drawn on an inset on the left
+// ("DemoScreen", with the caption "Like this:") while a demonstration plays.
+void BuildVideo(engine::Runtime& rt, engine::GameObject& lesson, engine::GameObject& canvas, const std::string& routeID,
+                const TutorialRoute& route) {
+    auto* live = rt.FindObjectOfType<MoveAnimation>();
+    if (!live) return;
+    auto& video = lesson.AddComponent<TutorialVideo>();
+    video.moveData = &rt.Asset<MoveData>("MoveData");
+    std::vector<ClimberFigure*> figures;
+    video.player = &BuildReplayer(rt, lesson, *live, "DemoReplayer_" + routeID, figures);
+    for (const TutorialDemoSpec& spec : route.demos) {
+        TutorialDemo demo;
+        std::string error;
+        if (!MakeDemo(spec.at, spec.moves, 1.2f, demo, error)) {
+            engine::Log::Error("tutorial.json: " + routeID + ": " + error);
+            continue;
+        }
+        video.videoClips.push_back(std::move(demo));
+        video.triggerHolds.push_back({spec.at.x, spec.at.y, 0});
+    }
+    engine::GameObject& screen = Child(rt, &canvas, "DemoScreen");
+    screen.AddComponent<engine::RectTransform>().Pin({0, 0.55f}, {330, 460}, {24, 0});
+    auto& picture = screen.AddComponent<TutorialVideoScreen>();
+    picture.video = &video;
+    picture.grid = &rt.Asset<GridData>("GridData");
+    MakeText(rt, screen, "DemoCaption", "Like this:", 36, {0.5f, 0}, {300, 50}, {0, 34}).bold = true;
+    screen.SetActive(false);
+    video.screen = screen.ref();
+}
+
 TutorialLessonSet BuildLesson(engine::Runtime& rt, const std::string& routeID, const TutorialContent& content,
                               HoldOverlayManager& wallOverlays, TutorialToggler& toggler) {
     engine::GameObject& lesson = Child(rt, nullptr, "Tutorial_" + routeID);
@@ -163,6 +197,7 @@ TutorialLessonSet BuildLesson(engine::Runtime& rt, const std::string& routeID, c
         set.timer->moveData = &moveData;
         set.timer->holdTimerData = &rt.Asset<HoldTimerData>("HoldTimerData");
     }
+    if (!route.demos.empty()) BuildVideo(rt, lesson, canvas, routeID, route);
     lesson.SetActive(false);
     return set;
 }
