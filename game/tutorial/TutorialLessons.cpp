@@ -40,7 +40,7 @@ void TutorialJumpManager::OnEnable() {
 void TutorialJumpManager::OnMove() {
     if (triggered || !position || !SameCell(position->GetPosition(0), jumpTrigger))
         return;
-    Say(textManager, OnDesktop() ? "HOLD Space and PRESS an arrow." : "PRESS left and MOVE right.");
+    Say(textManager, OnDesktop() ? "HOLD Space, then PRESS an arrow." : "PRESS left and MOVE right.");
     EventManager::TriggerEvent(EventManager::PLAY_SOUND, "CLICK");
     if (uiManager) {
         if (engine::Runtime::Current().settings().GetString("VirtualButtons", "False") == "False")

@@ -6,6 +6,7 @@
 #include "game/menus/UIManager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 
 namespace topout {
@@ -31,9 +32,19 @@ engine::Co TutorialTextPrompt::FadeCanvasGroupToAlpha(engine::Ref<engine::Canvas
 
 std::vector<std::string> WrapWords(const std::string& text, int lineLength) {
     std::vector<std::string> lines;
-    std::istringstream words(text);
-    std::string word;
-    while (words >> word) {
+    // Keys spelled out letter by letter ("W A S D") stay together on one line.
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    bool inRun = false; // the last word is a run of single capitals
+    for (std::string word; in >> word;) {
+        const bool letter = word.size() == 1 && std::isupper(static_cast<unsigned char>(word[0]));
+        if (letter && inRun)
+            words.back() += " " + word;
+        else
+            words.push_back(word);
+        inRun = letter;
+    }
+    for (const std::string& word : words) {
         if (!lines.empty() && static_cast<int>(lines.back().size() + 1 + word.size()) <= lineLength)
             lines.back() += " " + word;
         else

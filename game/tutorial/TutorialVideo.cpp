@@ -175,7 +175,7 @@ void TutorialVideoScreen::DrawUi(engine::UiPaint& paint) {
     // A column of holds on either side, and a row above for the arms to reach into.
     const engine::Vector2 from = demo->min - engine::Vector2{1, 0}, to = demo->max + engine::Vector2{1, 1};
     const float cols = to.x - from.x + 1, rows = to.y - from.y + 1;
-    const float captionRoom = 60 * paint.scale, pad = 16 * paint.scale;
+    const float captionRoom = 84 * paint.scale, pad = 16 * paint.scale;
     const engine::Vector2 room{paint.box.size.x - 2 * pad, paint.box.size.y - captionRoom - pad};
     const float cell = std::min(room.x / cols, room.y / rows);
     if (cell <= 0) return;

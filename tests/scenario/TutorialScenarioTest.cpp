@@ -162,8 +162,8 @@ TEST_F(TutorialScenario, TheJumpLessonExplainsTheChargeWhereTheHandsFirstNeedItA
 
     const std::string right = "Tutorial_like_a_frog/TutorialCanvas/RightPrompt/RightPromptTxt1";
     EXPECT_EQ(Shown(start, right), "Crouch to jump: hold");
-    EXPECT_EQ(Shown(lesson, right), "HOLD Space and PRESS");
-    EXPECT_EQ(Shown(charged, right), "Now press an arrow to");
+    EXPECT_EQ(Shown(lesson, right), "HOLD Space, then");
+    EXPECT_EQ(Shown(charged, right), "Now press an arrow");
     EXPECT_EQ(Verdicts(log), std::vector<std::string>(5, "Go for it!"));
     const std::string save = ReadFile(DataDir() / "saveGameJson.json");
     EXPECT_NE(save.find("\"like_a_frog\""), std::string::npos) << save;
