@@ -75,6 +75,8 @@ engine::Ref<engine::Image> BuildPicture(engine::Runtime& rt, engine::GameObject&
                                         engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 offset) {
     engine::GameObject& card = Child(rt, &canvas, name);
     card.AddComponent<engine::RectTransform>().Pin(anchor, size, offset);
+    // A little of the wall shows through: the holds under the card stay in sight.
+    card.AddComponent<engine::CanvasGroup>().alpha = 0.85f;
     auto& image = card.AddComponent<engine::Image>();
     image.shape = engine::Image::Shape::RoundedRectangle;
     image.color = {0.08f, 0.1f, 0.14f, 0};

@@ -152,17 +152,24 @@ void SpaceBar(UiPaint& paint, const UiBox& box, float t, float alpha) {
 }
 
 void ButtonCross(UiPaint& paint, const UiBox& box, bool feet, float t, float alpha) {
-    engine::ShapeBuilder& shapes = paint.context.shapes;
-    const float r = std::min(box.size.x, box.size.y) * 0.16f;
+    // The panel's look: keys round a label naming the body part, each pressed in turn.
+    const float s = std::min(box.size.x, box.size.y) * 0.3f;
     const Color lit = feet ? kFeet : kHands;
-    const Vector2 dirs[] = {{0, -1}, {-1, 0}, {1, 0}, {0, 1}};
-    for (const Vector2 dir : dirs) {
-        const bool down = dir.y < 0 && Pressed(t);
-        const Vector2 center = box.center() + dir * (r * 2.15f);
-        shapes.Circle(center + Vector2{0, r * 0.12f}, r, WithAlpha(kCapShadow, alpha));
-        shapes.Circle(center, r, WithAlpha(down ? lit : kCap, alpha));
-        Arrow(shapes, center, dir, r * 0.45f, WithAlpha(kLabel, alpha));
+    const Vector2 dirs[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+    const int down = std::clamp(static_cast<int>(t * 4), 0, 3);
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 center = box.center() + dirs[i] * (s * 1.12f);
+        if (!feet) {
+            KeyCap(paint, center - Vector2{s, s} * 0.5f, {s, s}, "", dirs[i], i == down, lit, alpha);
+            continue;
+        }
+        // The feet's buttons are round.
+        engine::ShapeBuilder& shapes = paint.context.shapes;
+        shapes.Circle(center + Vector2{0, s * 0.08f}, s * 0.5f, WithAlpha(kCapShadow, alpha));
+        shapes.Circle(center, s * 0.5f, WithAlpha(i == down ? lit : kCap, alpha));
+        Arrow(shapes, center, dirs[i], s * 0.22f, WithAlpha(kLabel, alpha));
     }
+    Label(paint, feet ? "FEET" : "HANDS", box.center(), s * 0.26f, WithAlpha(kFinger, alpha));
 }
 
 void RestStance(UiPaint& paint, const UiBox& box, float alpha) {

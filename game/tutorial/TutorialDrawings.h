@@ -32,7 +32,7 @@ void RestingFinger(engine::UiPaint& paint, engine::Vector2 center, float radius,
 void KeyCross(engine::UiPaint& paint, const engine::UiBox& box, bool feet, float t, float alpha);
 // The Space bar, held down, charging: a bar fills along it.
 void SpaceBar(engine::UiPaint& paint, const engine::UiBox& box, float t, float alpha);
-// The four on-screen buttons of one side (feet left, hands right), the up one pressed.
+// The four on-screen buttons of one side (feet left, hands right), each pressed in turn.
 void ButtonCross(engine::UiPaint& paint, const engine::UiBox& box, bool feet, float t, float alpha);
 // The stance a jump starts from: the hands straight above the feet.
 void RestStance(engine::UiPaint& paint, const engine::UiBox& box, float alpha);
