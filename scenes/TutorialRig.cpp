@@ -42,11 +42,13 @@ namespace {
 constexpr engine::Vector2 kPromptSize{540, 230};
 constexpr float kPromptFont = 40;
 constexpr int kPromptLines = 3;
+// Below the banners that tell of a fall or a new area, beside the wall.
+constexpr float kPromptRow = 0.28f;
 
 // One side's prompt: a dark rounded card with its words, hidden until a lesson speaks.
 void BuildPrompt(engine::Runtime& rt, engine::GameObject& canvas, const char* name, bool left,
                  engine::Ref<engine::CanvasGroup>& group, std::vector<engine::Ref<engine::Text>>& lines) {
-    engine::GameObject& panel = MakePanel(rt, canvas, name, {left ? 0.0f : 1.0f, 0.22f}, kPromptSize,
+    engine::GameObject& panel = MakePanel(rt, canvas, name, {left ? 0.0f : 1.0f, kPromptRow}, kPromptSize,
                                           {left ? 24.0f : -24.0f, 0});
     auto* cg = panel.GetComponent<engine::CanvasGroup>();
     cg->alpha = 0;
@@ -166,8 +168,8 @@ TutorialLessonSet BuildLesson(engine::Runtime& rt, const std::string& routeID, c
     ui.jumpUIanimator = BuildHint(rt, canvas, "JumpHint");
     // The jump hint sits low, clear of the climber and the holds the jump reaches.
     if (auto* rect = ui.jumpUIanimator->GetComponent<engine::RectTransform>()) rect->Pin({0.5f, 0.9f}, {520, 240});
-    ui.leftImage = BuildPicture(rt, canvas, "LeftPicture", {0, 0.22f}, {300, 300}, {24, 250});
-    ui.rightImage = BuildPicture(rt, canvas, "RightPicture", {1, 0.22f}, {300, 300}, {-24, 250});
+    ui.leftImage = BuildPicture(rt, canvas, "LeftPicture", {0, kPromptRow}, {300, 300}, {24, 250});
+    ui.rightImage = BuildPicture(rt, canvas, "RightPicture", {1, kPromptRow}, {300, 300}, {-24, 250});
     ui.centralImage = BuildPicture(rt, canvas, "CentralPicture", {0.5f, 0.38f}, {380, 270}, {});
     ui.indicatorLeft = BuildIndicator(rt, canvas, "IndicatorLeft", true, content.feetColor);
     ui.indicatorRight = BuildIndicator(rt, canvas, "IndicatorRight", false, content.handColor);

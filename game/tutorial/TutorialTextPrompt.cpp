@@ -20,8 +20,10 @@ engine::Co TutorialTextPrompt::FadeText(std::string newText, float speed, int le
     StartSequence(FadeCanvasGroupToAlpha(other, 0, speed));
     co_await FadeCanvasGroupToAlpha(chosen, 0, speed);
     const std::vector<std::string> wrapped = WrapWords(newText, lineLength);
+    // A short text sits in the middle of its card.
+    const size_t first = wrapped.size() < lines.size() ? (lines.size() - wrapped.size()) / 2 : 0;
     for (size_t i = 0; i < lines.size(); ++i)
-        if (lines[i]) lines[i]->text = i < wrapped.size() ? wrapped[i] : "";
+        if (lines[i]) lines[i]->text = i >= first && i - first < wrapped.size() ? wrapped[i - first] : "";
     StartSequence(FadeCanvasGroupToAlpha(chosen, 1, speed));
 }
 

@@ -201,7 +201,8 @@ TEST_F(TutorialScenario, TheTimerLessonLetsAHoldRunOutThenSaysToHurryAndTheClimb
     input.Quit(jumps(onHold + 13) + 1);
     const std::vector<std::string> log = Play("school", input);
 
-    const std::string right = "Tutorial_flight_school/TutorialCanvas/RightPrompt/RightPromptTxt1";
+    // One line: the middle one of the card.
+    const std::string right = "Tutorial_flight_school/TutorialCanvas/RightPrompt/RightPromptTxt2";
     EXPECT_EQ(Shown(waiting, right), "Uh oh.");
     EXPECT_EQ(Shown(hurry, right), "Move quickly!");
     const nlohmann::json back = nlohmann::json::parse(ReadFile(hurry), nullptr, false);
