@@ -78,7 +78,8 @@ void KeyCap(UiPaint& paint, Vector2 min, Vector2 size, const std::string& label,
 // (left) or the hands (right) tinted. Returns the box of that half.
 UiBox Phone(UiPaint& paint, const UiBox& box, int tintedHalf, float alpha) {
     engine::ShapeBuilder& shapes = paint.context.shapes;
-    const float h = box.size.y * 0.92f, w = std::min(box.size.x * 0.92f, h * 0.62f);
+    // As wide as the box allows, up to a little wider than tall: its two halves are what counts.
+    const float h = box.size.y * 0.92f, w = std::min(box.size.x * 0.92f, h * 1.2f);
     const Vector2 min = box.center() - Vector2{w, h} * 0.5f;
     shapes.RoundedRectOutline(min, {w, h}, w * 0.12f, std::max(2.0f, w * 0.035f), WithAlpha(kScreen, alpha));
     UiBox half{min + Vector2{tintedHalf == 1 ? w * 0.5f : 0, 0} + Vector2{w * 0.04f, h * 0.04f},
