@@ -182,6 +182,8 @@ TEST_F(TutorialScenario, TheTimerLessonLetsAHoldRunOutThenSaysToHurryAndTheClimb
     input.Press(1, "playButton");
     input.Press(2, "Area_IslandSpikes");
     input.Press(3, "Route_flight_school");
+    // The climb has begun behind the first-play choice: the card has the keys until answered.
+    input.Taps(8.5, "up");
     input.Press(9, "touchChoiceBtn");
     // Three two-cell jumps up the middle: the last lands on the small hold of the lesson.
     auto jumps = [&input](double t) {
