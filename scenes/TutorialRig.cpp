@@ -115,15 +115,15 @@ void BuildVideo(engine::Runtime& rt, engine::GameObject& lesson, engine::GameObj
     video.moveData = &rt.Asset<MoveData>("MoveData");
     std::vector<ClimberFigure*> figures;
     video.player = &BuildReplayer(rt, lesson, *live, "DemoReplayer_" + routeID, figures);
-    for (const TutorialDemoSpec& spec : route.demos) {
+    for (const AuthoredDemo& authored : route.demos) {
         TutorialDemo demo;
         std::string error;
-        if (!MakeDemo(spec.at, spec.moves, 1.2f, demo, error)) {
+        if (!MakeDemo(authored.at, authored.moves, 1.2f, demo, error)) {
             engine::Log::Error("tutorial.json: " + routeID + ": " + error);
             continue;
         }
         video.videoClips.push_back(std::move(demo));
-        video.triggerHolds.push_back({spec.at.x, spec.at.y, 0});
+        video.triggerHolds.push_back({authored.at.x, authored.at.y, 0});
     }
     engine::GameObject& screen = Child(rt, &canvas, "DemoScreen");
     screen.AddComponent<engine::RectTransform>().Pin({0, 0.55f}, {330, 460}, {24, 0});

@@ -27,7 +27,7 @@ struct TutorialPath {
 
 // A demonstration authored for a hold: the moves shown on the inset once the hands reach it,
 // from that hold with the feet under the hands.
-struct TutorialDemoSpec {
+struct AuthoredDemo {
     engine::Vector2 at;
     std::vector<std::string> moves;
 };
@@ -39,7 +39,7 @@ struct TutorialRoute {
     std::optional<engine::Vector2> jumpTrigger;
     std::optional<engine::Vector2> timerTrigger;
     bool lockLesson = false;
-    std::vector<TutorialDemoSpec> demos;
+    std::vector<AuthoredDemo> demos;
     bool afterTutorial = false; // taught on every climb, not only until the tutorial is done
 };
 

@@ -54,6 +54,8 @@ TEST(TutorialContent, AMalformedResourceIsRefusedWithItsReasonAndNothingIsKept) 
         {R"({"routes": [{"routeID": "r", "paths": [{"bodyPart": "knees", "cells": []}]}]})", "r: a path's \"bodyPart\""},
         {R"({"routes": [{"routeID": "r", "paths": [{"bodyPart": "feet", "cells": [[1.5, 2]]}]}]})", "whole numbers"},
         {R"({"handColor": [1, 0], "routes": []})", "\"handColor\" must be four numbers"},
+        {R"({"routes": [{"routeID": "r", "demos": [{"at": [2, 3], "moves": [1]}]}]})", "r: a demonstration"},
+        {R"({"routes": [{"routeID": "r", "demos": [{"moves": ["jump up"]}]}]})", "r: a demonstration"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -5,9 +5,12 @@
 #include "game/climbing/MoveData.h"
 #include "game/core/EventManager.h"
 #include "game/replay/Replayer.h"
+#include "game/tutorial/TutorialPath.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -49,6 +52,23 @@ TEST(TutorialDemoTest, TheAuthoredMovesBecomeTheStepsOfAReplayFromTheHold) {
         EXPECT_FALSE(error.empty());
         EXPECT_TRUE(untouched.steps.empty());
     }
+}
+
+TEST(TutorialDemoTest, EveryPackagedDemonstrationCanBePlayed) {
+    std::ifstream in(std::string(TOPOUT_ASSETS_DIR) + "/tutorial.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    TutorialContent content;
+    std::string error;
+    ASSERT_TRUE(ParseTutorialContent(text.str(), content, error)) << error;
+    int demos = 0;
+    for (const auto& [routeID, route] : content.routes)
+        for (const AuthoredDemo& authored : route.demos) {
+            TutorialDemo demo;
+            EXPECT_TRUE(MakeDemo(authored.at, authored.moves, 1.2f, demo, error)) << routeID << ": " << error;
+            ++demos;
+        }
+    EXPECT_GT(demos, 0);
 }
 
 // The hands reaching a trigger hold play its demonstration on the inset, a few times, then the
