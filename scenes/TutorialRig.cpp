@@ -239,8 +239,10 @@ void BuildHowToPlay(engine::Runtime& rt) {
     MakeText(rt, choice, "choiceHeading", "How do you want to climb?", 58, {0.5f, 0}, {860, 100}, {0, 80}).bold =
         true;
     MakeText(rt, choice, "choiceKeys", keys, 38, {0.5f, 0}, {880, 60}, {0, 170});
-    engine::Button& touch = MakeButton(rt, choice, "touchChoiceBtn", "Swipe on the screen", {0.5f, 0}, {700, 140},
-                                       {0, 320});
+    // On a desktop the choice without the buttons is the keys alone; Return takes it.
+    engine::Button& touch = MakeButton(rt, choice, "touchChoiceBtn", desktop ? "The keys only" : "Swipe on the screen",
+                                       {0.5f, 0}, {700, 140}, {0, 320});
+    touch.defaultAction = true;
     touch.onClick.push_back([&module] { module.ControlChoiceMade("False"); });
     engine::Button& buttons = MakeButton(rt, choice, "buttonsChoiceBtn", "On-screen buttons", {0.5f, 0},
                                          {700, 140}, {0, 500});
@@ -252,14 +254,18 @@ void BuildHowToPlay(engine::Runtime& rt) {
                                            "Swipe on the LEFT half: the feet move.",
                                            "Rest one finger, swipe with another: jump.",
                                            "Glowing holds are where to go next."};
+    if (desktop)
+        touchLines = {"The arrow keys move the hands.", "W A S D move the feet.",
+                      "Hold Space, then press an arrow: jump.", "Glowing holds are where to go next."};
     std::vector<std::string> buttonLines = {"Right arrows: the hands move.", "Left arrows: the feet move.",
                                             "Hold JUMP, then an arrow: jump.", "Glowing holds are where to go next."};
-    if (desktop)
-        for (auto* lines : {&touchLines, &buttonLines}) {
-            lines->push_back("Keys: arrows for the hands, W A S D the feet,");
-            lines->push_back("hold Space and press an arrow to jump.");
-        }
-    module.howToTouch = BuildHowToPage(rt, canvas, module, "howToTouch", "Climbing with swipes", touchLines).ref();
+    if (desktop) {
+        buttonLines.push_back("Keys: arrows for the hands, W A S D the feet,");
+        buttonLines.push_back("hold Space and press an arrow to jump.");
+    }
+    module.howToTouch = BuildHowToPage(rt, canvas, module, "howToTouch",
+                                       desktop ? "Climbing with the keys" : "Climbing with swipes", touchLines)
+                            .ref();
     module.howToButtons =
         BuildHowToPage(rt, canvas, module, "howToButtons", "Climbing with buttons", buttonLines).ref();
     canvas.SetActive(false);
