@@ -38,19 +38,22 @@ void TutorialHint::Update() { phase = Advance(phase); }
 void TutorialHint::DrawUi(engine::UiPaint& paint) {
     if (state.empty() || paint.alpha <= 0 || paint.box.Empty()) return;
     const float t = phase / draw::kLoopSeconds;
-    const bool keys = CurrentControls() == Controls::Keys;
+    const Controls controls = CurrentControls();
     // A soft dark ground keeps the drawing readable on the pale wall.
     paint.context.shapes.RoundedRect(paint.box.min, paint.box.size, 28 * paint.scale,
                                      {0.08f, 0.1f, 0.14f, 0.45f * paint.alpha});
     if (state == "MoveHands" || state == "MoveFeet") {
-        if (keys)
-            draw::KeyCross(paint, paint.box, state == "MoveFeet", t, paint.alpha);
+        const bool feet = state == "MoveFeet";
+        if (controls == Controls::Keys)
+            draw::KeyCross(paint, paint.box, feet, t, paint.alpha);
+        else if (controls == Controls::Buttons)
+            draw::ButtonCross(paint, paint.box, feet, t, paint.alpha);
         else
             draw::Swipe(paint, paint.box, t, paint.alpha);
         return;
     }
-    if (state == "LoopCharge") draw::Picture(paint, paint.box, "jumpCharge", keys ? Controls::Keys : Controls::Swipes, t, paint.alpha);
-    if (state == "Trigger") draw::Picture(paint, paint.box, "jumpTrigger", keys ? Controls::Keys : Controls::Swipes, t, paint.alpha);
+    if (state == "LoopCharge") draw::Picture(paint, paint.box, "jumpCharge", controls, t, paint.alpha);
+    if (state == "Trigger") draw::Picture(paint, paint.box, "jumpTrigger", controls, t, paint.alpha);
 }
 
 void TutorialPicture::Update() { phase = Advance(phase); }
