@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiStyle.h"
 #include "engine/ui/focus/FocusNavigator.h"
 #include "game/animation/driver/MoveAnimation.h"
 #include "game/climbing/MoveData.h"
@@ -211,11 +212,13 @@ engine::GameObject& BuildHowToPage(engine::Runtime& rt, engine::GameObject& canv
                                    const std::string& name, const std::string& heading,
                                    const std::vector<std::string>& lines) {
     engine::GameObject& page = MakePanel(rt, canvas, name, {0.5f, 0.5f}, {940, 900});
+    page.GetComponent<engine::Image>()->color.a = 0.97f; // the pause page behind does not show through
     MakeText(rt, page, name + "Heading", heading, 60, {0.5f, 0}, {860, 100}, {0, 70}).bold = true;
     for (size_t i = 0; i < lines.size(); ++i)
         MakeText(rt, page, name + "Line" + std::to_string(i + 1), lines[i], 42, {0.5f, 0}, {880, 64},
                  {0, 190 + 70 * static_cast<float>(i)});
     engine::Button& close = MakeButton(rt, page, name + "CloseBtn", "Got it", {0.5f, 1}, {420, 120}, {0, -90});
+    close.defaultAction = close.cancelAction = true;
     close.onClick.push_back([&module, &page] { module.Close(&page); });
     page.SetActive(false);
     return page;
@@ -227,11 +230,16 @@ void BuildHowToPlay(engine::Runtime& rt) {
     auto& module = root.AddComponent<HowToPlayModule>();
     module.offerChoice = !rt.Asset<LaunchData>("LaunchData").noTutorial;
     engine::GameObject& canvas = Child(rt, &root, "HowToCanvas");
-    canvas.AddComponent<engine::Canvas>().sortingOrder = 50;
+    // Over every page, the pause page the how-to pages are asked for from among them.
+    canvas.AddComponent<engine::Canvas>().sortingOrder = engine::ui_style::kUiSortingOrder + 4;
     auto& group = canvas.AddComponent<engine::CanvasGroup>();
     group.alpha = 0;
     group.interactable = group.blocksRaycasts = false;
     module.canvas = canvas.ref();
+    // The page in front of a dimmed screen: what lies behind waits.
+    engine::GameObject& dim = Child(rt, &canvas, "HowToDim");
+    dim.AddComponent<engine::RectTransform>().Stretch();
+    dim.AddComponent<engine::Image>().color = {0.02f, 0.03f, 0.05f, 0.7f};
 
     const bool desktop = rt.input.deviceKind == engine::DeviceKind::Desktop;
     const std::string keys = desktop ? "Keys: arrows move the hands, W A S D the feet." : "";
