@@ -46,8 +46,8 @@ std::vector<ClimberFigure*> Figures(const std::vector<engine::GameObject*>& char
     return figures;
 }
 
-// One replayer with its own climber, in the player's character and colours, whose clip ends
-// reach only this replayer.
+} // namespace
+
 Replayer& BuildReplayer(engine::Runtime& rt, engine::GameObject& parent, MoveAnimation& live, const std::string& name,
                         std::vector<ClimberFigure*>& figures) {
     const ClimbingTuning& tuning = rt.Asset<TuningAsset>("Tuning").values;
@@ -76,6 +76,8 @@ Replayer& BuildReplayer(engine::Runtime& rt, engine::GameObject& parent, MoveAni
     Listen(rt, parent, clipEnd, "On" + name + "ClipEnd", {[&replayer] { replayer.OnAnimationEnd(); }});
     return replayer;
 }
+
+namespace {
 
 // Just over the climb's own interface, which the success page fades out.
 constexpr int kReplayHudOrder = 1001;

@@ -6,9 +6,14 @@
 #include "engine/store/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiStyle.h"
+#include "engine/ui/focus/FocusNavigator.h"
+#include "game/animation/driver/MoveAnimation.h"
 #include "game/climbing/MoveData.h"
+#include "game/climbing/grid/GridData.h"
 #include "game/content/ClimbingData.h"
 #include "game/content/LaunchData.h"
 #include "game/core/GameEvent.h"
@@ -24,6 +29,8 @@
 #include "game/tutorial/TutorialTextPrompt.h"
 #include "game/tutorial/TutorialToggler.h"
 #include "game/tutorial/TutorialUIManager.h"
+#include "game/tutorial/TutorialVideo.h"
+#include "scenes/ReplayRig.h"
 #include "scenes/menus/MenuKit.h"
 #include "scenes/Wiring.h"
 
@@ -36,11 +43,13 @@ namespace {
 constexpr engine::Vector2 kPromptSize{540, 230};
 constexpr float kPromptFont = 40;
 constexpr int kPromptLines = 3;
+// Below the banners that tell of a fall or a new area, beside the wall.
+constexpr float kPromptRow = 0.28f;
 
 // One side's prompt: a dark rounded card with its words, hidden until a lesson speaks.
 void BuildPrompt(engine::Runtime& rt, engine::GameObject& canvas, const char* name, bool left,
                  engine::Ref<engine::CanvasGroup>& group, std::vector<engine::Ref<engine::Text>>& lines) {
-    engine::GameObject& panel = MakePanel(rt, canvas, name, {left ? 0.0f : 1.0f, 0.22f}, kPromptSize,
+    engine::GameObject& panel = MakePanel(rt, canvas, name, {left ? 0.0f : 1.0f, kPromptRow}, kPromptSize,
                                           {left ? 24.0f : -24.0f, 0});
     auto* cg = panel.GetComponent<engine::CanvasGroup>();
     cg->alpha = 0;
@@ -62,6 +71,69 @@ engine::Ref<engine::GameObject> BuildHint(engine::Runtime& rt, engine::GameObjec
     hint.AddComponent<TutorialHint>();
     hint.SetActive(false);
     return hint.ref();
+}
+
+// A picture prompt: a dark card, hidden until a lesson fades it in, its drawing on a child.
+engine::Ref<engine::Image> BuildPicture(engine::Runtime& rt, engine::GameObject& canvas, const char* name,
+                                        engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 offset) {
+    engine::GameObject& card = Child(rt, &canvas, name);
+    card.AddComponent<engine::RectTransform>().Pin(anchor, size, offset);
+    // A little of the wall shows through: the holds under the card stay in sight.
+    card.AddComponent<engine::CanvasGroup>().alpha = 0.85f;
+    auto& image = card.AddComponent<engine::Image>();
+    image.shape = engine::Image::Shape::RoundedRectangle;
+    image.color = {0.08f, 0.1f, 0.14f, 0};
+    engine::GameObject& drawing = Child(rt, &card, std::string(name) + "Picture");
+    drawing.AddComponent<engine::RectTransform>().Stretch(24, 24, 24, 24);
+    drawing.AddComponent<TutorialPicture>();
+    card.SetActive(false);
+    return image.refAs<engine::Image>();
+}
+
+// A strip along one edge of the screen, in the colour of the body part that side steers, seen
+// only while it flashes.
+engine::Ref<engine::Image> BuildIndicator(engine::Runtime& rt, engine::GameObject& canvas, const char* name,
+                                          bool left, engine::Color color) {
+    engine::GameObject& strip = Child(rt, &canvas, name);
+    auto& rect = strip.AddComponent<engine::RectTransform>();
+    rect.anchorMin = {left ? 0.0f : 1.0f, 0};
+    rect.anchorMax = {left ? 0.0f : 1.0f, 1};
+    rect.pivot = {left ? 0.0f : 1.0f, 0.5f};
+    rect.sizeDelta = {36, 0};
+    auto& image = strip.AddComponent<engine::Image>();
+    image.color = color;
+    image.color.a = 0;
+    return image.refAs<engine::Image>();
+}
+
+// The demonstrations of a route: a replay climber of its own, drawn on an inset on the left
+// ("DemoScreen", with the caption "Like this:") while a demonstration plays.
+void BuildVideo(engine::Runtime& rt, engine::GameObject& lesson, engine::GameObject& canvas, const std::string& routeID,
+                const TutorialRoute& route) {
+    auto* live = rt.FindObjectOfType<MoveAnimation>();
+    if (!live) return;
+    auto& video = lesson.AddComponent<TutorialVideo>();
+    video.moveData = &rt.Asset<MoveData>("MoveData");
+    std::vector<ClimberFigure*> figures;
+    video.player = &BuildReplayer(rt, lesson, *live, "DemoReplayer_" + routeID, figures);
+    for (const AuthoredDemo& authored : route.demos) {
+        TutorialDemo demo;
+        std::string error;
+        if (!MakeDemo(authored.at, authored.moves, 1.2f, demo, error)) {
+            engine::Log::Error("tutorial.json: " + routeID + ": " + error);
+            continue;
+        }
+        video.videoClips.push_back(std::move(demo));
+        video.triggerHolds.push_back({authored.at.x, authored.at.y, 0});
+    }
+    engine::GameObject& screen = Child(rt, &canvas, "DemoScreen");
+    screen.AddComponent<engine::RectTransform>().Pin({0, 0.55f}, {330, 460}, {24, 0});
+    auto& picture = screen.AddComponent<TutorialVideoScreen>();
+    picture.video = &video;
+    picture.grid = &rt.Asset<GridData>("GridData");
+    MakeText(rt, screen, "DemoCaption", "Like this:", 36, {0.5f, 0}, {300, 50}, {0, 34}).bold = true;
+    screen.SetActive(false);
+    video.screen = screen.ref();
 }
 
 TutorialLessonSet BuildLesson(engine::Runtime& rt, const std::string& routeID, const TutorialContent& content,
@@ -95,6 +167,13 @@ TutorialLessonSet BuildLesson(engine::Runtime& rt, const std::string& routeID, c
     auto& ui = lesson.AddComponent<TutorialUIManager>();
     ui.moveUIanimator = BuildHint(rt, canvas, "MoveHint");
     ui.jumpUIanimator = BuildHint(rt, canvas, "JumpHint");
+    // The jump hint sits low, clear of the climber and the holds the jump reaches.
+    if (auto* rect = ui.jumpUIanimator->GetComponent<engine::RectTransform>()) rect->Pin({0.5f, 0.9f}, {520, 240});
+    ui.leftImage = BuildPicture(rt, canvas, "LeftPicture", {0, kPromptRow}, {300, 300}, {24, 250});
+    ui.rightImage = BuildPicture(rt, canvas, "RightPicture", {1, kPromptRow}, {300, 300}, {-24, 250});
+    ui.centralImage = BuildPicture(rt, canvas, "CentralPicture", {0.5f, 0.38f}, {380, 270}, {});
+    ui.indicatorLeft = BuildIndicator(rt, canvas, "IndicatorLeft", true, content.feetColor);
+    ui.indicatorRight = BuildIndicator(rt, canvas, "IndicatorRight", false, content.handColor);
 
     const TutorialRoute& route = content.routes.at(routeID);
     if (route.afterTutorial) toggler.afterTutorial.push_back(routeID);
@@ -123,6 +202,7 @@ TutorialLessonSet BuildLesson(engine::Runtime& rt, const std::string& routeID, c
         set.timer->moveData = &moveData;
         set.timer->holdTimerData = &rt.Asset<HoldTimerData>("HoldTimerData");
     }
+    if (!route.demos.empty()) BuildVideo(rt, lesson, canvas, routeID, route);
     lesson.SetActive(false);
     return set;
 }
@@ -132,11 +212,13 @@ engine::GameObject& BuildHowToPage(engine::Runtime& rt, engine::GameObject& canv
                                    const std::string& name, const std::string& heading,
                                    const std::vector<std::string>& lines) {
     engine::GameObject& page = MakePanel(rt, canvas, name, {0.5f, 0.5f}, {940, 900});
+    page.GetComponent<engine::Image>()->color.a = 0.97f; // the pause page behind does not show through
     MakeText(rt, page, name + "Heading", heading, 60, {0.5f, 0}, {860, 100}, {0, 70}).bold = true;
     for (size_t i = 0; i < lines.size(); ++i)
         MakeText(rt, page, name + "Line" + std::to_string(i + 1), lines[i], 42, {0.5f, 0}, {880, 64},
                  {0, 190 + 70 * static_cast<float>(i)});
     engine::Button& close = MakeButton(rt, page, name + "CloseBtn", "Got it", {0.5f, 1}, {420, 120}, {0, -90});
+    close.defaultAction = close.cancelAction = true;
     close.onClick.push_back([&module, &page] { module.Close(&page); });
     page.SetActive(false);
     return page;
@@ -148,11 +230,16 @@ void BuildHowToPlay(engine::Runtime& rt) {
     auto& module = root.AddComponent<HowToPlayModule>();
     module.offerChoice = !rt.Asset<LaunchData>("LaunchData").noTutorial;
     engine::GameObject& canvas = Child(rt, &root, "HowToCanvas");
-    canvas.AddComponent<engine::Canvas>().sortingOrder = 50;
+    // Over every page, the pause page the how-to pages are asked for from among them.
+    canvas.AddComponent<engine::Canvas>().sortingOrder = engine::ui_style::kUiSortingOrder + 4;
     auto& group = canvas.AddComponent<engine::CanvasGroup>();
     group.alpha = 0;
     group.interactable = group.blocksRaycasts = false;
     module.canvas = canvas.ref();
+    // The page in front of a dimmed screen: what lies behind waits.
+    engine::GameObject& dim = Child(rt, &canvas, "HowToDim");
+    dim.AddComponent<engine::RectTransform>().Stretch();
+    dim.AddComponent<engine::Image>().color = {0.02f, 0.03f, 0.05f, 0.7f};
 
     const bool desktop = rt.input.deviceKind == engine::DeviceKind::Desktop;
     const std::string keys = desktop ? "Keys: arrows move the hands, W A S D the feet." : "";
@@ -160,8 +247,10 @@ void BuildHowToPlay(engine::Runtime& rt) {
     MakeText(rt, choice, "choiceHeading", "How do you want to climb?", 58, {0.5f, 0}, {860, 100}, {0, 80}).bold =
         true;
     MakeText(rt, choice, "choiceKeys", keys, 38, {0.5f, 0}, {880, 60}, {0, 170});
-    engine::Button& touch = MakeButton(rt, choice, "touchChoiceBtn", "Swipe on the screen", {0.5f, 0}, {700, 140},
-                                       {0, 320});
+    // On a desktop the choice without the buttons is the keys alone; Return takes it.
+    engine::Button& touch = MakeButton(rt, choice, "touchChoiceBtn", desktop ? "The keys only" : "Swipe on the screen",
+                                       {0.5f, 0}, {700, 140}, {0, 320});
+    touch.defaultAction = true;
     touch.onClick.push_back([&module] { module.ControlChoiceMade("False"); });
     engine::Button& buttons = MakeButton(rt, choice, "buttonsChoiceBtn", "On-screen buttons", {0.5f, 0},
                                          {700, 140}, {0, 500});
@@ -173,17 +262,23 @@ void BuildHowToPlay(engine::Runtime& rt) {
                                            "Swipe on the LEFT half: the feet move.",
                                            "Rest one finger, swipe with another: jump.",
                                            "Glowing holds are where to go next."};
+    if (desktop)
+        touchLines = {"The arrow keys move the hands.", "W A S D move the feet.",
+                      "Hold Space, then press an arrow: jump.", "Glowing holds are where to go next."};
     std::vector<std::string> buttonLines = {"Right arrows: the hands move.", "Left arrows: the feet move.",
                                             "Hold JUMP, then an arrow: jump.", "Glowing holds are where to go next."};
-    if (desktop)
-        for (auto* lines : {&touchLines, &buttonLines}) {
-            lines->push_back("Keys: arrows for the hands, W A S D the feet,");
-            lines->push_back("hold Space and press an arrow to jump.");
-        }
-    module.howToTouch = BuildHowToPage(rt, canvas, module, "howToTouch", "Climbing with swipes", touchLines).ref();
+    if (desktop) {
+        buttonLines.push_back("Keys: arrows for the hands, W A S D the feet,");
+        buttonLines.push_back("hold Space and press an arrow to jump.");
+    }
+    module.howToTouch = BuildHowToPage(rt, canvas, module, "howToTouch",
+                                       desktop ? "Climbing with the keys" : "Climbing with swipes", touchLines)
+                            .ref();
     module.howToButtons =
         BuildHowToPage(rt, canvas, module, "howToButtons", "Climbing with buttons", buttonLines).ref();
     canvas.SetActive(false);
+    // The card takes the keys while it shows: the arrows pick a choice, the climber waits.
+    engine::FocusNavigator::AddTopLayer(canvas.ref());
 }
 
 } // namespace
@@ -204,6 +299,12 @@ std::vector<TutorialLessonSet> BuildTutorial(engine::Runtime& rt, HoldOverlayMan
     for (const auto& [routeID, route] : content.routes) {
         lessons.push_back(BuildLesson(rt, routeID, content, wallOverlays, toggler));
     }
+    // The jump display tells when a held charge lit a jump's targets.
+    engine::GameObject& wiring = Child(rt, nullptr, "TutorialChannels");
+    Listen(rt, wiring, rt.Asset<GameEvent>("JumpCharged"), "OnJumpChargedLesson", {[lessons] {
+               for (const TutorialLessonSet& lesson : lessons)
+                   if (lesson.jump && lesson.jump->isActiveAndEnabled()) lesson.jump->OnJumpCharged();
+           }});
     return lessons;
 }
 

@@ -1,6 +1,7 @@
 #include "game/input/GamepadController.h"
 
 #include "engine/scene/Runtime.h"
+#include "engine/ui/focus/FocusNavigator.h"
 #include "game/climbing/MoveData.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameEvent.h"
@@ -51,6 +52,8 @@ void GamepadController::Update() { AgeHeldCommand(directionCache, bodyPartCache,
 
 void GamepadController::LateUpdate() {
     if (!moveData || !moveData->canMove || inputBlocked == InputBlock::All || gamePaused || vistaOn) return;
+    // A card over the climb (the first-play choice, a message) has the pad as it has the keys.
+    if (engine::FocusNavigator::KeysOnInterface()) return;
     GetPadInput();
 
     if (!HeldCommandReady(*moveData, directionCache, bodyPartCache, inputBlocked)) return;

@@ -3,6 +3,12 @@
 #include "engine/core/Vector.h"
 #include "game/input/InputBlock.h"
 
+#include <vector>
+
+namespace engine {
+struct Touch;
+}
+
 namespace topout {
 
 class MoveData;
@@ -17,5 +23,25 @@ bool HeldCommandReady(const MoveData& moveData, engine::Vector3 directionCache, 
                       InputBlock inputBlocked);
 // Writes the command into the move record, as the move controller reads it.
 void WriteCommand(MoveData& moveData, int bodyPart, engine::Vector3 direction);
+
+// A held jump (Space, the jump button, a finger resting on the screen) charges the jump, so the
+// jump display shows its arrows and lights the holds the jump reaches. A held jump is two cells,
+// so the charge stops at the two-cell threshold; it does not grow while the climber moves, nor
+// before jumps are open.
+void ChargeHeldJump(MoveData& moveData);
+// The held jump was let go: the charge drops.
+void DropHeldJump(MoveData& moveData);
+
+// The first finger on the screen resting near where it went down: the finger that holds a jump
+// while another one swipes.
+class RestingFinger {
+public:
+    // Whether the first of `touches` rests: it has travelled no more than `maxTravel` pixels.
+    bool Rests(const std::vector<engine::Touch>& touches, float maxTravel);
+
+private:
+    int fingerId = -1;
+    engine::Vector2 start;
+};
 
 } // namespace topout

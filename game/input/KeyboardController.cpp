@@ -1,6 +1,7 @@
 #include "game/input/KeyboardController.h"
 
 #include "engine/scene/Runtime.h"
+#include "engine/ui/focus/FocusNavigator.h"
 #include "game/climbing/MoveData.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameEvent.h"
@@ -48,6 +49,8 @@ void KeyboardController::Update() {
 
 void KeyboardController::LateUpdate() {
     if (!moveData || !moveData->canMove || !OnDesktop() || inputBlocked == InputBlock::All || gamePaused || vistaOn) return;
+    // A card over the climb (the first-play choice) has the keys.
+    if (engine::FocusNavigator::KeysOnInterface()) return;
     GetKeyInput();
 
     if (!HeldCommandReady(*moveData, directionCache, bodyPartCache, inputBlocked)) return;
@@ -60,8 +63,14 @@ void KeyboardController::LateUpdate() {
 void KeyboardController::GetKeyInput() {
     if (!moveData) return;
     const engine::Input& input = engine::Runtime::Current().input;
-    if (input.GetKey(Key::Space) && moveData->canJump) moveData->jumpSize = 2;
-    if (input.GetKeyUp(Key::Space)) moveData->jumpSize = 1;
+    if (input.GetKey(Key::Space) && moveData->canJump) {
+        ChargeHeldJump(*moveData);
+        moveData->jumpSize = 2;
+    }
+    if (input.GetKeyUp(Key::Space)) {
+        DropHeldJump(*moveData);
+        moveData->jumpSize = 1;
+    }
     if (input.GetKeyDown(Key::Return) && jumpCatchEvent) jumpCatchEvent->Raise();
     for (const KeyCommand& command : kKeyMap) {
         if (!input.GetKeyUp(command.key)) continue;

@@ -61,6 +61,14 @@ void TouchController::LateUpdate() {
     if (!TouchIsLive() || !moveData || !moveData->canMove || inputBlocked == InputBlock::All || vistaOn || gamePaused)
         return;
 
+    // A finger resting on the wall holds a jump: it charges until the finger moves or lifts.
+    const auto& touches = engine::Runtime::Current().input.touches();
+    const float maxTravel = engine::Runtime::Current().input.screenSize.x / kMinSwipeRatio;
+    const bool rests = restingFinger.Rests(touches, maxTravel) && !IsPointerOverUIObject(touches.front().position);
+    if (rests) ChargeHeldJump(*moveData);
+    else if (charging) DropHeldJump(*moveData);
+    charging = rests;
+
     if (IsPressing()) UpdateTouchPos();
     if (StopsPressing()) {
         UpdateTouchPos();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
+#include "game/input/HeldCommand.h"
 #include "game/input/InputBlock.h"
 
 #include <string>
@@ -59,6 +60,8 @@ protected:
     void LateUpdate() override;
 
 private:
+    RestingFinger restingFinger;
+    bool charging = false;
     // Handheld, and the on-screen buttons are not switched on.
     static bool TouchIsLive();
 };

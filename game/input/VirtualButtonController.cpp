@@ -43,6 +43,13 @@ void VirtualButtonController::Awake() {
 }
 
 void VirtualButtonController::GetVBInput(int buttonID, int downUp) {
+    // Letting go of the jump button always ends its charge, whatever else ignores the press.
+    if (buttonID == kJumpButton && downUp == 1 && jumpHeld && moveData) {
+        jumpHeld = false;
+        const int size = moveData->jumpSize;
+        DropHeldJump(*moveData);
+        moveData->jumpSize = size; // a direction pressed just after still jumps
+    }
     if (!moveData || !moveData->canMove || inputBlocked == InputBlock::All || gamePaused || vistaOn) return;
     if (downUp == 0 && buttonID >= 0 && buttonID < kDirectionButtons) {
         // Direction buttons act on press, not on release.
@@ -51,6 +58,7 @@ void VirtualButtonController::GetVBInput(int buttonID, int downUp) {
         timer = timerTime;
     } else if (downUp == 0 && buttonID == kJumpButton) {
         if (moveData->canJump) moveData->jumpSize = 2;
+        jumpHeld = true;
     } else if (downUp == 1 && buttonID == kJumpButton) {
         StartSequence(ResetJumpSize());
     }
@@ -101,6 +109,10 @@ void VirtualButtonController::OnVista(const std::string& vista) { vistaOn = vist
 void VirtualButtonController::Update() {
     if (!virtualButtonsActive) return;
     AgeHeldCommand(directionCache, bodyPartCache, timer);
+    if (jumpHeld && moveData && moveData->canMove && moveData->canJump && !gamePaused && !vistaOn) {
+        ChargeHeldJump(*moveData);
+        moveData->jumpSize = 2;
+    }
 }
 
 void VirtualButtonController::LateUpdate() {

@@ -39,6 +39,7 @@ public:
     InputBlock inputBlocked = InputBlock::None;
     bool gamePaused = false;
     bool vistaOn = false;
+    bool jumpHeld = false; // the jump button is down: the jump charges
 
     // downUp 0: pressed, 1: released.
     void GetVBInput(int buttonID, int downUp);

@@ -21,6 +21,7 @@ engine::SettingsStore& Store() { return engine::Runtime::Current().settings(); }
 void HowToPlayModule::Start() {
     if (offerChoice && Store().GetInt("FirstPlay", 0) == 0) engine::DelayedCall(*this, 3, [this] { ShowControlChoice(); });
     EventManager::Subscribe(EventManager::SHOW_HOWTO, this, &HowToPlayModule::ShowHowToPlay);
+    EventManager::Subscribe(EventManager::PAUSE_GAME, this, &HowToPlayModule::OnPauseGame);
 }
 
 void HowToPlayModule::FadeTo(float alpha) {
@@ -50,7 +51,10 @@ void HowToPlayModule::SetInactive(engine::GameObject* param) {
     if (canvas) canvas->SetActive(false);
 }
 
+void HowToPlayModule::OnPauseGame(const std::string& pause) { paused = pause == "PAUSE_GAME"; }
+
 void HowToPlayModule::ShowHowToPlay(const std::string&) {
+    shownOverPause = paused;
     const std::string mode = Store().GetString("VirtualButtons", "False");
     engine::GameObject* page = mode == "False" ? howToTouch.Get() : mode == "True" ? howToButtons.Get() : nullptr;
     if (page) {
@@ -60,11 +64,14 @@ void HowToPlayModule::ShowHowToPlay(const std::string&) {
     FadeTo(1);
 }
 
+// A how-to page asked for from the pause page closes back onto it: the game stays paused until
+// the pause page resumes it, so nothing moves behind that page.
 void HowToPlayModule::Close(engine::GameObject* obj) {
     FadeTo(0);
     engine::Ref<engine::GameObject> page = obj ? obj->ref() : engine::Ref<engine::GameObject>();
     engine::DelayedCall(*this, kHideAfter, [this, page] { SetInactive(page.Get()); }).Unscaled();
-    EventManager::TriggerEvent(EventManager::PAUSE_GAME, "UNPAUSE_GAME");
+    if (!shownOverPause) EventManager::TriggerEvent(EventManager::PAUSE_GAME, "UNPAUSE_GAME");
+    shownOverPause = false;
 }
 
 } // namespace topout

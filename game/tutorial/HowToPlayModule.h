@@ -31,6 +31,9 @@ protected:
 
 private:
     void FadeTo(float alpha);
+    void OnPauseGame(const std::string& pause);
+    bool paused = false;         // the pause page is open
+    bool shownOverPause = false; // the page showing was asked for from it
 };
 
 } // namespace topout

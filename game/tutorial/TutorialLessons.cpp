@@ -40,7 +40,7 @@ void TutorialJumpManager::OnEnable() {
 void TutorialJumpManager::OnMove() {
     if (triggered || !position || !SameCell(position->GetPosition(0), jumpTrigger))
         return;
-    Say(textManager, OnDesktop() ? "HOLD Space and PRESS an arrow." : "PRESS left and MOVE right.");
+    Say(textManager, OnDesktop() ? "HOLD Space, then PRESS an arrow." : "PRESS left and MOVE right.");
     EventManager::TriggerEvent(EventManager::PLAY_SOUND, "CLICK");
     if (uiManager) {
         if (engine::Runtime::Current().settings().GetString("VirtualButtons", "False") == "False")
@@ -56,6 +56,12 @@ void TutorialJumpManager::TriggerHint() {
     if (controlsManager) controlsManager->BlockInput(3);
     Say(textManager, OnDesktop() ? "Now press an arrow to jump!" : "Now swipe to jump!");
     if (uiManager) uiManager->PlayUIAnimation("jump", "Trigger");
+}
+
+void TutorialJumpManager::OnJumpCharged() {
+    if (!triggered || jumpsDone >= 2 || hintShown) return;
+    hintShown = true;
+    TriggerHint();
 }
 
 void TutorialJumpManager::OnJump() {

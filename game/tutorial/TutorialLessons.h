@@ -29,6 +29,7 @@ public:
     PositionData* position = nullptr;
     int jumpsDone = 0;
     bool triggered = false;
+    bool hintShown = false;
     TutorialControlsManager* controlsManager = nullptr;
     TutorialTextPrompt* textManager = nullptr;
     TutorialUIManager* uiManager = nullptr;
@@ -36,6 +37,9 @@ public:
     void OnMove();     // after each move
     void TriggerHint(); // once the charge is held
     void OnJump();     // at each jump
+    // A held charge lit the jump's targets: once the lesson has begun, and until the hints
+    // end, the hint shows (once) how to let it go.
+    void OnJumpCharged();
 
 protected:
     void OnEnable() override;

@@ -112,6 +112,18 @@ bool ParseTutorialContent(const std::string& jsonText, TutorialContent& out, std
             }
             (std::string(key) == "jumpTrigger" ? lessons.jumpTrigger : lessons.timerTrigger) = at;
         }
+        for (const json& demo : route.value("demos", json::array())) {
+            AuthoredDemo authored;
+            const bool movesOk = demo.is_object() && demo.contains("moves") && demo["moves"].is_array() &&
+                                 std::all_of(demo["moves"].begin(), demo["moves"].end(),
+                                             [](const json& m) { return m.is_string(); });
+            if (!movesOk || !demo.contains("at") || !ReadCell(demo["at"], authored.at, error)) {
+                error = routeID + ": a demonstration needs \"at\" [x, y] and \"moves\", a list of texts";
+                return false;
+            }
+            authored.moves = demo["moves"].get<std::vector<std::string>>();
+            lessons.demos.push_back(std::move(authored));
+        }
         lessons.lockLesson = route.value("lockLesson", false);
         lessons.afterTutorial = route.value("afterTutorial", false);
         std::vector<TutorialPath>& paths = lessons.paths;

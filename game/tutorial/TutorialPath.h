@@ -25,6 +25,13 @@ struct TutorialPath {
     bool IsComplete() const; // a path without cells is complete
 };
 
+// A demonstration authored for a hold: the moves shown on the inset once the hands reach it,
+// from that hold with the feet under the hands.
+struct AuthoredDemo {
+    engine::Vector2 at;
+    std::vector<std::string> moves;
+};
+
 // What one tutorial route teaches: its guided paths (none: the route climbs freely) and the
 // cells where the jump and hold-timer lessons begin, the countdown hidden until then.
 struct TutorialRoute {
@@ -32,6 +39,7 @@ struct TutorialRoute {
     std::optional<engine::Vector2> jumpTrigger;
     std::optional<engine::Vector2> timerTrigger;
     bool lockLesson = false;
+    std::vector<AuthoredDemo> demos;
     bool afterTutorial = false; // taught on every climb, not only until the tutorial is done
 };
 

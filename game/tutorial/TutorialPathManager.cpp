@@ -119,6 +119,8 @@ void TutorialPathManager::BlockControls() {
 
 void TutorialPathManager::GestureHint(int bodyPart) {
     if (!uiManager) return;
+    // The side that steers the path's body part flashes, should the player look elsewhere.
+    uiManager->FlashIndicator(bodyPart);
     const bool feet = bodyPart == 1;
     if (TouchControl())
         uiManager->PlayUIAnimation("move", feet ? "MoveFeet" : "MoveHands");

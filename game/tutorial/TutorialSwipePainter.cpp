@@ -45,10 +45,16 @@ void TutorialSwipePainter::Update() {
 }
 
 void TutorialSwipePainter::DrawPath() {
+    // A tap or a resting finger is no swipe: the game reads nothing from it, so nothing shows.
+    const float width = engine::Runtime::Current().input.screenSize.x;
+    const engine::Vector2 travel = endPos - startPos;
+    if (travel.x * travel.x + travel.y * travel.y <= (width / 50) * (width / 50)) {
+        drawn = false;
+        return;
+    }
     // Pointer positions have y down; the climbing directions have up as +y.
     direction = ConvertDirectionTo90({endPos.x - startPos.x, startPos.y - endPos.y, 0});
     arrowRotation = direction.x < 0 ? 90.0f : direction.x > 0 ? -90.0f : direction.y < 0 ? 180.0f : 0.0f;
-    const float width = engine::Runtime::Current().input.screenSize.x;
     leftSide = startPos.x < static_cast<float>(static_cast<int>(width) / 2);
     drawn = true;
 }

@@ -6,6 +6,7 @@
 #include "game/menus/UIManager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 
 namespace topout {
@@ -19,8 +20,10 @@ engine::Co TutorialTextPrompt::FadeText(std::string newText, float speed, int le
     StartSequence(FadeCanvasGroupToAlpha(other, 0, speed));
     co_await FadeCanvasGroupToAlpha(chosen, 0, speed);
     const std::vector<std::string> wrapped = WrapWords(newText, lineLength);
+    // A short text sits in the middle of its card.
+    const size_t first = wrapped.size() < lines.size() ? (lines.size() - wrapped.size()) / 2 : 0;
     for (size_t i = 0; i < lines.size(); ++i)
-        if (lines[i]) lines[i]->text = i < wrapped.size() ? wrapped[i] : "";
+        if (lines[i]) lines[i]->text = i >= first && i - first < wrapped.size() ? wrapped[i - first] : "";
     StartSequence(FadeCanvasGroupToAlpha(chosen, 1, speed));
 }
 
@@ -31,9 +34,19 @@ engine::Co TutorialTextPrompt::FadeCanvasGroupToAlpha(engine::Ref<engine::Canvas
 
 std::vector<std::string> WrapWords(const std::string& text, int lineLength) {
     std::vector<std::string> lines;
-    std::istringstream words(text);
-    std::string word;
-    while (words >> word) {
+    // Keys spelled out letter by letter ("W A S D") stay together on one line.
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    bool inRun = false; // the last word is a run of single capitals
+    for (std::string word; in >> word;) {
+        const bool letter = word.size() == 1 && std::isupper(static_cast<unsigned char>(word[0]));
+        if (letter && inRun)
+            words.back() += " " + word;
+        else
+            words.push_back(word);
+        inRun = letter;
+    }
+    for (const std::string& word : words) {
         if (!lines.empty() && static_cast<int>(lines.back().size() + 1 + word.size()) <= lineLength)
             lines.back() += " " + word;
         else

@@ -21,7 +21,7 @@ public:
     engine::Ref<engine::CanvasGroup> leftCanvas, rightCanvas;
     // The lines of each side's words, top first; a text too long for one line wraps at spaces.
     std::vector<engine::Ref<engine::Text>> leftText, rightText;
-    int lineLength = 22; // characters that fit on one line
+    int lineLength = 20; // characters that fit on one line, capitals too
 
     // left != 0: the left prompt.
     void ShowText(const std::string& text, int left);

@@ -26,8 +26,11 @@ void TutorialToggler::OnRouteLoad(const std::string&) {
         else if (!ProgressManager::TutorialDone() ||
                  std::find(afterTutorial.begin(), afterTutorial.end(), routeID) != afterTutorial.end())
             managers->SetActive(true);
+        // The flight school teaches until its first attempt is recorded; only its own lessons
+        // show there, not those of the other routes.
         if (routeID == "flight_school")
-            managers->SetActive(!(progress && progress->levelSends.Contains("flight_school")));
+            managers->SetActive(tutorialIDs[i] == routeID &&
+                                !(progress && progress->levelSends.Contains("flight_school")));
     }
 }
 

@@ -6,10 +6,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/render/ShapeBuilder.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiStyle.h"
 #include "game/menus/UIManager.h"
 #include "game/core/EventManager.h"
+#include "game/tutorial/TutorialDrawings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,76 +20,50 @@ namespace topout {
 
 namespace {
 
+namespace draw = tutorial_drawings;
+
 void SetPicture(engine::Image* img, const std::string& picture) {
     if (!img) return;
-    if (auto* shown = img->gameObject().GetComponent<TutorialPicture>()) shown->picture = picture;
+    if (auto* shown = img->gameObject().GetComponentInChildren<TutorialPicture>()) shown->picture = picture;
 }
 
-constexpr float kLoop = 1.4f; // seconds of one swipe
-const engine::Color kFinger{1, 1, 1, 0.95f};
-const engine::Color kTrail{1, 1, 1, 0.45f};
-const engine::Color kRest{1, 0.85f, 0.3f, 0.95f};
-
-// A fingertip travelling from the bottom of `box` to its top over the loop, with its trail.
-void DrawSwipe(engine::ShapeBuilder& shapes, const engine::UiBox& box, float t, float alpha) {
-    const float r = box.size.x * 0.13f;
-    const engine::Vector2 from{box.center().x, box.max().y - r}, to{box.center().x, box.min.y + r};
-    const float k = std::min(t / (kLoop * 0.7f), 1.0f);
-    const engine::Vector2 at = from + (to - from) * k;
-    const float fade = alpha * (1 - std::max(0.0f, t / kLoop - 0.7f) / 0.3f);
-    shapes.Line(from, at, r * 0.6f, engine::ui_style::WithAlpha(kTrail, fade));
-    shapes.Circle(at, r, engine::ui_style::WithAlpha(kFinger, fade));
-    const engine::Vector2 head[] = {to + engine::Vector2{-r, r * 0.6f}, to + engine::Vector2{0, -r * 0.6f},
-                                    to + engine::Vector2{r, r * 0.6f}};
-    shapes.ConvexPolygon(head, engine::ui_style::WithAlpha(kTrail, fade));
-}
-
-// A key cap pressed down and released once a loop, an arrow on it.
-void DrawKey(engine::ShapeBuilder& shapes, const engine::UiBox& box, float t, float alpha) {
-    const float side = box.size.x * 0.6f;
-    const float press = t < kLoop * 0.3f ? side * 0.08f : 0;
-    const engine::Vector2 min = box.center() - engine::Vector2{side, side} * 0.5f + engine::Vector2{0, press};
-    shapes.RoundedRect(min + engine::Vector2{0, side * 0.1f}, {side, side}, side * 0.18f,
-                       engine::ui_style::WithAlpha({0.1f, 0.12f, 0.16f, 0.6f}, alpha));
-    shapes.RoundedRect(min, {side, side}, side * 0.18f, engine::ui_style::WithAlpha(kFinger, alpha));
-    const engine::Vector2 c = min + engine::Vector2{side, side} * 0.5f;
-    const engine::Vector2 head[] = {c + engine::Vector2{-side * 0.25f, side * 0.12f},
-                                    c + engine::Vector2{0, -side * 0.22f},
-                                    c + engine::Vector2{side * 0.25f, side * 0.12f}};
-    shapes.ConvexPolygon(head, engine::ui_style::WithAlpha({0.15f, 0.2f, 0.3f, 1}, alpha));
+float Advance(float phase) {
+    return std::fmod(phase + engine::Runtime::Current().time().unscaledDeltaTime, draw::kLoopSeconds);
 }
 
 } // namespace
 
-void TutorialHint::Update() {
-    phase = std::fmod(phase + engine::Runtime::Current().time().unscaledDeltaTime, kLoop);
-}
+void TutorialHint::Update() { phase = Advance(phase); }
 
 void TutorialHint::DrawUi(engine::UiPaint& paint) {
     if (state.empty() || paint.alpha <= 0 || paint.box.Empty()) return;
-    engine::ShapeBuilder& shapes = paint.context.shapes;
-    const bool desktop = engine::Runtime::Current().input.deviceKind == engine::DeviceKind::Desktop;
+    const float t = phase / draw::kLoopSeconds;
+    const Controls controls = CurrentControls();
+    // A soft dark ground keeps the drawing readable on the pale wall.
+    paint.context.shapes.RoundedRect(paint.box.min, paint.box.size, 28 * paint.scale,
+                                     {0.08f, 0.1f, 0.14f, 0.45f * paint.alpha});
     if (state == "MoveHands" || state == "MoveFeet") {
-        if (desktop)
-            DrawKey(shapes, paint.box, phase, paint.alpha);
+        const bool feet = state == "MoveFeet";
+        if (controls == Controls::Keys)
+            draw::KeyCross(paint, paint.box, feet, t, paint.alpha);
+        else if (controls == Controls::Buttons)
+            draw::ButtonCross(paint, paint.box, feet, t, paint.alpha);
         else
-            DrawSwipe(shapes, paint.box, phase, paint.alpha);
+            draw::Swipe(paint, paint.box, t, paint.alpha);
         return;
     }
-    // The jump: a finger resting on the left, pulsing, and for "Trigger" the swipe on the right.
-    const float r = paint.box.size.x * 0.13f;
-    const engine::Vector2 rest = paint.box.center() - engine::Vector2{paint.box.size.x * 0.6f, 0};
-    shapes.Circle(rest, r, engine::ui_style::WithAlpha(kRest, paint.alpha));
-    shapes.Ring(rest, r * (1.3f + 0.5f * phase / kLoop), r * 0.15f,
-                engine::ui_style::WithAlpha(kRest, paint.alpha * (1 - phase / kLoop)));
-    if (state == "Trigger") {
-        engine::UiBox right = paint.box;
-        right.min.x += paint.box.size.x * 0.6f;
-        if (desktop)
-            DrawKey(shapes, right, phase, paint.alpha);
-        else
-            DrawSwipe(shapes, right, phase, paint.alpha);
-    }
+    if (state == "LoopCharge") draw::Picture(paint, paint.box, "jumpCharge", controls, t, paint.alpha);
+    if (state == "Trigger") draw::Picture(paint, paint.box, "jumpTrigger", controls, t, paint.alpha);
+}
+
+void TutorialPicture::Update() { phase = Advance(phase); }
+
+void TutorialPicture::DrawUi(engine::UiPaint& paint) {
+    const engine::Transform* parent = gameObject().transform().parent();
+    const auto* image = parent ? parent->gameObject().GetComponent<engine::Image>() : nullptr;
+    const float alpha = image ? image->color.a : 1;
+    if (picture.empty() || alpha <= 0 || paint.alpha <= 0 || paint.box.Empty()) return;
+    draw::Picture(paint, paint.box, picture, CurrentControls(), phase / draw::kLoopSeconds, alpha * paint.alpha);
 }
 
 void TutorialUIManager::OnEnable() {
@@ -102,8 +78,16 @@ void TutorialUIManager::OnDisable() {
     EventManager::UnSubscribe(EventManager::ROUTE_ABORTED, this, &TutorialUIManager::HideUI);
 }
 
+// Another page over the climb (the pause) hides the lesson; the climb's page coming back
+// brings it back.
 void TutorialUIManager::HandSectionSelection(const std::string& section) {
-    if (section != "GAME") HideUI(section);
+    if (section != "GAME") {
+        HideUI(section);
+        return;
+    }
+    if (!gameObject().activeInHierarchy()) return;
+    if (auto* group = gameObject().GetComponentInChildren<engine::CanvasGroup>())
+        StartSequence(FadeCanvasGroupToAlpha(group->refAs<engine::CanvasGroup>(), 1, 2));
 }
 
 void TutorialUIManager::HideUI(const std::string&) {
@@ -138,6 +122,29 @@ void TutorialUIManager::StopAnimating() {
         if (auto* hint = object->GetComponent<TutorialHint>()) hint->Stop();
         object->SetActive(false);
     }
+}
+
+void TutorialUIManager::FlashIndicator(int bodyPart) {
+    StartSequence(FlashIndicator(bodyPart != 0 ? indicatorLeft : indicatorRight, indicatorFlashSpeed));
+}
+
+engine::Co TutorialUIManager::FlashIndicator(engine::Ref<engine::Image> indicator, float speed) {
+    if (!indicator || speed <= 0) co_return;
+    co_await engine::WaitForSeconds(2);
+    float t = 0;
+    while (t < 0.4f) {
+        if (!indicator) co_return;
+        indicator->color.a = t;
+        t += speed;
+        co_await engine::NextFrame();
+    }
+    while (t > 0) {
+        if (!indicator) co_return;
+        indicator->color.a = t;
+        t -= speed;
+        co_await engine::NextFrame();
+    }
+    if (indicator) indicator->color.a = 0;
 }
 
 void TutorialUIManager::LoadImagePrompt(const std::string& prompt) {

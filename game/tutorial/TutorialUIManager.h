@@ -15,9 +15,10 @@ class Image;
 
 namespace topout {
 
-// A hint animation played by state name, drawn in its rectangle: "MoveHands" and "MoveFeet" a
-// finger swiping up (on a desktop a key being pressed), "LoopCharge" a finger resting on the
-// left half, "Trigger" the resting finger while another swipes on the right.
+// A hint animation played by state name, drawn in its rectangle in the player's controls:
+// "MoveHands" and "MoveFeet" a finger swiping (on a desktop the arrow keys or W A S D),
+// "LoopCharge" a finger resting on the left half (the Space bar held), "Trigger" the resting
+// finger while another swipes on the right (Space held and the up arrow).
 class TutorialHint : public engine::UiGraphic {
 public:
     std::string state; // empty: stopped
@@ -33,10 +34,16 @@ protected:
     void DrawUi(engine::UiPaint& paint) override;
 };
 
-// The picture an image of the prompts shows ("swipeLeft", "jumpCharge", ...), beside the image.
-class TutorialPicture : public engine::Component {
+// The picture a prompt image shows ("swipeLeft", "jumpCharge", ...), drawn in the player's
+// controls on a child of the image, at the image's alpha.
+class TutorialPicture : public engine::UiGraphic {
 public:
     std::string picture;
+    float phase = 0;
+
+protected:
+    void Update() override;
+    void DrawUi(engine::UiPaint& paint) override;
 };
 
 // The display side of the lessons: the gesture hints and the pictures on the left, right and
@@ -44,12 +51,18 @@ public:
 class TutorialUIManager : public engine::Component {
 public:
     engine::Ref<engine::GameObject> moveUIanimator, jumpUIanimator; // each carries a TutorialHint
-    engine::Ref<engine::Image> centralImage, leftImage, rightImage; // each carries a TutorialPicture
+    engine::Ref<engine::Image> centralImage, leftImage, rightImage; // a TutorialPicture below each
+    // The side indicators: a strip along the left (feet) and the right (hands) edge.
+    engine::Ref<engine::Image> indicatorLeft, indicatorRight;
+    float indicatorFlashSpeed = 0.02f; // alpha step per frame
 
     // tutorialType "move" or "jump"; another type shows nothing.
     void PlayUIAnimation(const std::string& tutorialType, const std::string& clip);
     void LoadImagePrompt(const std::string& prompt);
     void StopAnimating();
+    // Flashes the side that steers `bodyPart` (0 hands: right, else left) after 2 s.
+    void FlashIndicator(int bodyPart);
+    engine::Co FlashIndicator(engine::Ref<engine::Image> indicator, float speed);
     void HideUI(const std::string& message);
     void HandSectionSelection(const std::string& section);
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/Text.h"
 #include "game/climbing/timers/HoldTimerData.h"
 #include "game/climbing/MoveController.h"
@@ -96,7 +97,8 @@ protected:
     }
     RunRecord PlayOwn(const std::string& run, const std::string& route, const Timeline& input,
                       std::vector<std::string> extra = {}) {
-        extra.insert(extra.begin(), {"--content", content().string()});
+        // Own routes are climbed with the script's own moves, the controls never asked for.
+        extra.insert(extra.begin(), {"--content", content().string(), "--no-tutorial"});
         return Play(run, route, input, std::move(extra));
     }
 
@@ -235,7 +237,7 @@ TEST_F(ClimbScenario, ARouteFileWithNullListsIsTheRouteThatIsPlayed) {
 
     Timeline input;
     input.Quit(input.Taps(kFirstCommand, "up w up") + 2);
-    const RunRecord run = Play("null-lists", "null_lists", input, {"--content", dir.string()});
+    const RunRecord run = Play("null-lists", "null_lists", input, {"--content", dir.string(), "--no-tutorial"});
     ExpectQuit(run);
     EXPECT_TRUE(Has(run.log, "Route null_lists can be topped: True"));
     EXPECT_EQ(Verdicts(run.log), std::vector<std::string>(3, "Go for it!"));
@@ -287,6 +289,7 @@ TEST_F(ClimbScenario, AChosenRouteThatCannotBeReadIsNeverReplacedByAnother) {
     options.assetsDir = TOPOUT_ASSETS_DIR;
     options.deterministicFiles = true;
     engine::Runtime rt(options);
+    rt.settings().SetInt("FirstPlay", 1); // the controls were chosen on an earlier evening
     rt.input.screenSize = {540, 960};
     bool quit = false;
     headless::HeadlessPlatform platform(script.events);
@@ -466,6 +469,8 @@ TEST_F(ClimbScenario, ACorruptSaveFileIsKeptAsideAndTheTopWritesAGoodOne) {
     const std::string broken = "{\"levels\":[\"right_left_right\"],\"stars\":[3";
     WriteFile(SavePath("corrupt"), broken);
     Timeline input;
+    // The message about the damaged file has the keys until it is closed.
+    input.Press(kFirstCommand - 0.2, "closeBtn");
     input.Quit(input.Taps(kFirstCommand, kRightLeftRight) + 2);
     const RunRecord run = Play("corrupt", "right_left_right", input, {"--no-tutorial", "--no-tutorial"});
     ExpectQuit(run);
@@ -517,6 +522,7 @@ TEST_F(ClimbScenario, APracticeRunTopsOutAndRecordsNothing) {
     options.assetsDir = TOPOUT_ASSETS_DIR;
     options.deterministicFiles = true;
     engine::Runtime rt(options);
+    rt.settings().SetInt("FirstPlay", 1); // the controls were chosen on an earlier evening
     rt.input.screenSize = {540, 960};
     bool quit = false;
     headless::HeadlessPlatform platform(script.events);
@@ -596,6 +602,7 @@ TEST_F(ClimbScenario, AnAcceptedMoveBeginsInTheFrameItIsAccepted) {
         options.assetsDir = TOPOUT_ASSETS_DIR;
         options.deterministicFiles = true;
         engine::Runtime rt(options);
+        rt.settings().SetInt("FirstPlay", 1); // the controls were chosen on an earlier evening
         rt.input.screenSize = {540, 960};
         rt.input.deviceKind = c.device;
         rt.input.mouseAsTouch = c.device == engine::DeviceKind::Handheld;
@@ -670,6 +677,7 @@ TEST_F(ClimbScenario, ADumpTellsJumpTargetsAndLessonHoldsFromTheClimbersHolds) {
     options.deterministicFiles = true;
     fs::create_directories(options.dataDir);
     engine::Runtime rt(options);
+    rt.settings().SetInt("FirstPlay", 1); // the controls were chosen on an earlier evening
     scenes::RegisterScenes(rt);
     scenes::RequestRoute(rt, "gap_jump");
     rt.LoadSceneNow(scenes::kStartScene);

@@ -85,7 +85,7 @@ TEST(EditorScenario, ARouteMadeInTheEditorIsClimbedInTheSolversMoves) {
     WriteFile(scratch / "play.txt", play.Text());
     const std::string data = (scratch / "data").string();
     ASSERT_EQ(Shell({"--headless", "--no-draw", "--content", project + "/Assets/Levels", "--route", "column",
-                     "--data-dir", data, "--input", (scratch / "play.txt").string()}),
+                     "--no-tutorial", "--data-dir", data, "--input", (scratch / "play.txt").string()}),
               0);
     EXPECT_EQ(ReadFile(scratch / "data" / "saveGameJson.json"),
               SaveFileText({{"column", 3, 1, 9, true, true}}));

@@ -41,7 +41,8 @@ protected:
     RunRecord Play(const std::string& run, const std::string& route, const Timeline& input) {
         const fs::path dir = folder / run;
         WriteFile(dir / "input.txt", input.Text());
-        const std::vector<std::string> args = {"--headless", "--no-draw", "--content", (folder / "content").string(),
+        // No first-play question: the keys go to the climber from the start.
+        const std::vector<std::string> args = {"--headless", "--no-draw", "--no-tutorial", "--content", (folder / "content").string(),
                                                "--data-dir", (dir / "data").string(), "--log",
                                                (dir / "log.txt").string(), "--route", route, "--input",
                                                (dir / "input.txt").string()};

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 #include "engine/store/DataFolder.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/climbing/MoveData.h"
@@ -59,6 +60,7 @@ struct HeadlessRun {
         options.assetsDir = TOPOUT_ASSETS_DIR;
         options.deterministicFiles = true;
         engine::Runtime rt(options);
+        rt.settings().SetInt("FirstPlay", 1); // the controls were chosen on an earlier evening
         rt.input.screenSize = {540, 960};
         headless::HeadlessPlatform platform(script.events);
         rt.SetPlatform(&platform);

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -43,6 +44,7 @@ TEST(SuccessScenario, ATopIsToldOnTheSuccessPageAndNextClimbsTheFollowingRoute) 
     options.assetsDir = TOPOUT_ASSETS_DIR;
     options.deterministicFiles = true;
     engine::Runtime rt(options);
+    rt.settings().SetInt("FirstPlay", 1); // the controls were chosen on an earlier evening
     rt.input.screenSize = {540, 960};
     bool quit = false;
     headless::HeadlessPlatform platform(script.events);

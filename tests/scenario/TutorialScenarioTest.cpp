@@ -141,7 +141,10 @@ TEST_F(TutorialScenario, TheJumpLessonExplainsTheChargeWhereTheHandsFirstNeedItA
     input.Press(1, "playButton");
     input.Press(2, "Area_IslandSpikes");
     input.Press(3, "Route_like_a_frog");
-    const fs::path start = folder / "frog" / "start.json", lesson = folder / "frog" / "lesson.json";
+    // The first climb on this machine asks how to steer; the keys wait for the answer.
+    input.Press(9, "touchChoiceBtn");
+    const fs::path start = folder / "frog" / "start.json", lesson = folder / "frog" / "lesson.json",
+                   charged = folder / "frog" / "charged.json";
     input.Dump(9.9, start.string());
     double t = 10;
     for (int jump = 0; jump < 5; ++jump, t += 2.2) {
@@ -151,16 +154,65 @@ TEST_F(TutorialScenario, TheJumpLessonExplainsTheChargeWhereTheHandsFirstNeedItA
         input.Key(t + 0.75, "up", false);
         input.Key(t + 0.8, "space", false);
         if (jump == 0) input.Dump(t + 2.1, lesson.string());
+        // Held again once the lesson has begun: the lit targets say to let the jump go.
+        if (jump == 1) input.Dump(t + 0.65, charged.string());
     }
     input.Quit(t + 2);
     const std::vector<std::string> log = Play("frog", input);
 
     const std::string right = "Tutorial_like_a_frog/TutorialCanvas/RightPrompt/RightPromptTxt1";
     EXPECT_EQ(Shown(start, right), "Crouch to jump: hold");
-    EXPECT_EQ(Shown(lesson, right), "HOLD Space and PRESS");
+    EXPECT_EQ(Shown(lesson, right), "HOLD Space, then");
+    EXPECT_EQ(Shown(charged, right), "Now press an arrow");
     EXPECT_EQ(Verdicts(log), std::vector<std::string>(5, "Go for it!"));
     const std::string save = ReadFile(DataDir() / "saveGameJson.json");
     EXPECT_NE(save.find("\"like_a_frog\""), std::string::npos) << save;
+}
+
+// The flight school's first climb: the countdown hides until the hands are on the first small
+// hold; there everything waits, the hold runs out, and back at the start the lesson says to hurry.
+TEST_F(TutorialScenario, TheTimerLessonLetsAHoldRunOutThenSaysToHurryAndTheClimbGoesOn) {
+    std::vector<SaveEntry> done;
+    for (const char* id : {"right_left_right", "count_your_steps", "alpine_arete", "gravity_is_real", "maple_crack",
+                           "lakeside_lock", "red_leaf_traverse", "like_a_frog"})
+        done.push_back({id, 3, 1, 10, true, true});
+    WriteFile(DataDir() / "saveGameJson.json", SaveFileText(done));
+
+    Timeline input;
+    input.Press(1, "playButton");
+    input.Press(2, "Area_IslandSpikes");
+    input.Press(3, "Route_flight_school");
+    // The climb has begun behind the first-play choice: the card has the keys until answered.
+    input.Taps(8.5, "up");
+    input.Press(9, "touchChoiceBtn");
+    // Three two-cell jumps up the middle: the last lands on the small hold of the lesson.
+    auto jumps = [&input](double t) {
+        for (int jump = 0; jump < 3; ++jump, t += 2.4) {
+            input.Key(t, "space", true);
+            input.Key(t + 0.5, "up", true);
+            input.Key(t + 0.55, "up", false);
+            input.Key(t + 0.6, "space", false);
+        }
+        return t;
+    };
+    const double onHold = jumps(10);
+    const fs::path waiting = folder / "school" / "waiting.json", hurry = folder / "school" / "hurry.json";
+    input.Dump(onHold + 0.5, waiting.string());
+    input.Taps(onHold + 1, "left"); // everything waits: this never reaches the referee
+    input.Dump(onHold + 12, hurry.string());
+    input.Quit(jumps(onHold + 13) + 1);
+    const std::vector<std::string> log = Play("school", input);
+
+    // One line: the middle one of the card.
+    const std::string right = "Tutorial_flight_school/TutorialCanvas/RightPrompt/RightPromptTxt2";
+    EXPECT_EQ(Shown(waiting, right), "Uh oh.");
+    EXPECT_EQ(Shown(hurry, right), "Move quickly!");
+    const nlohmann::json back = nlohmann::json::parse(ReadFile(hurry), nullptr, false);
+    ASSERT_FALSE(back.is_discarded());
+    EXPECT_EQ(back["wall"]["hands"], nlohmann::json::array({3, 1})) << "the fall put the climber back at the start";
+    EXPECT_EQ(Verdicts(log), std::vector<std::string>(6, "Go for it!"));
+    EXPECT_EQ(Shown(waiting, "Tutorial_right_left_right/TutorialCanvas/RightPrompt/RightPromptTxt1"), "(missing)")
+        << "no other route's lesson shows here";
 }
 
 } // namespace

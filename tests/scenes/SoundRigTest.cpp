@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Runtime.h"
+#include "engine/store/SettingsStore.h"
 #include "game/climbing/timers/HoldTimerData.h"
 #include "game/sound/AmbientPlayer.h"
 #include "game/sound/MusicPlayer.h"
@@ -36,6 +37,7 @@ TEST(SoundRigTest, ThePlayersOutliveTheScenesGetTheirClipsAndHearTheHoldTimeOfAM
     options.assetsDir = TOPOUT_ASSETS_DIR;
     options.deterministicFiles = true;
     engine::Runtime rt(options);
+    rt.settings().SetInt("FirstPlay", 1); // the controls were chosen on an earlier evening
     KeyScript keys;
     rt.SetPlatform(&keys);
     RegisterScenes(rt);

@@ -105,6 +105,20 @@ bool FocusNavigator::HasFocus(const Component& control) {
     return navigator && navigator->focus.Get() == &control;
 }
 
+bool FocusNavigator::KeysOnInterface() {
+    const FocusNavigator* navigator = live.Get();
+    if (!navigator) return false;
+    const GameObject* layer = navigator->TopPage().layer;
+    return layer && layer != navigator->climbLayer.Get();
+}
+
+void FocusNavigator::AddTopLayer(Ref<GameObject> layer) {
+    FocusNavigator* navigator = live.Get();
+    if (!navigator) return;
+    std::erase_if(navigator->layers, [](const Ref<GameObject>& ref) { return !ref; });
+    navigator->layers.insert(navigator->layers.begin(), std::move(layer));
+}
+
 void FocusNavigator::OnEnable() {
     if (!live) live = refAs<FocusNavigator>();
 }

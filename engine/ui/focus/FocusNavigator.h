@@ -33,6 +33,11 @@ public:
     Component* focused() const { return focus.Get(); }
     // Whether the live navigator has given `control` the focus (the focus ring is drawn then).
     static bool HasFocus(const Component& control);
+    // Whether the keys belong to a page of the interface now (a page other than the climb's
+    // holds a usable control): the climber's keys stand down then.
+    static bool KeysOnInterface();
+    // Puts `layer` on top of the live navigator's layers (a card a scene brings, over the rest).
+    static void AddTopLayer(Ref<GameObject> layer);
 
     // One frame of key handling (the Update step); for tests.
     void Process();

@@ -9,12 +9,14 @@
 #include "game/climbing/grid/GridData.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
+#include "game/core/GameEvent.h"
 #include "game/feedback/HoldSelectionUI.h"
 
 namespace topout {
 
 void JumpUI::OnEnable() {
     anim = gameObject().GetComponent<engine::Animator>();
+    hiding = false;
     sectionSelectionListener = EventManager::MakeHandler(this, &JumpUI::HandSectionSelection);
     EventManager::Subscribe(EventManager::MENU_TRANSITION_STARTED, sectionSelectionListener);
 }
@@ -26,19 +28,24 @@ void JumpUI::OnDisable() {
 void JumpUI::Update() {
     if (!moveData || !moveData->canMove) return;
     const float t = moveData->JumpTimer();
+    // A charge let go of (Space or the jump button released, the resting finger moved) hides
+    // the arrows as a cancelled one does.
+    if (t <= 0 && isAnimating && !hiding) StartSequence(HideDelayed());
     if (!positionsInReach.empty() && t <= 0) {
         ClearHolds();
         return;
     }
     if (t > 0) {
         // The arrows follow the charge: the state is scrubbed by it and never runs on its own.
+        // A held jump asks for its size at once, so the arrows start whatever the size.
         if (isAnimating) {
             if (anim) anim->Play(jump_style::kArrowsOut, 0, t);
-        } else if (moveData->jumpSize <= 1 && !moveData->isMoving) {
+        } else if (!moveData->isMoving) {
             StartArrows();
         }
         if (currentJumpSize < moveData->jumpSize) {
             HighlightTargets(moveData->jumpSize);
+            if (chargedEvent && !moveData->isMoving) chargedEvent->Raise();
             return;
         }
     }
@@ -83,7 +90,9 @@ void JumpUI::HandSectionSelection(const std::string& section) {
 void JumpUI::OnHideUI() { StartSequence(HideDelayed()); }
 
 engine::Co JumpUI::HideDelayed() {
+    hiding = true;
     co_await engine::WaitForSeconds(kHideDelay);
+    hiding = false;
     engine::Log::Info("StopAnim");
     if (anim) {
         anim->StopPlayback();

@@ -15,6 +15,7 @@ class GameObject;
 
 namespace topout {
 
+class GameEvent;
 class GridData;
 class HoldSelectionUI;
 class MoveData;
@@ -22,7 +23,7 @@ class PositionData;
 
 // The indicator of a charging jump: arrows at the hands that spread out with the charge, and a
 // highlight on every hold a jump of the current size could reach (right, left, up). It hides a
-// moment after the charge is spent or cancelled.
+// moment after the charge is spent or cancelled, whichever input held it.
 class JumpUI : public engine::Component {
 public:
     MoveData* moveData = nullptr;
@@ -37,6 +38,8 @@ public:
     bool isAnimating = false;
     std::vector<engine::Vector3> positionsInReach;
     EventManager::Handler sectionSelectionListener;
+    // Raised when a held charge lights the targets of a jump (the climber standing still).
+    GameEvent* chargedEvent = nullptr;
 
     static constexpr float kHideDelay = 0.1f;
 
@@ -55,6 +58,7 @@ protected:
 private:
     void StartArrows();
     void HighlightTargets(int size);
+    bool hiding = false;
 };
 
 } // namespace topout

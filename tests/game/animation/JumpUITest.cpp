@@ -213,6 +213,41 @@ TEST_F(JumpUITest, TheArrowsSpreadFromTheHandsWithTheChargeAndFadeOutWhenHidden)
     EXPECT_LT(brightestRight().first, 0.1f);
 }
 
+// A held jump (Space, the jump button) asks for two cells at once and charges alongside: the
+// arrows start all the same, the lit targets are signalled while the climber stands, and letting
+// go hides the arrows without a cancel.
+TEST_F(JumpUITest, AHeldJumpStartsTheArrowsSignalsItsTargetsAndHidesWhenLetGo) {
+    GameEvent& charged = rt.Asset<GameEvent>("JumpCharged");
+    jump->chargedEvent = &charged;
+    int signals = 0;
+    {
+        engine::Runtime::Batch batch(rt);
+        Answer(rt.CreateObject("ChargedListener"), charged, [&signals] { ++signals; });
+    }
+    move.SetJumpTimer(Below1());
+    move.jumpSize = 2;
+    Frame();
+    EXPECT_EQ(Count("startAnim"), 1);
+    EXPECT_EQ(Highlighted(), (std::vector<Vector2>{{4, 5}, {6, 3}}));
+    EXPECT_EQ(signals, 1);
+    Frame();
+    EXPECT_EQ(signals, 1) << "once for each size reached";
+
+    move.SetJumpTimer(0);
+    Run(0.05);
+    EXPECT_TRUE(Highlighted().empty());
+    EXPECT_EQ(Count("StopAnim"), 0);
+    Run(0.1);
+    EXPECT_EQ(Count("StopAnim"), 1);
+    EXPECT_FALSE(jump->isAnimating);
+    EXPECT_EQ(anim->CurrentState(), "FadeOut");
+
+    // Lit during a move: the targets follow, no signal.
+    move.isMoving = true;
+    Charge(Between());
+    EXPECT_EQ(signals, 1);
+}
+
 TEST_F(JumpUITest, TheLanderPlaysTheLandingSound) {
     auto& lander = rt.CreateObject("Climber").AddComponent<JumpLander>();
     Follow({EventManager::PLAY_SOUND});

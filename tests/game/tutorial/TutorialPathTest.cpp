@@ -36,6 +36,10 @@ TEST(TutorialPrompt, LongWordsWrapAtSpacesIntoLinesThatFit) {
     EXPECT_EQ(WrapWords("  a   b ", 20), (std::vector<std::string>{"a b"}));
     EXPECT_EQ(WrapWords("unbreakablewordhere x", 5), (std::vector<std::string>{"unbreakablewordhere", "x"}));
     EXPECT_TRUE(WrapWords("", 5).empty());
+    EXPECT_EQ(WrapWords("Now the feet: W A S D to follow", 20),
+              (std::vector<std::string>{"Now the feet:", "W A S D to follow"}))
+        << "keys spelled out stay on one line";
+    EXPECT_EQ(WrapWords("Hold A or I", 20), (std::vector<std::string>{"Hold A or I"}));
 }
 
 TEST(TutorialContent, AMalformedResourceIsRefusedWithItsReasonAndNothingIsKept) {
@@ -50,6 +54,8 @@ TEST(TutorialContent, AMalformedResourceIsRefusedWithItsReasonAndNothingIsKept) 
         {R"({"routes": [{"routeID": "r", "paths": [{"bodyPart": "knees", "cells": []}]}]})", "r: a path's \"bodyPart\""},
         {R"({"routes": [{"routeID": "r", "paths": [{"bodyPart": "feet", "cells": [[1.5, 2]]}]}]})", "whole numbers"},
         {R"({"handColor": [1, 0], "routes": []})", "\"handColor\" must be four numbers"},
+        {R"({"routes": [{"routeID": "r", "demos": [{"at": [2, 3], "moves": [1]}]}]})", "r: a demonstration"},
+        {R"({"routes": [{"routeID": "r", "demos": [{"moves": ["jump up"]}]}]})", "r: a demonstration"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Runtime.h"
+#include "engine/store/SettingsStore.h"
 #include "game/climbing/grid/GridData.h"
 #include "game/climbing/PositionData.h"
 #include "game/feedback/HoldOverlay.h"
@@ -39,6 +40,7 @@ TEST(DressedAreaTest, AShippedRouteIsDressedAndTheOverlaysFollowTheClimber) {
     options.assetsDir = TOPOUT_ASSETS_DIR;
     options.deterministicFiles = true;
     engine::Runtime rt(options);
+    rt.settings().SetInt("FirstPlay", 1); // the controls were chosen on an earlier evening
     KeyScript keys;
     rt.SetPlatform(&keys);
     scenes::RegisterScenes(rt);

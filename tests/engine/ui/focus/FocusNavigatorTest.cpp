@@ -301,6 +301,27 @@ TEST_F(FocusNavigatorTest, AGamepadStepsWithItsPadOrStickConfirmsWithAAndGoesBac
     EXPECT_EQ(clicks["pauseBtn"], 1);
 }
 
+// A card a scene puts over everything (the first-play choice) has the keys while it shows: the
+// climber's keys stand down, and the arrows walk the card.
+TEST_F(FocusNavigatorTest, ACardOnTopTakesTheKeysFromTheClimbWhileItShows) {
+    Control(game, "pauseBtn", {900, 100});
+    rt.Frame(1.0 / 60);
+    EXPECT_FALSE(engine::FocusNavigator::KeysOnInterface()) << "the climb keeps the keys";
+
+    engine::GameObject& card = Root("HowToCanvas");
+    engine::FocusNavigator::AddTopLayer(card.ref());
+    engine::GameObject& choice = Page(card, "controlChoice");
+    Control(choice, "touchChoiceBtn", {400, 700});
+    Control(choice, "buttonsChoiceBtn", {400, 900});
+    EXPECT_TRUE(engine::FocusNavigator::KeysOnInterface());
+    Tap(Key::Down);
+    Tap(Key::Down);
+    EXPECT_EQ(Focused(), "buttonsChoiceBtn");
+
+    card.SetActive(false);
+    EXPECT_FALSE(engine::FocusNavigator::KeysOnInterface()) << "gone, the keys are the climber's again";
+}
+
 TEST_F(FocusNavigatorTest, TheMouseOverAControlGivesItTheFocus) {
     engine::GameObject& title = Page(menus, "TITLE_MENU");
     Control(title, "playButton", {100, 300}).defaultAction = true;
