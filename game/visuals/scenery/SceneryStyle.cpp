@@ -52,7 +52,7 @@ constexpr LayerStyle kSeaCliff[] = {
      Rgb(0x56699E), 101, 0},
     {K::Spray, 55, 24, 34, Rgb(0xFFFFFF), kNone, kNone, kNone, kNone, 97, 0},
     {K::Gulls, 16, 13, 6, Rgb(0xF7F3F2), Rgb(0x4A4858), kNone, kNone, kNone, 103, 1},
-    {K::Beach, 4, 0.4f, 2.5f, Rgb(0xB59A9A), Rgb(0x8C7A86), Rgb(0xFFFFFF, 0.8f), kNone, Rgb(0xAE9497), 107, 0},
+    {K::Beach, 4, 0.4f, 2.5f, Rgb(0xD2AE9C), Rgb(0x9E8290), Rgb(0xFFFFFF, 0.8f), kNone, Rgb(0xC9A596), 107, 0},
     {K::Boulders, 3, 1, 3.4f, Rgb(0x5C5468), Rgb(0x4A4356), kNone, Rgb(0x8A7F96), kNone, 109, 0},
 };
 
