@@ -59,7 +59,7 @@ constexpr LayerStyle kSeaCliff[] = {
 // ---- DesertTower: noon over red rock, mesas through the heat haze, dunes and sage ----
 constexpr LayerStyle kDesert[] = {
     {K::Mesas, 160, 26, 40, Rgb(0xD8A98E), Rgb(0xCDA08A), Rgb(0xE2B9A0), kNone, Rgb(0xE6C29A), 113, 0},
-    {K::Haze, 110, 3, 0, Rgb(0xFFF4E0, 0.35f), Rgb(0xF3E2C8, 0.55f), kNone, kNone, kNone, 127, 0},
+    {K::Haze, 110, 3, 0, Rgb(0xFFF6E6, 0.55f), Rgb(0xF3E2C8, 0.6f), kNone, kNone, kNone, 127, 0},
     {K::Mesas, 60, 18, 26, Rgb(0xC4693F), Rgb(0xA55433), Rgb(0xD98A5A), Rgb(0x9E4A2B, 0.5f), Rgb(0xD9A068),
      131, 1},
     {K::Towers, 30, 22, 17, Rgb(0xC0603A), Rgb(0x8E4329), kNone, Rgb(0x8A3F26, 0.5f), Rgb(0xDBA46C), 137, 0},
