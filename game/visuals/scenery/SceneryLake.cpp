@@ -63,7 +63,8 @@ void SceneryLake::Update() {
 }
 
 void SceneryLake::Draw(engine::DrawContext& context) {
-    SceneryLayer::Draw(context);
+    // Once the reflection has faded in, it hides the water's own paint: that is left out.
+    if (!hasReflection || shown < 1) SceneryLayer::Draw(context);
     const engine::Camera* camera = engine::Camera::main();
     if (!camera || !style || tier < style->minTier) return;
     engine::Affine2 view, end;
