@@ -13,6 +13,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -46,16 +49,32 @@ double FloorMicros(int width, int height) {
     return samples[samples.size() / 2];
 }
 
-// Drawing one frame of a climb in software at 540 x 960: the Alpine scenery, the wall with its
-// holds, bolts and overlays, and the HUD, exactly as the headless backend presents it, the
-// camera holding still (Arg 0) or moving a little every frame (Arg 1). The counters set it
-// beside the floor measured in the same run: `floor_us` and `ratio` (frame / floor, medians).
-void BM_ClimbingFrameDrawn(benchmark::State& state) {
+// The areas a climb can be drawn in: the first route's wall in each place's scenery.
+constexpr const char* kAreas[] = {"Alpine", "AutumnLake", "IslandSpikes", "SeaCliff", "DesertTower"};
+
+// A content folder whose catalogue puts the first route in `area`, so its wall stands there.
+std::string ContentFor(const std::string& area) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("topout_bench_" + area);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "metadataFile.json")
+        << "{\"routes\": [{\"routeID\": \"right_left_right\", \"sceneID\": \"" << area
+        << "\", \"displayName\": \"Right Left Right\", \"grade\": 1, \"unlockPoints\": 0, \"moveGoals\": [22, 19, 16]}],"
+           " \"areas\": [{\"sceneID\": \"" << area << "\", \"displayName\": \"" << area << "\", \"unlockPoints\": 0}]}\n";
+    return dir.string();
+}
+
+// Drawing one frame of a climb in software at 540 x 960 (or wide, 1920 x 1080, where the
+// scenery shows on both sides of the wall): the area's scenery, the wall with its holds, bolts
+// and overlays, and the HUD, exactly as the headless backend presents it, the camera holding
+// still or moving a little every frame. The counters set it beside the floor measured in the
+// same run: `floor_us` and `ratio` (frame / floor, medians).
+void ClimbingFrame(benchmark::State& state, const std::string& area, bool moving, int width, int height) {
     engine::RuntimeOptions options;
     options.assetsDir = TOPOUT_ASSETS_DIR;
+    options.contentDir = ContentFor(area);
     options.deterministicFiles = true;
     engine::Runtime rt(options);
-    rt.input.screenSize = {540, 960};
+    rt.input.screenSize = {static_cast<float>(width), static_cast<float>(height)};
     engine::Renderer& renderer = rt.EnableDrawing();
     headless::HeadlessPlatform platform({}, true);
     rt.SetPlatform(&platform);
@@ -64,10 +83,9 @@ void BM_ClimbingFrameDrawn(benchmark::State& state) {
     rt.LoadSceneNow(scenes::kStartScene);
     // The climb starts about four seconds in and the intro's camera hands over soon after.
     for (int i = 0; i < 360; ++i) rt.Frame(1.0 / 60);
-    if (!rt.activeScene() || rt.activeScene()->name != "Alpine") state.SkipWithError("the climb did not start");
+    if (!rt.activeScene() || rt.activeScene()->name != area) state.SkipWithError("the climb did not start");
     engine::Camera* camera = engine::Camera::main();
     engine::Transform* eye = camera ? &camera->transform() : nullptr;
-    const bool moving = state.range(0) != 0;
     if (moving && !eye) state.SkipWithError("no camera to move");
     std::vector<double> samples;
     long frame = 0;
@@ -78,13 +96,28 @@ void BM_ClimbingFrameDrawn(benchmark::State& state) {
         samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     }
     std::sort(samples.begin(), samples.end());
-    const double floor = FloorMicros(540, 960);
+    const double floor = FloorMicros(width, height);
     const double median = samples.empty() ? 0 : samples[samples.size() / 2];
     state.counters["frame_us"] = median;
     state.counters["floor_us"] = floor;
     state.counters["ratio"] = floor > 0 ? median / floor : 0;
     rt.SetPlatform(nullptr);
 }
+
+// The Alpine climb at 540 x 960, the camera still (Arg 0) or moving (Arg 1).
+void BM_ClimbingFrameDrawn(benchmark::State& state) { ClimbingFrame(state, "Alpine", state.range(0) != 0, 540, 960); }
 BENCHMARK(BM_ClimbingFrameDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same climb in every area (the first argument: its place in kAreas), the camera moving,
+// portrait (second argument 0) or wide (1), to set each place's scenery beside the others.
+void BM_ClimbingFrameDrawnIn(benchmark::State& state) {
+    const auto area = static_cast<size_t>(state.range(0));
+    const bool wide = state.range(1) != 0;
+    state.SetLabel(kAreas[area]);
+    ClimbingFrame(state, kAreas[area], true, wide ? 1920 : 540, wide ? 1080 : 960);
+}
+BENCHMARK(BM_ClimbingFrameDrawnIn)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

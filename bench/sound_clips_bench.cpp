@@ -30,7 +30,7 @@ void BM_BuildEachPlace(benchmark::State& state) {
     state.SetLabel(place);
     for (auto _ : state) benchmark::DoNotOptimize(topout::clips::MakePlaceSounds(place));
 }
-BENCHMARK(BM_BuildEachPlace)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildEachPlace)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 void BM_BuildEffects(benchmark::State& state) {
     for (auto _ : state) {

@@ -12,6 +12,9 @@
 #include "game/visuals/quality/SceneryQuality.h"
 #include "game/visuals/scenery/ScenerySky.h"
 #include "game/visuals/scenery/SceneryStyle.h"
+#include "game/visuals/scheme/AreaLight.h"
+#include "game/visuals/wall/LandingZoneGraphic.h"
+#include "game/visuals/wall/WallGraphic.h"
 #include "scenes/Wiring.h"
 
 #include <cmath>
@@ -68,6 +71,10 @@ engine::GameObject* BuildScenery(engine::Runtime& rt, const std::string& areaID)
     }
     if (!area) return nullptr;
     const int tier = SceneryQualityTier();
+    // The place's light falls on the wall and the mat already built in the scene.
+    const AreaLight light = LightFor(areaID);
+    for (WallGraphic* wall : rt.FindObjectsOfType<WallGraphic>()) wall->light = light.wall;
+    for (LandingZoneGraphic* mat : rt.FindObjectsOfType<LandingZoneGraphic>()) mat->light = light.mat;
 
     engine::GameObject& root = Child(rt, nullptr, "Scenery");
     auto& sky = Child(rt, &root, "Sky").AddComponent<ScenerySky>();

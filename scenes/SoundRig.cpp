@@ -35,6 +35,8 @@ constexpr PlaceLevels kPlaces[] = {
     {"Alpine", 0.55f, 0.5f, 0.25f, 0.15f},
     {"AutumnLake", 0.5f, 0.45f, 0.3f, 0.15f},
     {"IslandSpikes", 0.55f, 0.45f, 0.3f, 0},
+    {"SeaCliff", 0.55f, 0.4f, 0.3f, 0.2f},
+    {"DesertTower", 0.5f, 0.35f, 0.25f, 0.15f},
     {"Island_Scene", 0.5f, 0.4f, 0.15f, 0},
 };
 

@@ -1,6 +1,7 @@
 #include "game/sound/AmbientPlayer.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 #include "engine/sequence/Sequence.h"
 #include "game/core/EventManager.h"
@@ -49,7 +50,10 @@ void AmbientPlayer::OnSoundChanged(const std::string& value) {
 
 void AmbientPlayer::OnLocationChanged(const std::string& location) {
     LocationSoundLibrary::LocationAudio* entry = sound ? sound->GetLocationAudio(location) : nullptr;
-    if (!entry) return;
+    if (!entry) {
+        engine::Log::Info("no ambience of its own for " + location + "; the last place's sound goes on");
+        return;
+    }
     locationAudio = entry;
     const bool on = SoundOn();
     if (source_primaryAtmo)

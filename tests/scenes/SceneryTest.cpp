@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -83,29 +84,39 @@ TEST(SceneryTest, HigherQualityTiersDrawMoreDetail) {
     }
 }
 
-TEST(SceneryTest, TheLakeMirrorsTheSceneryBehindItOnce0_3SecondsAfterTheStart) {
-    SceneryRig rig("AutumnLake");
-    auto* reflection = rig.rt.FindObjectOfType<topout::PlanarReflection>();
-    auto* lake = rig.rt.FindObjectOfType<topout::SceneryLake>();
-    ASSERT_TRUE(reflection && lake);
-    // A point on the water, halfway between the far shore and the near bank.
-    engine::Affine2 far, near;
-    ASSERT_TRUE(topout::SceneryProjection::LayerView(*rig.camera, lake->style->depth, kScreen, far));
-    ASSERT_TRUE(lake->GroundEndView(*rig.camera, kScreen, near));
-    const float y = (far.Apply({0, st::kGroundY}).y + near.Apply({0, st::kGroundY}).y) / 2;
-    const int px = 40, py = static_cast<int>(y);
-    const engine::Color plainWater = rig.Shot().At(px, py);
+// Every place with still water: the autumn lake, and the sea below the cliffs.
+TEST(SceneryTest, StillWaterMirrorsTheSceneryBehindItOnce0_3SecondsAfterTheStart) {
+    int lakes = 0;
+    for (const st::AreaStyle& area : st::Areas()) {
+        const bool still = std::any_of(area.layers.begin(), area.layers.end(),
+                                       [](const st::LayerStyle& l) { return l.kind == st::SceneryKind::Lake; });
+        if (!still) continue;
+        ++lakes;
+        SCOPED_TRACE(std::string(area.areaID));
+        SceneryRig rig(std::string(area.areaID));
+        auto* reflection = rig.rt.FindObjectOfType<topout::PlanarReflection>();
+        auto* lake = rig.rt.FindObjectOfType<topout::SceneryLake>();
+        ASSERT_TRUE(reflection && lake);
+        // A point on the water, halfway between the far shore and the near bank.
+        engine::Affine2 far, near;
+        ASSERT_TRUE(topout::SceneryProjection::LayerView(*rig.camera, lake->style->depth, kScreen, far));
+        ASSERT_TRUE(lake->GroundEndView(*rig.camera, kScreen, near));
+        const float y = (far.Apply({0, st::kGroundY}).y + near.Apply({0, st::kGroundY}).y) / 2;
+        const int px = 40, py = static_cast<int>(y);
+        const engine::Color plainWater = rig.Shot().At(px, py);
 
-    rig.Run(0.2);
-    EXPECT_EQ(reflection->renders(), 0);
-    EXPECT_FALSE(lake->captured());
-    rig.Run(0.15);
-    EXPECT_EQ(reflection->renders(), 1);
-    EXPECT_TRUE(lake->captured());
-    EXPECT_EQ(lake->captureWidth(), static_cast<int>(kScreen.x)) << "pixel for pixel with the screen";
-    rig.Run(1.5);
-    EXPECT_EQ(reflection->renders(), 1) << "rendered once";
-    EXPECT_FALSE(ui_test::Near(rig.Shot().At(px, py), plainWater, 0.02f)) << "the water shows the reflection";
+        rig.Run(0.2);
+        EXPECT_EQ(reflection->renders(), 0);
+        EXPECT_FALSE(lake->captured());
+        rig.Run(0.15);
+        EXPECT_EQ(reflection->renders(), 1);
+        EXPECT_TRUE(lake->captured());
+        EXPECT_EQ(lake->captureWidth(), static_cast<int>(kScreen.x)) << "pixel for pixel with the screen";
+        rig.Run(1.5);
+        EXPECT_EQ(reflection->renders(), 1) << "rendered once";
+        EXPECT_FALSE(ui_test::Near(rig.Shot().At(px, py), plainWater, 0.02f)) << "the water shows the reflection";
+    }
+    EXPECT_GE(lakes, 2) << "the autumn lake and the sea below the cliffs";
 }
 
 TEST(SceneryTest, TheWallLeavesTheBackdropOnlyWhatItDoesNotCover) {

@@ -281,6 +281,123 @@ engine::ClipRef Foam(double seconds, int cycles) {
     return std::move(loop).ToClip("foam", 0.12f);
 }
 
+// A wave striking the foot of a cliff: a deep thump, then the spray's hiss falling back.
+engine::ClipRef CliffBoom(uint64_t seed) {
+    engine::Random rng(seed);
+    const float from = rng.Range(70.0f, 90.0f);
+    Oscillator body;
+    Air spray(seed, 900);
+    constexpr double kLength = 2.6;
+    return Render("boom_" + std::to_string(seed), kLength, 0.22f, [&](double t) {
+        const float thump = body.Next(engine::synth::Sweep(t, from, 38, 0.5f)) * Pluck(t, 0.015, 0.28);
+        const float hiss = Smooth((t - 0.08) / 0.25) * Smooth((kLength - t) / 1.8);
+        const Stereo s = spray.Next(3800, 4200);
+        return Stereo{thump + s.left * hiss * 0.8f, thump + s.right * hiss * 0.8f};
+    });
+}
+
+// A hawk high over the rock: a thin scream that slides down and rasps out.
+engine::ClipRef HawkCry(uint64_t seed) {
+    engine::Random rng(seed);
+    const float pitch = rng.Range(0.92f, 1.08f);
+    Oscillator reed(Wave::Saw), rasp;
+    BandPass throat(2600, 3), far(3200, 1.5f);
+    constexpr double kLength = 1.4;
+    return RenderMono("hawk_" + std::to_string(seed), kLength, 0.2f, 0, [&](double t) {
+        const double x = t / kLength;
+        const float hz = pitch * (x < 0.15 ? 2300 + 500 * Smooth(x / 0.15) : 2800 - 1300 * Smooth((x - 0.15) / 0.85));
+        const float v = reed.Next(hz) * (0.7f + 0.3f * rasp.Next(60));
+        const float env = Smooth(x / 0.06) * Smooth((1 - x) / 0.5);
+        return far.Process(throat.Process(v)) * env;
+    });
+}
+
+// Sand lifted by a gust and thrown along the ground: a dry hiss that swells and settles.
+engine::ClipRef SandGust(uint64_t seed) {
+    Air air(seed, 1200);
+    constexpr double kLength = 2.4;
+    return Render("sand_" + std::to_string(seed), kLength, 0.18f, [&](double t) {
+        const float env = Smooth(t / 0.7) * Smooth((kLength - t) / 1.3);
+        const Stereo s = air.Next(3000 + 3000 * env, 3200 + 3000 * env);
+        return Sway(s.left * env, static_cast<float>(t / kLength) * 1.2f - 0.6f);
+    });
+}
+
+// The swell booming under the cliffs: a low roll of sea, and heavy waves breaking on the rock.
+engine::ClipRef CliffSurf() {
+    LoopBuffer loop(14.4);
+    Air rumble(601, 25);
+    AddBed(loop, [&](double) {
+        const Stereo s = rumble.Next(130, 140);
+        return Stereo{s.left * 0.7f, s.right * 0.7f};
+    });
+    static constexpr double kAt[] = {0.4, 5.2, 9.7};
+    static constexpr float kPan[] = {-0.4f, 0.5f, -0.1f};
+    for (size_t i = 0; i < std::size(kAt); ++i) {
+        Air wave(610 + i, 40);
+        const double length = 4.6;
+        loop.Add(kAt[i], length, [&](double t) { return WaveWash(t, length, wave, 0.7f); });
+        AddPanned(loop, *CliffBoom(620 + i), kAt[i] + 1.1, 0.5f, kPan[i]);
+    }
+    return std::move(loop).ToClip("cliff_surf", kLoopPeak);
+}
+
+// Gulls round the cliff: a wind off the sea and their calls near and far, echoing off the rock.
+engine::ClipRef CliffGulls() {
+    LoopBuffer loop(17);
+    Air breeze(631, 200);
+    AddBed(loop, [&](double) {
+        const Stereo s = breeze.Next(1100, 1150);
+        return Stereo{s.left * 0.25f, s.right * 0.25f};
+    });
+    static constexpr double kAt[] = {0.9, 3.6, 7.4, 10.2, 13.9};
+    static constexpr float kPan[] = {-0.5f, 0.6f, 0.1f, -0.7f, 0.4f};
+    static constexpr float kFar[] = {0.4f, 0.8f, 0.5f, 0.9f, 0.3f};
+    for (size_t i = 0; i < std::size(kAt); ++i) {
+        const engine::ClipRef call = GullCall(640 + i, kFar[i]);
+        AddPanned(loop, *call, kAt[i], 2.5f * (1.2f - kFar[i]), kPan[i]);
+        // The rock gives it back a moment later, softer, from the other side.
+        AddPanned(loop, *call, kAt[i] + 0.28, 0.6f * (1.2f - kFar[i]), -kPan[i] * 0.6f);
+    }
+    return std::move(loop).ToClip("cliff_gulls", 0.15f);
+}
+
+// The desert's wind: thin and dry, sand hissing in its gusts, no leaves for it to stir.
+engine::ClipRef DryWind() {
+    LoopBuffer loop(13);
+    Air air(651, 120), sand(653, 2500);
+    const double l = loop.Seconds();
+    double gl = 0, gr = 0;
+    unsigned n = 0;
+    AddBed(loop, [&](double t) {
+        if (n++ % 32 == 0) gl = Swell(t, l, 0.4, 2), gr = Swell(t, l, 1.5, 2);
+        const Stereo s = air.Next(static_cast<float>(300 + 700 * gl), static_cast<float>(300 + 700 * gr));
+        const Stereo h = sand.Next(6000, 6500);
+        const auto lg = static_cast<float>(gl), rg = static_cast<float>(gr);
+        const float hissL = std::max(0.0f, lg - 0.55f) * 0.9f, hissR = std::max(0.0f, rg - 0.55f) * 0.9f;
+        return Stereo{s.left * lg + h.left * hissL, s.right * rg + h.right * hissR};
+    });
+    return std::move(loop).ToClip("dry_wind", kLoopPeak);
+}
+
+// Insects in the heat: a buzz that pulses fast and swells and fades in long waves.
+engine::ClipRef HeatInsects() {
+    LoopBuffer loop(12);
+    Noise left(661), right(662);
+    BandPass bl(5200, 6), br(5600, 6);
+    Oscillator pulse;
+    const double l = loop.Seconds();
+    float swell = 0;
+    unsigned count = 0;
+    AddBed(loop, [&](double t) {
+        if (count++ % 32 == 0) swell = static_cast<float>(std::pow(std::sin(kPi * std::fmod(t / l * 3, 1.0)), 2));
+        const float beat = 0.5f + 0.5f * pulse.Next(48);
+        const float level = (0.08f + 0.92f * swell) * beat * beat;
+        return Stereo{bl.Process(left.Next()) * level, br.Process(right.Next()) * level * 0.8f};
+    });
+    return std::move(loop).ToClip("insects", 0.12f);
+}
+
 ClipList Many(engine::ClipRef (*make)(uint64_t), uint64_t first, int count) {
     ClipList list;
     for (int i = 0; i < count; ++i) list.push_back(make(first + static_cast<uint64_t>(i)));
@@ -290,7 +407,8 @@ ClipList Many(engine::ClipRef (*make)(uint64_t), uint64_t first, int count) {
 } // namespace
 
 const std::vector<std::string>& SoundingPlaces() {
-    static const std::vector<std::string> places = {"Alpine", "AutumnLake", "IslandSpikes", "Island_Scene"};
+    static const std::vector<std::string> places = {"Alpine",   "AutumnLake",  "IslandSpikes",
+                                                    "SeaCliff", "DesertTower", "Island_Scene"};
     return places;
 }
 
@@ -305,6 +423,11 @@ PlaceSounds MakePlaceSounds(const std::string& location) {
     if (location == "IslandSpikes")
         return {location, Surf(13.2, kSpikesWaves, 2, 1.0f, "surf", 400), Gulls(),
                 {GullCall(341, 0.3f), GullCall(342, 0.5f)}, {}};
+    if (location == "SeaCliff")
+        return {location, CliffSurf(), CliffGulls(), {GullCall(671, 0.2f), GullCall(672, 0.35f)},
+                Many(CliffBoom, 680, 2)};
+    if (location == "DesertTower")
+        return {location, DryWind(), HeatInsects(), {HawkCry(691), HawkCry(692)}, Many(SandGust, 700, 2)};
     if (location == "Island_Scene")
         return {location, Surf(10, kTitleWaves, 2, 0.55f, "soft_waves", 500), Foam(10, 2), {GullCall(351, 0.85f)}, {}};
     return {location, nullptr, nullptr, {}, {}};

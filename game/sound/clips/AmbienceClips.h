@@ -16,7 +16,9 @@ struct PlaceSounds {
 };
 
 // The places that have a sound: Alpine (wind, distant birds), AutumnLake (lapping water,
-// leaves), IslandSpikes (surf, gulls) and the title's Island_Scene (soft waves, foam).
+// leaves), IslandSpikes (surf, gulls), SeaCliff (swell booming on rock, gulls echoing off it),
+// DesertTower (dry wind, insects in the heat, a hawk) and the title's Island_Scene (soft
+// waves, foam).
 const std::vector<std::string>& SoundingPlaces();
 // The sounds of one of them; nothing but the name for any other.
 PlaceSounds MakePlaceSounds(const std::string& location);

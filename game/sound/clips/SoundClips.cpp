@@ -7,23 +7,28 @@
 
 #include <future>
 #include <string>
+#include <utility>
 
 namespace topout::clips {
 
 SoundClips BuildSoundClips() {
     // The big pieces are made side by side (or one after the other where no thread can be
-    // started); each touches only what it makes. The places are made one after another beside
-    // the music, which takes as long as all of them: side by side, their working buffers
-    // would all be held at the moment the music's are.
+    // started); each touches only what it makes. The places are made in two runs, each one
+    // place after another beside the music, which takes about as long as either run: all side
+    // by side, their working buffers would all be held at the moment the music's are.
     constexpr auto kSideBySide = std::launch::async | std::launch::deferred;
     auto music = std::async(kSideBySide, MusicLoop);
     auto higher = std::async(kSideBySide, MakeVoiceSet, kHigherVoice);
     auto lower = std::async(kSideBySide, MakeVoiceSet, kLowerVoice);
-    auto places = std::async(kSideBySide, [] {
+    const std::vector<std::string>& all = SoundingPlaces();
+    const size_t half = (all.size() + 1) / 2;
+    auto run = [&all](size_t from, size_t to) {
         std::vector<PlaceSounds> made;
-        for (const std::string& place : SoundingPlaces()) made.push_back(MakePlaceSounds(place));
+        for (size_t i = from; i < to; ++i) made.push_back(MakePlaceSounds(all[i]));
         return made;
-    });
+    };
+    auto firstPlaces = std::async(kSideBySide, run, 0, half);
+    auto otherPlaces = std::async(kSideBySide, run, half, all.size());
     SoundClips c;
     c.cloth = ClothRustles();
     c.clicks = WoodClicks();
@@ -31,7 +36,8 @@ SoundClips BuildSoundClips() {
     c.landing = MatLanding();
     c.higher = higher.get();
     c.lower = lower.get();
-    c.places = places.get();
+    c.places = firstPlaces.get();
+    for (PlaceSounds& place : otherPlaces.get()) c.places.push_back(std::move(place));
     c.music = music.get();
     return c;
 }

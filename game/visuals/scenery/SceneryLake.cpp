@@ -43,7 +43,7 @@ void SceneryLake::Capture(const engine::Camera& camera, engine::TextureId target
         if (const SceneryLayer* l = layer.Get()) l->Paint(camera, list, shapes, unmirror, screen, time);
     // Still water shows the world darker and tinged with its own colour.
     shapes.ResetTransform();
-    shapes.Rect({0, 0}, screen, st::kReflectionVeil);
+    shapes.Rect({0, 0}, screen, style->extra.a > 0 ? style->extra : st::kReflectionVeil);
     renderer->RenderToTexture(list, target, w, h);
 
     texture = target;
@@ -63,7 +63,8 @@ void SceneryLake::Update() {
 }
 
 void SceneryLake::Draw(engine::DrawContext& context) {
-    SceneryLayer::Draw(context);
+    // Once the reflection has faded in, it hides the water's own paint: that is left out.
+    if (!hasReflection || shown < 1) SceneryLayer::Draw(context);
     const engine::Camera* camera = engine::Camera::main();
     if (!camera || !style || tier < style->minTier) return;
     engine::Affine2 view, end;
@@ -74,6 +75,7 @@ void SceneryLake::Draw(engine::DrawContext& context) {
                                   std::max(top, bottom), [&] {
                                       DrawReflection(context, view, end);
                                       DrawRipples(context, view, end);
+                                      DrawGlitter(context, *camera, view, end);
                                   });
 }
 
@@ -118,6 +120,20 @@ void SceneryLake::DrawRipples(engine::DrawContext& context, const engine::Affine
         c.a *= 0.6f + 0.4f * std::sin(t * 0.8f + static_cast<float>(j) * 1.7f);
         SceneryPainter::Dash(context.shapes, {x - half, y}, {x + half, y}, 1 + 1.5f * near, c);
     }
+}
+
+// Water that catches the sun shows its glitter over the mirrored world too.
+void SceneryLake::DrawGlitter(engine::DrawContext& context, const engine::Camera& camera, const engine::Affine2& view,
+                              const engine::Affine2& end) {
+    engine::Vector2 sun;
+    if (!hasReflection || style->accent.a <= 0 || !area ||
+        !ScenerySky::SunPoint(camera, *area, context.screenSize, sun))
+        return;
+    SceneryFrame frame{context.list, context.shapes, engine::Affine2::Identity(), context.screenSize, view, end, tier,
+                       gameObject().runtime().time().unscaledTime};
+    frame.sunX = sun.x;
+    SceneryPainter(frame, *style).Glitter();
+    context.shapes.ResetTransform();
 }
 
 } // namespace topout

@@ -14,7 +14,7 @@ class ScenerySky;
 // it mirrored: once, on Capture, the sky and the layers behind the lake are drawn through the
 // reflection camera into a screen-sized texture under a veil of the water's colour, which the
 // water then shows, fading in, fixed to the far shore as the camera moves. Faint ripples lie
-// over it.
+// over it, and on water that catches the sun, the sun's glitter.
 class SceneryLake : public SceneryLayer {
 public:
     // What the water mirrors.
@@ -37,6 +37,8 @@ private:
     void DrawReflection(engine::DrawContext& context, const engine::Affine2& view,
                         const engine::Affine2& end);
     void DrawRipples(engine::DrawContext& context, const engine::Affine2& view, const engine::Affine2& end);
+    void DrawGlitter(engine::DrawContext& context, const engine::Camera& camera, const engine::Affine2& view,
+                     const engine::Affine2& end);
 
     bool hasReflection = false;
     engine::TextureId texture = engine::kWhiteTexture;

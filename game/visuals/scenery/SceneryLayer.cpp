@@ -38,7 +38,18 @@ bool SceneryLayer::ScreenSpan(const engine::Camera& camera, engine::Vector2 scre
 }
 
 bool SceneryLayer::Still() const {
-    return style && style->kind != scenery_style::SceneryKind::Sea && style->kind != scenery_style::SceneryKind::Lake;
+    using K = scenery_style::SceneryKind;
+    if (!style) return false;
+    switch (style->kind) {
+    case K::Sea:
+    case K::Lake:
+    case K::Spray:
+    case K::Gulls:
+    case K::Haze:
+        return false;
+    default:
+        return true;
+    }
 }
 
 void SceneryLayer::Draw(engine::DrawContext& context) {

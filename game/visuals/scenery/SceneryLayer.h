@@ -29,7 +29,7 @@ public:
     int tier = 1;
 
     void Draw(engine::DrawContext& context) override;
-    // Still but for water, whose light drifts; the quality tier is its look.
+    // Still but for water, spray, gulls and haze, which move; the quality tier is its look.
     bool Still() const override;
     uint64_t Look() const override { return static_cast<uint64_t>(tier); }
     // Through any camera into any list (the lake's reflection draws the layers behind it so).

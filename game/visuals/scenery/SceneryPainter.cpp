@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/ShapeBuilder.h"
+#include "game/visuals/scenery/SceneryMath.h"
 #include "game/visuals/scenery/SceneryStyle.h"
 
 #include <algorithm>
@@ -13,10 +14,10 @@ namespace topout {
 namespace st = scenery_style;
 using engine::Color;
 using engine::Vector2;
+using namespace scenery_math;
 
 namespace {
 
-constexpr float kPi = 3.14159265358979323846f;
 // Beyond this many cells a layer is so far away that its features are specks; they are skipped.
 constexpr int kMaxCells = 600;
 
@@ -28,19 +29,6 @@ uint32_t Mix(uint32_t h) {
     h ^= h >> 16;
     return h;
 }
-
-Vector2 Unit(Vector2 v) {
-    const float length = std::sqrt(v.x * v.x + v.y * v.y);
-    return length > 0 ? v / length : Vector2{0, 0};
-}
-
-Color Lighter(Color c, float share) {
-    return {c.r + (1 - c.r) * share, c.g + (1 - c.g) * share, c.b + (1 - c.b) * share, c.a};
-}
-
-Color Darker(Color c, float share) { return {c.r * (1 - share), c.g * (1 - share), c.b * (1 - share), c.a}; }
-
-Color Faded(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
 // Scratch for the filled strips: a frame draws many, and they need not allocate each time.
 struct StripScratch {
@@ -121,24 +109,32 @@ void SceneryPainter::Polygon(std::span<const Vector2> points, Color color) {
     frame.shapes.ConvexPolygon(points, color);
 }
 
-template <class Top>
-void SceneryPainter::FillUnder(Top top, float bottom, Color color, float fromX, float toX) {
+bool SceneryPainter::StripSteps(float& fromX, float& toX, Color color, int& n) const {
     fromX = std::max(fromX, xMin);
     toX = std::min(toX, xMax);
-    if (!(toX > fromX) || color.a <= 0) return;
+    if (!(toX > fromX) || color.a <= 0) return false;
     const float step = frame.tier >= 2 ? 4.0f : frame.tier == 1 ? 6.0f : 9.0f;
-    const int n = std::clamp(static_cast<int>(std::ceil((toX - fromX) * pixelsPerUnit / step)), 2, 512);
+    n = std::clamp(static_cast<int>(std::ceil((toX - fromX) * pixelsPerUnit / step)), 2, 512);
+    return true;
+}
+
+std::vector<float>& SceneryPainter::StripHeights() {
+    static thread_local std::vector<float> heights;
+    return heights;
+}
+
+void SceneryPainter::FillStrip(float bottom, Color color, float fromX, float toX, int n) {
     StripScratch& scratch = Scratch();
     std::vector<engine::Vertex>& v = scratch.vertices;
     std::vector<Vector2>& tops = scratch.tops;
     std::vector<Vector2>& bottoms = scratch.bottoms;
+    const std::vector<float>& heights = StripHeights();
     v.clear();
     tops.resize(static_cast<size_t>(n) + 1);
     bottoms.resize(static_cast<size_t>(n) + 1);
     for (int i = 0; i <= n; ++i) {
         const float x = fromX + (toX - fromX) * static_cast<float>(i) / static_cast<float>(n);
-        const float y = std::max(top(x), bottom);
-        tops[static_cast<size_t>(i)] = ToTarget({x, y});
+        tops[static_cast<size_t>(i)] = ToTarget({x, heights[static_cast<size_t>(i)]});
         bottoms[static_cast<size_t>(i)] = ToTarget({x, bottom});
     }
     // Each column: the curve, the floor, and a rim one pixel outside the curve at alpha 0.
@@ -189,6 +185,18 @@ void SceneryPainter::Paint() {
     case st::SceneryKind::Bushes:
     case st::SceneryKind::Beach:
         return Shore();
+    case st::SceneryKind::Cliffs:
+        return Cliffs();
+    case st::SceneryKind::Spray:
+        return Spray();
+    case st::SceneryKind::Gulls:
+        return Gulls();
+    case st::SceneryKind::Mesas:
+        return Mesas();
+    case st::SceneryKind::Haze:
+        return Haze();
+    case st::SceneryKind::Dunes:
+        return Dunes();
     }
 }
 
@@ -389,7 +397,8 @@ void SceneryPainter::Towers() {
         const float x = (static_cast<float>(i) + 0.2f + 0.6f * Random(seed, i, 3)) * spacing;
         const float w = h * (0.12f + 0.08f * Random(seed, i, 4)), tw = w * 0.72f;
         const float topX = x + (Random(seed, i, 5) - 0.5f) * 0.1f * h, top = g + h;
-        if (frame.tier >= 1) {
+        // Towers that stand in the sea wear a collar of foam.
+        if (frame.tier >= 1 && style.ground.a <= 0) {
             s.SetTransform(toTarget);
             Blob(s, {x, g}, {w * 1.35f, 0.05f * h}, Color{1, 1, 1, 0.7f});
         }
@@ -405,6 +414,13 @@ void SceneryPainter::Towers() {
                 Dash(s, {cx - half, y}, {cx + half, y}, 0.012f * h, style.extra);
             }
         s.SetTransform(toTarget);
+        if (style.ground.a > 0) {
+            // A tower on dry land keeps its flat caprock.
+            const Vector2 cap[] = {{topX - tw * 1.08f, top - 0.035f * h}, {topX + tw * 1.08f, top - 0.035f * h},
+                                   {topX + tw * 1.02f, top + 0.01f * h}, {topX - tw * 1.02f, top + 0.01f * h}};
+            Polygon(cap, Lighter(style.main, 0.12f));
+            continue;
+        }
         Blob(s, {topX, top}, {tw, 0.07f * h}, style.main);
         if (frame.tier >= 1 && style.accent.a > 0) {
             Blob(s, {topX - tw * 0.15f, top + 0.05f * h}, {tw * 0.75f, 0.06f * h}, style.accent);
@@ -459,14 +475,19 @@ void SceneryPainter::Island() {
     }
 }
 
-// Light on the water: streaks that drift, and the sun's glitter below it.
-void SceneryPainter::Water() {
+bool SceneryPainter::WaterRows(float& top, float& bottom) const {
     const float g = st::kGroundY;
     const Vector2 a0 = frame.view.Apply({xMin, g}), a1 = frame.view.Apply({xMax, g});
     const Vector2 b0 = frame.groundEnd.Apply({xMin, g}), b1 = frame.groundEnd.Apply({xMax, g});
-    const float top = std::max(0.0f, std::min(a0.y, a1.y));
-    const float bottom = std::min(frame.screenSize.y, std::max(b0.y, b1.y));
-    if (!(bottom > top)) return;
+    top = std::max(0.0f, std::min(a0.y, a1.y));
+    bottom = std::min(frame.screenSize.y, std::max(b0.y, b1.y));
+    return bottom > top;
+}
+
+// Light on the water: streaks that drift, and the sun's glitter below it.
+void SceneryPainter::Water() {
+    float top = 0, bottom = 0;
+    if (!WaterRows(top, bottom)) return;
     const float width = frame.screenSize.x, depth = bottom - top;
     const float t = static_cast<float>(frame.time);
     engine::ShapeBuilder& s = frame.shapes;
@@ -486,8 +507,19 @@ void SceneryPainter::Water() {
             Dash(s, {x - half, y}, {x + half, y}, 1 + 2.5f * near, Faded(style.shade, alpha));
         }
     }
+    Glitter();
+}
+
+// A soft path of light on the horizon under the sun, then the glitter spreading towards us.
+void SceneryPainter::Glitter() {
     if (style.accent.a <= 0 || frame.sunX < 0) return;
-    // A soft path of light on the horizon under the sun, then the glitter spreading towards us.
+    float top = 0, bottom = 0;
+    if (!WaterRows(top, bottom)) return;
+    const float width = frame.screenSize.x, depth = bottom - top;
+    const float t = static_cast<float>(frame.time);
+    engine::ShapeBuilder& s = frame.shapes;
+    s.SetTransform(frame.target);
+    const uint32_t seed = style.seed;
     if (frame.tier >= 1) Blob(s, {frame.sunX, top + 2}, {width * 0.2f, 3}, Faded(style.accent, 0.45f));
     const int count = frame.tier >= 2 ? 56 : frame.tier == 1 ? 34 : 18;
     for (int j = 0; j < count; ++j) {

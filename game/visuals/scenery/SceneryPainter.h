@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace engine {
 class DrawList;
@@ -37,7 +38,8 @@ struct SceneryFrame {
 };
 
 // Draws one layer of scenery from its style: first its ground, then its features (peaks,
-// hills, trees, boulders, towers, an island, water). Features are placed on a grid along the
+// hills, trees, boulders, towers, an island, water, sea cliffs and their spray, gulls, mesas,
+// heat haze, dunes). Features are placed on a grid along the
 // layer from a hash of their cell, so they stay put as the camera moves and come out the same
 // in every run; only the cells in view are drawn, so a layer costs the same wherever it is.
 class SceneryPainter {
@@ -45,6 +47,8 @@ public:
     SceneryPainter(const SceneryFrame& frame, const scenery_style::LayerStyle& style);
 
     void Paint();
+    // Only the sun's glitter on water (the lake lays it over its reflection).
+    void Glitter();
 
     // A smooth value noise in [-1, 1], from a seed; the same everywhere for the same input.
     static float Noise(float x, uint32_t seed);
@@ -68,11 +72,34 @@ private:
     void Towers();
     void Island();
     void Water();
+    // The screen rows from the water's far edge to its near one; false when none is in view.
+    bool WaterRows(float& top, float& bottom) const;
     void Shore();
+    void Cliffs();
+    void Spray();
+    void Gulls();
+    void Mesas();
+    void Haze();
+    void Dunes();
 
     // Fills from the curve y = top(x) down to y = bottom on the layer's plane, across the view,
     // with a soft upper edge; the sides of neighbouring columns join without seams.
-    template <class Top> void FillUnder(Top top, float bottom, engine::Color color, float fromX, float toX);
+    template <class Top> void FillUnder(Top top, float bottom, engine::Color color, float fromX, float toX) {
+        int n = 0;
+        if (!StripSteps(fromX, toX, color, n)) return;
+        std::vector<float>& heights = StripHeights();
+        heights.resize(static_cast<size_t>(n) + 1);
+        for (int i = 0; i <= n; ++i) {
+            const float y = top(fromX + (toX - fromX) * static_cast<float>(i) / static_cast<float>(n));
+            heights[static_cast<size_t>(i)] = y > bottom ? y : bottom;
+        }
+        FillStrip(bottom, color, fromX, toX, n);
+    }
+    // The view's part of [fromX, toX] and the columns a strip across it takes; false: none.
+    bool StripSteps(float& fromX, float& toX, engine::Color color, int& n) const;
+    // The strip's heights, column by column, shared by every strip of a thread.
+    static std::vector<float>& StripHeights();
+    void FillStrip(float bottom, engine::Color color, float fromX, float toX, int n);
     // Layer plane to target pixels.
     engine::Vector2 ToTarget(engine::Vector2 layerPoint) const { return toTarget.Apply(layerPoint); }
     void Polygon(std::span<const engine::Vector2> layerPoints, engine::Color color);

@@ -43,6 +43,31 @@ constexpr LayerStyle kIsland[] = {
     {K::Island, 30, 7, 7, Rgb(0x2E2148), kNone, kNone, Rgb(0x2E2148), kNone, 79, 0},
 };
 
+// ---- SeaCliff: dawn over the sea, headlands mirrored in the swell, spray and gulls ----
+constexpr LayerStyle kSeaCliff[] = {
+    {K::Sea, 400, 0, 0, Rgb(0x6C7BB0), Rgb(0xF6C4B4, 0.4f), Rgb(0xFFE0B8), kNone, Rgb(0x6C7BB0), 83, 0},
+    {K::Cliffs, 150, 34, 70, Rgb(0xA395BA), Rgb(0x9285AE), Rgb(0x9C9EB8), kNone, kNone, 89, 1},
+    {K::Cliffs, 55, 24, 34, Rgb(0xC98B78), Rgb(0x80617A), Rgb(0x7D9A63), Rgb(0x8E5E5A, 0.6f), kNone, 97, 0},
+    {K::Lake, 55, 0, 0, Rgb(0x55699F), Rgb(0xF3C9B8, 0.35f), Rgb(0xFFE3BE), Rgb(0x44598C, 0.45f),
+     Rgb(0x56699E), 101, 0},
+    {K::Spray, 55, 24, 34, Rgb(0xFFFFFF), kNone, kNone, kNone, kNone, 97, 0},
+    {K::Gulls, 16, 13, 6, Rgb(0xF7F3F2), Rgb(0x4A4858), kNone, kNone, kNone, 103, 1},
+    {K::Beach, 4, 0.4f, 2.5f, Rgb(0xD2AE9C), Rgb(0x9E8290), Rgb(0xFFFFFF, 0.8f), kNone, Rgb(0xC9A596), 107, 0},
+    {K::Boulders, 3, 1, 3.4f, Rgb(0x5C5468), Rgb(0x4A4356), kNone, Rgb(0x8A7F96), kNone, 109, 0},
+};
+
+// ---- DesertTower: noon over red rock, mesas through the heat haze, dunes and sage ----
+constexpr LayerStyle kDesert[] = {
+    {K::Mesas, 160, 26, 40, Rgb(0xD8A98E), Rgb(0xCDA08A), Rgb(0xE2B9A0), kNone, Rgb(0xE6C29A), 113, 0},
+    {K::Haze, 110, 3, 0, Rgb(0xFFF6E6, 0.55f), Rgb(0xF3E2C8, 0.6f), kNone, kNone, kNone, 127, 0},
+    {K::Mesas, 60, 18, 26, Rgb(0xC4693F), Rgb(0xA55433), Rgb(0xD98A5A), Rgb(0x9E4A2B, 0.5f), Rgb(0xD9A068),
+     131, 1},
+    {K::Towers, 30, 22, 17, Rgb(0xC0603A), Rgb(0x8E4329), kNone, Rgb(0x8A3F26, 0.5f), Rgb(0xDBA46C), 137, 0},
+    {K::Dunes, 12, 1.1f, 6, Rgb(0xEDC083), Rgb(0xD39E62), Rgb(0xF7D9A8), kNone, Rgb(0xE9B87A), 139, 0},
+    {K::Bushes, 4, 0.9f, 2.8f, Rgb(0x8C9A66), Rgb(0x7A8A58), Rgb(0xA3AE78), Rgb(0x6B5A40), Rgb(0xE4B176), 149,
+     0},
+};
+
 constexpr AreaStyle kAreas[] = {
     {"Alpine",
      Rgb(0x9CC9F5),
@@ -62,6 +87,20 @@ constexpr AreaStyle kAreas[] = {
      {0.7f, 0.38f, 0.045f, Rgb(0xFFFDEB), Rgb(0xFFFFFF, 0.4f)},
      {4, Rgb(0xFFFFFF), Rgb(0xD5F2EE), 0.2f, 0.35f, 0.33f, 0.005f},
      kSpikes},
+    // Dawn: the last of the night's blue above, peach at the horizon, the sun just up.
+    {"SeaCliff",
+     Rgb(0x7B86C2),
+     Rgb(0xFFC09A),
+     {0.78f, 0.1f, 0.07f, Rgb(0xFFE6B0), Rgb(0xFFB48C, 0.4f)},
+     {4, Rgb(0xFFD3C4), Rgb(0xE9A5A8), 0.12f, 0.3f, 0.14f, 0.003f},
+     kSeaCliff},
+    // Noon: a deep blue overhead paling to the dust at the horizon, the sun high.
+    {"DesertTower",
+     Rgb(0x2F78D0),
+     Rgb(0xD9ECF7),
+     {0.3f, 0.42f, 0.045f, Rgb(0xFFFFF4), Rgb(0xFFFFFF, 0.5f)},
+     {2, Rgb(0xFFFFFF), Rgb(0xE3EEF7), 0.3f, 0.42f, 0.25f, 0.002f},
+     kDesert},
     // The sunset: night violet above, the glow at the horizon.
     {"Island_Scene",
      Rgb(0x5D4A8A),

@@ -28,7 +28,10 @@ inline constexpr float kGroundY = -2.7f;
 // shrink as if the camera stood this far in front of the wall.
 inline constexpr float kNominalCameraDistance = 10;
 
-enum class SceneryKind { Peaks, Hills, Pines, Boulders, Maples, Towers, Island, Sea, Lake, Bushes, Beach };
+enum class SceneryKind {
+    Peaks, Hills, Pines, Boulders, Maples, Towers, Island, Sea, Lake, Bushes, Beach,
+    Cliffs, Spray, Gulls, Mesas, Haze, Dunes
+};
 
 struct LayerStyle {
     SceneryKind kind;
@@ -39,8 +42,12 @@ struct LayerStyle {
     // Meaning by kind: peaks lit / shaded flank / snow / snow shade; pines crown / shaded side /
     // snow on the tips / trunk; maples and bushes three crown colours / trunk; boulders rock /
     // shade / snow / highlight; towers lit / shaded / tuft / strata; water calm / streaks /
-    // glitter; beaches dry sand / wet sand / foam; islands silhouette / - / - / palms.
-    // For an island `spacing` is where its middle lies.
+    // glitter; beaches dry sand / wet sand / foam; islands silhouette / - / - / palms;
+    // cliffs lit face / shaded face / turf / cracks; spray foam / - / - / -; gulls body /
+    // wing tips; mesas lit cliff / talus and shade / caprock / strata; haze shimmer / band;
+    // dunes lit slope / lee side / ripples. For an island `spacing` is where its middle lies;
+    // spray breaks at the feet of the cliffs with its seed, height and spacing; the lake's
+    // `extra` is the veil over its reflection (none: the lake's own).
     engine::Color main, shade, accent, extra;
     // The ground from the layer's foot towards the next layer with ground; alpha 0: none.
     engine::Color ground;

@@ -59,7 +59,8 @@ void LandingZoneGraphic::Update() {
 uint64_t LandingZoneGraphic::Look() const {
     const Span span = Extent();
     uint64_t look = 0;
-    for (float v : {span.left, span.right, span.top, thickness, depth}) look = engine::MixLook(look, v);
+    for (float v : {span.left, span.right, span.top, thickness, depth, light.r, light.g, light.b})
+        look = engine::MixLook(look, v);
     return look;
 }
 
@@ -69,27 +70,28 @@ void LandingZoneGraphic::Draw(engine::DrawContext& context) {
     engine::ShapeBuilder& s = context.shapes;
     const auto [left, right, top] = Extent();
     const float front = -depth, bottom = top - thickness;
+    const auto Lit = [this](engine::Color c) { return engine::Color{c.r * light.r, c.g * light.g, c.b * light.b, c.a}; };
 
     // The top of the mat: seen from above by a perspective camera, edge-on by a flat one.
     const Vector3 upper[] = {{left, top, 0}, {right, top, 0}, {right, top, front}, {left, top, front}};
     Vector2 upperOnScreen[4];
-    if (Quad(view, upper, upperOnScreen)) s.ConvexPolygon(upperOnScreen, style::kMatTop);
+    if (Quad(view, upper, upperOnScreen)) s.ConvexPolygon(upperOnScreen, Lit(style::kMatTop));
 
     const Vector3 face[] = {
         {left, top, front}, {right, top, front}, {right, bottom, front}, {left, bottom, front}};
     Vector2 faceOnScreen[4];
     if (Quad(view, face, faceOnScreen)) {
-        const engine::Color shades[] = {style::kMat, style::kMat, style::Darker(style::kMat, 0.25f),
-                                        style::Darker(style::kMat, 0.25f)};
+        const engine::Color shades[] = {Lit(style::kMat), Lit(style::kMat), Lit(style::Darker(style::kMat, 0.25f)),
+                                        Lit(style::Darker(style::kMat, 0.25f))};
         s.ConvexPolygon(faceOnScreen, shades);
     }
 
     // The sections are sewn together; a piping runs along the front edge.
     for (float x = left + style::kMatSectionCells; x < right; x += style::kMatSectionCells) {
-        Seam(s, view, {x, top, 0}, {x, top, front}, 0.04f, style::kMatSeam);
-        Seam(s, view, {x, top, front}, {x, bottom, front}, 0.04f, style::kMatSeam);
+        Seam(s, view, {x, top, 0}, {x, top, front}, 0.04f, Lit(style::kMatSeam));
+        Seam(s, view, {x, top, front}, {x, bottom, front}, 0.04f, Lit(style::kMatSeam));
     }
-    Seam(s, view, {left, top, front}, {right, top, front}, 0.07f, style::kMatPiping);
+    Seam(s, view, {left, top, front}, {right, top, front}, 0.07f, Lit(style::kMatPiping));
 }
 
 } // namespace topout

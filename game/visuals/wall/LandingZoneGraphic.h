@@ -30,6 +30,8 @@ public:
     float thickness = 1.2f;
     const WallGraphic* wall = nullptr;
     float overhang = 0.6f;
+    // The area's light on the mat (multiplied); white: none.
+    engine::Color light{1, 1, 1, 1};
     // Kept to the mat's box, so falls find the ground.
     engine::BoxCollider* collider = nullptr;
 
@@ -38,7 +40,7 @@ public:
     engine::Vector3 BoundsMax() const;
 
     void Draw(engine::DrawContext& context) override;
-    // The mat lies still below the wall; its extent is its look.
+    // The mat lies still below the wall; its extent and light are its look.
     bool Still() const override { return true; }
     uint64_t Look() const override;
 

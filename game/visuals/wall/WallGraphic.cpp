@@ -105,7 +105,7 @@ WallGraphic::Extent WallGraphic::Bounds() const {
 uint64_t WallGraphic::Look() const {
     const Extent e = Bounds();
     uint64_t look = style::DrawGrain() ? 1 : 0;
-    for (float edge : {e.left, e.bottom, e.right, e.top}) look = engine::MixLook(look, edge);
+    for (float edge : {e.left, e.bottom, e.right, e.top, light.r, light.g, light.b}) look = engine::MixLook(look, edge);
     return look;
 }
 
@@ -135,6 +135,7 @@ void WallGraphic::Draw(engine::DrawContext& context) {
     const Extent wall = Bounds();
     const float panel = style::kPanelCells;
     const bool grain = style::DrawGrain();
+    const auto Lit = [this](Color c) { return Color{c.r * light.r, c.g * light.g, c.b * light.b, c.a}; };
 
     // Only the panels in view are laid down: a tall route has many.
     float firstBottom = wall.bottom, lastTop = wall.top, firstLeft = wall.left, lastRight = wall.right;
@@ -155,8 +156,8 @@ void WallGraphic::Draw(engine::DrawContext& context) {
             const int panelX = static_cast<int>(std::lround((left - wall.left) / panel));
             Vector2 corners[4];
             if (!Corners(view, left, bottom, right, top, corners) || !Visible(view, corners)) continue;
-            const Color shades[] = {style::kPlywoodLight, style::kPlywoodLight, style::kPlywood,
-                                    style::kPlywood};
+            const Color shades[] = {Lit(style::kPlywoodLight), Lit(style::kPlywoodLight), Lit(style::kPlywood),
+                                    Lit(style::kPlywood)};
             s.ConvexPolygon(corners, shades);
             if (grain) Grain(s, view, panelX, panelY, left, bottom, std::min(right - left, top - bottom));
         }
@@ -167,10 +168,10 @@ void WallGraphic::Draw(engine::DrawContext& context) {
     const float seamLeft = std::max(wall.left, firstLeft), seamRight = std::min(wall.right, lastRight);
     for (float x = firstLeft + panel; x < lastRight; x += panel)
         if (x > wall.left && x < wall.right)
-            WorldLine(s, view, {x, seamBottom, 0}, {x, seamTop, 0}, style::kSeamWidth, style::kSeam);
+            WorldLine(s, view, {x, seamBottom, 0}, {x, seamTop, 0}, style::kSeamWidth, Lit(style::kSeam));
     for (float y = firstBottom + panel; y < lastTop; y += panel)
         if (y > wall.bottom && y < wall.top)
-            WorldLine(s, view, {seamLeft, y, 0}, {seamRight, y, 0}, style::kSeamWidth, style::kSeam);
+            WorldLine(s, view, {seamLeft, y, 0}, {seamRight, y, 0}, style::kSeamWidth, Lit(style::kSeam));
 
     // The trim framing the wall, with the shadow it casts on the plywood.
     const float t = style::kTrimHeight;
@@ -186,7 +187,7 @@ void WallGraphic::Draw(engine::DrawContext& context) {
         Vector2 corners[4];
         if (Corners(view, strips[i][0], strips[i][1], strips[i][2], strips[i][3], corners) &&
             Visible(view, corners))
-            s.ConvexPolygon(corners, i < 3 ? style::kTrimShadow : style::kTrim);
+            s.ConvexPolygon(corners, i < 3 ? style::kTrimShadow : Lit(style::kTrim));
     }
 }
 

@@ -19,6 +19,8 @@ public:
     float columnsBeside = 1.0f;
     int firstRow = -1;
     float rowsAboveTop = 1.5f;
+    // The area's light on the plywood, its seams and trim (multiplied); white: none.
+    engine::Color light{1, 1, 1, 1};
 
     // The wall's extent in world units: left, bottom, right, top edges.
     struct Extent {
@@ -28,7 +30,7 @@ public:
     Extent Bounds() const;
 
     void Draw(engine::DrawContext& context) override;
-    // Plywood stays as it is while the camera holds still: its size and the grain tier are its look.
+    // Plywood stays as it is while the camera holds still: its size, light and grain tier are its look.
     bool Still() const override { return true; }
     uint64_t Look() const override;
     // The wall is opaque plywood: seen square on, it hides the backdrop inside its rectangle.

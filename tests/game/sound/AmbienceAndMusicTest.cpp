@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "game/sound/AmbientPlayer.h"
 #include "game/sound/MusicPlayer.h"
@@ -85,10 +86,12 @@ TEST_F(AmbientPlayerTest, AChangeOfPlaceFadesOutAndInAStepAFrame) {
     EXPECT_EQ(NameOf(secondary), "Peak2");
 }
 
-TEST_F(AmbientPlayerTest, AnUnknownPlaceKeepsTheAmbience) {
+TEST_F(AmbientPlayerTest, AnUnknownPlaceKeepsTheAmbienceAndSaysSoOnce) {
     world.Step(30);
+    engine::ScopedLogCapture log;
     Arrive("Nowhere");
     world.Step(10);
+    EXPECT_EQ(log.sink.Count("no ambience of its own for Nowhere; the last place's sound goes on"), 1);
     EXPECT_EQ(NameOf(primary), "Lake1");
     EXPECT_NEAR(primary->volume, 0.5f, 1e-5);
     EXPECT_EQ(ambient->locationAudio->locationName, "Lake");

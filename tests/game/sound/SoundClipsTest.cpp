@@ -142,7 +142,7 @@ TEST(SoundClipsTest, TheTwoVoiceSetsSpeakAtDifferentPitches) {
 TEST(SoundClipsTest, TheLibrariesGetEveryListAndEveryKnownPlace) {
     topout::SoundLibrary effects;
     topout::LocationSoundLibrary places;
-    for (const char* name : {"Alpine", "AutumnLake", "IslandSpikes", "Island_Scene"}) {
+    for (const std::string& name : topout::clips::SoundingPlaces()) {
         topout::LocationSoundLibrary::LocationAudio entry;
         entry.locationName = name;
         places.locationAudioData.push_back(entry);
