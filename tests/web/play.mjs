@@ -14,6 +14,7 @@ const firstRoute = 'right_left_right';
 const moves = ['hands right', 'hands up', 'feet up', 'hands up', 'hands left', 'feet right', 'feet up', 'hands up',
                'feet up', 'hands up', 'hands right', 'feet left', 'feet up', 'hands up', 'feet up', 'hands up'];
 
+const measureSeconds = 3;
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
   args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
@@ -89,12 +90,13 @@ try {
     if (i === 7) {
       await shot('climbing.png');
       await page.evaluate(() => { Module.topoutFrames.length = 0; });
-      await page.waitForTimeout(3000);
+      await page.waitForTimeout(measureSeconds * 1000);
       frameTimes = await page.evaluate(() => Module.topoutFrames.slice());
     }
   }
   await until('the success page', () => controlAt('SUCCESS_MENU/nextBtn'), 30);
-  await page.waitForTimeout(5000);
+  // The page counts the moves up and fills the stars one by one.
+  await page.waitForTimeout(9000);
   await shot('top.png');
   await until('the progress to be stored', () => page.evaluate(() => Module.topoutStore.rounds > 0 && !Module.topoutStore.busy));
 
@@ -127,13 +129,51 @@ try {
   }
   if (!stored.length) fail('nothing was kept in the data folder');
 
+  await context.close();
+
+  // A desktop browser: no touch screen, so the game takes the mouse and the keys; the title
+  // and the first climb at a landscape 1920 x 1080 and a portrait 1080 x 1920.
+  for (const [width, height] of [[1920, 1080], [1080, 1920]]) {
+    const desk = await browser.newContext({ viewport: { width, height } });
+    const deskPage = await desk.newPage();
+    deskPage.on('pageerror', (error) => log.push('page error: ' + error.message));
+    await deskPage.goto(url);
+    await deskPage.waitForFunction(() => window.Module && Module.topoutFrames && Module.topoutFrames.length > 10, null, { timeout: 90000 });
+    await deskPage.waitForTimeout(1500);
+    await deskPage.screenshot({ path: path.join(out, `desktop-${width}x${height}-title.png`) });
+    const end = Date.now() + 20000;
+    let play = '';
+    while (!play && Date.now() < end) {
+      play = await deskPage.evaluate(() => Module.ccall('topout_control_at', 'string', ['string'], ['playButton']));
+      if (!play) await deskPage.waitForTimeout(100);
+    }
+    if (!play) fail('the desktop page shows no Play button');
+    const [px, py] = play.split(' ').map(Number);
+    await deskPage.mouse.click(px, py);
+    // The climb has begun once the first-climb question can be answered.
+    const asked = Date.now() + 30000;
+    while (!(await deskPage.evaluate(() => Module.ccall('topout_control_at', 'string', ['string'], ['touchChoiceBtn'])))) {
+      if (Date.now() > asked) fail('the desktop page never asked how to climb');
+      await deskPage.waitForTimeout(100);
+    }
+    await deskPage.waitForTimeout(1000);
+    const wall = await deskPage.evaluate(() => {
+      Module.ccall('topout_dump', 'number', ['string'], ['/tmp/screen.json']);
+      return JSON.parse(FS.readFile('/tmp/screen.json', { encoding: 'utf8' })).wall;
+    });
+    if (!wall || wall.route !== firstRoute) fail('a click on Play did not start the first climb on the desktop page');
+    await deskPage.screenshot({ path: path.join(out, `desktop-${width}x${height}-climb.png`) });
+    await desk.close();
+  }
+
   const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)] || 0;
   const p99 = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length * 0.99)] || 0;
   const frames = frameTimes.map((f) => f[0]), draws = frameTimes.map((f) => f[1]);
   console.log(`web test: ${firstRoute} climbed by touch in ${moves.length} moves; after the reload Play opens ${next}`);
   console.log(`web test: kept whole across a reload during a save: ${stored.map(([name]) => name).join(', ')}`);
   console.log(`web test: climbing frame ${median(frames).toFixed(2)} ms median, ${p99(frames).toFixed(2)} ms p99; ` +
-              `drawing ${median(draws).toFixed(2)} ms median (${frames.length} frames at 1170x2532)`);
+              `drawing ${median(draws).toFixed(2)} ms median; ${(frames.length / measureSeconds).toFixed(1)} frames a second ` +
+              `shown at 1170x2532`);
   const problems = log.filter((line) => /page error|Aborted|RuntimeError/.test(line));
   if (problems.length) fail('the page reported: ' + problems.join('; '));
   fs.writeFileSync(path.join(out, 'console.txt'), log.join('\n') + '\n');
