@@ -132,8 +132,8 @@ try {
   await context.close();
 
   // A desktop browser: no touch screen, so the game takes the mouse and the keys; the title
-  // and the first climb at a landscape 1920 x 1080 and a portrait 1080 x 1920.
-  for (const [width, height] of [[1920, 1080], [1080, 1920]]) {
+  // and the first climb at a landscape 1920 x 1080 and a portrait 1080 x 1920 and 540 x 960.
+  for (const [width, height] of [[1920, 1080], [1080, 1920], [540, 960]]) {
     const desk = await browser.newContext({ viewport: { width, height } });
     const deskPage = await desk.newPage();
     deskPage.on('pageerror', (error) => log.push('page error: ' + error.message));
