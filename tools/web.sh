@@ -8,7 +8,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 serve=1
 if [ "${1:-}" = "--build-only" ]; then serve=0; fi
 
-packages=(emscripten node-acorn cmake ninja-build python3 libstb-dev nlohmann-json3-dev fonts-dejavu-core)
+packages=(emscripten node-acorn cmake ninja-build python3 fonttools libstb-dev nlohmann-json3-dev fonts-dejavu-core)
 command -v node >/dev/null 2>&1 || packages+=(nodejs)
 missing=()
 for package in "${packages[@]}"; do

@@ -43,6 +43,7 @@ struct Game {
     std::unique_ptr<engine::Runtime> runtime;
     std::unique_ptr<web::WebPlatform> platform;
     double lastFrame = -1;
+    bool shown = false;
 };
 
 Game& TheGame() {
@@ -56,6 +57,11 @@ void Frame(void*) {
     const double delta = game.lastFrame < 0 ? kFirstFrame : std::clamp(now - game.lastFrame, 0.0, kLongestFrame);
     game.lastFrame = now;
     game.runtime->Frame(delta);
+    // The first frame makes the sounds, which takes a moment: the loading bar stays until then.
+    if (!game.shown) {
+        game.shown = true;
+        topout_started();
+    }
     topout_note_frame(emscripten_get_now() - now * 1000, game.runtime->lastDrawSeconds() * 1000);
 }
 
@@ -86,7 +92,6 @@ void Start() {
     runtime.LoadSceneNow(scenes::kStartScene);
     // Nothing repeats in a page, so the sound starts as soon as its clips are made.
     if (auto* bank = runtime.FindObjectOfType<topout::SoundBank>()) bank->handOverAt = -1;
-    topout_started();
     emscripten_set_main_loop_arg(Frame, nullptr, 0, 0);
 }
 

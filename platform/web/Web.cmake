@@ -38,17 +38,31 @@ add_library(topout_web STATIC ${WEB_SOURCES})
 target_link_libraries(topout_web PUBLIC topout_engine)
 
 # The page's program. The packaged assets and the two faces of the game's font are preloaded
-# into the in-memory file system; the data folder is IndexedDB's.
+# into the in-memory file system; the data folder is IndexedDB's. The faces keep only the
+# characters the game can show (Latin, punctuation, arrows and the symbol blocks its icons come
+# from) when fonttools' pyftsubset is there, else they go whole.
 set(TOPOUT_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Where DejaVuSans.ttf and DejaVuSans-Bold.ttf are")
 set(TOPOUT_WEB_FONTS ${CMAKE_BINARY_DIR}/web-fonts)
+set(TOPOUT_FONT_CHARACTERS "U+0020-007E,U+00A0-00FF,U+2010-205E,U+2190-21FF,U+25A0-27BF")
+find_program(PYFTSUBSET pyftsubset)
 file(MAKE_DIRECTORY ${TOPOUT_WEB_FONTS})
+set(TOPOUT_FONT_FILES)
 foreach(face DejaVuSans.ttf DejaVuSans-Bold.ttf)
-  configure_file(${TOPOUT_FONT_DIR}/${face} ${TOPOUT_WEB_FONTS}/${face} COPYONLY)
+  if(PYFTSUBSET)
+    set(make_face ${PYFTSUBSET} ${TOPOUT_FONT_DIR}/${face} --unicodes=${TOPOUT_FONT_CHARACTERS} --no-hinting
+                  --output-file=${TOPOUT_WEB_FONTS}/${face})
+  else()
+    set(make_face ${CMAKE_COMMAND} -E copy ${TOPOUT_FONT_DIR}/${face} ${TOPOUT_WEB_FONTS}/${face})
+  endif()
+  add_custom_command(OUTPUT ${TOPOUT_WEB_FONTS}/${face} COMMAND ${make_face} DEPENDS ${TOPOUT_FONT_DIR}/${face} VERBATIM)
+  list(APPEND TOPOUT_FONT_FILES ${TOPOUT_WEB_FONTS}/${face})
 endforeach()
+add_custom_target(topout_web_fonts DEPENDS ${TOPOUT_FONT_FILES})
 add_executable(topout app/web/WebMain.cpp)
 target_link_libraries(topout PRIVATE topout_scenes topout_web)
 target_compile_definitions(topout PRIVATE TOPOUT_VERSION="${PROJECT_VERSION}")
-set_target_properties(topout PROPERTIES SUFFIX ".js")
+set_target_properties(topout PROPERTIES SUFFIX ".js" LINK_DEPENDS "${TOPOUT_FONT_FILES}")
+add_dependencies(topout topout_web_fonts)
 target_link_options(topout PRIVATE
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXPORTED_FUNCTIONS=_main,_topout_data_ready,_topout_control_at,_topout_dump

@@ -76,6 +76,9 @@ try {
   await shot('title.png');
   await tap('playButton');
   await tap('touchChoiceBtn');
+  // Browsers let sound start only inside a gesture: the first touches have started it.
+  const audio = await page.evaluate(() => ({ state: Module.topoutAudio.context?.state, scheduled: Module.topoutAudio.next }));
+  if (audio.state !== 'running' || !(audio.scheduled > 0)) fail('no sound after the first touch: ' + JSON.stringify(audio));
   await until('the climb to start', async () => (await dump()).wall?.route === firstRoute);
   let frameTimes = [];
   for (let i = 0; i < moves.length; i++) {
