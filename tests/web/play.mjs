@@ -132,6 +132,13 @@ try {
   }
   if (!stored.length) fail('nothing was kept in the data folder');
 
+  // Offline after the first visit: the service worker serves the kept files.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await context.setOffline(true);
+  await page.reload();
+  await started();
+  await context.setOffline(false);
+
   await context.close();
 
   // A desktop browser: no touch screen, so the game takes the mouse and the keys; the title
@@ -173,6 +180,7 @@ try {
   const p99 = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length * 0.99)] || 0;
   const frames = frameTimes.map((f) => f[0]), draws = frameTimes.map((f) => f[1]);
   console.log(`web test: ${firstRoute} climbed by touch in ${moves.length} moves; after the reload Play opens ${next}`);
+  console.log('web test: the page started again offline from its service worker');
   console.log(`web test: kept whole across a reload during a save: ${stored.map(([name]) => name).join(', ')}`);
   console.log(`web test: climbing frame ${median(frames).toFixed(2)} ms median, ${p99(frames).toFixed(2)} ms p99; ` +
               `drawing ${median(draws).toFixed(2)} ms median; ${(frames.length / measureSeconds).toFixed(1)} frames a second ` +
