@@ -31,6 +31,10 @@ EM_JS(void, topout_started, (), {
     if (Module.onGameStarted) Module.onGameStarted();
 });
 
+EM_JS(void, topout_cannot_start, (const char* why), {
+    if (Module.onGameFailed) Module.onGameFailed(UTF8ToString(why));
+});
+
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
@@ -82,6 +86,7 @@ void Start() {
     game.platform = web::WebPlatform::Create(runtime.input, kCanvas, problem);
     if (!game.platform) {
         engine::Log::Error("topout cannot start here: " + problem);
+        topout_cannot_start(problem.c_str());
         return;
     }
     runtime.EnableDrawing({"/fonts"});

@@ -176,6 +176,17 @@ try {
     await desk.close();
   }
 
+  // A browser without WebGL: the page says so instead of hanging on its loading bar.
+  const plain = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: ['--disable-3d-apis', '--no-sandbox'] });
+  try {
+    const plainPage = await plain.newPage();
+    await plainPage.goto(url);
+    await plainPage.waitForFunction(() => /cannot start/.test(document.getElementById('status').textContent), null, { timeout: 60000 })
+      .catch(() => fail('without WebGL the page does not say that the game cannot start'));
+  } finally {
+    await plain.close();
+  }
+
   const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)] || 0;
   const p99 = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length * 0.99)] || 0;
   const frames = frameTimes.map((f) => f[0]), draws = frameTimes.map((f) => f[1]);
