@@ -15,8 +15,10 @@ fi
 cd "$root/tests/web"
 if [ ! -d node_modules/playwright-core ]; then npm ci --no-audit --no-fund; fi
 
-port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
-python3 -m http.server "$port" --bind 127.0.0.1 --directory "$root/build-web/site" >/dev/null 2>&1 &
+# The interpreter itself, not a wrapper script, so the process started below is the server.
+python="$(python3 -c 'import sys; print(sys.executable)')"
+port="$("$python" -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
+"$python" -m http.server "$port" --bind 127.0.0.1 --directory "$root/build-web/site" >/dev/null 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do

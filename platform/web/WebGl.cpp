@@ -8,8 +8,8 @@
 #include <GLES2/gl2.h>
 #include <emscripten/html5.h>
 
-#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace web {
