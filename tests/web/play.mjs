@@ -23,6 +23,11 @@ let failed = false;
 const fail = (why) => { throw new Error(why); };
 try {
   const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+  // Counts the game's vibrations (the headless browser has no motor to show them).
+  await context.addInitScript(() => {
+    window.topoutVibrations = 0;
+    navigator.vibrate = () => { window.topoutVibrations++; return true; };
+  });
   const page = await context.newPage();
   const log = [];
   page.on('console', (message) => log.push(message.text()));
@@ -80,6 +85,15 @@ try {
   const audio = await page.evaluate(() => ({ state: Module.topoutAudio.context?.state, scheduled: Module.topoutAudio.next }));
   if (audio.state !== 'running' || !(audio.scheduled > 0)) fail('no sound after the first touch: ' + JSON.stringify(audio));
   await until('the climb to start', async () => (await dump()).wall?.route === firstRoute);
+  // A swipe to no hold is refused, and the phone vibrates.
+  const vibrated = () => page.evaluate(() => window.topoutVibrations > 0);
+  await until('the refused move to vibrate', async () => {
+    if (await vibrated()) return true;
+    await swipe('hands left');
+    await page.waitForTimeout(700);
+    return vibrated();
+  });
+  if ((await dump()).wall.moves !== 0) fail('a refused move was counted');
   let frameTimes = [];
   for (let i = 0; i < moves.length; i++) {
     const before = (await dump()).wall.moves;
@@ -191,7 +205,7 @@ try {
   const p99 = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length * 0.99)] || 0;
   const frames = frameTimes.map((f) => f[0]), draws = frameTimes.map((f) => f[1]);
   console.log(`web test: ${firstRoute} climbed by touch in ${moves.length} moves; after the reload Play opens ${next}`);
-  console.log('web test: the page started again offline from its service worker');
+  console.log('web test: a refused move vibrated; the page started again offline from its service worker');
   console.log(`web test: kept whole across a reload during a save: ${stored.map(([name]) => name).join(', ')}`);
   console.log(`web test: climbing frame ${median(frames).toFixed(2)} ms median, ${p99(frames).toFixed(2)} ms p99; ` +
               `drawing ${median(draws).toFixed(2)} ms median; ${(frames.length / measureSeconds).toFixed(1)} frames a second ` +
