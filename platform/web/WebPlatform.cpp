@@ -222,7 +222,8 @@ void WebPlatform::State::Apply(const PageEvent& event, engine::Input& input) {
 
 WebPlatform::WebPlatform(std::unique_ptr<State> state) : s(std::move(state)) {}
 
-WebPlatform::~WebPlatform() = default;
+// The page's callbacks point at the event queue: they go before it does.
+WebPlatform::~WebPlatform() { emscripten_html5_remove_all_event_listeners(); }
 
 std::unique_ptr<WebPlatform> WebPlatform::Create(engine::Input& input, const char* canvas, std::string& error) {
     auto state = std::make_unique<State>();
