@@ -7,3 +7,5 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$root/build"
 ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"
+# The browser build in headless Chromium; skipped with one line where emscripten or chromium is missing.
+"$root/tools/web-test.sh"

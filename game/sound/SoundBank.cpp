@@ -16,7 +16,12 @@ void SoundBank::Awake() { StartBuilding(); }
 // for, on the main thread, instead of the run failing.
 void SoundBank::StartBuilding() {
     if (building.valid() || !gameObject().runtime().mixer()) return;
+#ifdef __EMSCRIPTEN__
+    // The page build has no threads, and asking for one would stop the program.
+    building = std::async(std::launch::deferred, clips::BuildSoundClips);
+#else
     building = std::async(std::launch::async | std::launch::deferred, clips::BuildSoundClips);
+#endif
 }
 
 void SoundBank::Update() {

@@ -16,7 +16,12 @@ SoundClips BuildSoundClips() {
     // started); each touches only what it makes. The places are made in two runs, each one
     // place after another beside the music, which takes about as long as either run: all side
     // by side, their working buffers would all be held at the moment the music's are.
+#ifdef __EMSCRIPTEN__
+    // The page build has no threads, and asking for one would stop the program.
+    constexpr auto kSideBySide = std::launch::deferred;
+#else
     constexpr auto kSideBySide = std::launch::async | std::launch::deferred;
+#endif
     auto music = std::async(kSideBySide, MusicLoop);
     auto higher = std::async(kSideBySide, MakeVoiceSet, kHigherVoice);
     auto lower = std::async(kSideBySide, MakeVoiceSet, kLowerVoice);

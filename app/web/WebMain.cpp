@@ -1,0 +1,139 @@
+// The game in a browser page: the data folder comes back from the browser's storage, then the
+// page's animation callback runs one frame of the game each time the browser draws.
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/focus/Controls.h"
+#include "game/shell/ScreenDump.h"
+#include "game/sound/SoundBank.h"
+#include "platform/web/WebPlatform.h"
+#include "platform/web/WebStorage.h"
+#include "scenes/Scenes.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+// The page's frame timings, for its own measurements: the last frames' whole frame and drawing
+// times in milliseconds.
+EM_JS(void, topout_note_frame, (double frameMs, double drawMs), {
+    const frames = Module.topoutFrames = Module.topoutFrames || [];
+    frames.push([frameMs, drawMs]);
+    if (frames.length > 600) frames.shift();
+});
+
+EM_JS(void, topout_started, (), {
+    if (Module.onGameStarted) Module.onGameStarted();
+});
+
+EM_JS(void, topout_cannot_start, (const char* why), {
+    if (Module.onGameFailed) Module.onGameFailed(UTF8ToString(why));
+});
+
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+constexpr const char* kDataFolder = "/data";
+constexpr double kFirstFrame = 1.0 / 60;
+// After the tab was hidden the game carries on from where it was instead of leaping ahead.
+constexpr double kLongestFrame = 0.1;
+
+struct Game {
+    std::unique_ptr<engine::Runtime> runtime;
+    std::unique_ptr<web::WebPlatform> platform;
+    double lastFrame = -1;
+    bool shown = false;
+};
+
+Game& TheGame() {
+    static Game game;
+    return game;
+}
+
+void Frame(void*) {
+    Game& game = TheGame();
+    const double now = emscripten_get_now() / 1000;
+    const double delta = game.lastFrame < 0 ? kFirstFrame : std::clamp(now - game.lastFrame, 0.0, kLongestFrame);
+    game.lastFrame = now;
+    game.runtime->Frame(delta);
+    // The first frame makes the sounds, which takes a moment: the loading bar stays until then.
+    if (!game.shown) {
+        game.shown = true;
+        topout_started();
+    }
+    topout_note_frame(emscripten_get_now() - now * 1000, game.runtime->lastDrawSeconds() * 1000);
+}
+
+void Start() {
+    Game& game = TheGame();
+    engine::RuntimeOptions options;
+    options.dataDir = kDataFolder;
+    options.assetsDir = "/assets";
+    // The page has no threads: file work happens inside the frame that asks for it.
+    options.deterministicFiles = true;
+    options.seed = static_cast<uint64_t>(emscripten_get_now());
+    game.runtime = std::make_unique<engine::Runtime>(options);
+    engine::Runtime& runtime = *game.runtime;
+    const bool touch = web::HasTouchScreen();
+    runtime.input.deviceKind = touch ? engine::DeviceKind::Handheld : engine::DeviceKind::Desktop;
+
+    std::string problem;
+    game.platform = web::WebPlatform::Create(runtime.input, kCanvas, problem);
+    if (!game.platform) {
+        engine::Log::Error("topout cannot start here: " + problem);
+        topout_cannot_start(problem.c_str());
+        return;
+    }
+    runtime.EnableDrawing({"/fonts"});
+    runtime.EnableSound();
+    runtime.SetPlatform(game.platform.get());
+    engine::Log::Info(std::string("topout ") + TOPOUT_VERSION + " page device " + (touch ? "handheld" : "desktop"));
+    scenes::RegisterScenes(runtime);
+    runtime.LoadSceneNow(scenes::kStartScene);
+    // Nothing repeats in a page, so the sound starts as soon as its clips are made.
+    if (auto* bank = runtime.FindObjectOfType<topout::SoundBank>()) bank->handOverAt = -1;
+    emscripten_set_main_loop_arg(Frame, nullptr, 0, 0);
+}
+
+} // namespace
+
+// What a script driving the page (the browser test) asks, as a timeline asks it of a headless
+// run: where a control a player could press now is, and what the screen shows.
+extern "C" {
+
+// "X Y" of the middle of the control at `path` (as `press` takes it) in CSS pixels from the
+// canvas's top-left corner; "" when no such control can be pressed now.
+EMSCRIPTEN_KEEPALIVE const char* topout_control_at(const char* path) {
+    static std::string answer;
+    answer.clear();
+    engine::Runtime* runtime = TheGame().runtime.get();
+    if (!runtime) return answer.c_str();
+    engine::Button* button = engine::FindUsableControl(*runtime, path);
+    if (!button) return answer.c_str();
+    const engine::UiBox box = engine::VisibleScreenRect(button->gameObject(), runtime->input.screenSize);
+    if (box.Empty()) return answer.c_str();
+    const double ratio = emscripten_get_device_pixel_ratio();
+    const engine::Vector2 middle = box.center();
+    answer = std::to_string(middle.x / ratio) + " " + std::to_string(middle.y / ratio);
+    return answer.c_str();
+}
+
+// Writes the screen's controls and the wall as JSON to `path` in the page's file system.
+EMSCRIPTEN_KEEPALIVE int topout_dump(const char* path) {
+    engine::Runtime* runtime = TheGame().runtime.get();
+    return runtime && topout::WriteScreenDump(*runtime, path) ? 1 : 0;
+}
+
+} // extern "C"
+
+int main() {
+    static std::unique_ptr<engine::StreamSink> console = engine::StreamSink::Stdout();
+    engine::Log::AddSink(console.get());
+    web::MountDataFolder(kDataFolder, Start);
+    return 0;
+}

@@ -1,0 +1,68 @@
+#include "platform/web/WebInput.h"
+
+#include <iterator>
+
+namespace web {
+
+namespace {
+
+struct CodeKey {
+    const char* code;
+    engine::Key key;
+};
+
+constexpr CodeKey kKeys[] = {
+    {"ArrowUp", engine::Key::Up},       {"ArrowDown", engine::Key::Down},
+    {"ArrowLeft", engine::Key::Left},   {"ArrowRight", engine::Key::Right},
+    {"KeyW", engine::Key::W},           {"KeyA", engine::Key::A},
+    {"KeyS", engine::Key::S},           {"KeyD", engine::Key::D},
+    {"KeyH", engine::Key::H},
+    {"KeyL", engine::Key::L},           {"Space", engine::Key::Space},
+    {"Enter", engine::Key::Return},     {"NumpadEnter", engine::Key::Return},
+    {"Escape", engine::Key::Escape},    {"Backspace", engine::Key::Backspace},
+    {"PageUp", engine::Key::PageUp},    {"PageDown", engine::Key::PageDown},
+    {"Digit0", engine::Key::Num0},      {"Digit1", engine::Key::Num1},
+    {"Digit2", engine::Key::Num2},      {"Digit3", engine::Key::Num3},
+    {"Digit4", engine::Key::Num4},      {"Digit5", engine::Key::Num5},
+    {"Digit6", engine::Key::Num6},      {"Digit7", engine::Key::Num7},
+};
+
+} // namespace
+
+bool KeyFromCode(const std::string& code, engine::Key& key) {
+    for (const CodeKey& pair : kKeys)
+        if (code == pair.code) {
+            key = pair.key;
+            return true;
+        }
+    return false;
+}
+
+engine::Vector2 PageToInput(double x, double y, double pixelRatio, engine::Vector2 drawablePixels) {
+    return {static_cast<float>(x * pixelRatio), drawablePixels.y - static_cast<float>(y * pixelRatio)};
+}
+
+int FingerIds::Down(long identifier) {
+    if (Find(identifier) >= 0) return -1;
+    for (int id = 0; id < kMaxFingers; ++id)
+        if (!used[id]) {
+            used[id] = true;
+            finger[id] = identifier;
+            return id;
+        }
+    return -1;
+}
+
+int FingerIds::Find(long identifier) const {
+    for (int id = 0; id < kMaxFingers; ++id)
+        if (used[id] && finger[id] == identifier) return id;
+    return -1;
+}
+
+int FingerIds::Up(long identifier) {
+    const int id = Find(identifier);
+    if (id >= 0) used[id] = false;
+    return id;
+}
+
+} // namespace web

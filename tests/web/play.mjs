@@ -1,0 +1,222 @@
+// Plays the browser build in headless Chromium as a phone would: a 390 x 844 touch screen, the
+// first route climbed with real touch events, then a reload that must find the progress kept.
+// Usage: node play.mjs URL OUT_DIR   (the page already served at URL; screenshots go to OUT_DIR)
+import { chromium } from 'playwright-core';
+import fs from 'node:fs';
+import path from 'node:path';
+
+const url = process.argv[2] || 'http://127.0.0.1:8080/';
+const out = process.argv[3] || 'web-shots';
+fs.mkdirSync(out, { recursive: true });
+
+// The optimal climb of the first route, as the route solver gives it.
+const firstRoute = 'right_left_right';
+const moves = ['hands right', 'hands up', 'feet up', 'hands up', 'hands left', 'feet right', 'feet up', 'hands up',
+               'feet up', 'hands up', 'hands right', 'feet left', 'feet up', 'hands up', 'feet up', 'hands up'];
+
+const measureSeconds = 3;
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
+});
+let failed = false;
+const fail = (why) => { throw new Error(why); };
+try {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+  // Counts the game's vibrations (the headless browser has no motor to show them).
+  await context.addInitScript(() => {
+    window.topoutVibrations = 0;
+    navigator.vibrate = () => { window.topoutVibrations++; return true; };
+  });
+  const page = await context.newPage();
+  const log = [];
+  page.on('console', (message) => log.push(message.text()));
+  page.on('pageerror', (error) => log.push('page error: ' + error.message));
+  const cdp = await context.newCDPSession(page);
+
+  const started = async () => {
+    await page.waitForFunction(() => window.Module && Module.topoutFrames && Module.topoutFrames.length > 10, null, { timeout: 90000 });
+  };
+  const dump = () => page.evaluate(() => {
+    Module.ccall('topout_dump', 'number', ['string'], ['/tmp/screen.json']);
+    return JSON.parse(FS.readFile('/tmp/screen.json', { encoding: 'utf8' }));
+  });
+  const controlAt = (name) => page.evaluate((n) => Module.ccall('topout_control_at', 'string', ['string'], [n]), name);
+  const until = async (what, test, seconds = 20) => {
+    const end = Date.now() + seconds * 1000;
+    for (;;) {
+      const value = await test();
+      if (value) return value;
+      if (Date.now() > end) fail('timed out waiting for ' + what);
+      await page.waitForTimeout(100);
+    }
+  };
+  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  const tap = async (name) => {
+    const at = await until(name + ' to be pressable', () => controlAt(name));
+    const [x, y] = at.split(' ').map(Number);
+    await touch('touchStart', [{ x, y, id: 1 }]);
+    await page.waitForTimeout(60);
+    await touch('touchEnd', []);
+    await page.waitForTimeout(60);
+  };
+  // Hands on the right half of the screen, feet on the left; a swipe of 140 CSS pixels.
+  const swipe = async (move) => {
+    const [part, direction] = move.split(' ');
+    const x = part === 'hands' ? 390 * 0.75 : 390 * 0.25, y = 844 * 0.55;
+    const [dx, dy] = { up: [0, -1], down: [0, 1], left: [-1, 0], right: [1, 0] }[direction];
+    await touch('touchStart', [{ x, y, id: 7 }]);
+    for (let step = 1; step <= 5; step++) {
+      await page.waitForTimeout(20);
+      await touch('touchMove', [{ x: x + dx * 28 * step, y: y + dy * 28 * step, id: 7 }]);
+    }
+    await page.waitForTimeout(20);
+    await touch('touchEnd', []);
+  };
+  const shot = (name) => page.screenshot({ path: path.join(out, name) });
+
+  await page.goto(url);
+  await started();
+  await page.waitForTimeout(1500);
+  await shot('title.png');
+  await tap('playButton');
+  await tap('touchChoiceBtn');
+  // Browsers let sound start only inside a gesture: the first touches have started it.
+  const audio = await page.evaluate(() => ({ state: Module.topoutAudio.context?.state, scheduled: Module.topoutAudio.next }));
+  if (audio.state !== 'running' || !(audio.scheduled > 0)) fail('no sound after the first touch: ' + JSON.stringify(audio));
+  await until('the climb to start', async () => (await dump()).wall?.route === firstRoute);
+  // A swipe to no hold is refused, and the phone vibrates.
+  const vibrated = () => page.evaluate(() => window.topoutVibrations > 0);
+  await until('the refused move to vibrate', async () => {
+    if (await vibrated()) return true;
+    await swipe('hands left');
+    await page.waitForTimeout(700);
+    return vibrated();
+  });
+  if ((await dump()).wall.moves !== 0) fail('a refused move was counted');
+  let frameTimes = [];
+  for (let i = 0; i < moves.length; i++) {
+    const before = (await dump()).wall.moves;
+    await until(`move ${i + 1} (${moves[i]}) to count`, async () => {
+      const now = (await dump()).wall;
+      if (now.moves > before) return true;
+      await swipe(moves[i]);
+      await page.waitForTimeout(700);
+      return (await dump()).wall.moves > before;
+    }, 30);
+    if (i === 7) {
+      await shot('climbing.png');
+      await page.evaluate(() => { Module.topoutFrames.length = 0; });
+      await page.waitForTimeout(measureSeconds * 1000);
+      frameTimes = await page.evaluate(() => Module.topoutFrames.slice());
+    }
+  }
+  await until('the success page', () => controlAt('SUCCESS_MENU/nextBtn'), 30);
+  // The page counts the moves up and fills the stars one by one.
+  await page.waitForTimeout(9000);
+  await shot('top.png');
+  await until('the progress to be stored', () => page.evaluate(() => Module.topoutStore.rounds > 0 && !Module.topoutStore.busy));
+
+  await page.reload();
+  await started();
+  await page.waitForTimeout(1500);
+  await shot('reloaded.png');
+  await tap('playButton');
+  const next = await until('the next climb', async () => {
+    const wall = (await dump()).wall;
+    return wall && wall.route;
+  });
+  if (next === firstRoute) fail('after the reload Play climbs ' + firstRoute + ' again: the progress was lost');
+  await page.waitForTimeout(4000);
+  await shot('next-route.png');
+  await page.setViewportSize({ width: 844, height: 390 });
+  await page.waitForTimeout(1500);
+  await shot('landscape.png');
+
+  // A reload in the middle of a save: the settings file is written as the switch flips and the
+  // page goes at once; whatever the browser kept must be a whole file, old or new.
+  await tap('pauseBtn');
+  await tap('PauseMenu/soundToggle');
+  await page.reload();
+  await started();
+  const stored = await page.evaluate(() => FS.readdir('/data').filter((name) => name.endsWith('.json'))
+    .map((name) => [name, FS.readFile('/data/' + name, { encoding: 'utf8' })]));
+  for (const [name, text] of stored) {
+    try { JSON.parse(text); } catch (error) { fail(`${name} was torn by the reload: ${error.message}`); }
+  }
+  if (!stored.length) fail('nothing was kept in the data folder');
+
+  // Offline after the first visit: the service worker serves the kept files.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await context.setOffline(true);
+  await page.reload();
+  await started();
+  await context.setOffline(false);
+
+  await context.close();
+
+  // A desktop browser: no touch screen, so the game takes the mouse and the keys; the title
+  // and the first climb at a landscape 1920 x 1080 and a portrait 1080 x 1920 and 540 x 960.
+  for (const [width, height] of [[1920, 1080], [1080, 1920], [540, 960]]) {
+    const desk = await browser.newContext({ viewport: { width, height } });
+    const deskPage = await desk.newPage();
+    deskPage.on('pageerror', (error) => log.push('page error: ' + error.message));
+    await deskPage.goto(url);
+    await deskPage.waitForFunction(() => window.Module && Module.topoutFrames && Module.topoutFrames.length > 10, null, { timeout: 90000 });
+    await deskPage.waitForTimeout(1500);
+    await deskPage.screenshot({ path: path.join(out, `desktop-${width}x${height}-title.png`) });
+    const end = Date.now() + 20000;
+    let play = '';
+    while (!play && Date.now() < end) {
+      play = await deskPage.evaluate(() => Module.ccall('topout_control_at', 'string', ['string'], ['playButton']));
+      if (!play) await deskPage.waitForTimeout(100);
+    }
+    if (!play) fail('the desktop page shows no Play button');
+    const [px, py] = play.split(' ').map(Number);
+    await deskPage.mouse.click(px, py);
+    // The climb has begun once the first-climb question can be answered.
+    const asked = Date.now() + 30000;
+    while (!(await deskPage.evaluate(() => Module.ccall('topout_control_at', 'string', ['string'], ['touchChoiceBtn'])))) {
+      if (Date.now() > asked) fail('the desktop page never asked how to climb');
+      await deskPage.waitForTimeout(100);
+    }
+    await deskPage.waitForTimeout(1000);
+    const wall = await deskPage.evaluate(() => {
+      Module.ccall('topout_dump', 'number', ['string'], ['/tmp/screen.json']);
+      return JSON.parse(FS.readFile('/tmp/screen.json', { encoding: 'utf8' })).wall;
+    });
+    if (!wall || wall.route !== firstRoute) fail('a click on Play did not start the first climb on the desktop page');
+    await deskPage.screenshot({ path: path.join(out, `desktop-${width}x${height}-climb.png`) });
+    await desk.close();
+  }
+
+  // A browser without WebGL: the page says so instead of hanging on its loading bar.
+  const plain = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: ['--disable-3d-apis', '--no-sandbox'] });
+  try {
+    const plainPage = await plain.newPage();
+    await plainPage.goto(url);
+    await plainPage.waitForFunction(() => /cannot start/.test(document.getElementById('status').textContent), null, { timeout: 60000 })
+      .catch(() => fail('without WebGL the page does not say that the game cannot start'));
+  } finally {
+    await plain.close();
+  }
+
+  const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)] || 0;
+  const p99 = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length * 0.99)] || 0;
+  const frames = frameTimes.map((f) => f[0]), draws = frameTimes.map((f) => f[1]);
+  console.log(`web test: ${firstRoute} climbed by touch in ${moves.length} moves; after the reload Play opens ${next}`);
+  console.log('web test: a refused move vibrated; the page started again offline from its service worker');
+  console.log(`web test: kept whole across a reload during a save: ${stored.map(([name]) => name).join(', ')}`);
+  console.log(`web test: climbing frame ${median(frames).toFixed(2)} ms median, ${p99(frames).toFixed(2)} ms p99; ` +
+              `drawing ${median(draws).toFixed(2)} ms median; ${(frames.length / measureSeconds).toFixed(1)} frames a second ` +
+              `shown at 1170x2532`);
+  const problems = log.filter((line) => /page error|Aborted|RuntimeError/.test(line));
+  if (problems.length) fail('the page reported: ' + problems.join('; '));
+  fs.writeFileSync(path.join(out, 'console.txt'), log.join('\n') + '\n');
+} catch (error) {
+  failed = true;
+  console.error('web test failed: ' + error.message);
+} finally {
+  await browser.close();
+}
+process.exit(failed ? 1 : 0);
