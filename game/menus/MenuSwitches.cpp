@@ -5,6 +5,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/EventManager.h"
+#include "game/visuals/wall/WallLook.h"
 
 namespace topout::menu_switches {
 
@@ -51,6 +52,25 @@ void Holds(bool on) {
 
 void OnChange(engine::Toggle* toggle, void (*handler)(bool)) {
     if (toggle) toggle->onValueChanged.push_back(handler);
+}
+
+void Wire(const PageSwitches& switches, Page page) {
+    const bool pause = page == Page::Pause;
+    OnChange(switches.virtualButtons, pause ? [](bool on) { VirtualButtons(on, false); }
+                                            : [](bool on) { VirtualButtons(on, true); });
+    OnChange(switches.music, pause ? [](bool on) { Music(on, true); } : [](bool on) { Music(on, false); });
+    OnChange(switches.sound, pause ? [](bool on) { Sound(on, true); } : [](bool on) { Sound(on, false); });
+    OnChange(switches.vibrate, Vibrate);
+    OnChange(switches.holds, Holds);
+}
+
+void ShowStored(const PageSwitches& switches) {
+    ShowStored(switches.virtualButtons, "VirtualButtons", "False");
+    ShowStored(switches.music, "Music", "True");
+    ShowStored(switches.sound, "Sound", "True");
+    ShowStored(switches.vibrate, "Vibrate", "True");
+    ShowStored(switches.holds, "Holds", "True");
+    ShowStored(switches.contrast, WallLook::kContrastKey, "False");
 }
 
 } // namespace topout::menu_switches

@@ -30,4 +30,20 @@ void Holds(bool on);
 // Calls `handler` with the switch's new value whenever it changes.
 void OnChange(engine::Toggle* toggle, void (*handler)(bool));
 
+// The switches both pages have (any may be missing).
+struct PageSwitches {
+    engine::Toggle* virtualButtons = nullptr;
+    engine::Toggle* music = nullptr;
+    engine::Toggle* sound = nullptr;
+    engine::Toggle* vibrate = nullptr;
+    engine::Toggle* holds = nullptr;
+    engine::Toggle* contrast = nullptr;
+};
+enum class Page { Pause, Settings };
+// Attaches the handlers, once per page: the pause page says what it toggled and leaves
+// "VirtualButtons" to the on-screen buttons; the settings page stores it.
+void Wire(const PageSwitches& switches, Page page);
+// Every switch shows its stored value.
+void ShowStored(const PageSwitches& switches);
+
 } // namespace topout::menu_switches

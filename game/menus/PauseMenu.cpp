@@ -11,7 +11,6 @@
 #include "game/core/EventManager.h"
 #include "game/menus/MenuSwitches.h"
 #include "game/ui/StarGraphic.h"
-#include "game/visuals/wall/WallLook.h"
 
 namespace topout {
 
@@ -21,10 +20,6 @@ namespace {
 
 constexpr float kCloseFade = 0.3f;
 
-void VirtualButtonsChanged(bool on) { ms::VirtualButtons(on, false); }
-void MusicChanged(bool on) { ms::Music(on, true); }
-void SoundChanged(bool on) { ms::Sound(on, true); }
-
 } // namespace
 
 void PauseMenu::Awake() { EventManager::Subscribe(EventManager::ROUTE_STARTED, this, &PauseMenu::Setup); }
@@ -33,11 +28,7 @@ void PauseMenu::Awake() { EventManager::Subscribe(EventManager::ROUTE_STARTED, t
 void PauseMenu::OnEnable() {
     if (wired) return;
     wired = true;
-    ms::OnChange(virtualButtonsToggle, VirtualButtonsChanged);
-    ms::OnChange(musicToggle, MusicChanged);
-    ms::OnChange(soundToggle, SoundChanged);
-    ms::OnChange(vibrateToggle, ms::Vibrate);
-    ms::OnChange(holdsToggle, ms::Holds);
+    ms::Wire(Switches(), ms::Page::Pause);
 }
 
 void PauseMenu::Setup(const std::string& routeID) {
@@ -56,14 +47,9 @@ void PauseMenu::Setup(const std::string& routeID) {
 }
 
 void PauseMenu::Activate() {
-    ms::ShowStored(virtualButtonsToggle, "VirtualButtons", "False");
+    ms::ShowStored(Switches());
     // Shown only: the practice switch's own handler changes the mode.
     if (practiceToggle && holdTimerData) practiceToggle->SetIsOn(holdTimerData->practiceMode, false);
-    ms::ShowStored(musicToggle, "Music", "True");
-    ms::ShowStored(soundToggle, "Sound", "True");
-    ms::ShowStored(vibrateToggle, "Vibrate", "True");
-    ms::ShowStored(holdsToggle, "Holds", "True");
-    ms::ShowStored(contrastToggle, WallLook::kContrastKey, "False");
 }
 
 void PauseMenu::ShowHowTo() { EventManager::TriggerEvent(EventManager::SHOW_HOWTO, ""); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/menus/MenuSwitches.h"
 
 #include <string>
 #include <vector>
@@ -50,6 +51,9 @@ protected:
     void OnEnable() override;
 
 private:
+    menu_switches::PageSwitches Switches() const {
+        return {virtualButtonsToggle, musicToggle, soundToggle, vibrateToggle, holdsToggle, contrastToggle};
+    }
     bool wired = false;
 };
 

@@ -14,17 +14,12 @@
 #include "game/content/ProgressManager.h"
 #include "game/core/EventManager.h"
 #include "game/menus/MenuSwitches.h"
-#include "game/visuals/wall/WallLook.h"
 
 namespace topout {
 
 namespace ms = menu_switches;
 
 namespace {
-
-void VirtualButtonsChanged(bool on) { ms::VirtualButtons(on, true); }
-void MusicChanged(bool on) { ms::Music(on, false); }
-void SoundChanged(bool on) { ms::Sound(on, false); }
 
 void Fade(engine::CanvasGroup& cg, float alpha, bool usable) {
     engine::KillTweens(cg);
@@ -48,11 +43,7 @@ const char* SettingsMenu::TierName(int tier) {
 void SettingsMenu::OnEnable() {
     if (wired) return;
     wired = true;
-    ms::OnChange(virtualButtonsToggle, VirtualButtonsChanged);
-    ms::OnChange(musicToggle, MusicChanged);
-    ms::OnChange(soundToggle, SoundChanged);
-    ms::OnChange(vibrateToggle, ms::Vibrate);
-    ms::OnChange(holdsToggle, ms::Holds);
+    ms::Wire(Switches(), ms::Page::Settings);
     if (graphicsSlider) graphicsSlider->onValueChanged.push_back([this](float value) { OnGraphics(value); });
     if (resetProgressBtn) resetProgressBtn->onClick.push_back([this] { AskReset(); });
     if (settingsCloseBtn) settingsCloseBtn->onClick.push_back([this] { Close(); });
@@ -61,12 +52,7 @@ void SettingsMenu::OnEnable() {
 }
 
 void SettingsMenu::Activate() {
-    ms::ShowStored(virtualButtonsToggle, "VirtualButtons", "False");
-    ms::ShowStored(musicToggle, "Music", "True");
-    ms::ShowStored(soundToggle, "Sound", "True");
-    ms::ShowStored(vibrateToggle, "Vibrate", "True");
-    ms::ShowStored(holdsToggle, "Holds", "True");
-    ms::ShowStored(contrastToggle, WallLook::kContrastKey, "False");
+    ms::ShowStored(Switches());
     const int tier = engine::Runtime::Current().settings().GetInt("Quality", 0);
     if (graphicsSlider) graphicsSlider->SetValue(static_cast<float>(tier));
     ShowTier(tier);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "game/menus/MenuSwitches.h"
 
 #include <functional>
 
@@ -57,6 +58,9 @@ protected:
     void OnEnable() override;
 
 private:
+    menu_switches::PageSwitches Switches() const {
+        return {virtualButtonsToggle, musicToggle, soundToggle, vibrateToggle, holdsToggle, contrastToggle};
+    }
     void OnGraphics(float value);
     void ShowTier(int tier);
     void AskReset();
