@@ -146,6 +146,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::ostream&
         ->type_name("DIR");
     cli.add_option("--play-replay", options.playReplay, "Play a replay file on the wall of its route")
         ->type_name("FILE");
+    std::string soak;
+    cli.add_option("--soak", soak,
+                   "Headless: climb every route with random keys for N frames, checking the climber, "
+                   "the event handlers and the memory (exit 1 on a fault)")
+        ->type_name("N");
     cli.footer("Route authors: 'topout route --help' lists the route commands.");
     cli.set_version_flag("--version", std::string("topout ") + TOPOUT_VERSION);
 
@@ -159,6 +164,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::ostream&
     }
     options.draw = !noDraw;
     options.edit = edit->count() > 0;
+    if (!soak.empty() && !ToWhole(soak, options.soak.emplace())) {
+        err << "--soak: expected a whole number of frames, got " << Quoted(soak) << "\nRun with --help for more information.\n";
+        return {std::nullopt, 2};
+    }
     if (std::string problem = CheckValues(frames, seconds, seed, device, size, options); !problem.empty()) {
         err << problem << "\nRun with --help for more information.\n";
         return {std::nullopt, 2};

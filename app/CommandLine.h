@@ -32,6 +32,7 @@ struct ShellOptions {
     std::string editRoute;  // the route it opens; empty: a new one
     std::string project;    // the project folder the editor saves into
     std::string playReplay; // a replay file to play on its route's wall; empty: none
+    std::optional<long> soak; // --soak FRAMES: random keys over every route, checked every frame
 };
 
 struct CommandLine {
