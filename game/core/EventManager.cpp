@@ -40,6 +40,17 @@ void EventManager::Subscribe(const std::string& eventName, const Handler& listen
     bus->Writable(list).push_back(listener);
 }
 
+void EventManager::SubscribeOnce(const std::string& eventName, const Handler& listener) {
+    if (EventManager* bus = eventManager.Get(); bus && bus->eventDictionary) {
+        auto entry = bus->eventDictionary->find(eventName);
+        if (entry != bus->eventDictionary->end() &&
+            std::any_of(entry->second->begin(), entry->second->end(),
+                        [&](const Handler& h) { return h.SameAs(listener) && !h.life.expired(); }))
+            return;
+    }
+    Subscribe(eventName, listener);
+}
+
 void EventManager::UnSubscribe(const std::string& eventName, const Handler& listener) {
     // Components being torn down after the bus: nothing to do, nothing to say.
     EventManager* bus = eventManager.Get();

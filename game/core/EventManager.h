@@ -76,11 +76,18 @@ public:
     static void Subscribe(const std::string& eventName, T* listener, void (T::*method)(const std::string&)) {
         Subscribe(eventName, MakeHandler(listener, method));
     }
+    // For handlers whose repeats change nothing: subscribes unless this component and method
+    // are registered for the name already, so a component enabled again and again holds one.
+    template <class T>
+    static void SubscribeOnce(const std::string& eventName, T* listener, void (T::*method)(const std::string&)) {
+        SubscribeOnce(eventName, MakeHandler(listener, method));
+    }
     template <class T>
     static void UnSubscribe(const std::string& eventName, T* listener, void (T::*method)(const std::string&)) {
         UnSubscribe(eventName, MakeHandler(listener, method));
     }
     static void Subscribe(const std::string& eventName, const Handler& listener);
+    static void SubscribeOnce(const std::string& eventName, const Handler& listener);
     static void UnSubscribe(const std::string& eventName, const Handler& listener);
     static void TriggerEvent(const std::string& eventName, const std::string& param);
     // Registrations over all names, dead ones not yet dropped included; 0 without a bus.

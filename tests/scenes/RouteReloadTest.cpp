@@ -1,4 +1,5 @@
 #include "engine/platform/Platform.h"
+#include "app/Shell.h"
 #include "engine/scene/Runtime.h"
 #include "game/content/ClimbingData.h"
 #include "game/content/ContentManager.h"
@@ -52,6 +53,37 @@ TEST(RouteReloadTest, TheBusHoldsAsManyHandlersAfterFortyClimbsAsAfterTwo) {
     }
     EXPECT_EQ(counts[38], counts[0]);
     EXPECT_EQ(counts[39], counts[1]);
+    rt.SetPlatform(nullptr);
+}
+
+// Leaving a climb for the menus switches the menu pages back on; each time must not add
+// another registration of every page.
+TEST(RouteReloadTest, LeavingClimbsForTheMenusAddsNoHandlers) {
+    engine::RuntimeOptions options;
+    options.assetsDir = TOPOUT_ASSETS_DIR;
+    options.deterministicFiles = true;
+    engine::Runtime rt(options);
+    NoDevice device;
+    rt.SetPlatform(&device);
+    scenes::RegisterScenes(rt);
+    scenes::SkipTutorial(rt);
+    rt.LoadSceneNow(scenes::kStartScene);
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) rt.Frame(1.0 / 60);
+    };
+    frames(120);
+    std::vector<size_t> counts;
+    for (int climb = 0; climb < 8; ++climb) {
+        ContentManager::instance()->currentArea = "Alpine";
+        RaiseStartSequence("right_left_right");
+        frames(360);
+        app::PressControl(rt, "pauseBtn");
+        frames(60);
+        app::PressControl(rt, "backBtn");
+        frames(360);
+        counts.push_back(EventManager::HandlerCount());
+    }
+    EXPECT_EQ(counts[7], counts[1]) << counts[0] << " " << counts[1] << " " << counts[2];
     rt.SetPlatform(nullptr);
 }
 

@@ -63,6 +63,14 @@ TEST_F(EventBusTest, DoubleSubscriptionRunsTwiceAndOneUnsubscribeRemovesBoth) {
     EXPECT_EQ(journal, (std::vector<std::string>{"a/other:2"}));
 }
 
+TEST_F(EventBusTest, SubscribeOnceKeepsOneRegistrationOfAComponentAndMethod) {
+    Recorder& page = MakeRecorder("page");
+    for (int enable = 0; enable < 3; ++enable) EventManager::SubscribeOnce("X", &page, &Recorder::OnEvent);
+    EventManager::SubscribeOnce("X", &page, &Recorder::OnOther);
+    EventManager::TriggerEvent("X", "1");
+    EXPECT_EQ(journal, (std::vector<std::string>{"page:1", "page/other:1"}));
+}
+
 TEST_F(EventBusTest, TriggerWalksTheListAsItStoodWhenItBegan) {
     Recorder& a = MakeRecorder("a");
     Recorder& b = MakeRecorder("b");
