@@ -1,6 +1,7 @@
 #include "app/Soak.h"
 
 #include "app/CommandLine.h"
+#include "app/Shell.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -130,6 +131,9 @@ std::string ScratchFolder() {
 int RunSoak(const ShellOptions& options, std::ostream& out, std::ostream& err) {
     // A climb of each route in turn: long enough for the intro and a good many moves.
     constexpr long kClimbFrames = 900;
+    // Leaving a climb: the pause menu opens this long before its end, and half of it later
+    // the climb is left.
+    constexpr long kLeaveFrames = 120;
     // Memory may grow this much past the first lap of the routes (allocator slack, caches).
     constexpr long kRssSlackKb = 16 * 1024;
 
@@ -180,7 +184,12 @@ int RunSoak(const ShellOptions& options, std::ostream& out, std::ostream& err) {
                 violation = "frame " + std::to_string(frame) + ": " + violation;
                 break;
             }
-            if (frame % kClimbFrames != 0) continue;
+            // Every other climb ends with the player leaving for the menus, whose pages then
+            // come back on before the next climb starts from there.
+            const long intoClimb = frame % kClimbFrames;
+            if (climbs % 2 == 1 && intoClimb == kClimbFrames - kLeaveFrames) PressControl(rt, "pauseBtn");
+            if (climbs % 2 == 1 && intoClimb == kClimbFrames - kLeaveFrames / 2) PressControl(rt, "backBtn");
+            if (intoClimb != 0) continue;
             // The end of a climb: the counts are taken at the same point of every climb.
             const size_t handlers = topout::EventManager::HandlerCount();
             const long rss = ResidentKb();
