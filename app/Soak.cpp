@@ -117,14 +117,42 @@ private:
     int reported = 0;
 };
 
-// A fresh data folder of this process, so the soak starts from no progress and leaves nothing.
-std::string ScratchFolder() {
-    std::error_code ec;
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path(ec) / ("topout-soak-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir, ec);
-    return ec ? "" : dir.string();
-}
+// What the soak sets up around its runtime, undone on the way out: the log sinks, and a fresh
+// data folder of this process (so the soak starts from no progress and leaves nothing) unless
+// the caller named one.
+class SoakSetting {
+public:
+    SoakSetting(const ShellOptions& options, std::ostream& err) : errors(err) {
+        engine::Log::AddSink(&errors);
+        if (!options.logFile.empty()) {
+            story = options.logFile == "-" ? engine::StreamSink::Stdout() : engine::StreamSink::File(options.logFile);
+            if (story) engine::Log::AddSink(story.get());
+        }
+        dataDir = options.dataDir;
+        if (dataDir.empty()) {
+            std::error_code ec;
+            scratch = std::filesystem::temp_directory_path(ec) / ("topout-soak-" + std::to_string(getpid()));
+            std::filesystem::create_directories(scratch, ec);
+            dataDir = ec ? "" : scratch.string();
+        }
+    }
+    ~SoakSetting() {
+        engine::Log::RemoveSink(&errors);
+        if (story) engine::Log::RemoveSink(story.get());
+        std::error_code ec;
+        if (!scratch.empty()) std::filesystem::remove_all(scratch, ec);
+    }
+    SoakSetting(const SoakSetting&) = delete;
+    SoakSetting& operator=(const SoakSetting&) = delete;
+
+    bool logOpen(const ShellOptions& options) const { return options.logFile.empty() || story; }
+    std::string dataDir;
+
+private:
+    ErrorsOnly errors;
+    std::unique_ptr<engine::LogSink> story;
+    std::filesystem::path scratch;
+};
 
 } // namespace
 
@@ -137,99 +165,85 @@ int RunSoak(const ShellOptions& options, std::ostream& out, std::ostream& err) {
     // Memory may grow this much past the first lap of the routes (allocator slack, caches).
     constexpr long kRssSlackKb = 16 * 1024;
 
-    const std::string scratch = options.dataDir.empty() ? ScratchFolder() : "";
-    ErrorsOnly sink(err);
-    engine::Log::AddSink(&sink);
-    // --log keeps the whole story of the run, for a look at what led to a fault.
-    std::unique_ptr<engine::LogSink> story =
-        options.logFile.empty() ? nullptr
-        : options.logFile == "-" ? engine::StreamSink::Stdout() : engine::StreamSink::File(options.logFile);
-    if (story) engine::Log::AddSink(story.get());
-    int status = 0;
-    {
-        engine::RuntimeOptions runtimeOptions;
-        runtimeOptions.dataDir = options.dataDir.empty() ? scratch : options.dataDir;
-        runtimeOptions.contentDir = options.contentDir;
-        runtimeOptions.assetsDir = PackagedAssetsDir();
-        runtimeOptions.seed = options.seed;
-        runtimeOptions.deterministicFiles = true;
-        engine::Runtime rt(runtimeOptions);
-        rt.input.screenSize = options.size;
-        RandomKeys keys(options.seed);
-        rt.SetPlatform(&keys);
-
-        topout::Metadata catalogue;
-        std::string problem;
-        if (!topout::ContentManager::ReadCatalogue(rt.resources(), catalogue, problem) || catalogue.routes.empty()) {
-            err << "soak: no routes to climb: " << (problem.empty() ? "the catalogue lists none" : problem) << "\n";
-            engine::Log::RemoveSink(&sink);
-            if (story) engine::Log::RemoveSink(story.get());
-            return 1;
-        }
-        scenes::RegisterScenes(rt);
-        scenes::SkipTutorial(rt);
-        scenes::RequestRoute(rt, catalogue.routes.front().routeID);
-        rt.LoadSceneNow(scenes::kStartScene);
-
-        const size_t lap = catalogue.routes.size();
-        const auto began = std::chrono::steady_clock::now();
-        long rssStart = 0, rssLimit = 0;
-        size_t handlersStart = 0, handlersMost = 0, handlersLimit = 0, climbs = 1;
-        std::string violation;
-        for (long frame = 1; frame <= *options.soak && violation.empty(); ++frame) {
-            rt.Frame(1.0 / 60);
-            if (frame == 1) topout::ProgressManager::UnlockAll(); // every jump and area open
-            violation = ClimberProblem(rt);
-            if (!violation.empty()) {
-                violation = "frame " + std::to_string(frame) + ": " + violation;
-                break;
-            }
-            // Every other climb ends with the player leaving for the menus, whose pages then
-            // come back on before the next climb starts from there.
-            const long intoClimb = frame % kClimbFrames;
-            if (climbs % 2 == 1 && intoClimb == kClimbFrames - kLeaveFrames) PressControl(rt, "pauseBtn");
-            if (climbs % 2 == 1 && intoClimb == kClimbFrames - kLeaveFrames / 2) PressControl(rt, "backBtn");
-            if (intoClimb != 0) continue;
-            // The end of a climb: the counts are taken at the same point of every climb.
-            const size_t handlers = topout::EventManager::HandlerCount();
-            const long rss = ResidentKb();
-            handlersMost = std::max(handlersMost, handlers);
-            if (climbs == lap) {
-                rssStart = rss;
-                rssLimit = rss + kRssSlackKb;
-                handlersStart = handlersMost;
-                // A climb leaves a page or two subscribed that another did not.
-                handlersLimit = handlersMost + handlersMost / 4;
-            } else if (climbs > lap && handlers > handlersLimit) {
-                violation = "frame " + std::to_string(frame) + ": the bus holds " + std::to_string(handlers) +
-                            " handlers, at most " + std::to_string(handlersStart) + " in the first lap of the routes";
-            } else if (climbs > lap && rssStart > 0 && rss > rssLimit) {
-                violation = "frame " + std::to_string(frame) + ": resident memory " + std::to_string(rss) +
-                            " kB, it was " + std::to_string(rssStart) + " kB after the first lap";
-            }
-            const topout::RouteMetadata& next = catalogue.routes[climbs++ % lap];
-            if (topout::ContentManager* content = topout::ContentManager::instance()) content->currentArea = next.sceneID;
-            topout::RaiseStartSequence(next.routeID);
-        }
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-        if (!violation.empty()) {
-            err << "soak: " << violation << "\n";
-            status = 1;
-        } else {
-            char figures[64];
-            std::snprintf(figures, sizeof figures, "%.1f", seconds);
-            out << "soak frames=" << *options.soak << " seed=" << options.seed << " climbs=" << climbs
-                << " seconds=" << figures << " rss_kb_lap=" << rssStart << " rss_kb_end=" << ResidentKb()
-                << " handlers_lap=" << handlersStart << " handlers_end=" << topout::EventManager::HandlerCount()
-                << " handlers_max=" << handlersMost << "\n";
-        }
-        rt.SetPlatform(nullptr);
+    const SoakSetting setting(options, err);
+    if (!setting.logOpen(options)) {
+        err << "--log: cannot open '" << options.logFile << "' for writing\n";
+        return 2;
     }
-    engine::Log::RemoveSink(&sink);
-    if (story) engine::Log::RemoveSink(story.get());
-    std::error_code ec;
-    if (!scratch.empty()) std::filesystem::remove_all(scratch, ec);
-    return status;
+    engine::RuntimeOptions runtimeOptions;
+    runtimeOptions.dataDir = setting.dataDir;
+    runtimeOptions.contentDir = options.contentDir;
+    runtimeOptions.assetsDir = PackagedAssetsDir();
+    runtimeOptions.seed = options.seed;
+    runtimeOptions.deterministicFiles = true;
+    engine::Runtime rt(runtimeOptions);
+    rt.input.screenSize = options.size;
+    topout::Metadata catalogue;
+    std::string problem;
+    if (!topout::ContentManager::ReadCatalogue(rt.resources(), catalogue, problem) || catalogue.routes.empty()) {
+        err << "soak: no routes to climb: " << (problem.empty() ? "the catalogue lists none" : problem) << "\n";
+        return 1;
+    }
+    RandomKeys keys(options.seed);
+    rt.SetPlatform(&keys);
+    scenes::RegisterScenes(rt);
+    scenes::SkipTutorial(rt);
+    scenes::RequestRoute(rt, catalogue.routes.front().routeID);
+    rt.LoadSceneNow(scenes::kStartScene);
+
+    const size_t lap = catalogue.routes.size();
+    const auto began = std::chrono::steady_clock::now();
+    long rssStart = 0, rssLimit = 0;
+    size_t handlersStart = 0, handlersMost = 0, handlersLimit = 0, climbs = 1;
+    std::string violation;
+    for (long frame = 1; frame <= *options.soak && violation.empty(); ++frame) {
+        rt.Frame(1.0 / 60);
+        if (frame == 1) topout::ProgressManager::UnlockAll(); // every jump and area open
+        violation = ClimberProblem(rt);
+        if (!violation.empty()) {
+            violation = "frame " + std::to_string(frame) + ": " + violation;
+            break;
+        }
+        // Every other climb ends with the player leaving for the menus, whose pages then
+        // come back on before the next climb starts from there.
+        const long intoClimb = frame % kClimbFrames;
+        if (climbs % 2 == 1 && intoClimb == kClimbFrames - kLeaveFrames) PressControl(rt, "pauseBtn");
+        if (climbs % 2 == 1 && intoClimb == kClimbFrames - kLeaveFrames / 2) PressControl(rt, "backBtn");
+        if (intoClimb != 0) continue;
+        // The end of a climb: the counts are taken at the same point of every climb.
+        const size_t handlers = topout::EventManager::HandlerCount();
+        const long rss = ResidentKb();
+        handlersMost = std::max(handlersMost, handlers);
+        if (climbs == lap) {
+            rssStart = rss;
+            rssLimit = rss + kRssSlackKb;
+            handlersStart = handlersMost;
+            // A climb leaves a page or two subscribed that another did not.
+            handlersLimit = handlersMost + handlersMost / 4;
+        } else if (climbs > lap && handlers > handlersLimit) {
+            violation = "frame " + std::to_string(frame) + ": the bus holds " + std::to_string(handlers) +
+                        " handlers, at most " + std::to_string(handlersStart) + " in the first lap of the routes";
+        } else if (climbs > lap && rssStart > 0 && rss > rssLimit) {
+            violation = "frame " + std::to_string(frame) + ": resident memory " + std::to_string(rss) +
+                        " kB, it was " + std::to_string(rssStart) + " kB after the first lap";
+        }
+        const topout::RouteMetadata& next = catalogue.routes[climbs++ % lap];
+        if (topout::ContentManager* content = topout::ContentManager::instance()) content->currentArea = next.sceneID;
+        topout::RaiseStartSequence(next.routeID);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    rt.SetPlatform(nullptr);
+    if (!violation.empty()) {
+        err << "soak: " << violation << "\n";
+        return 1;
+    }
+    char figures[64];
+    std::snprintf(figures, sizeof figures, "%.1f", seconds);
+    out << "soak frames=" << *options.soak << " seed=" << options.seed << " climbs=" << climbs
+        << " seconds=" << figures << " rss_kb_lap=" << rssStart << " rss_kb_end=" << ResidentKb()
+        << " handlers_lap=" << handlersStart << " handlers_end=" << topout::EventManager::HandlerCount()
+        << " handlers_max=" << handlersMost << "\n";
+    return 0;
 }
 
 } // namespace app
