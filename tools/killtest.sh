@@ -24,6 +24,9 @@ work="$(mktemp -d "${TMPDIR:-/tmp}/topout-killtest.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 data="$work/data"
 mkdir -p "$data"
+# A copy of its own, so a rebuild meanwhile does not pull the game from under the test.
+cp "$game" "$work/topout"
+game="$work/topout"
 
 # Twenty climbs of the first route: its sixteen moves, the success page's retry, again.
 timeline="$work/climbs.txt"
