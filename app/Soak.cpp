@@ -64,6 +64,19 @@ private:
     int holdFrames = 0;
 };
 
+// AddressSanitizer holds freed memory back for a while, so its resident memory grows by design.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryTells = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kMemoryTells = false;
+#else
+constexpr bool kMemoryTells = true;
+#endif
+#else
+constexpr bool kMemoryTells = true;
+#endif
+
 // Resident memory in kilobytes, 0 where /proc cannot tell.
 long ResidentKb() {
     std::ifstream statm("/proc/self/statm");
@@ -223,7 +236,7 @@ int RunSoak(const ShellOptions& options, std::ostream& out, std::ostream& err) {
         } else if (climbs > lap && handlers > handlersLimit) {
             violation = "frame " + std::to_string(frame) + ": the bus holds " + std::to_string(handlers) +
                         " handlers, at most " + std::to_string(handlersStart) + " in the first lap of the routes";
-        } else if (climbs > lap && rssStart > 0 && rss > rssLimit) {
+        } else if (kMemoryTells && climbs > lap && rssStart > 0 && rss > rssLimit) {
             violation = "frame " + std::to_string(frame) + ": resident memory " + std::to_string(rss) +
                         " kB, it was " + std::to_string(rssStart) + " kB after the first lap";
         }
