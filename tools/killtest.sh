@@ -21,7 +21,8 @@ game="$root/build/topout"
 RANDOM="${KILLTEST_SEED:-1}"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/topout-killtest.XXXXXX")"
-trap 'rm -rf "$work"' EXIT
+child=""
+trap 'if [ -n "$child" ]; then kill -KILL "$child" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
 data="$work/data"
 mkdir -p "$data"
 # A copy of its own, so a rebuild meanwhile does not pull the game from under the test.
@@ -75,7 +76,7 @@ PY
 }
 
 attempts=0
-survived=0
+declare -A outlived # temp files seen still there after a start that followed them
 for ((kill = 1; kill <= kills; kill++)); do
     stale="$(cd "$data" && ls -1 | grep '\.tmp' || true)"
     "$game" --headless --no-draw --no-tutorial --route right_left_right --data-dir "$data" \
@@ -85,6 +86,7 @@ for ((kill = 1; kill <= kills; kill++)); do
     sleep "0.$(printf '%03d' $((RANDOM % 1000)))"
     kill -KILL "$child" 2>/dev/null || true
     wait "$child" 2>/dev/null || true
+    child=""
     if ! attempts="$(check "$attempts")"; then
         echo "killtest: after kill $kill: see above; the data folder was:" >&2
         ls -la "$data" >&2
@@ -92,7 +94,7 @@ for ((kill = 1; kill <= kills; kill++)); do
     fi
     for name in $stale; do
         if [ -e "$data/$name" ]; then
-            survived=$((survived + 1))
+            outlived[$name]=1
             if [ "${KILLTEST_STRICT_TEMP:-0}" = 1 ]; then
                 echo "killtest: after kill $kill: $name survived the start that followed it" >&2
                 exit 1
@@ -102,4 +104,4 @@ for ((kill = 1; kill <= kills; kill++)); do
 done
 left="$(cd "$data" && ls -1 | grep -c '\.tmp' || true)"
 echo "killtest: $kills kills, the save always whole and never older; $attempts climbs recorded;" \
-    "$survived temp files outlived the start after them, $left left at the end"
+    "${#outlived[@]} temp files outlived the start after them, $left left at the end"
