@@ -76,7 +76,7 @@ PY
 }
 
 attempts=0
-declare -A outlived # temp files seen still there after a start that followed them
+declare -A outlived=() # temp files seen still there after a start that followed them
 for ((kill = 1; kill <= kills; kill++)); do
     stale="$(cd "$data" && ls -1 | grep '\.tmp' || true)"
     "$game" --headless --no-draw --no-tutorial --route right_left_right --data-dir "$data" \
