@@ -151,6 +151,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::ostream&
         ->type_name("FILE");
     cli.add_flag("--demo", options.demo,
                  "Showcase: climb the authored round of routes by themselves until a key or a tap; keeps nothing");
+    std::string soak;
+    cli.add_option("--soak", soak,
+                   "Headless: climb every route with random keys for N frames, checking the climber, "
+                   "the event handlers and the memory (exit 1 on a fault)")
+        ->type_name("N");
     cli.footer("Route authors: 'topout route --help' lists the route commands.");
     // The second line says which assets this binary plays (a copied or installed build's own).
     cli.set_version_flag("--version", std::string("topout ") + TOPOUT_VERSION + "\nassets " + PackagedAssetsDir());
@@ -165,6 +170,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::ostream&
     }
     options.draw = !noDraw;
     options.edit = edit->count() > 0;
+    if (!soak.empty() && !ToWhole(soak, options.soak.emplace())) {
+        err << "--soak: expected a whole number of frames, got " << Quoted(soak) << "\nRun with --help for more information.\n";
+        return {std::nullopt, 2};
+    }
     if (std::string problem = CheckValues(frames, seconds, seed, device, size, options); !problem.empty()) {
         err << problem << "\nRun with --help for more information.\n";
         return {std::nullopt, 2};

@@ -33,6 +33,7 @@ struct ShellOptions {
     std::string project;    // the project folder the editor saves into
     std::string playReplay; // a replay file to play on its route's wall; empty: none
     bool demo = false;      // --demo: the showcase plays its routes until a key or a tap
+    std::optional<long> soak; // --soak FRAMES: random keys over every route, checked every frame
 };
 
 struct CommandLine {

@@ -6,6 +6,7 @@
 #include "app/EditorStart.h"
 #include "app/FrameStats.h"
 #include "app/ReplayStart.h"
+#include "app/Soak.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 #include "engine/store/AtomicFile.h"
@@ -128,6 +129,7 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
     const CommandLine parsed = ParseCommandLine(args, out, err);
     if (!parsed.options) return parsed.exitCode;
     const ShellOptions& options = *parsed.options;
+    if (options.soak) return RunSoak(options, out, err);
 
     // Everything the player can get wrong is checked before the game starts.
     std::vector<headless::TimelineEvent> timeline;

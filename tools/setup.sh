@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ clang libsdl2-dev libstb-dev nlohmann-json3-dev libcli11-dev
-          libgtest-dev libbenchmark-dev fonts-dejavu-core pkg-config dpkg-dev)
+          libgtest-dev libbenchmark-dev fonts-dejavu-core pkg-config dpkg-dev
+          libclang-rt-14-dev python3)  # libFuzzer for tools/fuzz.sh; python3 for tools/killtest.sh
 
 missing=()
 for package in "${packages[@]}"; do

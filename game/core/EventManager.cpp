@@ -24,12 +24,31 @@ EventManager::HandlerList& EventManager::Writable(std::shared_ptr<HandlerList>& 
     return *list;
 }
 
+void EventManager::DropDead(std::shared_ptr<HandlerList>& list) {
+    const auto dead = [](const Handler& h) { return h.life.expired(); };
+    if (std::none_of(list->begin(), list->end(), dead)) return;
+    HandlerList& writable = Writable(list);
+    writable.erase(std::remove_if(writable.begin(), writable.end(), dead), writable.end());
+}
+
 void EventManager::Subscribe(const std::string& eventName, const Handler& listener) {
     EventManager* bus = instance();
     if (!bus) return;
     auto& list = (*bus->eventDictionary)[eventName];
     if (!list) list = std::make_shared<HandlerList>();
+    bus->DropDead(list);
     bus->Writable(list).push_back(listener);
+}
+
+void EventManager::SubscribeOnce(const std::string& eventName, const Handler& listener) {
+    if (EventManager* bus = eventManager.Get(); bus && bus->eventDictionary) {
+        auto entry = bus->eventDictionary->find(eventName);
+        if (entry != bus->eventDictionary->end() &&
+            std::any_of(entry->second->begin(), entry->second->end(),
+                        [&](const Handler& h) { return h.SameAs(listener) && !h.life.expired(); }))
+            return;
+    }
+    Subscribe(eventName, listener);
 }
 
 void EventManager::UnSubscribe(const std::string& eventName, const Handler& listener) {
@@ -48,9 +67,26 @@ void EventManager::TriggerEvent(const std::string& eventName, const std::string&
     if (!bus) return;
     auto entry = bus->eventDictionary->find(eventName);
     if (entry == bus->eventDictionary->end()) return;
-    const std::shared_ptr<HandlerList> snapshot = entry->second;
-    for (const Handler& h : *snapshot)
-        if (!h.life.expired()) (h.target->*h.method)(param);
+    // A reference to a map element outlives the rehash of names subscribed by the handlers.
+    std::shared_ptr<HandlerList>& slot = entry->second;
+    const std::shared_ptr<HandlerList> snapshot = slot;
+    bool skipped = false;
+    for (const Handler& h : *snapshot) {
+        if (h.life.expired())
+            skipped = true;
+        else
+            (h.target->*h.method)(param);
+    }
+    // The handlers may have changed the list meanwhile: drop the dead from the list as it is now.
+    if (skipped) bus->DropDead(slot);
+}
+
+size_t EventManager::HandlerCount() {
+    EventManager* bus = eventManager.Get();
+    if (!bus || !bus->eventDictionary) return 0;
+    size_t count = 0;
+    for (const auto& [name, list] : *bus->eventDictionary) count += list->size();
+    return count;
 }
 
 } // namespace topout

@@ -12,7 +12,9 @@ namespace topout {
 // The process-wide bus of named events, each carrying one text payload. Handlers run at once,
 // in order of subscription, inside the trigger; nothing is queued. A handler is a component and
 // one of its methods; the bus never keeps a component alive and skips the handlers of destroyed
-// ones (they stay registered).
+// ones. A skipped handler is dropped after that trigger, and every subscription drops the dead
+// handlers of its name, so the lists stay as long as the living subscribers however many scenes
+// come and go.
 class EventManager : public engine::Component {
 public:
     using Method = void (engine::Component::*)(const std::string&);
@@ -74,13 +76,22 @@ public:
     static void Subscribe(const std::string& eventName, T* listener, void (T::*method)(const std::string&)) {
         Subscribe(eventName, MakeHandler(listener, method));
     }
+    // For handlers whose repeats change nothing: subscribes unless this component and method
+    // are registered for the name already, so a component enabled again and again holds one.
+    template <class T>
+    static void SubscribeOnce(const std::string& eventName, T* listener, void (T::*method)(const std::string&)) {
+        SubscribeOnce(eventName, MakeHandler(listener, method));
+    }
     template <class T>
     static void UnSubscribe(const std::string& eventName, T* listener, void (T::*method)(const std::string&)) {
         UnSubscribe(eventName, MakeHandler(listener, method));
     }
     static void Subscribe(const std::string& eventName, const Handler& listener);
+    static void SubscribeOnce(const std::string& eventName, const Handler& listener);
     static void UnSubscribe(const std::string& eventName, const Handler& listener);
     static void TriggerEvent(const std::string& eventName, const std::string& param);
+    // Registrations over all names, dead ones not yet dropped included; 0 without a bus.
+    static size_t HandlerCount();
 
     // Lists are shared with the triggers walking them and copied before a change, so a trigger
     // always walks the list as it stood when it began.
@@ -89,6 +100,7 @@ public:
 private:
     static engine::Ref<EventManager> eventManager;
     HandlerList& Writable(std::shared_ptr<HandlerList>& list);
+    void DropDead(std::shared_ptr<HandlerList>& list);
 };
 
 } // namespace topout

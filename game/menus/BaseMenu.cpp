@@ -8,7 +8,7 @@
 namespace topout {
 
 void BaseMenu::OnEnable() {
-    EventManager::Subscribe(EventManager::MENU_TRANSITION_COMPLETE, this, &BaseMenu::HandleTransitionComplete);
+    EventManager::SubscribeOnce(EventManager::MENU_TRANSITION_COMPLETE, this, &BaseMenu::HandleTransitionComplete);
 }
 
 engine::CanvasGroup* BaseMenu::canvasGroup() const { return gameObject().GetComponent<engine::CanvasGroup>(); }

@@ -37,7 +37,8 @@ public:
     engine::CanvasGroup* canvasGroup() const;
 
 protected:
-    // Every enable subscribes again; the fade-in is the same each time, so repeats change nothing.
+    // Every enable subscribes, unless the page is subscribed already: the fade-in is the same
+    // each time, so one registration does what several would.
     void OnEnable() override;
 
 private:

@@ -63,6 +63,14 @@ TEST_F(EventBusTest, DoubleSubscriptionRunsTwiceAndOneUnsubscribeRemovesBoth) {
     EXPECT_EQ(journal, (std::vector<std::string>{"a/other:2"}));
 }
 
+TEST_F(EventBusTest, SubscribeOnceKeepsOneRegistrationOfAComponentAndMethod) {
+    Recorder& page = MakeRecorder("page");
+    for (int enable = 0; enable < 3; ++enable) EventManager::SubscribeOnce("X", &page, &Recorder::OnEvent);
+    EventManager::SubscribeOnce("X", &page, &Recorder::OnOther);
+    EventManager::TriggerEvent("X", "1");
+    EXPECT_EQ(journal, (std::vector<std::string>{"page:1", "page/other:1"}));
+}
+
 TEST_F(EventBusTest, TriggerWalksTheListAsItStoodWhenItBegan) {
     Recorder& a = MakeRecorder("a");
     Recorder& b = MakeRecorder("b");
@@ -117,14 +125,40 @@ TEST_F(EventBusTest, DestroyedHandlersAreSkippedAndDisabledOnesStillRun) {
     EventManager::Subscribe("X", &stays, &Recorder::OnEvent);
     EventManager::TriggerEvent("X", "1");
     EXPECT_EQ(journal, (std::vector<std::string>{"stays:1"}));
-    // The dead registrations are kept, only skipped.
-    EXPECT_EQ(EventManager::instance()->eventDictionary->at("X")->size(), 3u);
+    // The new subscription dropped the dead ones.
+    EXPECT_EQ(EventManager::instance()->eventDictionary->at("X")->size(), 1u);
 
     Recorder& disabled = MakeRecorder("disabled");
     disabled.SetEnabled(false);
     EventManager::Subscribe("Z", &disabled, &Recorder::OnEvent);
     EventManager::TriggerEvent("Z", "2");
     EXPECT_EQ(journal.back(), "disabled:2");
+}
+
+TEST_F(EventBusTest, DeadHandlersAreDroppedWhenSkippedEvenByATriggerThatChangesTheList) {
+    rt.RegisterScene("Area", [](engine::Runtime&) {});
+    rt.LoadSceneNow("Area");
+    Recorder& shell = MakeRecorder("shell");
+    rt.DontDestroyOnLoad(shell.gameObject());
+    Recorder& late = MakeRecorder("late");
+    rt.DontDestroyOnLoad(late.gameObject());
+    EventManager::Subscribe("X", &shell, &Recorder::OnEvent);
+    for (int i = 0; i < 3; ++i) EventManager::Subscribe("X", &MakeRecorder("gone"), &Recorder::OnEvent);
+    EventManager::Subscribe("Y", &MakeRecorder("goneY"), &Recorder::OnEvent);
+    EXPECT_EQ(EventManager::HandlerCount(), 5u);
+
+    rt.LoadScene("Area");
+    rt.Frame(1.0 / 60);
+    // The shell's handler subscribes another one in the middle of the walk.
+    shell.extra = [&](const std::string&) { EventManager::Subscribe("X", &late, &Recorder::OnEvent); };
+    EventManager::TriggerEvent("X", "1");
+    EXPECT_EQ(journal, (std::vector<std::string>{"shell:1"}));
+    EXPECT_EQ(EventManager::instance()->eventDictionary->at("X")->size(), 2u);
+    shell.extra = nullptr;
+    EventManager::TriggerEvent("X", "2");
+    EXPECT_EQ(journal, (std::vector<std::string>{"shell:1", "shell:2", "late:2"}));
+    EventManager::TriggerEvent("Y", "3");
+    EXPECT_EQ(EventManager::HandlerCount(), 2u);
 }
 
 TEST_F(EventBusTest, PersistentBusKeepsSubscriptionsAcrossLoads) {

@@ -1,0 +1,55 @@
+// A route file, read and built into the grid the climb is played on, with the packaged hold
+// mapping; then written back, which must read again to the same text.
+#include "fuzz/FuzzKit.h"
+#include "game/climbing/grid/EditorData.h"
+#include "game/climbing/grid/GridData.h"
+#include "game/climbing/grid/RouteToGridCreator.h"
+#include "game/content/ContentJson.h"
+#include "game/content/ContentRecords.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+topout::EditorData& PackagedMapping() {
+    static topout::EditorData mapping = [] {
+        topout::EditorData table;
+        std::ifstream in(TOPOUT_ASSETS_DIR "/holdMapping.json");
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string error;
+        fuzz::Require(topout::ParseHoldMapping(text, table.colorMappings, error), "the packaged hold mapping");
+        return table;
+    }();
+    return mapping;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    topout::RouteContent content;
+    std::string error;
+    if (!topout::ParseRouteContent(fuzz::Text(data, size), content, error)) return 0;
+    topout::RouteToGridCreator creator;
+    creator.editorData = &PackagedMapping();
+    topout::GridData grid;
+    grid.gridCreator = &creator;
+    topout::RouteRuntime route = content.routeData;
+    route.holds = content.holdsData;
+    grid.CreatePointsFromGymData(route);
+    // Every look-up stays safe, on the grid and off it.
+    const int w = grid.climbablePoints.width(), h = grid.climbablePoints.height();
+    for (int y = -1; y <= h; y += h > 16 ? h / 8 : 1)
+        for (int x = -1; x <= w; x += w > 16 ? w / 8 : 1) {
+            const engine::Vector3 cell{static_cast<float>(x), static_cast<float>(y), 0};
+            grid.GetPointAt(cell);
+            grid.GetLockAt(cell);
+            grid.PointIsClimbable(cell);
+        }
+
+    const std::string written = topout::WriteRouteContent(content);
+    topout::RouteContent again;
+    fuzz::Require(topout::ParseRouteContent(written, again, error), "a written route does not read back");
+    fuzz::Require(topout::WriteRouteContent(again) == written, "a written route reads back changed");
+    return 0;
+}
