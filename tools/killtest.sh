@@ -6,8 +6,8 @@
 #   - the save file, when there is one, is whole JSON with its six lists of one length;
 #   - it holds the old record or a newer one: the route's attempts never go down;
 #   - the settings file, when there is one, is whole JSON.
-# Temp files of interrupted writes (*.tmp*) that a start leaves in place are counted and
-# reported; with KILLTEST_STRICT_TEMP=1 one of them fails the run.
+# A temp file of an interrupted write (*.tmp*) that the next start leaves in place is
+# fatal: the start-up sweep removes them (KILLTEST_STRICT_TEMP=0 only counts them).
 # Uses build/topout (tools/test.sh builds it). KILLTEST_SEED picks the kill moments.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -95,7 +95,7 @@ for ((kill = 1; kill <= kills; kill++)); do
     for name in $stale; do
         if [ -e "$data/$name" ]; then
             outlived[$name]=1
-            if [ "${KILLTEST_STRICT_TEMP:-0}" = 1 ]; then
+            if [ "${KILLTEST_STRICT_TEMP:-1}" = 1 ]; then
                 echo "killtest: after kill $kill: $name survived the start that followed it" >&2
                 exit 1
             fi
