@@ -37,6 +37,7 @@
 #include "game/core/GameEvent.h"
 #include "game/input/GamepadController.h"
 #include "game/input/KeyboardController.h"
+#include "game/input/Steering.h"
 #include "game/input/TouchController.h"
 #include "game/input/VB_Button.h"
 #include "game/input/VirtualButtonController.h"
@@ -76,12 +77,12 @@ struct Channels {
           timeOver(rt.Asset<GameEvent>("TimeOver")), startRoute(rt.Asset<GameEvent>("StartRoute")),
           restartRoute(rt.Asset<GameEvent>("RestartRoute")), spawnVisuals(rt.Asset<GameEvent>("SpawnVisuals")),
           moveCounterUpdate(rt.Asset<GameEvent>("MoveCounterUpdate")),
-          unblockControls(rt.Asset<GameEvent>("UnblockControls")), jumpCatch(rt.Asset<GameEvent>("JumpCatch")),
+          unblockControls(rt.Asset<GameEvent>("UnblockControls")),
           jumpCancel(rt.Asset<GameEvent>("JumpCancel")), clipEnd(rt.Asset<GameEvent>("ClipEnd")),
           jumpLand(rt.Asset<GameEvent>("JumpLand")), animate(rt.Asset<GameEvent>("Animate")),
           landSound(rt.Asset<GameEvent>("LandSound")) {}
     GameEvent &input, &beginAnimation, &animationOver, &saveGame, &complete, &reject, &flashHoldRed, &flashLock,
-        &timeOver, &startRoute, &restartRoute, &spawnVisuals, &moveCounterUpdate, &unblockControls, &jumpCatch,
+        &timeOver, &startRoute, &restartRoute, &spawnVisuals, &moveCounterUpdate, &unblockControls,
         &jumpCancel, &clipEnd, &jumpLand, &animate, &landSound;
 };
 
@@ -246,25 +247,19 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     counter.counterTxt = &counterObject.AddComponent<engine::Text>();
     counter.counterData = &counterData;
 
+    // The devices turn presses into actions; the steering holds, blocks and delivers them.
     engine::GameObject& inputObject = Child(rt, nullptr, "Input");
-    auto& touch = inputObject.AddComponent<TouchController>();
-    touch.moveData = &moveData;
-    touch.inputEvent = &ch.input;
-    touch.jumpCatchEvent = &ch.jumpCatch;
-    touch.jumpCancelEvent = &ch.jumpCancel;
-    auto& keyboard = inputObject.AddComponent<KeyboardController>();
-    keyboard.moveData = &moveData;
-    keyboard.moveEvent = &ch.input;
-    keyboard.jumpCancelEvent = &ch.jumpCancel;
-    keyboard.jumpCatchEvent = &ch.jumpCatch;
-    auto& pad = inputObject.AddComponent<GamepadController>();
-    pad.moveData = &moveData;
-    pad.moveEvent = &ch.input;
+    auto& steering = inputObject.AddComponent<Steering>();
+    steering.moveData = &moveData;
+    steering.commandEvent = &ch.input;
+    steering.jumpCancelEvent = &ch.jumpCancel;
+    steering.hintEvent = &rt.Asset<GameEvent>("HintRequest");
+    steering.devices = {&inputObject.AddComponent<TouchController>(), &inputObject.AddComponent<KeyboardController>(),
+                        &inputObject.AddComponent<GamepadController>()};
     engine::GameObject& panel = Child(rt, &inputObject, "VirtualButtons");
     panel.AddComponent<engine::CanvasGroup>();
     auto& buttons = panel.AddComponent<VirtualButtonController>();
-    buttons.moveData = &moveData;
-    buttons.moveEvent = &ch.input;
+    buttons.steering = &steering;
     buttons.vbPanel = &panel;
     BuildButtonPanel(rt, panel, buttons);
     AddVistaInputSwitch(rt, inputObject);
@@ -338,9 +333,8 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     Listen(rt, wiring, ch.startRoute, "OnStartRouteReplays", {[&replays] { replays.OnStartRoute(); }});
     Listen(rt, wiring, ch.complete, "OnCompleteReplays", {[&replays] { replays.OnComplete(); }});
     Listen(rt, wiring, ch.unblockControls, "OnUnblockControls",
-           {[&touch] { touch.BlockInput(InputBlock::None); }, [&keyboard] { keyboard.BlockInput(InputBlock::None); },
-            [&pad] { pad.BlockInput(InputBlock::None); }, [&buttons] { buttons.BlockInput(InputBlock::None); }});
-    // A lesson's blocking reaches every input source.
+           {[&steering] { steering.BlockInput(InputBlock::None); }});
+    // A lesson's blocking holds back every device.
     const std::pair<const char*, InputBlock> blocks[] = {{"BlockHands", InputBlock::Hands},
                                                          {"BlockFeet", InputBlock::Feet},
                                                          {"BlockAll", InputBlock::All},
@@ -348,8 +342,7 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     for (const auto& entry : blocks) {
         const InputBlock block = entry.second;
         Listen(rt, wiring, rt.Asset<GameEvent>(entry.first), std::string("On") + entry.first,
-               {[&touch, block] { touch.BlockInput(block); }, [&keyboard, block] { keyboard.BlockInput(block); },
-                [&pad, block] { pad.BlockInput(block); }, [&buttons, block] { buttons.BlockInput(block); }});
+               {[&steering, block] { steering.BlockInput(block); }});
     }
     if (DemoPlaying(rt)) BuildDemoClimb(rt, wiring);
 }

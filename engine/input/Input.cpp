@@ -10,7 +10,10 @@ namespace engine {
 namespace {
 constexpr const char* kKeyNames[] = {"up",     "down",     "left", "right", "w", "a", "s", "d",   "space",
                                      "return", "escape", "pageup", "pagedown", "1", "2", "3", "f11", "f12",
-                                     "0",      "4",      "5",      "6",        "7", "l", "backspace", "h"};
+                                     "0",      "4",      "5",      "6",        "7", "l", "backspace", "h",
+                                     "b",      "c",      "e",      "f",        "g", "i", "j",   "k",   "m",
+                                     "n",      "o",      "p",      "q",        "r", "t", "u",   "v",   "x",
+                                     "y",      "z",      "8",      "9"};
 static_assert(sizeof(kKeyNames) / sizeof(kKeyNames[0]) == static_cast<int>(Key::Count));
 } // namespace
 

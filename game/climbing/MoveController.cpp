@@ -101,7 +101,7 @@ void MoveController::InitiateMove() {
     if (!Wired()) return;
     MoveData& move = *moveData;
     move.isJump = false;
-    if (!move.canMove || routeComplete) return;
+    if (!move.CanMove() || routeComplete) return;
     move.isCancelled = false;
 
     // Only the hands jump, only from the rest stance, and never downwards.
@@ -162,7 +162,7 @@ void MoveController::InitiateMove() {
 
 void MoveController::UpdatePositions() {
     MoveData& move = *moveData;
-    if (!move.canMove) return;
+    if (!move.CanMove()) return;
     move.lastPosition = GetCurrentPosition();
     move.newPosition = GetTargetPosition(move.lastPosition, move.isJump);
     // The feet fly with the hands and wait under the target.
@@ -195,7 +195,7 @@ void MoveController::OnAnimationOver() {
 
     if (HasCode(next, HoldCode::Top) && hands) {
         routeComplete = true;
-        move.canMove = false;
+        move.Block(MoveBlock::Complete);
     }
 
     if (move.activeBodyPart == MoveData::kFeet)
@@ -223,7 +223,6 @@ void MoveController::OnAnimationOver() {
         return;
     }
     move.isMoving = false;
-    move.canMove = true;
     engine::Log::Info("Movement successfully completed");
 }
 
@@ -232,14 +231,16 @@ void MoveController::OnHoldTimerOver() {
     if (!moveData) return;
     moveData->isMoving = false;
     moveData->SetJumpTimer(0);
-    moveData->canMove = false;
+    moveData->Block(MoveBlock::Falling);
     moveCommand = false;
     EventManager::TriggerEvent(EventManager::PLAY_SOUND, "FALL");
 }
 
 void MoveController::OnStartRoute() {
     if (!Wired()) return;
-    moveData->canMove = true;
+    // A new climb: the fall or the top of the last one is over.
+    moveData->Unblock(MoveBlock::Falling);
+    moveData->Unblock(MoveBlock::Complete);
     SetPlayerToStart();
     moveData->SetJumpTimer(0);
     moveData->jumpSize = 1;
@@ -261,7 +262,7 @@ void MoveController::SetPlayerToStart() {
 void MoveController::OnRestartRoute() {
     if (!Wired()) return;
     MoveToLastSavePoint();
-    moveData->canMove = true;
+    moveData->Unblock(MoveBlock::Falling);
     moveData->SetJumpTimer(0);
     EventManager::TriggerEvent(EventManager::ENABLE_VISTA, "True");
     EventManager::TriggerEvent(EventManager::PLAYER_RESET_TO_LAST_SAVEHOLD, "True");

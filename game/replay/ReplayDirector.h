@@ -17,6 +17,7 @@ class CameraFollower;
 class ClimberFigure;
 class ClimbingData;
 class MoveCounterData;
+class MoveData;
 class Replayer;
 struct ReplayFile;
 
@@ -60,6 +61,8 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    // A scene left with its replay showing lets the next climb move.
+    void OnDestroy() override;
 
 private:
     void ShowOwnDisplays(bool on);
@@ -71,7 +74,8 @@ private:
     bool isShowing = false;
     bool hasGhost = false;
     bool ghostStarted = false;
-    bool climbCouldMove = false;
+    // The move record held back while the replay shows (a data asset: it outlives the scene).
+    MoveData* heldMoves = nullptr;
 };
 
 } // namespace topout
