@@ -5,6 +5,7 @@
 #include "game/climbing/MoveData.h"
 
 #include <cctype>
+#include <initializer_list>
 
 namespace topout {
 
@@ -50,12 +51,12 @@ KeyBindings::KeyBindings() {
         keys[i] = kActions[i].key;
 }
 
-KeyBindings KeyBindings::FromSettings(const engine::SettingsStore& settings) {
+KeyBindings KeyBindings::FromSettings(const engine::SettingsStore& settings, bool warn) {
     KeyBindings bindings;
     for (size_t i = 0; i < bindings.keys.size(); ++i) {
         const std::string name = settings.GetString(kActions[i].setting);
         if (name.empty()) continue;
-        if (!engine::KeyFromName(name, bindings.keys[i]))
+        if (!engine::KeyFromName(name, bindings.keys[i]) && warn)
             engine::Log::Warning(std::string("settings: ") + kActions[i].setting + " \"" + name +
                                  "\" is not a key; it stays \"" + engine::KeyName(kActions[i].key) + "\"");
     }
@@ -63,6 +64,42 @@ KeyBindings KeyBindings::FromSettings(const engine::SettingsStore& settings) {
 }
 
 const char* KeyBindings::SettingOf(Action action) { return kActions[static_cast<size_t>(action)].setting; }
+
+namespace {
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+} // namespace
+
+std::string KeyBindings::NameKeys(std::string text) const {
+    const KeyBindings defaults;
+    auto moved = [&](std::initializer_list<Action> actions) {
+        for (const Action action : actions)
+            if (KeyFor(action) != defaults.KeyFor(action)) return true;
+        return false;
+    };
+    auto labels = [&](std::initializer_list<Action> actions) {
+        std::string joined;
+        for (const Action action : actions)
+            joined += (joined.empty() ? "" : " ") + Label(action);
+        return joined;
+    };
+    using enum Action;
+    if (moved({HandsUp, HandsLeft, HandsDown, HandsRight})) {
+        const std::string hands = labels({HandsUp, HandsLeft, HandsDown, HandsRight});
+        ReplaceAll(text, "the arrow keys", hands);
+        ReplaceAll(text, "arrow keys", hands);
+        ReplaceAll(text, "arrows", hands);
+        ReplaceAll(text, "an arrow", "a hands key (" + hands + ")");
+        ReplaceAll(text, "press up", "press " + Label(HandsUp));
+    }
+    if (moved({FeetUp, FeetLeft, FeetDown, FeetRight})) ReplaceAll(text, "W A S D", labels({FeetUp, FeetLeft, FeetDown, FeetRight}));
+    if (moved({Jump})) ReplaceAll(text, "Space", Label(Jump));
+    return text;
+}
 
 std::string KeyBindings::Label(Action action) const {
     std::string label = engine::KeyName(KeyFor(action));

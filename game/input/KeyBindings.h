@@ -44,13 +44,18 @@ Action MoveAction(int bodyPart, engine::Vector3 direction);
 class KeyBindings {
 public:
     KeyBindings();
-    static KeyBindings FromSettings(const engine::SettingsStore& settings);
+    // `warn`: a name that is no key is told (once per scene, by the steering).
+    static KeyBindings FromSettings(const engine::SettingsStore& settings, bool warn = true);
 
     engine::Key KeyFor(Action action) const { return keys[static_cast<size_t>(action)]; }
     // The settings key of an action: "Key.HandsUp", ...
     static const char* SettingOf(Action action);
     // The bound key as a player reads it on the keyboard: "Up", "W", "Space", "I".
     std::string Label(Action action) const;
+    // A lesson's words with the keys named as they are bound: "the arrow keys", "arrows", "an arrow",
+    // "W A S D", "Space" and "press up" name the default keys; each becomes the bound ones when
+    // the player moved them. With the default bindings the text is unchanged.
+    std::string NameKeys(std::string text) const;
 
 private:
     std::array<engine::Key, static_cast<size_t>(Action::Count)> keys;

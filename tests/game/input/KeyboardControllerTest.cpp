@@ -178,5 +178,30 @@ TEST(KeyboardControllerTest, TheHintKeyAsksForAHintUnlessTheGameIsPaused) {
     EXPECT_TRUE(rig.journal.empty()) << "the hint key moves nothing";
 }
 
+// The lessons name the keys as they are bound; with the default keys their words stay as written.
+TEST(KeyBindingsTest, LessonsNameTheBoundKeys) {
+    struct Case {
+        KeyRig::Settings settings;
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {{}, "Hold Space and press up to jump, W A S D for the feet.",
+         "Hold Space and press up to jump, W A S D for the feet."},
+        {{{"Key.HandsUp", "i"}, {"Key.HandsLeft", "j"}, {"Key.HandsDown", "k"}, {"Key.HandsRight", "l"}},
+         "Now the hands: arrow keys to the glowing holds.", "Now the hands: I J K L to the glowing holds."},
+        {{{"Key.HandsUp", "i"}}, "HOLD Space, then PRESS an arrow. Or press up!",
+         "HOLD Space, then PRESS a hands key (I Left Down Right). Or press I!"},
+        {{{"Key.FeetUp", "t"}, {"Key.Jump", "j"}}, "Hold Space, W A S D follow.", "Hold J, T A S D follow."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::Runtime rt;
+        for (const auto& [key, value] : c.settings)
+            rt.settings().SetString(key, value);
+        EXPECT_EQ(topout::KeyBindings::FromSettings(rt.settings()).NameKeys(c.text), c.shown);
+    }
+}
+
 } // namespace
 } // namespace input_test
