@@ -731,6 +731,27 @@ TEST_F(ClimbScenario, TheSettingsBindTheKeysTheClimberAnswers) {
     }
 }
 
+// A pause key bound elsewhere pauses the climb as Escape does (Escape stays the pages' key).
+TEST_F(ClimbScenario, ABoundPauseKeyPausesTheClimb) {
+    WriteFile(DataDir("pause-key") / "settings.json", R"({"ints":{},"strings":{"Key.Pause":"p"}})");
+    // Once the pause button has faded in with the climb's page.
+    const double at = kFirstCommand + 1;
+    Timeline input;
+    input.Taps(at, "p");
+    const fs::path dump = folder / "pause-key" / "paused.json";
+    input.Dump(at + 0.8, dump.string());
+    input.Taps(at + 1, "right");
+    input.Quit(at + 2);
+    const RunRecord run = Play("pause-key", "right_left_right", input, {"--no-tutorial"});
+    ExpectQuit(run);
+    const nlohmann::json paused = nlohmann::json::parse(ReadFile(dump));
+    bool resumable = false;
+    for (const auto& control : paused["controls"])
+        resumable = resumable || (control["name"] == "unpauseBtn" && control["usable"] == true);
+    EXPECT_TRUE(resumable) << "the pause page is up";
+    EXPECT_TRUE(Verdicts(run.log).empty()) << "the climber waits while paused";
+}
+
 // A tap on a control during a climb is a press of that control and never a swipe: not the pause
 // button, not the resume button of the pause page (which is gone when the finger lifts), not the
 // hint button. The swipes around them still move the climber.
