@@ -342,6 +342,30 @@ TEST_F(ClimbScenario, AFallBeforeTheFirstSaveHoldRestartsTheCountAndAFallAfterIt
     EXPECT_EQ(fallen.save, SaveFileText({{"fall_line", 0, 1, 99999, false, false}}));
 }
 
+// The tiny hold right of the start runs out and drops the climber; back on the start, it is
+// no longer under the hands and refills. Reached again 10 s later it holds its full 3 s; reached
+// again at once it holds only what it refilled in the meantime.
+TEST_F(ClimbScenario, AHoldThatRanOutRefillsOnceTheClimberIsBackOnTheStart) {
+    auto handsAt = [&](const std::string& run, double again, double look) {
+        Timeline input;
+        input.Taps(kFirstCommand, "up down right");
+        input.Taps(again, "up down right");
+        const fs::path dump = folder / run / "look.json";
+        input.Dump(look, dump.string());
+        input.Quit(look + 0.1);
+        const RunRecord played = PlayOwn(run, "fall_line", input);
+        ExpectQuit(played);
+        const nlohmann::json wall = nlohmann::json::parse(ReadFile(dump)).at("wall");
+        return std::make_pair(wall["hands"].get<std::vector<int>>(), wall["moves"].get<int>());
+    };
+    // Refilled: 2 s after the second grab the climber still hangs on it (an empty hold would
+    // have dropped him and had him back on the start by now).
+    EXPECT_EQ(handsAt("refilled", 20.0, 23.8), std::make_pair(std::vector<int>{2, 1}, 3));
+    // The first fall resets at about 10.8 s; grabbed again at about 13 s with under 2 s refilled,
+    // the hold runs out again and the climber is back on the start by 16.4 s.
+    EXPECT_EQ(handsAt("hurried", 11.3, 16.4), std::make_pair(std::vector<int>{1, 1}, 0));
+}
+
 // The keys' commands played on a gamepad: the hands' "up" on the left stick (pushed, held a
 // while, let back), their sideways moves on the D-pad, the feet on the face buttons but "w",
 // which is the right stick's.
