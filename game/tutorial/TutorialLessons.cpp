@@ -65,7 +65,8 @@ void TutorialJumpManager::OnJumpCharged() {
 }
 
 void TutorialJumpManager::OnJump() {
-    if (++jumpsDone != 2) return;
+    // Jumps on the way to the lesson's hold are not the lesson's.
+    if (!triggered || ++jumpsDone != 2) return;
     if (uiManager) uiManager->StopAnimating();
     Say(textManager, "Keep jumping!");
 }

@@ -20,7 +20,7 @@ class TutorialTextPrompt;
 class TutorialUIManager;
 
 // The jump lesson: when the hands first reach `jumpTrigger` the prompt explains the charge; the
-// second jump ends the hints.
+// second jump from then on ends the hints.
 class TutorialJumpManager : public engine::Component {
 public:
     engine::Vector2 jumpTrigger;
