@@ -68,15 +68,18 @@ public:
     MoveData* moveData = nullptr;
     bool timersOff = false;
     bool triggered = false;
+    bool finished = false; // the hold ran out and the climber was back at the start
     TutorialControlsManager* controlsManager = nullptr;
     TutorialTextPrompt* textManager = nullptr;
 
     void StartTutorial();
     void OnMove();    // after each move
     void OnRestart(); // when the route restarts after a fall
+    void OnClimbStart(const std::string&);
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace topout

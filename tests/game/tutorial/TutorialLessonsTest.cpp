@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
+#include "game/climbing/timers/HoldTimerData.h"
 #include "game/core/EventManager.h"
 #include "game/tutorial/TutorialTextPrompt.h"
 
@@ -62,6 +63,64 @@ TEST_F(JumpLesson, OnlyTheJumpsAfterTheLessonBeganEndItsHints) {
     lesson->OnJump();
     Run(2);
     EXPECT_EQ(words->text, "Keep jumping!");
+}
+
+// The timer lesson on its hold (3, 7): "Uh oh.", the hold runs out, "Move quickly!" at the start.
+class TimerLesson : public ::testing::Test {
+protected:
+    engine::Runtime rt;
+    MoveData move;
+    HoldTimerData timers;
+    TutorialTimerManager* lesson = nullptr;
+    engine::CanvasGroup* card = nullptr;
+    engine::Text* words = nullptr;
+
+    TimerLesson() {
+        {
+            engine::Runtime::Batch bus(rt);
+            rt.CreateObject("Bus").AddComponent<EventManager>();
+        }
+        engine::Runtime::Batch batch(rt);
+        engine::GameObject& object = rt.CreateObject("Tutorial_flight_school");
+        auto& prompt = object.AddComponent<TutorialTextPrompt>();
+        card = &rt.CreateObject("RightCard").AddComponent<engine::CanvasGroup>();
+        prompt.rightCanvas = card->refAs<engine::CanvasGroup>();
+        words = &rt.CreateObject("RightText").AddComponent<engine::Text>();
+        prompt.rightText = {words->refAs<engine::Text>()};
+        lesson = &object.AddComponent<TutorialTimerManager>();
+        lesson->timerTrigger = {3, 7};
+        lesson->timersOff = true;
+        lesson->moveData = &move;
+        lesson->holdTimerData = &timers;
+    }
+    void ReachTheHold() {
+        move.newPosition = {3, 7, 0};
+        lesson->OnMove();
+        Run(2);
+    }
+    void Run(double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60)
+            rt.Frame(1.0 / 60);
+    }
+};
+
+TEST_F(TimerLesson, ARestartBeforeTheHoldRanOutTakesTheWordsAwayAndTheLessonWaitsAgain) {
+    ReachTheHold();
+    ASSERT_EQ(words->text, "Uh oh.");
+    EventManager::TriggerEvent(EventManager::START_CLIMB, "START_CLIMB");
+    Run(2);
+    EXPECT_FLOAT_EQ(card->alpha, 0) << "no \"Uh oh.\" over the new attempt";
+    EXPECT_TRUE(lesson->timersOff);
+
+    ReachTheHold();
+    EXPECT_EQ(words->text, "Uh oh.") << "the lesson comes again on its hold";
+    EXPECT_FLOAT_EQ(card->alpha, 1);
+
+    // Seen to its end, a later restart leaves it done.
+    lesson->OnRestart();
+    EventManager::TriggerEvent(EventManager::START_CLIMB, "START_CLIMB");
+    Run(2);
+    EXPECT_FALSE(lesson->timersOff);
 }
 
 } // namespace
