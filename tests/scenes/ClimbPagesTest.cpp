@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -338,6 +340,11 @@ TEST_F(ClimbPagesTest, ResettingAsksFirstThenErasesEverySettingAndGoesToTheTitle
     Follow({EventManager::MENU_TRANSITION_STARTED});
     store().SetString("Music", "False");
     store().SetInt("Quality", 2);
+    // The best climbs kept as ghosts, one set aside as broken, and a file that is not ours.
+    const std::filesystem::path replays = tmp / "data/replays";
+    std::filesystem::create_directories(replays);
+    for (const char* name : {"right_left_right.json", "side_step.json.bad", "side_step.json.bad2", "notes.txt"})
+        std::ofstream(replays / name) << "{}";
     auto* settings = Get<topout::SettingsMenu>("SettingsMenu");
     settings->Open(nullptr);
     Press("resetProgressBtn");
@@ -349,6 +356,9 @@ TEST_F(ClimbPagesTest, ResettingAsksFirstThenErasesEverySettingAndGoesToTheTitle
     Press("resetConfirmBtn");
     EXPECT_FALSE(store().HasKey("Music"));
     EXPECT_FALSE(store().HasKey("Quality"));
+    for (const char* name : {"right_left_right.json", "side_step.json.bad", "side_step.json.bad2"})
+        EXPECT_FALSE(std::filesystem::exists(replays / name)) << name << ": every record goes";
+    EXPECT_TRUE(std::filesystem::exists(replays / "notes.txt"));
     EXPECT_EQ(journal->entries, (Entries{"MENU_TRANSITION_STARTED:TITLE_MENU"}));
     EXPECT_FALSE(settings->isOpen());
 }
