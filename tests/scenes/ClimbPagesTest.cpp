@@ -31,6 +31,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -361,6 +362,34 @@ TEST_F(ClimbPagesTest, ResettingAsksFirstThenErasesEverySettingAndGoesToTheTitle
     EXPECT_TRUE(std::filesystem::exists(replays / "notes.txt"));
     EXPECT_EQ(journal->entries, (Entries{"MENU_TRANSITION_STARTED:TITLE_MENU"}));
     EXPECT_FALSE(settings->isOpen());
+}
+
+// The list is filled when the page opens, from the progress as it is then: the save is read long
+// after the pages are built.
+TEST_F(ClimbPagesTest, YourRoutesOnTheSettingsPageListTheRoutesClimbedSoFar) {
+    auto* settings = Get<topout::SettingsMenu>("SettingsMenu");
+    auto shown = [&](const std::string& name) {
+        std::function<engine::GameObject*(engine::GameObject&)> find = [&](engine::GameObject& at) -> engine::GameObject* {
+            if (at.name == name) return &at;
+            for (engine::Transform* child : at.transform().children())
+                if (engine::GameObject* hit = find(child->gameObject())) return hit;
+            return nullptr;
+        };
+        engine::GameObject* object = find(settings->gameObject());
+        return object && object->activeInHierarchy() ? object : nullptr;
+    };
+    settings->Open(nullptr);
+    EXPECT_NE(shown("StatsEmpty"), nullptr);
+    Press("settingsCloseBtn");
+
+    topout::RouteRuntime route;
+    route.routeID = "right_left_right";
+    ProgressManager::UpdateProgress(route, 18, true);
+    settings->Open(nullptr);
+    EXPECT_EQ(shown("StatsEmpty"), nullptr) << "\"No routes climbed yet\" after a top";
+    ASSERT_NE(shown("levelName"), nullptr);
+    EXPECT_EQ(shown("levelName")->GetComponent<engine::Text>()->text, "Right Left Right");
+    EXPECT_EQ(shown("levelProgress")->GetComponent<engine::Text>()->text, "Flashed - 18");
 }
 
 TEST_F(ClimbPagesTest, ThePauseSummaryShowsTheRoutesStatusBestAndStarGoals) {
