@@ -682,18 +682,18 @@ TEST_F(ClimbScenario, ADumpShowsTheClimberTheCountAndTheLitHolds) {
     EXPECT_EQ(start["hands"], nlohmann::json::array({1, 1}));
     EXPECT_EQ(start["feet"], nlohmann::json::array({1, 0}));
     EXPECT_EQ(start["moves"], 0);
-    EXPECT_EQ(lit(start), (Lit{{{1, 0}, "path"}, {{1, 1}, "path"}}));
-    EXPECT_EQ(lit(wall("reach.json")), (Lit{{{1, 0}, "reach"}, {{1, 1}, "path"}}));
-    EXPECT_EQ(lit(wall("lock.json")), (Lit{{{1, 0}, "path"}, {{1, 1}, "path"}, {{2, 1}, "lock"}}));
+    EXPECT_EQ(lit(start), (Lit{{{1, 0}, "held"}, {{1, 1}, "held"}}));
+    EXPECT_EQ(lit(wall("reach.json")), (Lit{{{1, 0}, "reach"}, {{1, 1}, "held"}}));
+    EXPECT_EQ(lit(wall("lock.json")), (Lit{{{1, 0}, "held"}, {{1, 1}, "held"}, {{2, 1}, "lock"}}));
     const nlohmann::json up = wall("up.json");
     EXPECT_EQ(up["hands"], nlohmann::json::array({1, 2}));
     EXPECT_EQ(up["moves"], 1);
-    EXPECT_EQ(lit(up), (Lit{{{1, 0}, "path"}, {{1, 2}, "path"}}));
+    EXPECT_EQ(lit(up), (Lit{{{1, 0}, "held"}, {{1, 2}, "held"}}));
 }
 
-// The holds a charged jump would reach and the holds a lesson lights read as their own kinds.
-// Driven in-process: the jump's highlight and a lesson's path are lit the way their owners do.
-TEST_F(ClimbScenario, ADumpTellsJumpTargetsAndLessonHoldsFromTheClimbersHolds) {
+// The holds a charged jump would reach read as their own kind. Driven in-process: the jump's
+// highlight is lit the way its owner does.
+TEST_F(ClimbScenario, ADumpTellsJumpTargetsFromTheClimbersHolds) {
     engine::RuntimeOptions options;
     options.dataDir = DataDir("kinds").string();
     options.contentDir = content().string();
@@ -711,10 +711,9 @@ TEST_F(ClimbScenario, ADumpTellsJumpTargetsAndLessonHoldsFromTheClimbersHolds) {
     auto* jump = rt.FindObjectOfType<topout::JumpUI>();
     ASSERT_NE(holdUI, nullptr);
     ASSERT_NE(jump, nullptr);
-    // A jump of two from the hands (1, 1) reaches the hold at (1, 3); a lesson lights (1, 4).
+    // A jump of two from the hands (1, 1) reaches the hold at (1, 3).
     jump->positionsInReach = {{1, 3, 0}};
     holdUI->StartHighlight({1, 3, 0});
-    holdUI->overlayManager->AddPath({{1, 4}}, {0.2f, 0.6f, 1, 1}, 0);
 
     const nlohmann::json wall = nlohmann::json::parse(topout::ScreenDumpJson(rt)).at("wall");
     EXPECT_EQ(wall["route"], "gap_jump");
@@ -722,7 +721,27 @@ TEST_F(ClimbScenario, ADumpTellsJumpTargetsAndLessonHoldsFromTheClimbersHolds) {
     for (const auto& item : wall["highlighted"])
         lit.emplace_back(item["cell"].get<std::vector<int>>(), item["kind"].get<std::string>());
     std::sort(lit.begin(), lit.end());
-    EXPECT_EQ(lit, (decltype(lit){{{1, 0}, "path"}, {{1, 1}, "path"}, {{1, 3}, "jump"}, {{1, 4}, "hint"}}));
+    EXPECT_EQ(lit, (decltype(lit){{{1, 0}, "held"}, {{1, 1}, "held"}, {{1, 3}, "jump"}}));
+}
+
+// The first lesson of the first route rings the two holds the hands go to next: the dump lists
+// those rings as the path, and the climber's own holds as held.
+TEST_F(ClimbScenario, ADumpListsTheRingsOfTheLessonsPath) {
+    Timeline input;
+    const fs::path dump = folder / "lesson" / "rings.json";
+    // The lesson rings its path two seconds into the climb.
+    input.Dump(7.0, dump.string());
+    input.Quit(7.1);
+    const fs::path data = DataDir("lesson");
+    WriteFile(data / "settings.json", R"({"ints": {"FirstPlay": 1}, "strings": {}})");
+    const RunRecord run = Play("lesson", "right_left_right", input);
+    ExpectQuit(run);
+    const nlohmann::json shown = nlohmann::json::parse(ReadFile(dump));
+    std::vector<std::pair<std::vector<int>, std::string>> lit;
+    for (const auto& item : shown.at("wall")["highlighted"])
+        lit.emplace_back(item["cell"].get<std::vector<int>>(), item["kind"].get<std::string>());
+    std::sort(lit.begin(), lit.end());
+    EXPECT_EQ(lit, (decltype(lit){{{1, 0}, "held"}, {{1, 1}, "held"}, {{2, 1}, "path"}, {{2, 2}, "path"}}));
 }
 
 } // namespace
