@@ -74,6 +74,9 @@ public:
     double lastDrawSeconds() const { return drawSeconds; }
     // A web address for the platform's browser; false without a platform that has one.
     bool OpenUrl(const std::string& url);
+    // The player asked to leave the game: whoever drives the frames stops after this one.
+    void RequestQuit() { quitAsked = true; }
+    bool quitRequested() const { return quitAsked; }
 
     // ---- scenes ----
     using SceneBuilder = std::function<void(Runtime&)>;
@@ -227,6 +230,7 @@ private:
     std::vector<float> mixBlock;
     DeviceCaps caps;
     double drawSeconds = 0;
+    bool quitAsked = false;
 };
 
 // The single-instance look-up of the managers: the stored instance while it lives, else the
