@@ -1,11 +1,10 @@
 #include "game/solver/RouteSolver.h"
 
 #include "game/climbing/ClimbingTuning.h"
-#include "game/climbing/MoveController.h"
 #include "game/climbing/MoveData.h"
-#include "game/climbing/PositionData.h"
 #include "game/climbing/grid/GridData.h"
 #include "game/climbing/grid/RouteToGridCreator.h"
+#include "game/climbing/rules/ClimbRules.h"
 #include "game/content/ContentRecords.h"
 #include "game/content/HoldCode.h"
 
@@ -61,10 +60,8 @@ public:
         creator.editorData = &mapping;
         grid.gridCreator = &creator;
         RouteToGridCreator::GridSize(runtime, width, height);
-        positions.validSecondaryRelatives = rules.stances;
-        referee.moveData = &move;
-        referee.positionData = &positions;
-        referee.gridData = &grid;
+        situation.stances = &this->rules.stances;
+        situation.jumpsOpen = rules.jumps;
     }
 
     // From the start hold, or from `from` when it is given.
@@ -94,9 +91,9 @@ private:
         x = static_cast<int>(index % width);
         y = static_cast<int>(index / width);
     }
-    // The move controller's verdict on one command from the current positions; on acceptance
-    // the cells after the move.
-    bool Accepts(const Step& step, Vector3& hands, Vector3& feet, const Point*& landed);
+    // The rules' verdict on one command from `body`; on acceptance the cells after the move and
+    // the point the moving part lands on.
+    bool Accepts(const Step& step, const climb_rules::Body& body, climb_rules::Body& after, const Point*& landed) const;
     SolveResult Unsolvable(std::string reason) const {
         SolveResult result;
         result.reason = std::move(reason);
@@ -108,33 +105,19 @@ private:
     EditorData mapping;
     RouteToGridCreator creator;
     GridData grid;
-    MoveData move;
-    PositionData positions;
-    MoveController referee;
+    climb_rules::Situation situation;
     int width = 0, height = 0;
     int untimed = 1;
 };
 
-bool Search::Accepts(const Step& step, Vector3& hands, Vector3& feet, const Point*& landed) {
-    move.activeBodyPart = step.bodyPart;
-    move.moveDirection = kDirections[step.direction];
-    move.jumpSize = step.jump ? kJumpSize : 1;
-    const Vector3 start = positions.GetPosition(step.bodyPart);
-    const Vector3 target = referee.GetTargetPosition(start, step.jump);
-    landed = grid.GetPointAt(target);
-    if (!landed || !grid.PointIsClimbable(target)) return false;
-    if (step.jump) {
-        // The feet follow the hands: no reach test, and they hang under the target.
-        if (!referee.MoveIsAllowed(positions.primaryPosition, target)) return false;
-        if (landed->pointTypeID == CodeNumber(HoldCode::Tiny)) return false; // a jump there falls
-        hands = target;
-        feet = target + kUnderHands;
-        return true;
-    }
-    if (!referee.MoveIsAllowed(start, target) || !referee.CanReachPosition(target)) return false;
-    hands = positions.primaryPosition;
-    feet = positions.secondaryPosition;
-    (step.bodyPart == MoveData::kHands ? hands : feet) = target;
+bool Search::Accepts(const Step& step, const climb_rules::Body& body, climb_rules::Body& after,
+                     const Point*& landed) const {
+    const climb_rules::Command command{step.bodyPart, kDirections[step.direction], step.jump ? kJumpSize : 1};
+    const climb_rules::Verdict verdict = climb_rules::Judge(grid, body, command, situation);
+    // A jump that ends in a fall is no way up.
+    if (!verdict.accepted() || verdict.landing.fall) return false;
+    landed = grid.GetPointAt(verdict.landing.target);
+    after = verdict.landing.after;
     return true;
 }
 
@@ -192,18 +175,19 @@ SolveResult Search::Run(const SolverStart* from) {
         int x, y, stance, budget;
         Decode(here, x, y, stance, budget);
         if (budget == 0) continue; // the hands' hold runs out before another move ends
-        positions.primaryPosition = Vector3(static_cast<float>(x), static_cast<float>(y), 0);
-        positions.secondaryPosition =
-            positions.primaryPosition + Vector3(rules.stances[stance].x, rules.stances[stance].y, 0);
+        climb_rules::Body body;
+        body.hands = Vector3(static_cast<float>(x), static_cast<float>(y), 0);
+        body.feet = body.hands + Vector3(rules.stances[stance].x, rules.stances[stance].y, 0);
         const bool rest = stance == StanceIndex(kUnderHands);
         for (size_t i = 0; i < steps.size(); ++i) {
             const Step& step = steps[i];
             if (step.jump && !rest) continue;
-            Vector3 hands, feet;
+            climb_rules::Body after;
             const Point* landed = nullptr;
-            if (!Accepts(step, hands, feet, landed)) continue;
+            if (!Accepts(step, body, after, landed)) continue;
+            const Vector3 hands = after.hands, feet = after.feet;
             const bool handsMoved = step.bodyPart == MoveData::kHands;
-            if (handsMoved && landed->pointTypeID == CodeNumber(HoldCode::Top)) {
+            if (handsMoved && climb_rules::IsTop(landed)) {
                 goal = here;
                 goalStep = static_cast<uint8_t>(i);
                 break;

@@ -57,7 +57,7 @@ struct SolveResult {
 };
 
 // The fewest moves from a route's start hold to one of its top holds, searched breadth first
-// over the positions the move controller accepts. Moves that end in a fall (a jump onto a tiny
+// over the positions the climbing rules accept. Moves that end in a fall (a jump onto a tiny
 // hold, a timed hold held too long) are not part of any climb it finds. A hold the hands come
 // back to counts as fresh: the refill of a hold left earlier is not tracked.
 SolveResult SolveRoute(const RouteContent& route, const SolverRules& rules);
