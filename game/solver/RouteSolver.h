@@ -3,6 +3,7 @@
 #include "engine/core/Vector.h"
 #include "game/climbing/grid/EditorData.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,27 @@ struct SolverStart {
 // The same search from a position on the route instead of its start hold; `hands` and `feet`
 // of the result begin with that position.
 SolveResult SolveRouteFrom(const RouteContent& route, const SolverRules& rules, const SolverStart& from);
+
+// The search a slice at a time, for a caller that must not wait for all of it at once: made
+// from the start hold (or `from`), then advanced until it says it is over. The same positions
+// in the same order as SolveRoute, so the answer does not depend on the slicing.
+class RouteSearch {
+public:
+    RouteSearch(const RouteContent& route, const SolverRules& rules, const SolverStart* from = nullptr);
+    ~RouteSearch();
+    RouteSearch(const RouteSearch&) = delete;
+    RouteSearch& operator=(const RouteSearch&) = delete;
+
+    // Looks at up to `positions` more positions; true once the search is over.
+    bool Advance(long long positions);
+    bool done() const;
+    // The answer, once done.
+    const SolveResult& result() const;
+
+private:
+    class Search;
+    std::unique_ptr<Search> search;
+};
 
 // Star goals for an optimum: the tightest is the optimum itself, the other two looser steps.
 std::vector<int> SuggestStarGoals(int optimum);
