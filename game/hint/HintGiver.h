@@ -50,7 +50,7 @@ public:
     bool hintPending() const { return pending; }
 
     // Positions the search looks at in one frame.
-    static constexpr long long kPositionsPerFrame = 40000;
+    static constexpr long long kPositionsPerFrame = 12000;
 
 protected:
     void Awake() override;

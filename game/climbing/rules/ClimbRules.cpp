@@ -5,6 +5,7 @@
 #include "game/content/HoldCode.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace topout::climb_rules {
 
@@ -66,15 +67,27 @@ engine::Vector3 TargetOf(const Body& body, const Command& command) {
     return PartCell(body, command.bodyPart) + command.direction;
 }
 
-bool LockAllows(const GridData& grid, engine::Vector3 from, engine::Vector3 target) {
-    const engine::Vector4 lock = grid.GetLockAt(target);
-    // The side of the target the move arrives from.
-    const engine::Vector3 side = (from - target).Normalized();
-    if (lock.x == 1 && side == engine::Vector3::Left()) return false;
-    if (lock.y == 1 && side == engine::Vector3::Up()) return false;
-    if (lock.z == 1 && side == engine::Vector3::Right()) return false;
-    if (lock.w == 1 && side == engine::Vector3::Down()) return false;
+namespace {
+
+// The lock of a target cell against a move that comes from `from`: the side it arrives from is
+// the direction from the target to `from`, which names a side only when it runs along one axis
+// (a move of no length comes from no side).
+bool LockLetsIn(engine::Vector4 lock, engine::Vector3 from, engine::Vector3 target) {
+    const engine::Vector3 d = from - target;
+    constexpr float kNoLength = 1e-5f;
+    const bool alongX = d.y == 0 && d.z == 0 && std::fabs(d.x) >= kNoLength;
+    const bool alongY = d.x == 0 && d.z == 0 && std::fabs(d.y) >= kNoLength;
+    if (lock.x == 1 && alongX && d.x < 0) return false;
+    if (lock.y == 1 && alongY && d.y > 0) return false;
+    if (lock.z == 1 && alongX && d.x > 0) return false;
+    if (lock.w == 1 && alongY && d.y < 0) return false;
     return true;
+}
+
+} // namespace
+
+bool LockAllows(const GridData& grid, engine::Vector3 from, engine::Vector3 target) {
+    return LockLetsIn(grid.GetLockAt(target), from, target);
 }
 
 bool StanceAllowed(const std::vector<engine::Vector2>& stances, engine::Vector2 stance) {
@@ -87,18 +100,21 @@ Verdict Judge(const GridData& grid, const Body& body, const Command& command, co
     if (situation.blocked) return Refused(Reason::Blocked, false, {});
     const engine::Vector3 start = PartCell(body, command.bodyPart);
     const engine::Vector3 target = TargetOf(body, command);
-    const Point* point = grid.GetPointAt(target);
+    engine::Vector4 lock;
+    const Point* point = grid.GetCellAt(target, lock);
     if (!point) return Refused(Reason::NoHold, jump, target);
+    // A grid moved off the origin is asked relative to it.
+    const bool climbable = grid.gridOrigin == engine::Vector3::Zero() ? point->isClimbable : grid.PointIsClimbable(target);
     if (jump) {
         if (!situation.jumpsOpen) return Refused(Reason::JumpsNotOpen, jump, target);
-        if (!grid.PointIsClimbable(target)) return Refused(Reason::NotClimbable, jump, target);
+        if (!climbable) return Refused(Reason::NotClimbable, jump, target);
         // No reach test: the feet follow the hands.
-        if (!LockAllows(grid, body.hands, target)) return Refused(Reason::Locked, jump, target);
+        if (!LockLetsIn(lock, body.hands, target)) return Refused(Reason::Locked, jump, target);
     } else {
-        if (!LockAllows(grid, start, target)) return Refused(Reason::Locked, jump, target);
+        if (!LockLetsIn(lock, start, target)) return Refused(Reason::Locked, jump, target);
         if (!Reaches(situation.stances, body, command.bodyPart, target))
             return Refused(Reason::OutOfReach, jump, target);
-        if (!grid.PointIsClimbable(target)) return Refused(Reason::NotClimbable, jump, target);
+        if (!climbable) return Refused(Reason::NotClimbable, jump, target);
     }
 
     Verdict verdict;
