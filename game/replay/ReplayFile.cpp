@@ -64,7 +64,7 @@ bool ReadCell(const json& record, const char* key, const std::string& where, eng
     return true;
 }
 
-bool ReadStep(const json& v, const std::string& where, bool withCommand, ReplayMove& out, std::string& error) {
+bool ReadStep(const json& v, const std::string& where, ReplayMove& out, std::string& error) {
     if (!v.is_object()) return Fail(error, where, "an object");
     ReplayMove step;
     if (!Number(v, "timeDelta", where, step.timeDelta, error) ||
@@ -80,7 +80,8 @@ bool ReadStep(const json& v, const std::string& where, bool withCommand, ReplayM
     const auto timer = v.find("showTimer");
     if (timer == v.end() || !timer->is_boolean()) return Fail(error, where + ".showTimer", "true or false");
     step.showTimer = timer->get<bool>();
-    if (withCommand) {
+    // A step of the first layout, or one read from it and written again, names no command.
+    if (v.contains("direction") || v.contains("jumpSize")) {
         if (!ReadCell(v, "direction", where, step.direction, error) ||
             !Whole(v, "jumpSize", where, step.jumpSize, error))
             return false;
@@ -110,17 +111,21 @@ std::string RouteFingerprint(const RouteRuntime& route) {
 
 std::string WriteReplay(const ReplayFile& replay) {
     ordered steps = ordered::array();
-    for (const ReplayMove& step : replay.steps)
-        steps.push_back(ordered{{"timeDelta", step.timeDelta},
-                                {"startPosHands", Cell(step.startPosHands)},
-                                {"endPosHands", Cell(step.endPosHands)},
-                                {"activeBodyPart", step.activeBodyPart},
-                                {"animation", step.animation},
-                                {"holdTimerCurrent", step.holdTimerCurrent},
-                                {"holdTimerMax", step.holdTimerMax},
-                                {"showTimer", step.showTimer},
-                                {"direction", Cell(step.direction)},
-                                {"jumpSize", step.jumpSize}});
+    for (const ReplayMove& step : replay.steps) {
+        ordered record{{"timeDelta", step.timeDelta},
+                       {"startPosHands", Cell(step.startPosHands)},
+                       {"endPosHands", Cell(step.endPosHands)},
+                       {"activeBodyPart", step.activeBodyPart},
+                       {"animation", step.animation},
+                       {"holdTimerCurrent", step.holdTimerCurrent},
+                       {"holdTimerMax", step.holdTimerMax},
+                       {"showTimer", step.showTimer}};
+        if (step.hasCommand) {
+            record["direction"] = Cell(step.direction);
+            record["jumpSize"] = step.jumpSize;
+        }
+        steps.push_back(std::move(record));
+    }
     const ordered doc{{"version", ReplayFile::kVersion}, {"oldestReader", ReplayFile::kOldestReader},
                       {"routeID", replay.routeID},      {"content", replay.content},
                       {"moves", replay.moves},          {"time", replay.time},
@@ -159,7 +164,7 @@ bool ParseReplay(const std::string& text, ReplayFile& out, std::string& error) {
     }
     for (size_t i = 0; i < steps->size(); ++i) {
         ReplayMove step;
-        if (!ReadStep((*steps)[i], "step " + std::to_string(i), replay.version >= 2, step, error)) return false;
+        if (!ReadStep((*steps)[i], "step " + std::to_string(i), step, error)) return false;
         replay.steps.push_back(std::move(step));
     }
     out = std::move(replay);

@@ -27,6 +27,7 @@ ReplayMove Step(float at, engine::Vector3 from, engine::Vector3 to, const char* 
     step.endPosHands = to;
     step.activeBodyPart = part;
     step.animation = animation;
+    step.hasCommand = true;
     return step;
 }
 
@@ -178,7 +179,8 @@ TEST_F(ReplayRules, AClimbOfTheFirstLayoutIsFollowedThroughTheRulesAndSoIsItsSec
     EXPECT_FALSE(climb.steps[1].hasCommand);
     EXPECT_TRUE(ReplayFitsRoute(climb, route, check, error)) << error;
 
-    // Written again it is of this game's layout, with the commands the rules worked out.
+    // Written again it is of this game's layout; a step given its command keeps it, the others
+    // still name none.
     ReplayFile again;
     ReplayFile withCommands = climb;
     withCommands.steps[1].hasCommand = true;
@@ -187,6 +189,8 @@ TEST_F(ReplayRules, AClimbOfTheFirstLayoutIsFollowedThroughTheRulesAndSoIsItsSec
     EXPECT_EQ(again.version, ReplayFile::kVersion);
     EXPECT_TRUE(again.steps[1].hasCommand);
     EXPECT_EQ(again.steps[1].direction, engine::Vector3::Right());
+    EXPECT_FALSE(again.steps[4].hasCommand);
+    EXPECT_TRUE(ReplayFitsRoute(again, route, check, error)) << error;
 }
 
 TEST_F(ReplayRules, AStepTheRulesRefuseIsNamed) {
