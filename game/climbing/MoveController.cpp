@@ -77,13 +77,13 @@ void MoveController::Refuse(const std::string& line) {
     moveData->jumpSize = 1;
 }
 
-climb_rules::Verdict MoveController::JudgeCommand(bool blocked) const {
+climb_rules::Verdict MoveController::JudgeCommand() const {
     const MoveData& move = *moveData;
     climb_rules::Situation situation;
     situation.stances = &positionData->validSecondaryRelatives;
     situation.jumpsOpen = move.canJump;
     situation.practice = timerData && timerData->practiceMode;
-    situation.blocked = blocked || !move.canMove || routeComplete;
+    situation.blocked = !move.canMove || routeComplete;
     return climb_rules::Judge(*gridData, CurrentBody(), {move.activeBodyPart, move.moveDirection, move.jumpSize},
                               situation);
 }
@@ -91,7 +91,7 @@ climb_rules::Verdict MoveController::JudgeCommand(bool blocked) const {
 void MoveController::InitiateMove() {
     if (!Wired()) return;
     MoveData& move = *moveData;
-    const climb_rules::Verdict verdict = JudgeCommand(false);
+    const climb_rules::Verdict verdict = JudgeCommand();
     move.isJump = false;
     if (verdict.reason == climb_rules::Reason::Blocked) return;
     move.isCancelled = false;

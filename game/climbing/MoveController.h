@@ -58,9 +58,9 @@ public:
     // On START_CLIMB: jumps are open once the player's stars open them.
     void SetJumping(const std::string& gameMode);
 
-    // The rules' verdict on the command in the move record from where the climber hangs;
-    // `blocked` adds a reason of the caller's to hold the move back.
-    climb_rules::Verdict JudgeCommand(bool blocked) const;
+    // The rules' verdict on the command in the move record from where the climber hangs; moves
+    // are held back while `canMove` is off or the route is done.
+    climb_rules::Verdict JudgeCommand() const;
 
     engine::Vector3 GetTargetPosition(engine::Vector3 currentPos, bool isJump) const;
     bool MoveIsAllowed(engine::Vector3 currentPos, engine::Vector3 targetPos) const;
