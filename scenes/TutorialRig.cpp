@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRaycast.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiStyle.h"
 #include "engine/ui/focus/FocusNavigator.h"
@@ -240,6 +241,8 @@ void BuildHowToPlay(engine::Runtime& rt) {
     engine::GameObject& dim = Child(rt, &canvas, "HowToDim");
     dim.AddComponent<engine::RectTransform>().Stretch();
     dim.AddComponent<engine::Image>().color = {0.02f, 0.03f, 0.05f, 0.7f};
+    // Over the climb, the card takes every press and swipe: nothing behind it moves.
+    dim.AddComponent<engine::UiRect>();
 
     const bool desktop = rt.input.deviceKind == engine::DeviceKind::Desktop;
     const std::string keys = desktop ? "Keys: arrows move the hands, W A S D the feet." : "";

@@ -49,9 +49,10 @@ void GameMenuManager::Start() {
     EventManager::Subscribe(EventManager::START_CLIMB, this, &GameMenuManager::OnClimb);
 }
 
+GameMenuManager::GameMenuManager() { arrowsToClimber = true; }
+
 // Usable at once but invisible: the page shows only when the climb starts.
-void GameMenuManager::OnTransitionComplete(const std::string& nextMenu) {
-    if (nextMenu != GetName()) return;
+void GameMenuManager::Shown() {
     engine::CanvasGroup* cg = canvasGroup();
     if (!cg) return;
     engine::KillTweens(*cg);
@@ -109,7 +110,7 @@ void GameMenuManager::Back() {
     }
     Raise(EventManager::TOGGLE_VISTA_VIEW, "False");
     Raise(EventManager::PAUSE_GAME, "PAUSE_GAME");
-    Leave();
+    Left();
     // The pause page leaves with the climb; the next climb starts unpaused.
     ClosePause();
 }
@@ -127,7 +128,7 @@ void GameMenuManager::Pause() {
     Raise(EventManager::PAUSE_GAME, "PAUSE_GAME");
     if (holdTimerData) holdTimerData->PauseTimer();
     SetBarUsable(false);
-    if (pauseMenu) pauseMenu->Open();
+    if (pauseMenu) pauseMenu->Shown();
 }
 
 void GameMenuManager::Unpause() {
@@ -140,7 +141,7 @@ void GameMenuManager::Unpause() {
 
 void GameMenuManager::ClosePause() {
     isPaused = false;
-    if (pauseMenu) pauseMenu->Close();
+    if (pauseMenu) pauseMenu->Left();
     SetBarUsable(true);
 }
 

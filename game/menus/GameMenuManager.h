@@ -43,8 +43,11 @@ public:
     // The bar of the in-climb controls (pause, vista), unusable while the pause page is open.
     engine::GameObject* controlBar = nullptr;
 
+    // The arrows stay with the climber; Escape (Start) pauses.
+    GameMenuManager();
+
     std::string GetName() const override { return menuName; }
-    void OnTransitionComplete(const std::string& nextMenu) override;
+    void Shown() override;
     void OnGameStart(const std::string& menu);
     void OnGameEnd(const std::string& message);
     void OnClimb(const std::string& message);

@@ -54,7 +54,7 @@ void PauseMenu::Activate() {
 
 void PauseMenu::ShowHowTo() { EventManager::TriggerEvent(EventManager::SHOW_HOWTO, ""); }
 
-void PauseMenu::Open() {
+void PauseMenu::Shown() {
     Activate();
     auto* cg = gameObject().GetComponent<engine::CanvasGroup>();
     if (!cg) return;
@@ -63,7 +63,7 @@ void PauseMenu::Open() {
     cg->interactable = cg->blocksRaycasts = true;
 }
 
-void PauseMenu::Close() {
+void PauseMenu::Left() {
     auto* cg = gameObject().GetComponent<engine::CanvasGroup>();
     if (!cg) return;
     engine::KillTweens(*cg);

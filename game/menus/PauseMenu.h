@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/ui/focus/UiPage.h"
 #include "game/menus/MenuSwitches.h"
 
 #include <string>
@@ -19,7 +19,7 @@ class StarGraphic;
 
 // The pause page over a climb: the route's name, status, best result and star goals (refreshed
 // at every route start), and the player's switches (refreshed when the page opens).
-class PauseMenu : public engine::Component {
+class PauseMenu : public engine::UiPage {
 public:
     engine::Text* nameTxt = nullptr;
     engine::Text* statusTxt = nullptr;
@@ -41,10 +41,9 @@ public:
     void ShowHowTo();
 
     // Shown and usable at once (a second Escape closes it again), or hidden with a short fade.
-    void Open();
-    void Close();
+    void Shown() override;
+    void Left() override;
     bool isOpen() const;
-
 
 protected:
     void Awake() override;

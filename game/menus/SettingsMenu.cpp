@@ -46,7 +46,7 @@ void SettingsMenu::OnEnable() {
     ms::Wire(Switches(), ms::Page::Settings);
     if (graphicsSlider) graphicsSlider->onValueChanged.push_back([this](float value) { OnGraphics(value); });
     if (resetProgressBtn) resetProgressBtn->onClick.push_back([this] { AskReset(); });
-    if (settingsCloseBtn) settingsCloseBtn->onClick.push_back([this] { Close(); });
+    if (settingsCloseBtn) settingsCloseBtn->onClick.push_back([this] { Left(); });
     if (resetConfirmBtn) resetConfirmBtn->onClick.push_back([this] { ResetProgress(); });
     if (resetCancelBtn) resetCancelBtn->onClick.push_back([this] { ShowConfirm(false); });
 }
@@ -77,11 +77,15 @@ void SettingsMenu::ShowTier(int tier) {
 void SettingsMenu::Open(engine::CanvasGroup* opener) {
     if (opener) Fade(*opener, 0, false);
     openedFrom = opener ? opener->refAs<engine::CanvasGroup>() : engine::Ref<engine::CanvasGroup>();
+    Shown();
+}
+
+void SettingsMenu::Shown() {
     Activate();
     if (auto* cg = gameObject().GetComponent<engine::CanvasGroup>()) Fade(*cg, 1, true);
 }
 
-void SettingsMenu::Close() {
+void SettingsMenu::Left() {
     ShowConfirm(false);
     if (auto* cg = gameObject().GetComponent<engine::CanvasGroup>()) Fade(*cg, 0, false);
     if (engine::CanvasGroup* opener = openedFrom.Get()) Fade(*opener, 1, true);
@@ -113,7 +117,7 @@ void SettingsMenu::ShowConfirm(bool shown) {
 void SettingsMenu::ResetProgress() {
     ProgressManager::Reset();
     engine::Log::Info("progress reset");
-    Close();
+    Left();
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "TITLE_MENU");
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/scene/Component.h"
+#include "engine/ui/focus/UiPage.h"
 
 #include <string>
 
@@ -12,8 +12,9 @@ class GameObject;
 namespace topout {
 
 // The first-play choice between swipes and on-screen buttons, and the how-to page of the chosen
-// control that the pause page's how-to asks for.
-class HowToPlayModule : public engine::Component {
+// control that the pause page's how-to asks for: a card over the climb. The choice has no way
+// back (Escape leaves it up); a how-to page closes with Escape.
+class HowToPlayModule : public engine::UiPage {
 public:
     engine::Ref<engine::GameObject> controlChoice, howToTouch, howToButtons;
     engine::Ref<engine::GameObject> canvas; // carries the module's canvas group

@@ -12,6 +12,7 @@
 #include "engine/ui/TemplateList.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiStyle.h"
+#include "engine/ui/UiRaycast.h"
 #include "game/animation/driver/PlayerModelSwapper.h"
 #include "game/animation/figure/ClimberStyle.h"
 #include "game/climbing/MoveCounterData.h"
@@ -145,6 +146,7 @@ void BuildSuccessPage(engine::Runtime& rt, engine::GameObject& menus) {
     MakePrimary(next);
     success.nextBtn = &next;
     success.menuBtn = &MakeButton(rt, card, "menuBtn", "Menu", {0.5f, 1}, {408, kTouch}, {-216, -50});
+    success.menuBtn->cancelAction = true;
     success.restartBtn = &MakeButton(rt, card, "restartBtn", "Retry", {0.5f, 1}, {408, kTouch}, {216, -50});
 
     // Watching the climb again: the card steps aside for a bar of replay controls.
@@ -369,6 +371,7 @@ void BuildPopup(engine::Runtime& rt, engine::GameObject& overlay) {
     panel.AddComponent<engine::RectTransform>().Stretch();
     // The dim catches every press meant for the page underneath.
     panel.AddComponent<engine::Image>().color = kDim;
+    panel.AddComponent<engine::UiRect>();
     auto& group = panel.AddComponent<engine::CanvasGroup>();
     group.alpha = 0;
     group.interactable = group.blocksRaycasts = false;
@@ -385,7 +388,7 @@ void BuildPopup(engine::Runtime& rt, engine::GameObject& overlay) {
     popup.messageTxt = &MakeText(rt, card, "messageTxt", "", kBody, {0.5f, 0}, {800, 240}, {0, 190});
     popup.messageTxt->bold = true;
     engine::Button& close = MakeButton(rt, card, "closeBtn", "OK", {0.5f, 1}, {420, kTouch + 10}, {0, -48});
-    close.cancelAction = true;
+    close.cancelAction = close.defaultAction = true;
     MakePrimary(close);
     popup.closeBtn = &close;
 }

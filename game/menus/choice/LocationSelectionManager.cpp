@@ -68,7 +68,7 @@ void LocationSelectionManager::OnContentSelected(const std::string& nextMenu) {
                     if (!choice_flow::Usable(gameObject())) return;
                     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "ROUTE_MENU");
                     EventManager::TriggerEvent(EventManager::AREA_SELECTED, areaID);
-                    Leave();
+                    Left();
                 });
         positions.push_back(0);
         cards.push_back(card.ref());
@@ -132,7 +132,7 @@ void LocationSelectionManager::Step(int direction) {
 void LocationSelectionManager::Back() {
     if (!choice_flow::Usable(gameObject())) return;
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "TITLE_MENU");
-    Leave();
+    Left();
 }
 
 float LocationSelectionManager::Offset() const { return carousel ? carousel->scrollOffset().x : 0; }

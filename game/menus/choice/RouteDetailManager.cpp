@@ -22,7 +22,7 @@ void RouteDetailManager::Start() {
         playerSelectBtn->onClick.push_back([this] {
             if (!choice_flow::Usable(gameObject())) return;
             EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "PLAYER_SELECT_MENU");
-            Leave();
+            Left();
         });
     EventManager::Subscribe(EventManager::ROUTE_SELECTED, this, &RouteDetailManager::OnRouteSelected);
     EventManager::Subscribe(EventManager::MENU_TRANSITION_STARTED, this, &RouteDetailManager::OnGameStarted);
@@ -48,7 +48,7 @@ void RouteDetailManager::OnRouteSelected(const std::string& routeID) {
 }
 
 void RouteDetailManager::OnGameStarted(const std::string& context) {
-    if (context == "GAME") Leave();
+    if (context == "GAME") Left();
 }
 
 // The whole start sequence, so the climb starts after its intro like any other.
@@ -62,7 +62,7 @@ void RouteDetailManager::Back() {
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "ROUTE_MENU");
     const ContentManager* manager = ContentManager::instance();
     EventManager::TriggerEvent(EventManager::AREA_SELECTED, manager ? manager->currentArea : "");
-    Leave();
+    Left();
 }
 
 } // namespace topout

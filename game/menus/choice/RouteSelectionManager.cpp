@@ -33,7 +33,7 @@ void RouteSelectionManager::Start() {
     }
     // As if its row had been pressed; the command line has read its file already.
     choice_flow::StartCheckedClimb(*route);
-    Leave();
+    Left();
 }
 
 void RouteSelectionManager::ClearAreaList() {
@@ -78,7 +78,7 @@ void RouteSelectionManager::PlayRoute(const std::string& routeID) {
 }
 
 void RouteSelectionManager::StartRoute(const std::string& routeID) {
-    if (choice_flow::StartClimb(routeID)) Leave();
+    if (choice_flow::StartClimb(routeID)) Left();
 }
 
 void RouteSelectionManager::OnRouteSelected(const std::string& routeID) {
@@ -110,7 +110,7 @@ void RouteSelectionManager::Next() {
 void RouteSelectionManager::Back() {
     if (!choice_flow::Usable(gameObject())) return;
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "LOCATION_MENU");
-    Leave();
+    Left();
 }
 
 } // namespace topout

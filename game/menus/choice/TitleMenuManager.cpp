@@ -25,7 +25,10 @@ void TitleMenuManager::Start() {
 engine::CanvasGroup* TitleMenuManager::group() const { return gameObject().GetComponent<engine::CanvasGroup>(); }
 
 void TitleMenuManager::OnTransitionComplete(const std::string& nextMenu) {
-    if (nextMenu != menuName) return;
+    if (nextMenu == menuName) Shown();
+}
+
+void TitleMenuManager::Shown() {
     engine::CanvasGroup* cg = group();
     if (!cg) return;
     engine::TweenAlpha(*cg, 1, kFadeTime).Unscaled();
@@ -34,10 +37,10 @@ void TitleMenuManager::OnTransitionComplete(const std::string& nextMenu) {
 
 void TitleMenuManager::OnTransitionStarted(const std::string& nextMenu) {
     engine::CanvasGroup* cg = group();
-    if (nextMenu != menuName && cg && cg->interactable) FadeOut();
+    if (nextMenu != menuName && cg && cg->interactable) Left();
 }
 
-void TitleMenuManager::FadeOut() {
+void TitleMenuManager::Left() {
     engine::CanvasGroup* cg = group();
     if (!cg) return;
     engine::TweenAlpha(*cg, 0, kFadeTime).Unscaled();
@@ -58,18 +61,18 @@ void TitleMenuManager::OnPlay() {
         // With every tutorial route at three stars there is nothing left to teach: the locations.
         if (!next.empty()) {
             // The climb runs in the route's own area (the tutorial's, "Alpine").
-            if (choice_flow::StartClimb(next)) FadeOut();
+            if (choice_flow::StartClimb(next)) Left();
             return;
         }
     }
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "LOCATION_MENU");
-    FadeOut();
+    Left();
 }
 
 void TitleMenuManager::OnPlayerSelect() {
     if (!choice_flow::Usable(gameObject())) return;
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "PLAYER_SELECT_MENU");
-    FadeOut();
+    Left();
 }
 
 } // namespace topout

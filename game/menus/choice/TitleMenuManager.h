@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/ui/focus/UiPage.h"
 
 #include <string>
 
@@ -18,7 +18,7 @@ class ProgressManager;
 // the tutorial is done, and before that goes straight into the next tutorial route; the
 // player-select button opens the character choice. It fades in over 1 s when a transition to it
 // completes, and fades out when the player leaves it or any other page is called up over it.
-class TitleMenuManager : public engine::Component {
+class TitleMenuManager : public engine::UiPage {
 public:
     static constexpr float kFadeTime = 1;
 
@@ -30,7 +30,9 @@ public:
     // Another page was called up: the title makes way for it.
     void OnTransitionStarted(const std::string& nextMenu);
     std::string GetName() const { return menuName; }
-    void FadeOut();
+    void Shown() override;
+    // Fades out, unusable at once.
+    void Left() override;
     void OnPlay();
     void OnPlayerSelect();
 

@@ -14,14 +14,18 @@ namespace topout {
 
 void Popup::Awake() {
     EventManager::Subscribe(EventManager::POPUP_MESSAGE, this, &Popup::OnPopup);
-    if (closeBtn) closeBtn->onClick.push_back([this] { OnClose(); });
+    if (closeBtn) closeBtn->onClick.push_back([this] { Left(); });
 }
 
 void Popup::OnPopup(const std::string& message) {
+    if (messageTxt) WrapTextToWidth(*messageTxt, message);
+    Shown();
+}
+
+void Popup::Shown() {
     Entrance();
     engine::Log::Info("show popup");
     EventManager::TriggerEvent(EventManager::PLAY_SOUND, "CLICK_ALT");
-    if (messageTxt) WrapTextToWidth(*messageTxt, message);
     if (!modal) return;
     modal->SetActive(true);
     if (auto* group = modal->GetComponent<engine::CanvasGroup>()) {
@@ -30,7 +34,7 @@ void Popup::OnPopup(const std::string& message) {
     }
 }
 
-void Popup::OnClose() {
+void Popup::Left() {
     if (!modal) return;
     if (auto* group = modal->GetComponent<engine::CanvasGroup>()) {
         engine::TweenAlpha(*group, 0, kFadeTime).Unscaled();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Vector.h"
-#include "engine/scene/Component.h"
+#include "engine/ui/focus/UiPage.h"
 
 #include <string>
 
@@ -15,7 +15,7 @@ namespace topout {
 
 // The message box over every page: unlocked areas, a route that cannot be played. The panel
 // rises into place as it fades in; closing it takes it away at once.
-class Popup : public engine::Component {
+class Popup : public engine::UiPage {
 public:
     static constexpr float kFadeTime = 0.5f;
     // The entrance: the card rises this far (reference pixels) into place.
@@ -29,8 +29,11 @@ public:
     // The part of the panel that rises.
     engine::GameObject* card = nullptr;
 
+    // The message, then the panel is shown.
     void OnPopup(const std::string& message);
-    void OnClose();
+    void Shown() override;
+    // Away at once.
+    void Left() override;
 
 protected:
     // Subscribed once: the overlay it lives in is never switched off.

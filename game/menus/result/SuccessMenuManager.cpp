@@ -178,12 +178,12 @@ bool SuccessMenuManager::StartClimb(const std::string& routeID) {
 void SuccessMenuManager::BackToMenu() {
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED,
                                ProgressManager::TutorialDone() ? "LOCATION_MENU" : "TITLE_MENU");
-    Leave();
+    Left();
 }
 
 void SuccessMenuManager::Restart() {
     if (!climbingData || !climbingData->routeRuntime) return;
-    if (StartClimb(climbingData->routeRuntime->routeID)) Leave();
+    if (StartClimb(climbingData->routeRuntime->routeID)) Left();
 }
 
 void SuccessMenuManager::Next() {
@@ -197,7 +197,7 @@ void SuccessMenuManager::Next() {
     } else if (!StartClimb(next->routeID)) {
         return;
     }
-    Leave();
+    Left();
 }
 
 } // namespace topout
