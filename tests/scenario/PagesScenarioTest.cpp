@@ -1,5 +1,6 @@
-// The menus played without a pointer: the same runtime, scenes and headless platform the shell
-// puts together, in-process so that the bus can be watched, driven by keys or a gamepad alone.
+// The pages as a player meets them: without a pointer, with keys or a gamepad alone, and with a
+// pointer that must not reach what lies under an open page or card. The same runtime, scenes
+// and headless platform the shell puts together, in-process so that the bus can be watched.
 
 #include "app/Shell.h"
 #include "engine/core/Log.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/ui/focus/Controls.h"
 #include "game/menus/SettingsMenu.h"
+#include "game/climbing/MoveCounterData.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "scenes/Scenes.h"
 #include "tests/game/BusJournal.h"
@@ -30,7 +32,7 @@ const std::string kSeasonedSave = SaveFileText({{"right_left_right", 3, 1, 16, t
                                                 {"maple_crack", 3, 1, 34, true, true}});
 const std::string kControlsChosen = R"({"ints":{"FirstPlay":1},"strings":{}})";
 
-class KeysOnlyScenario : public ::testing::Test {
+class PagesScenario : public ::testing::Test {
 protected:
     ScratchFolder folder;
     engine::ScopedLogCapture log;
@@ -39,7 +41,7 @@ protected:
     // From start-up on the title (`route` empty) or straight into a climb; `watch` runs after
     // every frame.
     void Play(const Timeline& input, engine::Runtime& rt, const std::string& route = "",
-              const std::function<void()>& watch = {}) {
+              const std::function<void()>& watch = {}, engine::DeviceKind device = engine::DeviceKind::Desktop) {
         const headless::TimelineParse script = headless::ParseTimeline(input.Text(), "keys");
         ASSERT_TRUE(script.ok()) << script.error->ToString();
         bool quit = false;
@@ -49,6 +51,8 @@ protected:
             quit = quit || e.kind == headless::EventKind::Quit;
         };
         rt.input.screenSize = {540, 960};
+        rt.input.deviceKind = device;
+        rt.input.mouseAsTouch = device == engine::DeviceKind::Handheld;
         rt.SetPlatform(&platform);
         scenes::RegisterScenes(rt);
         if (!route.empty()) scenes::RequestRoute(rt, route);
@@ -95,7 +99,7 @@ struct Device {
     friend void PrintTo(const Device& device, std::ostream* out) { *out << device.name; }
 };
 
-class KeysOnlyRun : public KeysOnlyScenario, public ::testing::WithParamInterface<Device> {};
+class KeysOnlyRun : public PagesScenario, public ::testing::WithParamInterface<Device> {};
 
 // Title, locations, routes, a climb, pause, Leave climb, back to the title, its settings and
 // back again: no pointer, no press by name.
@@ -156,6 +160,57 @@ INSTANTIATE_TEST_SUITE_P(Devices, KeysOnlyRun,
                          ::testing::Values(Device{"keys", "return", "escape", "escape", "up", "down", "right", false},
                                            Device{"pad", "a", "b", "start", "dpup", "dpdown", "dpright", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The on-screen buttons lie under the pause page's lower buttons: a click there is the page's.
+TEST_F(PagesScenario, NothingUnderTheOpenPausePageTakesAPressOrAClick) {
+    Timeline input;
+    input.Press(6, "pauseBtn");
+    input.Press(6.5, "VB_FeetRight");
+    input.Click(7, 350, 815); // Settings, over the hands' left button
+    input.Quit(8);
+    engine::Runtime rt(Options(R"({"ints":{"FirstPlay":1},"strings":{"VirtualButtons":"True"}})"));
+    bool settingsOpened = false;
+    Play(input, rt, "right_left_right", [&] {
+        if (auto* settings = rt.FindObjectOfType<topout::SettingsMenu>(); settings && settings->isOpen())
+            settingsOpened = true;
+    });
+    EXPECT_TRUE(log.sink.Contains(
+        "press: VB_FeetRight cannot be pressed now (hidden, faded out or locked)"));
+    EXPECT_TRUE(settingsOpened);
+    EXPECT_EQ(rt.Asset<topout::MoveCounterData>("MoveCounterData").moves, 0);
+    EXPECT_FALSE(log.sink.Contains("Go for it!"));
+}
+
+// The first-play choice over a new player's first climb: a click on the pause button behind it
+// and a swipe on a handheld both do nothing while it shows.
+TEST_F(PagesScenario, TheFirstPlayCardLetsNoClickOrSwipeThrough) {
+    for (const engine::DeviceKind device : {engine::DeviceKind::Desktop, engine::DeviceKind::Handheld}) {
+        const bool handheld = device == engine::DeviceKind::Handheld;
+        SCOPED_TRACE(handheld ? "handheld" : "desktop");
+        const double at = 8;
+        Timeline input;
+        if (handheld) {
+            // Below the card, on the hands' half: up, then left.
+            input.Swipe(at, 0, 400, 900, 400, 800);
+            input.Swipe(at + 0.6, 0, 450, 850, 350, 850);
+        } else
+            input.Click(at, 490, 50); // the pause button, top right
+        input.Quit(at + 3);
+        engine::Runtime rt(Options(R"({"ints":{},"strings":{}})"));
+        bool cardUp = false;
+        // A route without lessons: nothing but the card holds the climber back.
+        Play(
+            input, rt, "side_step",
+            [&] {
+                if (rt.time().unscaledTime < at) cardUp = engine::FindUsableControl(rt, "touchChoiceBtn") != nullptr;
+            },
+            device);
+        EXPECT_TRUE(cardUp) << "the card is up when the player reaches behind it";
+        EXPECT_EQ(journal->Count("PAUSE_GAME:PAUSE_GAME"), 0);
+        EXPECT_FALSE(log.sink.Contains("Go for it!"));
+        EXPECT_NE(engine::FindUsableControl(rt, "touchChoiceBtn"), nullptr) << "still waiting for a choice";
+    }
+}
 
 } // namespace
 } // namespace scenario_test
