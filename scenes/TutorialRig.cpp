@@ -32,12 +32,13 @@
 #include "game/tutorial/TutorialUIManager.h"
 #include "game/tutorial/TutorialVideo.h"
 #include "scenes/ReplayRig.h"
-#include "scenes/menus/MenuKit.h"
+#include "game/menus/MenuKit.h"
 #include "scenes/Wiring.h"
 
 namespace scenes {
 
 using namespace topout;
+using namespace topout::menu_kit;
 
 namespace {
 

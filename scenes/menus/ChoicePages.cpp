@@ -30,6 +30,7 @@
 namespace scenes {
 
 using namespace topout;
+using namespace topout::menu_kit;
 using engine::Vector2;
 
 namespace {

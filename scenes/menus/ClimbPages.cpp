@@ -26,6 +26,7 @@
 namespace scenes {
 
 using namespace topout;
+using namespace topout::menu_kit;
 
 namespace {
 

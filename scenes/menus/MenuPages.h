@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/menus/MenuKit.h"
+#include "game/menus/MenuKit.h"
 
 namespace engine {
 class GameObject;
@@ -8,6 +8,16 @@ class Runtime;
 } // namespace engine
 
 namespace scenes {
+
+// The three roots of the interface, all in the persistent scene: "UI", the canvas of every menu
+// page (the menu root); "GAME", the canvas of the in-climb page (the in-climb root); "OVERLAY",
+// always on and drawn over both, for what opens over any page (settings, modal, popup).
+struct MenuRoots {
+    engine::GameObject& menus;
+    engine::GameObject& game;
+    engine::GameObject& overlay;
+};
+
 
 // The title, location, route and route-detail pages, under the menu root.
 void BuildChoicePages(engine::Runtime& rt, MenuRoots& roots);

@@ -1,4 +1,4 @@
-#include "scenes/menus/MenuKit.h"
+#include "game/menus/MenuKit.h"
 
 #include "engine/render/TextStyle.h"
 #include "engine/scene/Runtime.h"
@@ -12,9 +12,8 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRaycast.h"
 #include "game/sound/UIsoundTrigger.h"
-#include "scenes/Wiring.h"
 
-namespace scenes {
+namespace topout::menu_kit {
 
 namespace {
 
@@ -31,6 +30,12 @@ engine::RectTransform& Place(engine::GameObject& object, engine::Vector2 anchor,
 }
 
 } // namespace
+
+engine::GameObject& Child(engine::Runtime& rt, engine::GameObject* parent, const std::string& name) {
+    engine::GameObject& object = rt.CreateObject(name);
+    if (parent) object.SetParent(parent);
+    return object;
+}
 
 engine::GameObject& MakePage(engine::Runtime& rt, engine::GameObject& parent, const std::string& menuName,
                              bool visible) {
@@ -111,4 +116,4 @@ engine::Slider& MakeSlider(engine::Runtime& rt, engine::GameObject& parent, cons
     return object.AddComponent<engine::Slider>();
 }
 
-} // namespace scenes
+} // namespace topout::menu_kit

@@ -14,16 +14,10 @@ class Text;
 class Toggle;
 } // namespace engine
 
-namespace scenes {
+namespace topout::menu_kit {
 
-// The three roots of the interface, all in the persistent scene: "UI", the canvas of every menu
-// page (the menu root); "GAME", the canvas of the in-climb page (the in-climb root); "OVERLAY",
-// always on and drawn over both, for what opens over any page (settings, modal, popup).
-struct MenuRoots {
-    engine::GameObject& menus;
-    engine::GameObject& game;
-    engine::GameObject& overlay;
-};
+// A child object of `parent` (or a root object when parent is null).
+engine::GameObject& Child(engine::Runtime& rt, engine::GameObject* parent, const std::string& name);
 
 // The pieces every page is made of, in one look; the controls take pointer presses as well as
 // presses by name (see the style table in MenuKit.cpp). Sizes are
@@ -53,4 +47,4 @@ engine::Slider& MakeSlider(engine::Runtime& rt, engine::GameObject& parent, cons
                            const std::string& caption, engine::Vector2 anchor, engine::Vector2 size,
                            engine::Vector2 offset = {});
 
-} // namespace scenes
+} // namespace topout::menu_kit
