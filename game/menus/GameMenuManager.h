@@ -8,6 +8,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class Runtime;
 class Text;
 } // namespace engine
 
@@ -45,6 +46,9 @@ public:
 
     // The arrows stay with the climber; Escape (Start) pauses.
     GameMenuManager();
+
+    // The page under the in-climb root: the bar of pause, view and hint, and the pause page.
+    static GameMenuManager& Build(engine::Runtime& rt, engine::GameObject& root);
 
     std::string GetName() const override { return menuName; }
     void Shown() override;

@@ -47,4 +47,34 @@ engine::Slider& MakeSlider(engine::Runtime& rt, engine::GameObject& parent, cons
                            const std::string& caption, engine::Vector2 anchor, engine::Vector2 size,
                            engine::Vector2 offset = {});
 
+// ---- the climb's pages (in-climb, pause, settings): rows of switches on solid panels ----
+
+namespace climb_look {
+constexpr float kMargin = 40;
+constexpr float kIconButton = 120;
+constexpr float kIconLabel = 72;
+constexpr float kRow = 100;
+constexpr float kRowWidth = 800;
+constexpr engine::Vector2 kHalfButton{390, 130};
+} // namespace climb_look
+
+// The object named `name` right under `parent`; nullptr when there is none.
+engine::GameObject* ChildNamed(engine::GameObject& parent, const std::string& name);
+// A panel solid enough that the wall under it does not show through its text.
+engine::GameObject& SolidPanel(engine::Runtime& rt, engine::GameObject& parent, const std::string& name,
+                               engine::Vector2 size);
+// A switch row `top` pixels down the panel. It starts at its setting's default, so opening a
+// page announces only what the player changed.
+engine::Toggle& Switch(engine::Runtime& rt, engine::GameObject& parent, const std::string& name,
+                       const std::string& caption, float top, bool byDefault = true);
+// Strong outlines and patterned holds; the wall reads the setting.
+engine::Toggle& ContrastSwitch(engine::Runtime& rt, engine::GameObject& panel, float top);
+// The object's canvas group (made if missing), hidden and unusable.
+engine::CanvasGroup& Hidden(engine::GameObject& object);
+// A full-screen layer, hidden at first, that dims what lies under it and takes its presses.
+engine::GameObject& DimLayer(engine::Runtime& rt, engine::GameObject& parent, const std::string& name);
+// A text in the soft colour of captions.
+engine::Text& Caption(engine::Runtime& rt, engine::GameObject& parent, const std::string& name,
+                      const std::string& text, float size, engine::Vector2 anchor, engine::Vector2 box,
+                      engine::Vector2 offset = {});
 } // namespace topout::menu_kit

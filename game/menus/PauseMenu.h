@@ -7,6 +7,9 @@
 #include <vector>
 
 namespace engine {
+class Button;
+class GameObject;
+class Runtime;
 class Text;
 class Toggle;
 } // namespace engine
@@ -14,6 +17,7 @@ class Toggle;
 namespace topout {
 
 class ClimbingData;
+class GameMenuManager;
 class HoldTimerData;
 class StarGraphic;
 
@@ -35,6 +39,12 @@ public:
     engine::Toggle* contrastToggle = nullptr;
     ClimbingData* climbingData = nullptr;
     HoldTimerData* holdTimerData = nullptr;
+    // Opens the settings over this page (the climb pages wire it to the settings page).
+    engine::Button* settingsBtn = nullptr;
+
+    // The page, hidden, inside the in-climb page `page`; resume, restart and leave are the
+    // in-climb page's buttons.
+    static PauseMenu& Build(engine::Runtime& rt, engine::GameObject& page, GameMenuManager& menu);
 
     void Setup(const std::string& routeID);
     void Activate();

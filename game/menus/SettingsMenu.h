@@ -10,6 +10,7 @@ namespace engine {
 class Button;
 class CanvasGroup;
 class GameObject;
+class Runtime;
 class Slider;
 class Text;
 class Toggle;
@@ -44,6 +45,11 @@ public:
     engine::GameObject* resetConfirm = nullptr;
     engine::Button* resetConfirmBtn = nullptr;
     engine::Button* resetCancelBtn = nullptr;
+
+    // The page, hidden, under the overlay root.
+    static SettingsMenu& Build(engine::Runtime& rt, engine::GameObject& overlay);
+    // `button` opens this page over the page whose canvas group is `opener`.
+    void OpenedBy(engine::Button& button, engine::CanvasGroup* opener);
 
     void Activate();
     // Opens in place of the page whose canvas group is `opener` (nothing for a page that stays

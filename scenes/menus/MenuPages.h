@@ -26,10 +26,6 @@ void BuildClimbPages(engine::Runtime& rt, MenuRoots& roots);
 // The success page, the player-selection page, the modal backdrop and the popup.
 void BuildResultPages(engine::Runtime& rt, MenuRoots& roots);
 
-// The settings page's list of the routes climbed so far (the StatsMenu and its row template),
-// filling `parent`.
-void BuildStatsList(engine::Runtime& rt, engine::GameObject& parent);
-
 // All of them, with the UIManager that switches the roots: built once, in the start scene.
 void BuildMenus(engine::Runtime& rt);
 

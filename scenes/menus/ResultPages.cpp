@@ -409,40 +409,4 @@ void BuildResultPages(engine::Runtime& rt, MenuRoots& roots) {
     for (engine::GameObject* root : {&roots.menus, &roots.game, &roots.overlay}) rt.DontDestroyOnLoad(*root);
 }
 
-void BuildStatsList(engine::Runtime& rt, engine::GameObject& parent) {
-    engine::Runtime::Batch batch(rt);
-    engine::GameObject& view = Child(rt, &parent, "StatsView");
-    view.AddComponent<engine::RectTransform>().Stretch();
-    view.AddComponent<engine::RectMask>();
-    auto& scroll = view.AddComponent<engine::ScrollView>();
-
-    engine::GameObject& content = Child(rt, &view, "StatsContent");
-    auto& rect = content.AddComponent<engine::RectTransform>();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 0};
-    rect.pivot = {0.5f, 0};
-    rect.sizeDelta = {0, 0};
-    scroll.content = &content;
-    auto& list = content.AddComponent<engine::TemplateList>();
-    list.itemName = "StatsRow";
-    list.itemExtent = 96;
-    list.spacing = 12;
-    list.factory = [&rt](engine::GameObject& item, int) {
-        engine::Runtime::Batch rowBatch(rt);
-        auto& back = item.AddComponent<engine::Image>();
-        back.shape = engine::Image::Shape::RoundedRectangle;
-        back.color = kRowBack;
-        auto& row = item.AddComponent<StatsRow>();
-        row.levelName = &Aligned(MakeText(rt, item, "levelName", "", kBody, {0, 0.5f}, {560, 96}, {28, 0}),
-                                 engine::TextAnchor::MiddleLeft);
-        row.levelProgress = &Aligned(MakeText(rt, item, "levelProgress", "", kSmall, {1, 0.5f}, {420, 96}, {-28, 0}),
-                                     engine::TextAnchor::MiddleRight, kSoftText);
-    };
-    auto& stats = content.AddComponent<StatsMenu>();
-    stats.rowTemplate = &list;
-    stats.emptyText = &Aligned(MakeText(rt, parent, "StatsEmpty", "No routes climbed yet", kBody, {0.5f, 0.5f},
-                                        {900, 96}),
-                               engine::TextAnchor::MiddleCenter, kSoftText);
-}
-
 } // namespace scenes

@@ -72,7 +72,7 @@ protected:
             scenes::BuildResultPages(r, roots);
             stats = &scenes::Child(r, overlay, "Settings");
             stats->AddComponent<engine::RectTransform>().Stretch();
-            scenes::BuildStatsList(r, *stats);
+            StatsMenu::Build(r, *stats);
         }
         success = menus->GetComponentInChildren<SuccessMenuManager>();
         Frame();
