@@ -124,6 +124,30 @@ engine::Slider& MakeSlider(engine::Runtime& rt, engine::GameObject& parent, cons
     return object.AddComponent<engine::Slider>();
 }
 
+void MakePrimary(engine::Button& button) {
+    auto* look = button.gameObject().GetComponent<engine::ButtonGraphic>();
+    if (!look) return;
+    look->fillColor = engine::ui_style::kAccent;
+    look->textColor = {1, 1, 1, 1};
+}
+
+engine::Image& MakeImage(engine::Runtime& rt, engine::GameObject& parent, const std::string& name,
+                         engine::Image::Shape shape, engine::Color color, engine::Vector2 anchor, engine::Vector2 size,
+                         engine::Vector2 offset) {
+    engine::GameObject& object = Child(rt, &parent, name);
+    object.AddComponent<engine::RectTransform>().Pin(anchor, size, offset);
+    auto& image = object.AddComponent<engine::Image>();
+    image.shape = shape;
+    image.color = color;
+    return image;
+}
+
+engine::Text& Aligned(engine::Text& text, engine::TextAnchor alignment, engine::Color color) {
+    text.alignment = alignment;
+    text.color = color;
+    return text;
+}
+
 engine::GameObject* ChildNamed(engine::GameObject& parent, const std::string& name) {
     for (engine::Transform* child : parent.transform().children())
         if (child->gameObject().name == name) return &child->gameObject();

@@ -1,6 +1,12 @@
 #pragma once
 
 #include "engine/core/Vector.h"
+#include "engine/render/TextStyle.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiStyle.h"
+
+#include <cstdint>
 
 #include <string>
 
@@ -46,6 +52,34 @@ engine::Toggle& MakeToggle(engine::Runtime& rt, engine::GameObject& parent, cons
 engine::Slider& MakeSlider(engine::Runtime& rt, engine::GameObject& parent, const std::string& name,
                            const std::string& caption, engine::Vector2 anchor, engine::Vector2 size,
                            engine::Vector2 offset = {});
+
+// The one button a page leads on with: the accent colour, white text.
+void MakePrimary(engine::Button& button);
+// A picture of `shape` in `color`.
+engine::Image& MakeImage(engine::Runtime& rt, engine::GameObject& parent, const std::string& name,
+                         engine::Image::Shape shape, engine::Color color, engine::Vector2 anchor, engine::Vector2 size,
+                         engine::Vector2 offset = {});
+// The text aligned and coloured.
+engine::Text& Aligned(engine::Text& text, engine::TextAnchor alignment, engine::Color color = {1, 1, 1, 1});
+
+// ---- the result's pages (success, player selection, the overlay's messages) ----
+
+namespace result_look {
+constexpr engine::Color Hex(uint32_t hex, float alpha = 1) {
+    return {static_cast<float>((hex >> 16) & 0xFF) / 255.0f, static_cast<float>((hex >> 8) & 0xFF) / 255.0f,
+            static_cast<float>(hex & 0xFF) / 255.0f, alpha};
+}
+constexpr engine::Color kStarGold = Hex(0xFFC93C);
+constexpr engine::Color kStarHollow{1, 1, 1, 0.5f};
+constexpr engine::Color kSoftText{1, 1, 1, 0.72f};
+constexpr engine::Color kRowBack{1, 1, 1, 0.08f};
+constexpr engine::Color kDim{0.04f, 0.06f, 0.1f, 0.6f};
+constexpr engine::Color kPopupBack = Hex(0x1F2B3A, 0.98f);
+inline const float kHeading = engine::StyleOf(engine::TextRole::Heading).referenceSize;
+inline const float kBody = engine::StyleOf(engine::TextRole::Body).referenceSize;
+inline const float kSmall = engine::StyleOf(engine::TextRole::Small).referenceSize;
+constexpr float kTouch = engine::ui_style::kMinTouchTarget;
+} // namespace result_look
 
 // ---- the climb's pages (in-climb, pause, settings): rows of switches on solid panels ----
 

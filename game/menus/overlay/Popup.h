@@ -8,6 +8,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class Runtime;
 class Text;
 } // namespace engine
 
@@ -28,6 +29,9 @@ public:
     engine::Button* closeBtn = nullptr;
     // The part of the panel that rises.
     engine::GameObject* card = nullptr;
+
+    // The message box under the overlay root, hidden.
+    static void Build(engine::Runtime& rt, engine::GameObject& overlay);
 
     // The message, then the panel is shown.
     void OnPopup(const std::string& message);

@@ -17,23 +17,10 @@
 namespace topout {
 
 using namespace menu_kit;
-
-namespace {
-
-constexpr engine::Color kSoftText{1, 1, 1, 0.72f};
-constexpr engine::Color kRowBack{1, 1, 1, 0.08f};
-
-engine::Text& Aligned(engine::Text& text, engine::TextAnchor alignment, engine::Color color = {1, 1, 1, 1}) {
-    text.alignment = alignment;
-    text.color = color;
-    return text;
-}
-
-} // namespace
+using namespace menu_kit::result_look;
 
 StatsMenu& StatsMenu::Build(engine::Runtime& rt, engine::GameObject& parent) {
-    const float body = engine::StyleOf(engine::TextRole::Body).referenceSize;
-    const float small = engine::StyleOf(engine::TextRole::Small).referenceSize;
+    const float body = kBody, small = kSmall;
     engine::Runtime::Batch batch(rt);
     engine::GameObject& view = Child(rt, &parent, "StatsView");
     view.AddComponent<engine::RectTransform>().Stretch();
