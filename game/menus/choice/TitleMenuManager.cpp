@@ -8,8 +8,19 @@
 #include "game/content/ProgressManager.h"
 #include "game/core/EventManager.h"
 #include "game/menus/choice/ChoiceFlow.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/ButtonGraphic.h"
+#include "engine/ui/Text.h"
+#include "game/content/LaunchData.h"
+#include "game/content/UnlockCheat.h"
+#include "game/menus/MenuKit.h"
+#include "game/menus/choice/ChoiceLook.h"
+#include "game/menus/overlay/TextBlink.h"
 
 namespace topout {
+
+using namespace menu_kit;
+using namespace choice_look;
 
 void TitleMenuManager::Awake() {
     EventManager::Subscribe(EventManager::MENU_TRANSITION_COMPLETE, this, &TitleMenuManager::OnTransitionComplete);
@@ -73,6 +84,43 @@ void TitleMenuManager::OnPlayerSelect() {
     if (!choice_flow::Usable(gameObject())) return;
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "PLAYER_SELECT_MENU");
     Left();
+}
+
+
+TitleMenuManager& TitleMenuManager::Build(engine::Runtime& rt, engine::GameObject& menus) {
+    // The page showing first, unless the command line asked for a climb straight away.
+    const bool launched = !rt.Asset<LaunchData>("LaunchData").routeID.empty();
+    engine::GameObject& page = MakePage(rt, menus, "TITLE_MENU", !launched);
+    auto& title = page.AddComponent<TitleMenuManager>();
+
+    // The game's name; eleven quick taps on it open every area.
+    engine::Text& logo = MakeText(rt, page, "Logo", "TOPOUT", kLogoSize, {0.5f, 0.2f}, {1040, 300});
+    logo.bold = true;
+    Hittable(logo.gameObject());
+    auto& cheatButton = logo.gameObject().AddComponent<engine::Button>();
+    auto& cheat = logo.gameObject().AddComponent<UnlockCheat>();
+    engine::Ref<UnlockCheat> cheatRef = cheat.refAs<UnlockCheat>();
+    cheatButton.onClick.push_back([cheatRef] {
+        UnlockCheat* c = cheatRef.Get();
+        if (!c) return;
+        // The press that unlocks (UnlockAll announces nothing): the pages show the new stars.
+        const bool unlocking = c->counter >= 10;
+        c->OnPress();
+        if (unlocking) EventManager::TriggerEvent(EventManager::PROGRESS_UPDATE, "PROGRESS_UPDATE");
+    });
+    MakeText(rt, page, "Tagline", "A bouldering puzzle", kBody, {0.5f, 0.2f}, {1000, 80}, {0, 190});
+
+    engine::Button& play = MakeButton(rt, page, "playButton", "Play", {0.5f, 0.7f}, kMainButton);
+    play.defaultAction = true;
+    if (auto* face = play.gameObject().GetComponent<engine::ButtonGraphic>()) face->fontSize = kHeading;
+    title.playButton = &play;
+    title.playerSelectBtn =
+        &MakeButton(rt, page, "playerSelectBtn", "Choose climber", {0.5f, 0.7f}, kSecondButton, {0, 190});
+    // For whoever waits on the title: it comes up after a few seconds and breathes.
+    MakeText(rt, page, "Hint", "Tap Play to climb", kBody, {0.5f, 1}, {1000, 80}, {0, -110})
+        .gameObject()
+        .AddComponent<TextBlink>();
+    return title;
 }
 
 } // namespace topout

@@ -5,6 +5,8 @@
 #include <string>
 
 namespace engine {
+class GameObject;
+class Runtime;
 class Button;
 class CanvasGroup;
 } // namespace engine
@@ -20,6 +22,9 @@ class ProgressManager;
 // completes, and fades out when the player leaves it or any other page is called up over it.
 class TitleMenuManager : public engine::UiPage {
 public:
+    // The page under the menu root, hidden unless it is the one the run shows first.
+    static TitleMenuManager& Build(engine::Runtime& rt, engine::GameObject& menus);
+
     static constexpr float kFadeTime = 1;
 
     std::string menuName = "TITLE_MENU";
