@@ -7,7 +7,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Runtime;
+} // namespace engine
 
 namespace topout {
 
@@ -19,6 +20,10 @@ public:
     engine::Ref<engine::GameObject> controlChoice, howToTouch, howToButtons;
     engine::Ref<engine::GameObject> canvas; // carries the module's canvas group
     bool offerChoice = true;                // false: a run without the tutorial asks nothing
+
+    // The card and the how-to pages over the climb, on their own canvas above every menu root;
+    // the card takes the keys while it shows.
+    static HowToPlayModule& Build(engine::Runtime& rt);
 
     void ShowControlChoice();
     // "True": on-screen buttons; "False": swipes.
