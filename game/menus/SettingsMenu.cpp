@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/content/ProgressManager.h"
+#include "game/replay/ReplayStore.h"
 #include "game/core/EventManager.h"
 #include "game/menus/MenuKit.h"
 #include "game/menus/MenuSwitches.h"
@@ -144,7 +145,9 @@ SettingsMenu& SettingsMenu::Build(engine::Runtime& rt, engine::GameObject& overl
             {0, top});
     engine::GameObject& stats = Child(rt, &panel, "StatsList");
     stats.AddComponent<engine::RectTransform>().Pin({0.5f, 0}, {kRowWidth, 460}, {0, top + 60});
-    StatsMenu::Build(rt, stats);
+    // Filled each time the page opens: the save is read long after the page is built.
+    StatsMenu& list = StatsMenu::Build(rt, stats);
+    settings.updateStats = [&list] { list.UpdateStats(); };
 
     settings.resetProgressBtn =
         &MakeButton(rt, panel, "resetProgressBtn", "Reset progress", {0.5f, 1}, kHalfButton, {-205, -50});
@@ -207,6 +210,7 @@ void SettingsMenu::ShowConfirm(bool shown) {
 // Every setting and every record goes; the player starts again from the title.
 void SettingsMenu::ResetProgress() {
     ProgressManager::Reset();
+    replay_store::RemoveAll();
     engine::Log::Info("progress reset");
     Left();
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "TITLE_MENU");
