@@ -9,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/focus/Controls.h"
 #include "engine/ui/focus/FocusNavigator.h"
 #include "game/climbing/MoveCounterData.h"
 #include "game/content/ClimbingData.h"
@@ -317,12 +316,12 @@ TEST_F(ResultPages, EscapeIsMenuAndAMessageOverThePageTakesEveryPressUntilItClos
     EventManager::TriggerEvent(EventManager::POPUP_MESSAGE, "You unlocked Autumn Lake");
     Seconds(0.6);
     engine::GameObject& panel = Object("PopupPanel");
-    EXPECT_EQ(engine::FindUsableControl(*rt, "SUCCESS_MENU/menuBtn"), nullptr) << "under the message";
+    EXPECT_EQ(success->Control("menuBtn"), nullptr) << "under the message";
     journal->entries.clear();
     tap(engine::Key::Return);
     EXPECT_FALSE(panel.activeSelf());
     EXPECT_EQ(journal->Count("MENU_TRANSITION_STARTED:TITLE_MENU"), 0);
-    EXPECT_NE(engine::FindUsableControl(*rt, "SUCCESS_MENU/menuBtn"), nullptr);
+    EXPECT_NE(success->Control("menuBtn"), nullptr);
 
     tap(engine::Key::Escape);
     ASSERT_FALSE(journal->entries.empty());
