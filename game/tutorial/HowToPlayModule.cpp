@@ -40,7 +40,7 @@ engine::GameObject& BuildHowToPage(engine::Runtime& rt, engine::GameObject& canv
                  {0, 190 + 70 * static_cast<float>(i)});
     engine::Button& close = MakeButton(rt, page, name + "CloseBtn", "Got it", {0.5f, 1}, {420, 120}, {0, -90});
     close.defaultAction = close.cancelAction = true;
-    close.onClick.push_back([&module, &page] { module.Close(&page); });
+    close.onClick.push_back([&module] { module.Close(); });
     page.SetActive(false);
     return page;
 }
@@ -48,7 +48,7 @@ engine::GameObject& BuildHowToPage(engine::Runtime& rt, engine::GameObject& canv
 } // namespace
 
 void HowToPlayModule::Start() {
-    if (offerChoice && Store().GetInt("FirstPlay", 0) == 0) engine::DelayedCall(*this, 3, [this] { ShowControlChoice(); });
+    if (offerChoice && Store().GetInt("FirstPlay", 0) == 0) engine::DelayedCall(*this, 3, [this] { Shown(); });
     EventManager::Subscribe(EventManager::SHOW_HOWTO, this, &HowToPlayModule::ShowHowToPlay);
     EventManager::Subscribe(EventManager::PAUSE_GAME, this, &HowToPlayModule::OnPauseGame);
 }
@@ -61,7 +61,7 @@ void HowToPlayModule::FadeTo(float alpha) {
     group->interactable = group->blocksRaycasts = alpha > 0;
 }
 
-void HowToPlayModule::ShowControlChoice() {
+void HowToPlayModule::Shown() {
     if (canvas) canvas->SetActive(true);
     if (controlChoice) controlChoice->SetActive(true);
     FadeTo(1);
@@ -70,9 +70,15 @@ void HowToPlayModule::ShowControlChoice() {
 void HowToPlayModule::ControlChoiceMade(const std::string& val) {
     Store().SetString("VirtualButtons", val);
     EventManager::TriggerEvent(EventManager::VIRTUAL_BUTTONS_TOGGLE, val);
-    FadeTo(0);
-    engine::DelayedCall(*this, kHideAfter, [this] { SetInactive(controlChoice.Get()); }).Unscaled();
+    Left();
     Store().SetInt("FirstPlay", 1);
+}
+
+void HowToPlayModule::Left() {
+    FadeTo(0);
+    engine::DelayedCall(*this, kHideAfter, [this] {
+        for (engine::GameObject* card : {controlChoice.Get(), howToTouch.Get(), howToButtons.Get()}) SetInactive(card);
+    }).Unscaled();
 }
 
 void HowToPlayModule::SetInactive(engine::GameObject* param) {
@@ -95,10 +101,8 @@ void HowToPlayModule::ShowHowToPlay(const std::string&) {
 
 // A how-to page asked for from the pause page closes back onto it: the game stays paused until
 // the pause page resumes it, so nothing moves behind that page.
-void HowToPlayModule::Close(engine::GameObject* obj) {
-    FadeTo(0);
-    engine::Ref<engine::GameObject> page = obj ? obj->ref() : engine::Ref<engine::GameObject>();
-    engine::DelayedCall(*this, kHideAfter, [this, page] { SetInactive(page.Get()); }).Unscaled();
+void HowToPlayModule::Close() {
+    Left();
     if (!shownOverPause) EventManager::TriggerEvent(EventManager::PAUSE_GAME, "UNPAUSE_GAME");
     shownOverPause = false;
 }

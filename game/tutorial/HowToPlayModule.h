@@ -25,12 +25,16 @@ public:
     // the card takes the keys while it shows.
     static HowToPlayModule& Build(engine::Runtime& rt);
 
-    void ShowControlChoice();
+    // The choice of controls.
+    void Shown() override;
+    // The card or the how-to page fades out, and is switched off once it has.
+    void Left() override;
     // "True": on-screen buttons; "False": swipes.
     void ControlChoiceMade(const std::string& val);
     void SetInactive(engine::GameObject* param);
     void ShowHowToPlay(const std::string& message);
-    void Close(engine::GameObject* obj);
+    // A how-to page's close.
+    void Close();
 
 protected:
     void Start() override;
