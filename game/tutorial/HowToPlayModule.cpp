@@ -4,10 +4,9 @@
 #include "engine/scene/Runtime.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/CanvasGroup.h"
-#include "game/core/EventManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/UiStyle.h"
 #include "engine/ui/focus/FocusNavigator.h"
 #include "game/content/LaunchData.h"
+#include "game/core/EventManager.h"
 #include "game/menus/MenuKit.h"
 
 namespace topout {

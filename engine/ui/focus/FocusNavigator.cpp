@@ -197,10 +197,16 @@ void FocusNavigator::Process() {
             focus ? dynamic_cast<Button*>(focus.Get()) : FirstWith(page.controls, &Button::defaultAction);
         if (target) target->Press();
     } else if (input.GetKeyDown(Key::Escape) || padCancel) {
-        if (page.page)
+        // A cancelling control that asks for it (the title's Quit) is shown before it is pressed.
+        Button* target = page.page ? page.page->CancelControl() : FirstWith(page.controls, &Button::cancelAction);
+        if (target && target->cancelFocusesFirst && focus.Get() != target) {
+            focus = target->ref();
+            Reveal(*target, gameObject().runtime().input.screenSize);
+        } else if (page.page) {
             page.page->Cancel();
-        else if (Button* target = FirstWith(page.controls, &Button::cancelAction))
+        } else if (target) {
             target->Press();
+        }
     }
 }
 

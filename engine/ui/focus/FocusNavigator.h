@@ -19,8 +19,9 @@ class UiPage;
 // none).
 //
 // Return (A) presses the focused control, else the page's default one; Escape (B, Start)
-// cancels the page (`UiPage::Cancel`, else its cancelling control is pressed); the arrows (the
-// D-pad, the left stick) move the focus to the nearest usable control of the page in their
+// cancels the page (`UiPage::Cancel`, else its cancelling control is pressed; a cancelling
+// control that asks for it is focused by the first Escape, pressed by the second); the arrows
+// (the D-pad, the left stick) move the focus to the nearest usable control of the page in their
 // direction (the first arrow focuses the default control, else the first one), except that
 // left and right step a focused slider. A mouse moving over a control of the page focuses it.
 // On a page that leaves the arrows to the climber (`UiPage::arrowsToClimber`, or `climbLayer`

@@ -7,11 +7,15 @@
 namespace engine {
 
 void UiPage::Cancel() {
+    if (Button* button = CancelControl()) button->Press();
+}
+
+Button* UiPage::CancelControl() {
     for (Component* control : UsableControlsUnder(gameObject()))
-        if (auto* button = dynamic_cast<Button*>(control); button && button->cancelAction && Of(button->gameObject()) == this) {
-            button->Press();
-            return;
-        }
+        if (auto* button = dynamic_cast<Button*>(control);
+            button && button->cancelAction && Of(button->gameObject()) == this)
+            return button;
+    return nullptr;
 }
 
 Button* UiPage::Control(std::string_view name) {

@@ -20,9 +20,12 @@ public:
 
     virtual void Shown() {}
     virtual void Left() {}
-    // Escape: presses the page's cancelling control (the first usable one, as drawn); a page
-    // with another way back says so itself.
+    // Escape: presses the page's cancelling control; a page with another way back says so
+    // itself.
     virtual void Cancel();
+    // The page's own first usable cancelling control (as drawn), not one of a page inside it;
+    // nullptr when there is none.
+    Button* CancelControl();
     // The usable control of that name on this page; nullptr when there is none.
     Button* Control(std::string_view name);
 

@@ -43,6 +43,7 @@ constexpr float kTopBar = 60;
 constexpr Vector2 kBackSize{260, 120};
 constexpr Vector2 kMainButton{600, 160};
 constexpr Vector2 kSecondButton{600, 130};
+constexpr Vector2 kQuitButton{360, 110};
 // Lists and cards keep to a column this wide, however wide the window.
 constexpr float kColumn = 920;
 

@@ -1,22 +1,22 @@
 #include "game/menus/choice/RouteDetailManager.h"
 
+#include "engine/render/TextStyle.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonGraphic.h"
 #include "engine/ui/Text.h"
 #include "game/content/ClimbingData.h"
 #include "game/content/ContentManager.h"
 #include "game/content/ProgressManager.h"
 #include "game/core/EventManager.h"
-#include "game/menus/choice/ChoiceFlow.h"
-#include "game/menus/choice/StarStyle.h"
-#include "game/menus/overlay/TextFit.h"
-#include "engine/render/TextStyle.h"
-#include "engine/scene/Runtime.h"
-#include "engine/ui/ButtonGraphic.h"
 #include "game/menus/MenuKit.h"
 #include "game/menus/choice/Area.h"
+#include "game/menus/choice/ChoiceFlow.h"
 #include "game/menus/choice/ChoiceLook.h"
+#include "game/menus/choice/StarStyle.h"
 #include "game/menus/choice/WideLayout.h"
+#include "game/menus/overlay/TextFit.h"
 
 namespace topout {
 

@@ -1,19 +1,20 @@
 #include "game/menus/choice/TitleMenuManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
-#include "game/content/ContentManager.h"
-#include "game/content/ProgressManager.h"
-#include "game/core/EventManager.h"
-#include "game/menus/choice/ChoiceFlow.h"
-#include "engine/scene/Runtime.h"
 #include "engine/ui/ButtonGraphic.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/content/ContentManager.h"
 #include "game/content/LaunchData.h"
+#include "game/content/ProgressManager.h"
 #include "game/content/UnlockCheat.h"
+#include "game/core/EventManager.h"
 #include "game/menus/MenuKit.h"
+#include "game/menus/choice/ChoiceFlow.h"
 #include "game/menus/choice/ChoiceLook.h"
 #include "game/menus/overlay/TextBlink.h"
 
@@ -31,6 +32,7 @@ void TitleMenuManager::Awake() {
 void TitleMenuManager::Start() {
     if (playButton) playButton->onClick.push_back([this] { OnPlay(); });
     if (playerSelectBtn) playerSelectBtn->onClick.push_back([this] { OnPlayerSelect(); });
+    if (quitBtn) quitBtn->onClick.push_back([this] { OnQuit(); });
 }
 
 engine::CanvasGroup* TitleMenuManager::group() const { return gameObject().GetComponent<engine::CanvasGroup>(); }
@@ -116,11 +118,23 @@ TitleMenuManager& TitleMenuManager::Build(engine::Runtime& rt, engine::GameObjec
     title.playButton = &play;
     title.playerSelectBtn =
         &MakeButton(rt, page, "playerSelectBtn", "Choose climber", {0.5f, 0.7f}, kSecondButton, {0, 190});
+    // A desktop player expects a way out; handhelds and the browser close the game themselves.
+    if (rt.input.deviceKind == engine::DeviceKind::Desktop && rt.device().canQuit) {
+        engine::Button& quit = MakeButton(rt, page, "quitBtn", "Quit", {0.5f, 0.7f}, kQuitButton, {0, 340});
+        quit.cancelAction = quit.cancelFocusesFirst = true;
+        title.quitBtn = &quit;
+    }
     // For whoever waits on the title: it comes up after a few seconds and breathes.
     MakeText(rt, page, "Hint", "Tap Play to climb", kBody, {0.5f, 1}, {1000, 80}, {0, -110})
         .gameObject()
         .AddComponent<TextBlink>();
     return title;
+}
+
+void TitleMenuManager::OnQuit() {
+    if (!choice_flow::Usable(gameObject())) return;
+    engine::Log::Info("the player quit from the title");
+    gameObject().runtime().RequestQuit();
 }
 
 } // namespace topout

@@ -2,12 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/core/EventManager.h"
-#include "engine/scene/Runtime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/EventManager.h"
 #include "game/menus/MenuKit.h"
 
 namespace topout {

@@ -2,17 +2,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/EventManager.h"
-#include "game/menus/overlay/TextFit.h"
-#include "engine/scene/Runtime.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/UiRaycast.h"
+#include "game/core/EventManager.h"
 #include "game/menus/MenuKit.h"
+#include "game/menus/overlay/TextFit.h"
 
 namespace topout {
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonGraphic.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -14,13 +15,11 @@
 #include "game/content/ContentManager.h"
 #include "game/content/ProgressManager.h"
 #include "game/core/EventManager.h"
+#include "game/menus/MenuKit.h"
+#include "game/menus/overlay/TextBlink.h"
 #include "game/menus/overlay/TextFit.h"
 #include "game/replay/ReplayDirector.h"
 #include "game/replay/Replayer.h"
-#include "engine/scene/Runtime.h"
-#include "engine/ui/ButtonGraphic.h"
-#include "game/menus/MenuKit.h"
-#include "game/menus/overlay/TextBlink.h"
 
 #include <algorithm>
 
