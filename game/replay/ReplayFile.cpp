@@ -85,6 +85,10 @@ bool ReadStep(const json& v, const std::string& where, ReplayMove& out, std::str
         if (!ReadCell(v, "direction", where, step.direction, error) ||
             !Whole(v, "jumpSize", where, step.jumpSize, error))
             return false;
+        // No move at all (the rest before the first move), or one cell left, up, right or down.
+        if (std::fabs(step.direction.x) + std::fabs(step.direction.y) > 1)
+            return Fail(error, where + ".direction", "none or one of left, up, right, down");
+        if (step.jumpSize < 1 || step.jumpSize > 3) return Fail(error, where + ".jumpSize", "1, 2 or 3");
         step.hasCommand = true;
     }
     out = std::move(step);

@@ -38,7 +38,8 @@ using rules::Reason;
 // Twenty routes of three stars from earlier evenings: every area and the jumps are open.
 std::vector<SaveEntry> EveryAreaOpen() {
     std::vector<SaveEntry> entries;
-    for (int i = 0; i < 20; ++i) entries.push_back({"earlier_" + std::to_string(i), 3, 1, 5, true, true});
+    for (int i = 0; i < 20; ++i)
+        entries.push_back({"earlier_" + std::to_string(i), 3, 1, 5, true, true});
     return entries;
 }
 
@@ -59,11 +60,13 @@ Reason LiveReason(const std::vector<engine::CaptureSink::Line>& lines, size_t fr
 // The commands a player can give: each part in each direction, and the jumps of two.
 std::vector<rules::Command> EveryCommand() {
     std::vector<rules::Command> commands;
-    const engine::Vector3 directions[] = {engine::Vector3::Left(), engine::Vector3::Up(), engine::Vector3::Right(),
-                                          engine::Vector3::Down()};
+    const engine::Vector3 directions[] = {engine::Vector3::Left(), engine::Vector3::Up(),
+                                          engine::Vector3::Right(), engine::Vector3::Down()};
     for (int part : {rules::kHands, rules::kFeet})
-        for (engine::Vector3 d : directions) commands.push_back({part, d, 1});
-    for (int d = 0; d < 3; ++d) commands.push_back({rules::kHands, directions[d], 2});
+        for (engine::Vector3 d : directions)
+            commands.push_back({part, d, 1});
+    for (int d = 0; d < 3; ++d)
+        commands.push_back({rules::kHands, directions[d], 2});
     return commands;
 }
 
@@ -129,7 +132,8 @@ TEST(RulesScenario, EveryPackagedRouteClimbedLiveGivesTheVerdictsAndLandingsOfTh
     topout::ClimbingTuning tuning;
     ASSERT_TRUE(topout::ParseTuning(*assets.LoadText("tuning"), tuning, error)) << error;
     topout::EditorData mapping;
-    ASSERT_TRUE(topout::ParseHoldMapping(*assets.LoadText("holdMapping"), mapping.colorMappings, error)) << error;
+    ASSERT_TRUE(topout::ParseHoldMapping(*assets.LoadText("holdMapping"), mapping.colorMappings, error))
+        << error;
     topout::RouteToGridCreator creator;
     creator.editorData = &mapping;
     ASSERT_FALSE(catalogue.routes.empty());
@@ -141,7 +145,8 @@ TEST(RulesScenario, EveryPackagedRouteClimbedLiveGivesTheVerdictsAndLandingsOfTh
     for (const topout::RouteMetadata& entry : catalogue.routes) {
         SCOPED_TRACE(entry.routeID);
         topout::RouteContent content;
-        ASSERT_TRUE(topout::ParseRouteContent(*assets.LoadText("routes/" + entry.routeID), content, error)) << error;
+        ASSERT_TRUE(topout::ParseRouteContent(*assets.LoadText("routes/" + entry.routeID), content, error))
+            << error;
         const bool jumps = rules::AreaHasJumps(catalogue, entry.sceneID);
         topout::SolverRules solverRules;
         ASSERT_TRUE(topout::LoadSolverRules(assets, jumps, solverRules, error)) << error;

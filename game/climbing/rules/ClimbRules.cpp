@@ -25,7 +25,8 @@ engine::Vector3 PartCell(const Body& body, int bodyPart) {
     return {};
 }
 
-bool Reaches(const std::vector<engine::Vector2>* stances, const Body& body, int bodyPart, engine::Vector3 target) {
+bool Reaches(const std::vector<engine::Vector2>* stances, const Body& body, int bodyPart,
+             engine::Vector3 target) {
     if (!stances) return false;
     if (bodyPart == kHands) return StanceAllowed(*stances, {body.feet.x - target.x, body.feet.y - target.y});
     if (bodyPart == kFeet) return StanceAllowed(*stances, {target.x - body.hands.x, target.y - body.hands.y});
@@ -44,13 +45,20 @@ Verdict Refused(Reason reason, bool jump, engine::Vector3 target) {
 
 const char* ReasonText(Reason reason) {
     switch (reason) {
-    case Reason::Accepted: return "accepted";
-    case Reason::Blocked: return "blocked";
-    case Reason::NoHold: return "no hold";
-    case Reason::NotClimbable: return "not climbable";
-    case Reason::OutOfReach: return "out of reach";
-    case Reason::Locked: return "locked from this side";
-    case Reason::JumpsNotOpen: return "jumps not open";
+    case Reason::Accepted:
+        return "accepted";
+    case Reason::Blocked:
+        return "blocked";
+    case Reason::NoHold:
+        return "no hold";
+    case Reason::NotClimbable:
+        return "not climbable";
+    case Reason::OutOfReach:
+        return "out of reach";
+    case Reason::Locked:
+        return "locked from this side";
+    case Reason::JumpsNotOpen:
+        return "jumps not open";
     }
     return "?";
 }
@@ -104,7 +112,8 @@ Verdict Judge(const GridData& grid, const Body& body, const Command& command, co
     const Point* point = grid.GetCellAt(target, lock);
     if (!point) return Refused(Reason::NoHold, jump, target);
     // A grid moved off the origin is asked relative to it.
-    const bool climbable = grid.gridOrigin == engine::Vector3::Zero() ? point->isClimbable : grid.PointIsClimbable(target);
+    const bool climbable =
+        grid.gridOrigin == engine::Vector3::Zero() ? point->isClimbable : grid.PointIsClimbable(target);
     if (jump) {
         if (!situation.jumpsOpen) return Refused(Reason::JumpsNotOpen, jump, target);
         if (!climbable) return Refused(Reason::NotClimbable, jump, target);

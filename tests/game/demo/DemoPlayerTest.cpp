@@ -33,7 +33,8 @@ TEST(DemoPlayer, AMoveTheRulesRefuseIsNotGivenAndThePlanIsMadeOnceMoreThenGivenU
     HoldTimerData timers;
     ApplyTuning(ClimbingTuning{}, move, positions, timers);
     // The route planned on is a ladder; the wall built is the same with its rungs taken away.
-    climbing.routeRuntime = std::make_shared<RouteRuntime>(climb_test::MakeRoute({". 6", ". 4", ". 4", ". 7"}));
+    climbing.routeRuntime =
+        std::make_shared<RouteRuntime>(climb_test::MakeRoute({". 6", ". 4", ". 4", ". 7"}));
     grid.CreatePointsFromGymData(climb_test::MakeRoute({". 6", ". .", ". .", ". 7"}));
     positions.primaryPosition = {1, 0, 0};
     positions.secondaryPosition = {1, -1, 0};
@@ -46,7 +47,8 @@ TEST(DemoPlayer, AMoveTheRulesRefuseIsNotGivenAndThePlanIsMadeOnceMoreThenGivenU
     player.rules = SolverRules::From(ClimbingTuning{}, climb_test::StandardMapping(), false);
     engine::ScopedLogCapture log;
 
-    for (int i = 0; i < 4; ++i) rt.Frame(1.0 / 60);
+    for (int i = 0; i < 4; ++i)
+        rt.Frame(1.0 / 60);
     EXPECT_EQ(log.sink.Count("demo: the plan's next move is refused; planning again"), 1);
     EXPECT_EQ(log.sink.Count("demo: the rules refuse the plan; it is given up"), 1);
     EXPECT_FALSE(move.playerInput) << "no command was given";

@@ -91,6 +91,8 @@ TEST(ReplayFile, RefusesBrokenAndHostileTexts) {
          "version 3 is not one this game reads"},
         {replaced("\"version\":2,\"oldestReader\":1", "\"version\":0"), "version 0 is not one this game reads"},
         {replaced("\"jumpSize\":1", "\"jumpSize\":\"1\""), "step 0.jumpSize: expected a number"},
+        {replaced("\"jumpSize\":1", "\"jumpSize\":1000000000"), "step 0.jumpSize: expected 1, 2 or 3"},
+        {replaced("\"direction\":{\"x\":0.0,\"y\":0.0}", "\"direction\":{\"x\":1.0,\"y\":1.0}"), "step 0.direction: expected none or one of left, up, right, down"},
         {replaced("\"activeBodyPart\":0", "\"activeBodyPart\":99"), "step 0.activeBodyPart: expected 0 (hands) or 1 (feet)"},
         {replaced("\"x\":1.0", "\"x\":0.5"), "step 0.startPosHands.x: expected a whole number"},
         {replaced("\"timeDelta\":3.0", "\"timeDelta\":1e300"), "step 0.timeDelta: expected a finite number"},
