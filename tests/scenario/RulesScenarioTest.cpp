@@ -1,7 +1,8 @@
 // Every packaged route climbed live, headless and in-process, by its fewest moves: before each
 // move every other command is tried on the live climber, and the verdict the live climb gives
 // (its log line) must be the one the rules give on their own grid; each accepted move must land
-// where the rules say, and the last one on the top.
+// where the rules say, and the last one on the top; and the climb's recording passes the
+// replay check.
 
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
@@ -19,6 +20,9 @@
 #include "game/content/ContentJson.h"
 #include "game/core/GameEvent.h"
 #include "game/editor/RouteCheck.h"
+#include "game/replay/ReplayDirector.h"
+#include "game/replay/ReplayFile.h"
+#include "game/replay/Replayer.h"
 #include "game/solver/RouteSolver.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "scenes/Scenes.h"
@@ -199,6 +203,22 @@ TEST(RulesScenario, EveryPackagedRouteClimbedLiveGivesTheVerdictsAndLandingsOfTh
             EXPECT_EQ(live.Referee()->routeComplete, verdict.landing.top);
             EXPECT_EQ(verdict.landing.top, m + 1 == plan.moves.size());
         }
+        // The climb's own recording, top-out included, is one the replay check takes.
+        for (int frame = 0; frame < 10; ++frame) live.rt->Frame(1.0 / 60);
+        const topout::ReplayDirector* director = topout::ReplayDirector::Active();
+        ASSERT_TRUE(director && director->recorder);
+        topout::ReplayFile recorded;
+        recorded.routeID = entry.routeID;
+        recorded.content = topout::RouteFingerprint(runtime);
+        recorded.steps = director->recorder->replayMoves;
+        topout::ReplayCheck check;
+        check.grid = &grid;
+        check.stances = &tuning.validSecondaryRelatives;
+        EXPECT_TRUE(topout::ReplayFitsRoute(recorded, runtime, check, error)) << error;
+        // And so is it as a file of the first layout, whose steps name no command.
+        for (topout::ReplayMove& step : recorded.steps) step.hasCommand = false;
+        EXPECT_TRUE(topout::ReplayFitsRoute(recorded, runtime, check, error)) << error;
+        EXPECT_EQ(recorded.steps.size(), plan.moves.size() + 2) << "the rest, every move and the top-out";
     }
     const std::set<std::string> kinds = {"no hold", "out of reach", "locked from this side", "not climbable"};
     EXPECT_EQ(refusalsSeen, kinds) << "refusals of every kind met along the way";
