@@ -78,6 +78,8 @@ private:
     void SetPlayerToStart();
     void MoveToLastSavePoint();
     void Refuse(const char* line);
+    // Stops the climber where it is: no move in flight, none taken.
+    void Halt();
 };
 
 } // namespace topout
