@@ -34,9 +34,18 @@ bool ReplayStart::Prepare(engine::Runtime& runtime, const std::string& path, std
     return true;
 }
 
+namespace {
+// The last step stays on the wall this long before the playback ends.
+constexpr float kEndAfter = 1;
+} // namespace
+
 bool ReplayStart::Frame(std::ostream& err) {
-    if (!pending) return true;
     topout::ReplayDirector* director = topout::ReplayDirector::Active();
+    if (playing && !isOver && director && director->SecondsSinceFileEnded() >= kEndAfter) {
+        isOver = true;
+        engine::Log::Info("replay end: " + topout::DescribeReplayEnd(replay.steps));
+    }
+    if (!pending) return true;
     // The climb has begun once the recorder records it.
     if (!director || !director->recorder || !director->recorder->recording) return true;
     pending = false;
@@ -47,6 +56,7 @@ bool ReplayStart::Frame(std::ostream& err) {
         return false;
     }
     engine::Log::Info("playing the replay " + file);
+    playing = true;
     const topout::ClimbingData* climbing = director->climbingData;
     if (climbing && climbing->routeRuntime && topout::RouteFingerprint(*climbing->routeRuntime) != replay.content)
         engine::Log::Info("the replay " + file + " was made on other holds of " + replay.routeID);

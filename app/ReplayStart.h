@@ -20,12 +20,16 @@ public:
     bool Prepare(engine::Runtime& runtime, const std::string& path, std::ostream& err);
     // Once a frame: hands the replay over when the climb has started. False with one message on
     // `err` (naming the file and the step) when the replay does not fit the route.
+    // One second after the replay's last step it has ended ("replay end: topped in 16 moves").
     bool Frame(std::ostream& err);
+    bool ended() const { return isOver; }
 
 private:
     std::string file;
     topout::ReplayFile replay;
     bool pending = false;
+    bool playing = false;
+    bool isOver = false;
 };
 
 } // namespace app

@@ -59,6 +59,9 @@ protected:
         WriteFile(dir / "input.txt", input.Text());
         if (!settings.empty()) WriteFile(dir / "data" / "settings.json", settings);
         const fs::path wav = dir / "run.wav";
+        // What runs killed while recording left: gone with the next recording.
+        WriteFile(dir / "run.wav.part", "half");
+        WriteFile(dir / ("run.wav.part" + std::to_string(1L << 23)), "half");
         std::ostringstream out, err;
         Recording r;
         r.exitCode = app::RunShell({"--headless", "--no-draw", "--data-dir", (dir / "data").string(), "--log",
@@ -67,7 +70,8 @@ protected:
                                    out, err);
         EXPECT_EQ(r.exitCode, 0) << err.str();
         r.bytes = ReadFile(wav);
-        EXPECT_FALSE(fs::exists(wav.string() + ".part"));
+        for (const auto& entry : fs::directory_iterator(dir))
+            EXPECT_EQ(entry.path().filename().string().find("run.wav.part"), std::string::npos) << "a part left behind: " << entry.path();
         if (r.bytes.size() < 44) return r;
         r.samples.resize((r.bytes.size() - 44) / 2);
         std::memcpy(r.samples.data(), r.bytes.data() + 44, r.samples.size() * 2);
