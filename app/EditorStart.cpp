@@ -2,7 +2,9 @@
 
 #include "app/CommandLine.h"
 #include "engine/scene/Runtime.h"
+#include "engine/store/Resources.h"
 #include "game/editor/EditorLaunch.h"
+#include "game/editor/RouteEditorData.h"
 #include "game/editor/RouteProject.h"
 #include "scenes/EditorScene.h"
 #include "scenes/Scenes.h"
@@ -47,6 +49,18 @@ bool PlayTestInGame(const ShellOptions& options, const std::string& routeID) {
 
 std::string ContentDirFor(const ShellOptions& options) {
     return options.edit ? topout::ProjectContentDir(options.project) : options.contentDir;
+}
+
+std::string EditRouteProblem(engine::Runtime& runtime, const ShellOptions& options) {
+    if (!options.edit || options.editRoute.empty()) return "";
+    const std::string name = "routes/" + options.editRoute;
+    const auto text = runtime.resources().LoadText(name);
+    if (!text) return "";
+    topout::RouteEditorData scratch;
+    std::vector<std::string> fixes;
+    std::string error;
+    if (scratch.ImportRoute(*text, fixes, error)) return "";
+    return name + ".json: " + error;
 }
 
 std::string FirstScene(engine::Runtime& runtime, const ShellOptions& options) {

@@ -13,6 +13,10 @@ struct ShellOptions;
 // The content folder a run reads: the editor's project content when editing, else --content.
 std::string ContentDirFor(const ShellOptions& options);
 
+// Empty when the editor can open the route the options name (or a new one); otherwise why not,
+// naming the file. A file the editor cannot open is never replaced by a new route of its id.
+std::string EditRouteProblem(engine::Runtime& runtime, const ShellOptions& options);
+
 // The scene a run starts with: the route editor with --edit (set up on the project and route
 // of the options), else the game's start scene.
 std::string FirstScene(engine::Runtime& runtime, const ShellOptions& options);

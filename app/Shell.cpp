@@ -190,6 +190,10 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
         }
         scenes::RequestRoute(runtime, options.route);
     }
+    if (std::string problem = EditRouteProblem(runtime, options); !problem.empty()) {
+        err << "--edit: " << problem << "\n";
+        return 2;
+    }
     ReplayStart replayStart;
     if (!options.playReplay.empty() && !replayStart.Prepare(runtime, options.playReplay, err)) return 2;
     if (options.noTutorial) scenes::SkipTutorial(runtime);

@@ -25,9 +25,11 @@ std::string CleanLock(const std::string& lock) {
     return clean;
 }
 
+// Compared as a float first: a side beyond an int's range must not reach the conversion.
 int Side(float value, int largest) {
     if (!std::isfinite(value) || value < 1) return 1;
-    return std::min(largest, static_cast<int>(std::lround(value)));
+    if (value >= static_cast<float>(largest)) return largest;
+    return static_cast<int>(std::lround(value));
 }
 
 std::string Number(float value) {
@@ -61,6 +63,14 @@ std::string RouteIdProblem(const std::string& id) {
 
 bool IsAuthorGridSize(int width, int height) {
     return width >= 1 && height >= 1 && width <= kMaxAuthorColumns && height <= kMaxAuthorRows;
+}
+
+std::string RouteSizeProblem(const RouteContent& route) {
+    for (const engine::Vector2 size : {route.routeData.dimensions, route.holdsData.dimensions})
+        if (size.x > kMaxAuthorColumns + 0.5f || size.y > kMaxAuthorRows + 0.5f)
+            return "dimensions " + Number(size.x) + " x " + Number(size.y) + " are larger than the " +
+                   std::to_string(kMaxAuthorColumns) + " x " + std::to_string(kMaxAuthorRows) + " cells a route may have";
+    return "";
 }
 
 std::vector<std::string> RepairRoute(RouteContent& route) {

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/RouteCommands.h"
+#include "app/Shell.h"
 
 #include "game/content/ContentJson.h"
 #include "game/content/ContentRecords.h"
@@ -178,6 +179,47 @@ TEST_F(RouteCommands, RefusesHostileIdsBrokenFilesAndBadArguments) {
         EXPECT_EQ(run.status, 2) << line;
         EXPECT_FALSE(run.err.empty()) << line;
     }
+}
+
+// Sizes far beyond an int once wrapped the grid's size and brought the program down.
+TEST_F(RouteCommands, ARouteLargerThanAnAuthorsGridIsRefusedByEveryCommandThatOpensIt) {
+    auto huge = [](const std::string& id, const char* route, const char* holds) {
+        return R"({"routeData": {"routeID": ")" + id + R"(", "dimensions": )" + route + R"(},
+                  "holdsData": {"routeID": ")" + id + R"(", "holdArrayFlat": [0, 7, 6], "dimensions": )" + holds +
+               "}}";
+    };
+    const struct {
+        const char* route;
+        const char* holds;
+        const char* message;
+    } cases[] = {
+        {R"({"x": 3e9, "y": 3})", R"({"x": 3e9, "y": 3})", "dimensions 3e+09 x 3 are larger than the 64 x 512"},
+        {R"({"x": 1, "y": 1e12})", R"({"x": 1, "y": 1e12})", "dimensions 1 x 1e+12 are larger than"},
+        {R"({"x": 1, "y": 3})", R"({"x": 2147483648, "y": 3})", "dimensions 2.14748e+09 x 3 are larger"},
+        {R"({"x": 65, "y": 3})", R"({"x": 65, "y": 3})", "dimensions 65 x 3 are larger"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const std::string file = dir / "huge.json";
+        WriteRaw(file, huge("huge", c.route, c.holds));
+        const Outcome imported = Route({"import", file, "--project", project});
+        EXPECT_EQ(imported.status, 2);
+        EXPECT_NE(imported.err.find(file + ": " + c.message), std::string::npos) << imported.err;
+        WriteRaw(RouteFile("huge"), huge("huge", c.route, c.holds));
+        const Outcome set = Route({"set", "huge", "--project", project, "--cell", "0,1", "--code", "4"});
+        EXPECT_EQ(set.status, 2);
+        EXPECT_NE(set.err.find(c.message), std::string::npos) << set.err;
+        std::ostringstream out, err;
+        EXPECT_EQ(app::RunShell({"--headless", "--no-draw", "--frames", "2", "--edit", "huge", "--project", project},
+                                out, err),
+                  2);
+        EXPECT_NE(err.str().find("--edit: routes/huge.json: " + std::string(c.message)), std::string::npos) << err.str();
+    }
+    // A file the editor cannot read is refused too, rather than a new route saved over it.
+    WriteRaw(RouteFile("torn"), "{\"routeData\": ");
+    std::ostringstream out, err;
+    EXPECT_EQ(app::RunShell({"--headless", "--no-draw", "--frames", "2", "--edit", "torn", "--project", project}, out, err), 2);
+    EXPECT_NE(err.str().find("--edit: routes/torn.json: "), std::string::npos) << err.str();
 }
 
 TEST_F(RouteCommands, CheckNamesEveryFailingRoute) {
