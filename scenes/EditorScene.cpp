@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/ContentManager.h"
+#include "game/core/EventManager.h"
 #include "game/editor/CustomGrid.h"
 #include "game/editor/EditorLaunch.h"
 #include "game/editor/EditorNode.h"
@@ -122,6 +123,8 @@ void BuildEditor(engine::Runtime& rt) {
     root.AddComponent<engine::RectTransform>().Stretch();
     auto& canvas = root.AddComponent<engine::Canvas>();
     root.AddComponent<engine::EventSystem>();
+    // The buttons click as in the game; the editor has no sound to play it, but the bus is here.
+    root.AddComponent<EventManager>();
     engine::GameObject& backdrop = Child(rt, &root, "EditorBackdrop");
     backdrop.AddComponent<engine::RectTransform>().Stretch();
     backdrop.AddComponent<engine::Image>().color = kBackdrop;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace topout {
 
@@ -129,6 +131,11 @@ std::vector<std::string> RepairRoute(RouteContent& route) {
 
 bool ReadRouteFile(const std::string& path, RouteContent& route, std::string& error) {
     std::string text, why;
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = path + ": is a folder, not a route file";
+        return false;
+    }
     if (!engine::FileExists(path)) {
         error = path + ": no such file";
         return false;

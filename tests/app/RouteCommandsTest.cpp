@@ -222,6 +222,39 @@ TEST_F(RouteCommands, ARouteLargerThanAnAuthorsGridIsRefusedByEveryCommandThatOp
     EXPECT_NE(err.str().find("--edit: routes/torn.json: "), std::string::npos) << err.str();
 }
 
+TEST_F(RouteCommands, SolveAndSetSayWhatIsWrongWithTheirInput) {
+    ASSERT_EQ(Route({"new", "ladder", "--size", "1x3", "--project", project}).status, 0);
+    ASSERT_EQ(Route({"set", "ladder", "--project", project, "--cell", "0,0", "--code", "7"}).status, 0);
+    ASSERT_EQ(Route({"set", "ladder", "--project", project, "--cell", "0,1", "--code", "4"}).status, 0);
+    ASSERT_EQ(Route({"set", "ladder", "--project", project, "--cell", "0,2", "--code", "6"}).status, 0);
+    const std::string huge = dir / "huge.json";
+    WriteRaw(huge, R"({"routeData": {"routeID": "huge", "dimensions": {"x": 1e12, "y": 1e12}},
+                      "holdsData": {"routeID": "huge", "dimensions": {"x": 1e12, "y": 1e12}}})");
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string message;
+    } cases[] = {
+        {{"solve", project}, 2, project + ": is a folder, not a route file"},
+        {{"import", project, "--project", project}, 2, project + ": is a folder, not a route file"},
+        {{"solve", RouteFile("ladder"), "--pace", "1e-300"}, 2, "--pace: expected seconds per move above 0"},
+        {{"solve", huge}, 2, huge + ": dimensions 1e+12 x 1e+12 are larger than"},
+        {{"solve", RouteFile("ladder"), "--pace", "1e-30"}, 0, "optimum"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front() + " " + c.args[1]);
+        const Outcome run = Route(c.args);
+        EXPECT_EQ(run.status, c.status) << run.out << run.err;
+        EXPECT_NE((run.out + run.err).find(c.message), std::string::npos) << run.out << run.err;
+    }
+    // Goals tighter than the fewest moves are kept, with a warning.
+    const Outcome tight = Route({"set", "ladder", "--project", project, "--goals", "5,4,1"});
+    EXPECT_EQ(tight.status, 0) << tight.err;
+    EXPECT_NE(tight.out.find("warning: the star goal 1 cannot be met: the fewest moves are "), std::string::npos)
+        << tight.out;
+    EXPECT_EQ(Route({"set", "ladder", "--project", project, "--goals", "9,8,7"}).out.find("warning"), std::string::npos);
+}
+
 TEST_F(RouteCommands, CheckNamesEveryFailingRoute) {
     const std::string content = dir / "content";
     WriteRaw(content + "/metadataFile.json", R"({"areas": [{"sceneID": "Alpine", "displayName": "Alpine"}],

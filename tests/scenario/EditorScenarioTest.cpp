@@ -45,7 +45,9 @@ TEST(EditorScenario, ARouteMadeInTheEditorIsClimbedInTheSolversMoves) {
     edit.Key(t, "l", true);
     t = edit.Taps(t + 0.05, "up", 0.1);
     edit.Key(t, "l", false);
-    t = edit.Taps(t + 0.1, "return", 0.1);
+    // A button of the panel, which clicks as every button does.
+    edit.Press(t + 0.1, "GradeUpButton");
+    t = edit.Taps(t + 0.2, "return", 0.1);
     edit.Quit(t + 0.2);
     WriteFile(scratch / "edit.txt", edit.Text());
     ASSERT_EQ(Shell({"--headless", "--no-draw", "--size", "1080x1920", "--edit", "column", "--project", project,
@@ -54,6 +56,7 @@ TEST(EditorScenario, ARouteMadeInTheEditorIsClimbedInTheSolversMoves) {
     const std::vector<std::string> log = Lines(ReadFile(scratch / "edit.log"));
     const std::string file = project + "/Assets/Levels/routes/column.json";
     EXPECT_TRUE(Has(log, "wrote column to " + file));
+    for (const std::string& line : log) EXPECT_EQ(line.find("needs to be one active"), std::string::npos) << line;
 
     topout::RouteContent route;
     std::string error;
