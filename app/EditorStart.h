@@ -17,6 +17,10 @@ std::string ContentDirFor(const ShellOptions& options);
 // naming the file. A file the editor cannot open is never replaced by a new route of its id.
 std::string EditRouteProblem(engine::Runtime& runtime, const ShellOptions& options);
 
+// The save file a play-test starts from: no progress, or with `jumps` stars enough to open
+// every area of the project, and the jumps with them.
+std::string PlayTestProgress(const std::string& projectDir, bool jumps);
+
 // The scene a run starts with: the route editor with --edit (set up on the project and route
 // of the options), else the game's start scene.
 std::string FirstScene(engine::Runtime& runtime, const ShellOptions& options);

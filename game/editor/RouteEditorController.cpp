@@ -5,6 +5,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/content/RouteFileCheck.h"
 #include "game/editor/EditorLaunch.h"
 #include "game/editor/EditorNode.h"
 #include "game/editor/RouteCheck.h"
@@ -213,7 +214,17 @@ void RouteEditorController::PlayTest() {
     }
     if (!Save()) return;
     const std::string id = editorData->routeID;
-    Edited(launch->playTest(id) ? "back from climbing " + id : "could not start the game to climb " + id);
+    // The game refuses what it cannot play: say why without starting it.
+    std::string problem;
+    if (!CheckRouteContent(editorData->currentRoute, problem)) {
+        Edited("saved " + id + ", but the game refuses it: " + problem);
+        return;
+    }
+    // The climb opens the jumps where the route's area has them, as the verdict counts them.
+    if (launch->playTest(id, JumpsAllowed(), problem))
+        Edited("back from climbing " + id);
+    else
+        Edited(problem.empty() ? "could not start the game to climb " + id : "the game refused " + id + ": " + problem);
 }
 
 void RouteEditorController::Edited(const std::string& status) {

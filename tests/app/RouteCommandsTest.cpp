@@ -1,13 +1,16 @@
 #include "app/CommandLine.h"
+#include "app/EditorStart.h"
 #include "app/RouteCommands.h"
 #include "app/Shell.h"
 
 #include "game/content/ContentJson.h"
 #include "game/content/ContentRecords.h"
+#include "game/editor/RouteProject.h"
 #include "tests/engine/store/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -318,6 +321,34 @@ TEST(EditorFlags, NeedAProjectFolderAndASafeRouteId) {
         if (parsed.options) {
             EXPECT_TRUE(parsed.options->edit);
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A play-test of a route in an area with jumps starts with every area, and so the jumps, open.
+TEST(PlayTestProgress, OpensEveryAreaOfTheProjectOnlyWhenTheRouteHasJumps) {
+    TempDir dir;
+    const std::string project = dir.path().string();
+    ASSERT_EQ(Route({"new", "hop", "--size", "1x5", "--project", project, "--area", "IslandSpikes"}).status, 0);
+    topout::Metadata catalogue;
+    std::string error;
+    ASSERT_TRUE(topout::ParseMetadata(ReadRaw(project + "/Assets/Levels/metadataFile.json"), catalogue, error));
+    int needed = 0;
+    for (const auto& area : catalogue.areas) needed = std::max(needed, area.unlockPoints);
+    ASSERT_GT(needed, 0);
+    for (bool jumps : {false, true}) {
+        topout::SaveGame save;
+        ASSERT_TRUE(topout::ParseSaveGame(app::PlayTestProgress(project, jumps), save, error)) << error;
+        int stars = 0;
+        for (int s : save.stars) stars += s;
+        if (jumps)
+            EXPECT_GE(stars, needed);
+        else
+            EXPECT_EQ(stars, 0);
+        for (const std::string& level : save.levels) EXPECT_NE(topout::RouteIdProblem(level), "") << "no route's name";
     }
 }
 
