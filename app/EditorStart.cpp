@@ -110,6 +110,18 @@ std::string EditRouteProblem(engine::Runtime& runtime, const ShellOptions& optio
     return name + ".json: " + error;
 }
 
+bool EditorHoldsClose(engine::Runtime& runtime, const ShellOptions& options) {
+    if (!options.edit) return false;
+    auto& launch = runtime.Asset<topout::EditorLaunch>("EditorLaunch");
+    if (!launch.unsavedEdits || launch.closing) return false;
+    launch.closeAsked = true;
+    return true;
+}
+
+bool EditorClosed(engine::Runtime& runtime, const ShellOptions& options) {
+    return options.edit && runtime.Asset<topout::EditorLaunch>("EditorLaunch").closing;
+}
+
 std::string FirstScene(engine::Runtime& runtime, const ShellOptions& options) {
     if (!options.edit) return scenes::kStartScene;
     auto& launch = runtime.Asset<topout::EditorLaunch>("EditorLaunch");

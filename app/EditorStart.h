@@ -21,6 +21,11 @@ std::string EditRouteProblem(engine::Runtime& runtime, const ShellOptions& optio
 // every area of the project, and the jumps with them.
 std::string PlayTestProgress(const std::string& projectDir, bool jumps);
 
+// The window is to close: true (and the editor asked) while the editor has unsaved edits.
+bool EditorHoldsClose(engine::Runtime& runtime, const ShellOptions& options);
+// The editor has closed itself.
+bool EditorClosed(engine::Runtime& runtime, const ShellOptions& options);
+
 // The scene a run starts with: the route editor with --edit (set up on the project and route
 // of the options), else the game's start scene.
 std::string FirstScene(engine::Runtime& runtime, const ShellOptions& options);

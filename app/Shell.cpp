@@ -250,6 +250,7 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
     std::string reason;
     TimingHistogram updateTimes, drawTimes;
     while (reason.empty()) {
+        if (!backend->Running() && EditorHoldsClose(runtime, options)) backend->KeepOpen();
         if (const char* stop = StopReason(options, runtime.time(), *backend)) {
             reason = stop;
             break;
@@ -270,6 +271,7 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
         }
         // A window stays on the last step until it is closed.
         if (options.headless && replayStart.ended()) reason = "replay ended";
+        if (EditorClosed(runtime, options)) reason = "editor closed";
     }
     if (!options.screenshot.empty()) backend->SaveLastFrame(options.screenshot);
     // Timings differ from run to run, so they stay out of the log.
