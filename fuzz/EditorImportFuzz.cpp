@@ -4,6 +4,7 @@
 #include "game/content/ContentJson.h"
 #include "game/editor/EditHistory.h"
 #include "game/editor/RouteEditorData.h"
+#include "game/editor/RouteProject.h"
 
 #include <algorithm>
 
