@@ -3,8 +3,10 @@
 #include "app/RouteCommands.h"
 #include "app/Shell.h"
 
+#include "engine/scene/Runtime.h"
 #include "game/content/ContentJson.h"
 #include "game/content/ContentRecords.h"
+#include "game/editor/EditorLaunch.h"
 #include "game/editor/RouteProject.h"
 #include "tests/engine/store/TempDir.h"
 
@@ -350,6 +352,28 @@ TEST(PlayTestProgress, OpensEveryAreaOfTheProjectOnlyWhenTheRouteHasJumps) {
             EXPECT_EQ(stars, 0);
         for (const std::string& level : save.levels) EXPECT_NE(topout::RouteIdProblem(level), "") << "no route's name";
     }
+}
+
+} // namespace
+
+namespace {
+
+// The window's close button: kept open (and the editor asked) only while edits are unsaved
+// and the editor has not closed itself.
+TEST(EditorClose, TheWindowStaysWhileEditsAreUnsaved) {
+    engine::Runtime rt;
+    app::ShellOptions options;
+    auto& launch = rt.Asset<topout::EditorLaunch>("EditorLaunch");
+    EXPECT_FALSE(app::EditorHoldsClose(rt, options)) << "not an editor run";
+    options.edit = true;
+    EXPECT_FALSE(app::EditorHoldsClose(rt, options)) << "nothing unsaved";
+    launch.unsavedEdits = true;
+    EXPECT_TRUE(app::EditorHoldsClose(rt, options));
+    EXPECT_TRUE(launch.closeAsked);
+    EXPECT_FALSE(app::EditorClosed(rt, options));
+    launch.closing = true;
+    EXPECT_FALSE(app::EditorHoldsClose(rt, options)) << "the editor answered: it closes";
+    EXPECT_TRUE(app::EditorClosed(rt, options));
 }
 
 } // namespace

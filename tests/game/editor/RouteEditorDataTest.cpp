@@ -256,6 +256,21 @@ TEST(RouteEditorController, EditsShowTheVerdictAtOnceAndPlayTestsASavedRoute) {
     editor.PlayTest();
     EXPECT_EQ(played.size(), 2u);
     EXPECT_EQ(status.text, "saved ladder, but the game refuses it:\nholdsData.holdArrayFlat: no top hold (code 6)");
+
+    // The window's close button, once the route is edited again: asked, not closed.
+    editor.SetCode(6);
+    launch.closeAsked = true;
+    rt.Frame(1.0 / 60);
+    EXPECT_TRUE(editor.asking());
+    EXPECT_FALSE(launch.closing);
+    EXPECT_TRUE(launch.unsavedEdits);
+    editor.CancelClose();
+    EXPECT_FALSE(editor.asking());
+    launch.closeAsked = true;
+    rt.Frame(1.0 / 60);
+    editor.SaveAndClose();
+    EXPECT_TRUE(launch.closing);
+    EXPECT_FALSE(editor.history().Unsaved());
 }
 
 } // namespace
