@@ -23,7 +23,7 @@
 #include "game/visuals/wall/HoldObjectData.h"
 #include "game/visuals/wall/WallStyle.h"
 #include "scenes/Wiring.h"
-#include "scenes/menus/MenuKit.h"
+#include "game/menus/MenuKit.h"
 
 #include <functional>
 #include <iterator>
@@ -31,6 +31,7 @@
 namespace scenes {
 
 using namespace topout;
+using namespace topout::menu_kit;
 
 namespace {
 
