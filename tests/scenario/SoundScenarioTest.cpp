@@ -54,7 +54,10 @@ protected:
                      const std::string& device = "desktop") {
         const fs::path dir = folder / run;
         Timeline input;
-        const double end = keys.empty() ? kFirstCommand : input.Taps(kFirstCommand, keys);
+        // A handheld climbs by swipes, a desktop by keys.
+        const double end = keys.empty()            ? kFirstCommand
+                           : device == "handheld" ? input.Swipes(kFirstCommand, keys)
+                                                  : input.Taps(kFirstCommand, keys);
         input.Quit(std::max(end, seconds));
         WriteFile(dir / "input.txt", input.Text());
         if (!settings.empty()) WriteFile(dir / "data" / "settings.json", settings);
@@ -132,8 +135,8 @@ TEST_F(SoundScenario, AHandheldPlaysTheMixFiveDecibelsLouderWithoutClipping) {
     const Recording desk = Record("desk", kRightLeftRight, 12);
     const Recording hand = Record("hand", kRightLeftRight, 12, "", "handheld");
     ASSERT_EQ(desk.samples.size(), hand.samples.size());
-    // Before the climb the two runs play the same place and music.
-    for (double from : {1.0, 2.5})
+    // The same place, music and climb, louder.
+    for (double from : {1.0, 2.5, 6.0, 9.0})
         EXPECT_NEAR(20 * std::log10(hand.Rms(from, 1) / desk.Rms(from, 1)), 5, 0.5) << "from " << from << " s";
     int16_t peak = 0;
     for (int16_t s : hand.samples) peak = std::max<int16_t>(peak, static_cast<int16_t>(std::abs(s)));
