@@ -16,8 +16,10 @@ namespace engine {
 
 enum class Key {
     Up, Down, Left, Right, W, A, S, D, Space, Return, Escape, PageUp, PageDown, Num1, Num2, Num3, F11, F12,
-    Num0, Num4, Num5, Num6, Num7, L, Backspace, H,
-    B, C, E, F, G, I, J, K, M, N, O, P, Q, R, T, U, V, X, Y, Z, Num8, Num9,
+    Num0, Num4, Num5, Num6, Num7, L, Backspace, H, Z,
+    // Either Ctrl and either Shift key.
+    Ctrl, Shift,
+    B, C, E, F, G, I, J, K, M, N, O, P, Q, R, T, U, V, X, Y, Num8, Num9,
     Count
 };
 

@@ -755,7 +755,7 @@ TEST_F(ClimbScenario, TheSettingsBindTheKeysTheClimberAnswers) {
         bool warned;
     };
     const Case cases[] = {{"bound", "i", "up i", 2, false}, {"bound-old-key", "i", "up", 1, false},
-                          {"unknown", "shift", "up", 2, true}};
+                          {"unknown", "tab", "up", 2, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run);
         WriteFile(DataDir(c.run) / "settings.json",
@@ -770,7 +770,7 @@ TEST_F(ClimbScenario, TheSettingsBindTheKeysTheClimberAnswers) {
         const nlohmann::json wall = nlohmann::json::parse(ReadFile(dump)).at("wall");
         EXPECT_EQ(wall["hands"], nlohmann::json::array({1, c.handsY}));
         EXPECT_EQ(wall["moves"], c.handsY - 1);
-        EXPECT_EQ(Has(run.log, "warning: settings: Key.HandsUp \"shift\" is not a key; it stays \"up\""), c.warned);
+        EXPECT_EQ(Has(run.log, "warning: settings: Key.HandsUp \"tab\" is not a key; it stays \"up\""), c.warned);
     }
 }
 

@@ -148,11 +148,11 @@ TEST(KeyboardControllerTest, TheSettingsBindTheKeys) {
 }
 
 TEST(KeyboardControllerTest, AnUnknownKeyNameIsOneWarningAndTheDefault) {
-    KeyRig rig(KeyRig::Settings{{"Key.FeetUp", "shift"}});
+    KeyRig rig(KeyRig::Settings{{"Key.FeetUp", "tab"}});
     std::vector<std::string> warnings;
     for (const auto& line : rig.log.sink.Lines())
         if (line.level == engine::LogLevel::Warning) warnings.push_back(line.text);
-    EXPECT_EQ(warnings, (std::vector<std::string>{"settings: Key.FeetUp \"shift\" is not a key; it stays \"w\""}));
+    EXPECT_EQ(warnings, (std::vector<std::string>{"settings: Key.FeetUp \"tab\" is not a key; it stays \"w\""}));
     rig.Tap(Key::W);
     EXPECT_EQ(rig.Commands(), (std::vector<std::string>{"move feet (0.0, 1.0, 0.0) j1"}));
 }

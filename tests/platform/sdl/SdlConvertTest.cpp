@@ -46,6 +46,11 @@ TEST(SdlKeysTest, EveryGameKeyHasAnSdlKeyAndOthersAreIgnored) {
         {SDLK_h, engine::Key::H},
         {SDLK_q, engine::Key::Q},
         {SDLK_KP_8, engine::Key::Num8},
+        {SDLK_z, engine::Key::Z},
+        {SDLK_LCTRL, engine::Key::Ctrl},
+        {SDLK_RCTRL, engine::Key::Ctrl},
+        {SDLK_LSHIFT, engine::Key::Shift},
+        {SDLK_RSHIFT, engine::Key::Shift},
     };
     // Every letter and digit the key bindings can name.
     for (char letter = 'a'; letter <= 'z'; ++letter) {
@@ -67,7 +72,7 @@ TEST(SdlKeysTest, EveryGameKeyHasAnSdlKeyAndOthersAreIgnored) {
     }
     EXPECT_EQ(reached.size(), static_cast<size_t>(engine::Key::Count));
 
-    for (SDL_Keycode other : {SDLK_F10, SDLK_LSHIFT, SDLK_MINUS, SDLK_UNKNOWN}) {
+    for (SDL_Keycode other : {SDLK_F10, SDLK_LALT, SDLK_MINUS, SDLK_UNKNOWN}) {
         engine::Key key = engine::Key::Up;
         EXPECT_FALSE(KeyFromSdl(other, key)) << SDL_GetKeyName(other);
         EXPECT_EQ(key, engine::Key::Up);

@@ -11,7 +11,7 @@ TEST(WebKeysTest, EveryGameKeyButTheWindowKeysHasAPageCode) {
     const char* codes[] = {"ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "KeyW", "KeyA", "KeyS", "KeyD",
                            "KeyH", "KeyL", "Space", "Enter", "NumpadEnter", "Escape", "Backspace", "PageUp", "PageDown",
                            "Digit0", "Digit1", "Digit2", "Digit3", "Digit4", "Digit5", "Digit6", "Digit7",
-                           "Digit8", "Digit9"};
+                           "Digit8", "Digit9", "KeyZ", "ControlLeft", "ControlRight", "ShiftLeft", "ShiftRight"};
     std::set<engine::Key> reached;
     for (const char* code : codes) {
         engine::Key key;
