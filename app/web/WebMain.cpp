@@ -96,7 +96,7 @@ void Start() {
     scenes::RegisterScenes(runtime);
     runtime.LoadSceneNow(scenes::kStartScene);
     // Nothing repeats in a page, so the sound starts as soon as its clips are made.
-    if (auto* bank = runtime.FindObjectOfType<topout::SoundBank>()) bank->handOverAt = -1;
+    if (auto* bank = runtime.FindObjectOfType<topout::SoundBank>()) bank->handOverAfter = -1;
     emscripten_set_main_loop_arg(Frame, nullptr, 0, 0);
 }
 

@@ -3,7 +3,10 @@
 #include "engine/scene/Component.h"
 #include "game/sound/clips/SoundClips.h"
 
+#include <atomic>
 #include <future>
+#include <memory>
+#include <string>
 
 namespace engine {
 class AudioSource;
@@ -15,16 +18,16 @@ class AmbientPlayer;
 class LocationSoundLibrary;
 class SoundLibrary;
 
-// Makes the game's clips on a worker thread from the moment it wakes (or, in a run without a
-// mixer, from the moment one is there: until then nothing is made), so the first frame is
-// never kept waiting, and hands them over on the main thread: into the libraries, onto the
-// music source (which then starts), and the ambience of the current place starts again with
-// its loops.
+// Makes the game's clips once there is a mixer to play them (a run without one makes nothing):
+// the clicks, the cloth of a move, the landing and the music at once, in its first frame;
+// the voices on a worker thread; and the sound of a place on a worker thread when the ambience
+// moves there, the last place's clips let go. What a worker made is handed over on the main
+// thread, and the ambience of the place starts again with its loops.
 //
-// By default the clips are taken in the first frame at or after `handOverAt` seconds, waiting
-// there for the worker if it is still busy, so a run is the same every time. A window, where
-// nothing must repeat, sets it negative: then they are taken in the first frame after they are
-// done.
+// By default a worker's clips are taken in the first frame at least `handOverAfter` seconds
+// after they were asked for, waiting there if the worker is still busy, so a run is the same
+// every time. A window, where nothing must repeat, sets it negative: then they are taken in the
+// first frame after they are done. Going away never waits for a worker: it is told to stop.
 class SoundBank : public engine::Component {
 public:
     SoundLibrary* effects = nullptr;
@@ -32,20 +35,40 @@ public:
     engine::AudioSource* musicSource = nullptr;
     AmbientPlayer* ambience = nullptr;
     static constexpr double kFixedHandOver = 0.5;
-    double handOverAt = kFixedHandOver;
+    double handOverAfter = kFixedHandOver;
 
-    bool handedOver() const { return done; }
+    // The voices and the current place's sound are in the libraries.
+    bool handedOver() const;
+    // The place whose clips are in the library (or being made).
+    const std::string& placeMade() const { return place; }
+
+    ~SoundBank() override;
 
 protected:
-    void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
-    void StartBuilding();
-    void HandOver(const clips::SoundClips& clips);
+    // Clips made on a worker, with the flag that tells it to give up.
+    template <class Clips>
+    struct Work {
+        std::future<Clips> made;
+        std::shared_ptr<std::atomic<bool>> stop;
+        double askedAt = 0;
+        bool Due(double now, double after) const;
+        void Abandon();
+    };
+    template <class Clips, class Make>
+    static Work<Clips> Ask(Make make, double now);
 
-    std::future<clips::SoundClips> building;
-    bool done = false;
+    void Begin();
+    void FollowPlace();
+
+    bool begun = false;
+    Work<clips::Voices> voices;
+    Work<clips::PlaceSounds> placeWork;
+    std::string place;
+    bool placeIn = false;
 };
 
 } // namespace topout
