@@ -16,39 +16,58 @@ double Now() { return engine::Runtime::Current().time().unscaledTime; }
 
 } // namespace
 
+#ifdef __EMSCRIPTEN__
+// The page build has no threads, and asking for one would stop the program.
+constexpr bool kWorkers = false;
+#else
+constexpr bool kWorkers = true;
+#endif
+
 template <class Clips>
-bool SoundBank::Work<Clips>::Due(double now, double after) const {
-    if (!made.valid()) return false;
+bool SoundBank::Work<Clips>::Due(double now, double after, bool& mayStep) {
+    if (!Asked()) return false;
+    if (!worker.valid()) {
+        if (next < steps.size() && mayStep) {
+            steps[next++](*clips);
+            mayStep = false;
+        }
+        return next == steps.size() && (after < 0 || now >= askedAt + after);
+    }
     if (after >= 0) return now >= askedAt + after;
-    return made.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+    return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+template <class Clips>
+Clips SoundBank::Work<Clips>::Take() {
+    if (worker.valid()) worker.get();
+    Clips made = std::move(*clips);
+    *this = {};
+    return made;
 }
 
 template <class Clips>
 void SoundBank::Work<Clips>::Abandon() {
     if (stop) stop->store(true);
     // The worker stops within a few thousand samples; what it made is thrown away.
-    if (made.valid()) made.wait();
-    made = {};
-    stop.reset();
+    if (worker.valid()) worker.wait();
+    *this = {};
 }
 
-// Where no thread can be started, the clips are made when they are handed over, on the main
-// thread, instead of the run failing.
-template <class Clips, class Make>
-SoundBank::Work<Clips> SoundBank::Ask(Make make, double now) {
+template <class Clips>
+SoundBank::Work<Clips> SoundBank::Ask(std::vector<std::function<void(Clips&)>> steps, Clips start, double now) {
     Work<Clips> work;
+    work.clips = std::make_shared<Clips>(std::move(start));
+    work.steps = std::move(steps);
     work.stop = std::make_shared<std::atomic<bool>>(false);
     work.askedAt = now;
-#ifdef __EMSCRIPTEN__
-    // The page build has no threads, and asking for one would stop the program.
-    constexpr auto kPolicy = std::launch::deferred;
-#else
-    constexpr auto kPolicy = std::launch::async | std::launch::deferred;
-#endif
-    work.made = std::async(kPolicy, [stop = work.stop, make = std::move(make)] {
-        clips::abandon = stop.get();
-        return make();
-    });
+    if (kWorkers)
+        work.worker = std::async(std::launch::async, [clips = work.clips, steps = work.steps, stop = work.stop] {
+            clips::abandon = stop.get();
+            for (const auto& step : steps) {
+                if (clips::Abandoned()) return;
+                step(*clips);
+            }
+        });
     return work;
 }
 
@@ -72,24 +91,23 @@ void SoundBank::Begin() {
         musicSource->loop = true;
         musicSource->Play();
     }
-    voices = Ask<clips::Voices>(clips::MakeVoices, Now());
+    voices = Ask(clips::VoiceSteps(), clips::Voices{}, Now());
 }
 
-bool SoundBank::handedOver() const {
-    return begun && !voices.made.valid() && !placeWork.made.valid() && (place.empty() || placeIn);
-}
+bool SoundBank::handedOver() const { return begun && !voices.Asked() && !placeWork.Asked() && (place.empty() || placeIn); }
 
 void SoundBank::Update() {
     Begin();
     if (!begun) return;
     const double now = Now();
-    if (voices.Due(now, handOverAfter)) {
-        const clips::Voices made = voices.made.get();
+    bool mayStep = true;
+    if (voices.Due(now, handOverAfter, mayStep)) {
+        const clips::Voices made = voices.Take();
         if (effects) clips::FillVoices(made, *effects);
     }
     FollowPlace();
-    if (placeWork.Due(now, handOverAfter)) {
-        const clips::PlaceSounds made = placeWork.made.get();
+    if (placeWork.Due(now, handOverAfter, mayStep)) {
+        const clips::PlaceSounds made = placeWork.Take();
         placeIn = true;
         if (places) clips::FillPlace(made, *places);
         if (ambience && ambience->locationAudio && ambience->locationAudio->locationName == made.location)
@@ -107,7 +125,7 @@ void SoundBank::FollowPlace() {
     if (!place.empty()) clips::DropPlace(*places, place);
     place = now;
     placeIn = false;
-    placeWork = Ask<clips::PlaceSounds>([name = now] { return clips::MakePlaceSounds(name); }, Now());
+    placeWork = Ask(clips::PlaceSteps(now), clips::PlaceSounds{now, nullptr, nullptr, {}, {}}, Now());
 }
 
 } // namespace topout

@@ -4,9 +4,11 @@
 #include "game/sound/clips/SoundClips.h"
 
 #include <atomic>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class AudioSource;
@@ -28,6 +30,8 @@ class SoundLibrary;
 // after they were asked for, waiting there if the worker is still busy, so a run is the same
 // every time. A window, where nothing must repeat, sets it negative: then they are taken in the
 // first frame after they are done. Going away never waits for a worker: it is told to stop.
+// Where no thread can be started (the page), the same work is made a step a frame: a voice, a
+// loop or a place's noises, each well under a frame's worth of waiting.
 class SoundBank : public engine::Component {
 public:
     SoundLibrary* effects = nullptr;
@@ -49,17 +53,26 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Clips made on a worker, with the flag that tells it to give up.
+    // Clips made in steps: on a worker, which a flag tells to give up; or, where there are no
+    // threads, a step a frame on the main thread, so no frame waits long.
     template <class Clips>
     struct Work {
-        std::future<Clips> made;
+        std::shared_ptr<Clips> clips;
+        std::vector<std::function<void(Clips&)>> steps;
+        size_t next = 0; // steps made on the main thread
+        std::future<void> worker;
         std::shared_ptr<std::atomic<bool>> stop;
         double askedAt = 0;
-        bool Due(double now, double after) const;
+        bool Asked() const { return clips != nullptr; }
+        // Where there is no worker, makes the next step if `mayStep` (and clears it: one step a
+        // frame in all); true once every step is made and the clips are due.
+        bool Due(double now, double after, bool& mayStep);
+        // The clips, taken out: the work is done with.
+        Clips Take();
         void Abandon();
     };
-    template <class Clips, class Make>
-    static Work<Clips> Ask(Make make, double now);
+    template <class Clips>
+    static Work<Clips> Ask(std::vector<std::function<void(Clips&)>> steps, Clips start, double now);
 
     void Begin();
     void FollowPlace();

@@ -2,11 +2,9 @@
 
 #include "game/sound/LocationSoundLibrary.h"
 #include "game/sound/SoundLibrary.h"
-#include "game/sound/clips/ClipKit.h"
 #include "game/sound/clips/EffectClips.h"
 #include "game/sound/clips/MusicLoop.h"
 
-#include <future>
 
 namespace topout::clips {
 
@@ -20,21 +18,14 @@ FirstSounds MakeFirstSounds() {
     return s;
 }
 
+std::vector<std::function<void(Voices&)>> VoiceSteps() {
+    return {[](Voices& v) { v.higher = MakeVoiceSet(kHigherVoice); },
+            [](Voices& v) { v.lower = MakeVoiceSet(kLowerVoice); }};
+}
+
 Voices MakeVoices() {
-    // The two voices side by side where a thread can be started.
-#ifdef __EMSCRIPTEN__
-    constexpr auto kSideBySide = std::launch::deferred;
-#else
-    constexpr auto kSideBySide = std::launch::async | std::launch::deferred;
-#endif
-    const std::atomic<bool>* stop = abandon;
-    auto lower = std::async(kSideBySide, [stop] {
-        abandon = stop;
-        return MakeVoiceSet(kLowerVoice);
-    });
     Voices v;
-    v.higher = MakeVoiceSet(kHigherVoice);
-    v.lower = lower.get();
+    for (const auto& step : VoiceSteps()) step(v);
     return v;
 }
 

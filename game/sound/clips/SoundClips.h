@@ -4,6 +4,7 @@
 #include "game/sound/clips/AmbienceClips.h"
 #include "game/sound/clips/VoiceClips.h"
 
+#include <functional>
 #include <vector>
 
 namespace topout {
@@ -26,6 +27,8 @@ struct Voices {
     VoiceSet higher, lower;
 };
 Voices MakeVoices();
+// The same a voice a step.
+std::vector<std::function<void(Voices&)>> VoiceSteps();
 
 // Into the libraries. The higher voice speaks for gender code 1 (the plain lists), the lower for
 // the others. A place the library has no entry for is left out.
