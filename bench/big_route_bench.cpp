@@ -137,6 +137,10 @@ void RunBigRoute(benchmark::State& state, const std::string& content, bool draw)
 void BM_BigRouteUpdate(benchmark::State& state) { RunBigRoute(state, WriteBigRoute(), false); }
 BENCHMARK(BM_BigRouteUpdate)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
+// The largest route the game plays, its update alone.
+void BM_LargestRouteUpdate(benchmark::State& state) { RunBigRoute(state, WriteBigRoute(64, 512), false); }
+BENCHMARK(BM_LargestRouteUpdate)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
 void BM_BigRouteDrawn(benchmark::State& state) { RunBigRoute(state, WriteBigRoute(), true); }
 BENCHMARK(BM_BigRouteDrawn)->Unit(benchmark::kMicrosecond)->Iterations(600);
 

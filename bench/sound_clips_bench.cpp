@@ -40,5 +40,24 @@ void BM_BuildEachPlace(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildEachPlace)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
+// Each step a place is made in where there are no threads (the page makes one a frame): the
+// longest is the longest frame the sound costs there.
+void BM_BuildEachPlaceStep(benchmark::State& state) {
+    const std::string& place = topout::clips::SoundingPlaces()[static_cast<size_t>(state.range(0))];
+    const auto steps = topout::clips::PlaceSteps(place);
+    const auto step = static_cast<size_t>(state.range(1));
+    state.SetLabel(place);
+    if (step >= steps.size()) {
+        state.SkipWithError("the place has fewer steps");
+        return;
+    }
+    for (auto _ : state) {
+        topout::clips::PlaceSounds made;
+        steps[step](made);
+        benchmark::DoNotOptimize(made);
+    }
+}
+BENCHMARK(BM_BuildEachPlaceStep)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
+
 
 } // namespace

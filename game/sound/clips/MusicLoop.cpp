@@ -73,12 +73,39 @@ float Rise(double x) {
     return static_cast<float>(x * x * (3 - 2 * x));
 }
 
-// A note as it sounds, one frame after another: `t` is the time since the note began.
-using NoteSound = std::function<Stereo(double t)>;
+// A note as it sounds: each instrument below is a function of the time since the note began,
+// called frame after frame; wrapped here so a whole stretch of it is added in one call.
+class NoteSound {
+public:
+    virtual ~NoteSound() = default;
+    // Adds the note's frames [frame, frame + n) into `into` (interleaved stereo) at `gain`.
+    virtual void Add(float* into, size_t n, size_t frame, float gain) = 0;
+};
+
+template <class Sound>
+class Playing : public NoteSound {
+public:
+    explicit Playing(Sound s) : sound(std::move(s)) {}
+    void Add(float* into, size_t n, size_t frame, float gain) override {
+        for (size_t i = 0; i < n; ++i) {
+            const Stereo v = sound(static_cast<double>(frame + i) / kRate);
+            into[2 * i] += v.left * gain;
+            into[2 * i + 1] += v.right * gain;
+        }
+    }
+
+private:
+    Sound sound;
+};
+
+template <class Sound>
+std::unique_ptr<NoteSound> Play(Sound sound) {
+    return std::make_unique<Playing<Sound>>(std::move(sound));
+}
 
 // A soft, wide chord note held for `held` and let ring into what follows.
 constexpr double kPadRelease = 1.4;
-NoteSound Pad(int midi, double held) {
+auto Pad(int midi, double held) {
     return [held, left = Rotor(Hz(midi) * 0.9977), right = Rotor(Hz(midi) * 1.0023, 1.1),
             third = Rotor(Hz(midi) * 3, 0.4)](double t) mutable {
         const float env = Rise(t / 0.7) * (t < held ? 1.0f : 1 - Rise((t - held) / kPadRelease));
@@ -89,7 +116,7 @@ NoteSound Pad(int midi, double held) {
 
 // An electric-piano note: a sine with a quickly fading bell above it.
 constexpr double kPianoLength = 1.4;
-NoteSound Piano(int midi, float pan) {
+auto Piano(int midi, float pan) {
     const double f = Hz(midi);
     const auto k = static_cast<float>(std::exp(-1.0 / (0.5 * kRate)));
     const auto kBell = static_cast<float>(std::exp(-1.0 / (0.08 * kRate)));
@@ -104,7 +131,7 @@ NoteSound Piano(int midi, float pan) {
 }
 
 constexpr double kBassRelease = 0.3;
-NoteSound Bass(int midi, double held) {
+auto Bass(int midi, double held) {
     const auto k = static_cast<float>(std::exp(-1.0 / (1.2 * kRate)));
     return [=, root = Rotor(Hz(midi)), second = Rotor(Hz(midi) * 2, 0.5), decay = 1.0f](double t) mutable {
         const float env = Rise(t / 0.012) * decay * (t < held ? 1.0f : 1 - Rise((t - held) / kBassRelease));
@@ -116,7 +143,7 @@ NoteSound Bass(int midi, double held) {
 
 // The tune: a breathy, flute-like tone whose vibrato comes in as the note is held.
 constexpr double kFluteRelease = 0.35;
-NoteSound Flute(int midi, double held, uint64_t seed) {
+auto Flute(int midi, double held, uint64_t seed) {
     const double f = Hz(midi);
     return [=, tone = Rotor(f), overtone = Rotor(2 * f), wobble = Rotor(5), breath = engine::synth::Noise(seed),
             air = engine::synth::BandPass(static_cast<float>(2 * f), 3), side = Pan(1, -0.25f),
@@ -145,7 +172,7 @@ struct Entry {
     size_t frames;
     float gain;
     bool echoed;
-    std::function<NoteSound()> sound;
+    std::function<std::unique_ptr<NoteSound>()> sound;
 };
 
 const size_t kPieceFrames = Frames(kBars * kBar);
@@ -157,11 +184,11 @@ std::vector<Entry> Score() {
         const Chord& chord = kProgression[bar];
         const double start = bar * kBar;
         for (int note : Voiced(chord, 57))
-            score.push_back({Frames(start), Frames(kBar + kPadRelease), 1, false, [=] { return Pad(note, kBar); }});
+            score.push_back({Frames(start), Frames(kBar + kPadRelease), 1, false, [=] { return Play(Pad(note, kBar)); }});
         const int low = chord.root - 12, answer = low + (bar % 2 ? 7 : 0);
-        score.push_back({Frames(start), Frames(bassHeld + kBassRelease), 1, false, [=] { return Bass(low, bassHeld); }});
+        score.push_back({Frames(start), Frames(bassHeld + kBassRelease), 1, false, [=] { return Play(Bass(low, bassHeld)); }});
         score.push_back({Frames(start + 2 * kBeat), Frames(bassHeld + kBassRelease), 1, false,
-                         [=] { return Bass(answer, bassHeld); }});
+                         [=] { return Play(Bass(answer, bassHeld)); }});
         const int* figure = bar >= 8 && bar < 16 ? kSparse : kRolling;
         const std::vector<int> high = Voiced(chord, 64);
         for (int e = 0; e < 8; ++e) {
@@ -169,13 +196,13 @@ std::vector<Entry> Score() {
             const int note = high[static_cast<size_t>(figure[e])];
             const float accent = e % 4 == 0 ? 1.0f : 0.75f;
             score.push_back({Frames(start + e * kBeat / 2), Frames(kPianoLength), 0.09f * accent, true,
-                             [=] { return Piano(note, 0.3f); }});
+                             [=] { return Play(Piano(note, 0.3f)); }});
         }
     }
     for (const Note& n : kTune) {
         const double held = n.beats * kBeat - 0.05;
         score.push_back({Frames(n.bar * kBar + n.beat * kBeat), Frames(held + kFluteRelease), 1, true,
-                         [=] { return Flute(n.midi, held, 77 + static_cast<uint64_t>(n.midi)); }});
+                         [=] { return Play(Flute(n.midi, held, 77 + static_cast<uint64_t>(n.midi))); }});
     }
     std::stable_sort(score.begin(), score.end(), [](const Entry& a, const Entry& b) { return a.start < b.start; });
     return score;
@@ -218,7 +245,7 @@ public:
 
 private:
     struct Sounding {
-        NoteSound sound;
+        std::unique_ptr<NoteSound> sound;
         size_t frame, frames;
         float gain;
         bool echoed;
@@ -227,13 +254,9 @@ private:
     void Play(float* out, size_t span) {
         wet.assign(2 * span, 0.0f);
         for (Sounding& s : sounding) {
-            float* into = s.echoed ? wet.data() : out;
             const size_t n = std::min(span, s.frames - s.frame);
-            for (size_t i = 0; i < n; ++i, ++s.frame) {
-                const Stereo v = s.sound(static_cast<double>(s.frame) / kRate);
-                into[2 * i] += v.left * s.gain;
-                into[2 * i + 1] += v.right * s.gain;
-            }
+            s.sound->Add(s.echoed ? wet.data() : out, n, s.frame, s.gain);
+            s.frame += n;
         }
         std::erase_if(sounding, [](const Sounding& s) { return s.frame >= s.frames; });
         const size_t delay = echo.size() / 2;
