@@ -73,6 +73,14 @@ bool GraphicsDeviceLikely() {
 #endif
 }
 
+// SDL presents its software renderer's picture through OpenGL where it can (its framebuffer
+// acceleration), which on a machine without a graphics device starts Mesa and LLVM: some 80 MB
+// and a tenth of a second for nothing. The window's own framebuffer does it without. Only when
+// SDL_FRAMEBUFFER_ACCELERATION is not set.
+void PresentWithoutOpenGl() {
+    if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 // The GL_RENDERER string behind an OpenGL renderer (its context is current once it is made);
 // empty for any other renderer.
 const char* GlRendererOf(SDL_Renderer* renderer) {
@@ -223,13 +231,16 @@ bool SdlPlatform::State::OpenWindow(const WindowOptions& options, std::string& e
     // Without a graphics device Mesa draws OpenGL on the processor, which costs more than SDL's
     // software renderer (and over a hundred milliseconds to start): go straight to the latter.
     // SDL_RENDER_DRIVER, when set, has the last word.
-    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !GraphicsDeviceLikely())
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !GraphicsDeviceLikely()) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        PresentWithoutOpenGl();
+    }
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && IsSoftwareGl(GlRendererOf(renderer))) {
         Note(std::string("OpenGL is drawn by ") + GlRendererOf(renderer) + "; SDL's software renderer is cheaper");
         SDL_DestroyRenderer(renderer);
         renderer = nullptr;
+        PresentWithoutOpenGl();
     }
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
