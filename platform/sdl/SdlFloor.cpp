@@ -24,6 +24,9 @@ bool StartVideo() {
 } // namespace
 
 double SoftwareFloorMicros(int width, int height, int frames, std::string* driver) {
+    // Presented as the game's window presents SDL's software renderer: through the window's own
+    // framebuffer, not OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!StartVideo()) return -1;
     if (driver) *driver = SDL_GetCurrentVideoDriver();
     SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
