@@ -171,7 +171,7 @@ void MoveController::UpdatePositions() {
 
 void MoveController::ExecuteMove() {
     EventManager::TriggerEvent(EventManager::PLAY_SOUND, "MOVE");
-    EventManager::TriggerEvent(EventManager::PLAYER_MOVE, "MOVE");
+    EventManager::TriggerEvent(EventManager::PLAYER_MOVE);
     engine::Log::Info("execute move");
     moveData->isMoving = true;
 }
@@ -187,10 +187,10 @@ void MoveController::OnAnimationOver() {
     if (IsSaveCode(next)) {
         if (hands) {
             Raise(saveGameEvent);
-            if (!IsSaveCode(last)) EventManager::TriggerEvent(EventManager::ENABLE_VISTA, "True");
+            if (!IsSaveCode(last)) EventManager::TriggerEvent(EventManager::ENABLE_VISTA);
         }
     } else if (IsSaveCode(last) && hands) {
-        EventManager::TriggerEvent(EventManager::DISABLE_VISTA, "True");
+        EventManager::TriggerEvent(EventManager::DISABLE_VISTA);
     }
 
     if (HasCode(next, HoldCode::Top) && hands) {
@@ -263,8 +263,8 @@ void MoveController::OnRestartRoute() {
     MoveToLastSavePoint();
     moveData->canMove = true;
     moveData->SetJumpTimer(0);
-    EventManager::TriggerEvent(EventManager::ENABLE_VISTA, "True");
-    EventManager::TriggerEvent(EventManager::PLAYER_RESET_TO_LAST_SAVEHOLD, "True");
+    EventManager::TriggerEvent(EventManager::ENABLE_VISTA);
+    EventManager::TriggerEvent(EventManager::PLAYER_RESET_TO_LAST_SAVEHOLD);
 }
 
 void MoveController::MoveToLastSavePoint() {

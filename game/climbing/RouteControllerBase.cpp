@@ -65,8 +65,8 @@ void RouteControllerBase::OnStartClimb(const std::string&) {
     Raise(startRouteEvent);
     Raise(unblockControlsEvent);
     if (timerController) timerController->gameObject().SetActive(true);
-    EventManager::TriggerEvent(EventManager::ENABLE_VISTA, "True");
-    EventManager::TriggerEvent(EventManager::PAUSE_GAME, "UNPAUSE_GAME");
+    EventManager::TriggerEvent(EventManager::ENABLE_VISTA);
+    EventManager::TriggerEvent(EventManager::PAUSE_GAME, PauseChange::Resume);
     if (climbingData && timerController && timerController->holdTimerData)
         climbingData->practiceRun = timerController->holdTimerData->practiceMode;
 }

@@ -17,8 +17,6 @@ namespace topout {
 
 namespace {
 
-void Raise(const char* event, const std::string& payload) { EventManager::TriggerEvent(event, payload); }
-
 std::string CurrentRouteID(const ClimbingData* data) {
     return data && data->routeRuntime ? data->routeRuntime->routeID : "";
 }
@@ -32,7 +30,7 @@ void OnClick(engine::Button* button, std::function<void()> fn) {
 void GameMenuManager::Start() {
     OnClick(backBtn, [this] {
         Back();
-        Raise(EventManager::ROUTE_ABORTED, "");
+        EventManager::TriggerEvent(EventManager::ROUTE_ABORTED);
     });
     OnClick(restartBtn, [this] { Restart(); });
     OnClick(pauseBtn, [this] { Pause(); });
@@ -101,30 +99,30 @@ engine::Co GameMenuManager::FadeWithDelay(engine::Ref<engine::CanvasGroup> cg, f
 
 void GameMenuManager::Back() {
     if (ProgressManager::TutorialDone()) {
-        Raise(EventManager::MENU_TRANSITION_STARTED, "ROUTE_MENU");
-        Raise(EventManager::AREA_SELECTED,
+        EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "ROUTE_MENU");
+        EventManager::TriggerEvent(EventManager::AREA_SELECTED,
               ContentManager::GetAreaNameForRoute(CurrentRouteID(climbingData)).value_or(""));
     } else {
-        Raise(EventManager::MENU_TRANSITION_STARTED, "TITLE_MENU");
+        EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "TITLE_MENU");
     }
-    Raise(EventManager::TOGGLE_VISTA_VIEW, "False");
-    Raise(EventManager::PAUSE_GAME, "PAUSE_GAME");
+    EventManager::TriggerEvent(EventManager::TOGGLE_VISTA_VIEW, false);
+    EventManager::TriggerEvent(EventManager::PAUSE_GAME, PauseChange::Pause);
     Leave();
     // The pause page leaves with the climb; the next climb starts unpaused.
     ClosePause();
 }
 
 void GameMenuManager::Restart() {
-    Raise(EventManager::TOGGLE_VISTA_VIEW, "False");
-    Raise(EventManager::ROUTE_STARTED, CurrentRouteID(climbingData));
-    Raise(EventManager::START_CLIMB, "START_CLIMB");
+    EventManager::TriggerEvent(EventManager::TOGGLE_VISTA_VIEW, false);
+    EventManager::TriggerEvent(EventManager::ROUTE_STARTED, CurrentRouteID(climbingData));
+    EventManager::TriggerEvent(EventManager::START_CLIMB);
     ClosePause();
 }
 
 void GameMenuManager::Pause() {
     if (isPaused) return;
     isPaused = true;
-    Raise(EventManager::PAUSE_GAME, "PAUSE_GAME");
+    EventManager::TriggerEvent(EventManager::PAUSE_GAME, PauseChange::Pause);
     if (holdTimerData) holdTimerData->PauseTimer();
     SetBarUsable(false);
     if (pauseMenu) pauseMenu->Open();
@@ -133,7 +131,7 @@ void GameMenuManager::Pause() {
 void GameMenuManager::Unpause() {
     if (!isPaused) return;
     isPaused = false;
-    Raise(EventManager::PAUSE_GAME, "UNPAUSE_GAME");
+    EventManager::TriggerEvent(EventManager::PAUSE_GAME, PauseChange::Resume);
     if (holdTimerData) holdTimerData->ResumeTimer();
     ClosePause();
 }
@@ -146,7 +144,7 @@ void GameMenuManager::ClosePause() {
 
 void GameMenuManager::ToggleVista() {
     isVistaActive = !isVistaActive;
-    Raise(EventManager::TOGGLE_VISTA_VIEW, isVistaActive ? "True" : "False");
+    EventManager::TriggerEvent(EventManager::TOGGLE_VISTA_VIEW, isVistaActive);
 }
 
 void GameMenuManager::OnEnableVista(const std::string&) {

@@ -40,7 +40,7 @@ void HowToPlayModule::ShowControlChoice() {
 
 void HowToPlayModule::ControlChoiceMade(const std::string& val) {
     Store().SetString("VirtualButtons", val);
-    EventManager::TriggerEvent(EventManager::VIRTUAL_BUTTONS_TOGGLE, val);
+    EventManager::TriggerEvent(EventManager::VIRTUAL_BUTTONS_TOGGLE, val == "True");
     FadeTo(0);
     engine::DelayedCall(*this, kHideAfter, [this] { SetInactive(controlChoice.Get()); }).Unscaled();
     Store().SetInt("FirstPlay", 1);
@@ -70,7 +70,7 @@ void HowToPlayModule::Close(engine::GameObject* obj) {
     FadeTo(0);
     engine::Ref<engine::GameObject> page = obj ? obj->ref() : engine::Ref<engine::GameObject>();
     engine::DelayedCall(*this, kHideAfter, [this, page] { SetInactive(page.Get()); }).Unscaled();
-    if (!shownOverPause) EventManager::TriggerEvent(EventManager::PAUSE_GAME, "UNPAUSE_GAME");
+    if (!shownOverPause) EventManager::TriggerEvent(EventManager::PAUSE_GAME, PauseChange::Resume);
     shownOverPause = false;
 }
 

@@ -124,7 +124,7 @@ void BuildTitle(engine::Runtime& rt, engine::GameObject& menus) {
         // The press that unlocks (UnlockAll announces nothing): the pages show the new stars.
         const bool unlocking = c->counter >= 10;
         c->OnPress();
-        if (unlocking) EventManager::TriggerEvent(EventManager::PROGRESS_UPDATE, "PROGRESS_UPDATE");
+        if (unlocking) EventManager::TriggerEvent(EventManager::PROGRESS_UPDATE);
     });
     MakeText(rt, page, "Tagline", "A bouldering puzzle", look::kBody, {0.5f, 0.2f}, {1000, 80}, {0, 190});
 

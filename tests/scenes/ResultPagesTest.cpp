@@ -40,7 +40,7 @@ constexpr const char* kCatalogue = R"({
   "areas": [{"sceneID": "Alpine", "displayName": "Alpine", "unlockPoints": 0}]
 })";
 
-const std::vector<std::string> kFlow = {EventManager::PLAY_SOUND,           EventManager::MENU_TRANSITION_STARTED,
+const std::vector<flow_test::BusKey> kFlow = {EventManager::PLAY_SOUND,           EventManager::MENU_TRANSITION_STARTED,
                                         EventManager::SCENE_CHANGE_STARTED, EventManager::ENABLE_VISTA,
                                         EventManager::ROUTE_SELECTED,       EventManager::MODAL_HIDE};
 
@@ -282,9 +282,9 @@ TEST_F(ResultPages, TwoMessagesInARowLeaveTheSecondShownAndCloseTakesThePanelAwa
 
 TEST_F(ResultPages, AModalHiddenWhileItFadesInEndsInvisibleAndUnclickable) {
     engine::CanvasGroup* group = Object("Modal").GetComponent<engine::CanvasGroup>();
-    EventManager::TriggerEvent(EventManager::MODAL_SHOW, "SHOW_MODAL");
+    EventManager::TriggerEvent(EventManager::MODAL_SHOW);
     Seconds(0.2);
-    EventManager::TriggerEvent(EventManager::MODAL_HIDE, "MODAL_HIDE");
+    EventManager::TriggerEvent(EventManager::MODAL_HIDE);
     Seconds(1);
     EXPECT_FLOAT_EQ(group->alpha, 0);
     EXPECT_FALSE(group->interactable);

@@ -18,7 +18,7 @@ void AnimatorClips::JumpLand() {
     if (!isReplayer && jumpLandEvent) jumpLandEvent->Raise();
 }
 
-void AnimatorClips::AltTop() { EventManager::TriggerEvent(EventManager::START_FALL, ""); }
+void AnimatorClips::AltTop() { EventManager::TriggerEvent(EventManager::START_FALL); }
 
 void AnimatorClips::OnAnimationEvent(const std::string& function) {
     if (function == kClipEnd)

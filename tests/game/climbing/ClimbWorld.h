@@ -15,6 +15,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameEvent.h"
 #include "game/core/GameEventListener.h"
+#include "tests/game/BusKey.h"
 
 #include <gtest/gtest.h>
 
@@ -47,10 +48,11 @@ class BusRecorder : public engine::Component {
 public:
     Journal* journal = nullptr;
 
-    void Follow(const std::vector<std::string>& events) {
-        for (const std::string& name : events) {
+    void Follow(const std::vector<flow_test::BusKey>& events) {
+        for (const flow_test::BusKey& key : events) {
+            const std::string& name = key.text;
             if (names.size() >= kSlots) return;
-            topout::EventManager::Subscribe(name, this, kHandlers[names.size()]);
+            topout::EventManager::SubscribeKey(name, this, kHandlers[names.size()]);
             names.push_back(name);
         }
     }
@@ -201,7 +203,7 @@ protected:
     }
 
     // The bus events are followed from here on (after the batch has woken everything).
-    void Follow(const std::vector<std::string>& events = {
+    void Follow(const std::vector<flow_test::BusKey>& events = {
                     topout::EventManager::PLAY_SOUND, topout::EventManager::PLAYER_MOVE,
                     topout::EventManager::ENABLE_VISTA, topout::EventManager::DISABLE_VISTA,
                     topout::EventManager::PLAYER_RESET_TO_LAST_SAVEHOLD,

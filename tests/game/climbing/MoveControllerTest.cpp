@@ -409,12 +409,12 @@ TEST(MoveControllerJumping, StartClimbAsksTheProgressKeeperForIslandSpikes) {
     rt.Frame(1.0 / 60);
 
     move.canJump = true;
-    topout::EventManager::TriggerEvent(topout::EventManager::START_CLIMB, "START_CLIMB");
+    topout::EventManager::TriggerEvent(topout::EventManager::START_CLIMB);
     EXPECT_FALSE(move.canJump);
     EXPECT_TRUE(log.sink.Contains("jumpEnabler: False"));
 
     topout::ProgressManager::UnlockAll();
-    topout::EventManager::TriggerEvent(topout::EventManager::START_CLIMB, "START_CLIMB");
+    topout::EventManager::TriggerEvent(topout::EventManager::START_CLIMB);
     EXPECT_TRUE(move.canJump);
     EXPECT_TRUE(log.sink.Contains("jumpEnabler: True"));
 }

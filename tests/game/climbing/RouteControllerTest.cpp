@@ -153,7 +153,7 @@ protected:
         rt.Frame(0.05); // the counter display starts
         climbing.routeRuntime = MiddleColumnRoute(id);
         EventManager::TriggerEvent(EventManager::ROUTE_STARTED, id);
-        EventManager::TriggerEvent(EventManager::START_CLIMB, "START_CLIMB");
+        EventManager::TriggerEvent(EventManager::START_CLIMB);
         move.canMove = true; // what the move controller's answer to startRoute does
     }
 
@@ -200,14 +200,14 @@ TEST_F(RouteControllerTest, ClimbStartRaisesChannelsThenEventsAndCopiesThePracti
     climbing.routeRuntime = MiddleColumnRoute("A");
     EventManager::TriggerEvent(EventManager::ROUTE_STARTED, "A");
     journal->entries.clear();
-    EventManager::TriggerEvent(EventManager::START_CLIMB, "START_CLIMB");
+    EventManager::TriggerEvent(EventManager::START_CLIMB);
     EXPECT_EQ(journal->entries, (std::vector<std::string>{"startRoute", "unblock", "ENABLE_VISTA:True",
                                                           "PAUSE_GAME:UNPAUSE_GAME"}));
     EXPECT_TRUE(timerController->gameObject().activeSelf());
     EXPECT_TRUE(climbing.practiceRun);
 
     timers.PracticeMode(false);
-    EventManager::TriggerEvent(EventManager::START_CLIMB, "START_CLIMB");
+    EventManager::TriggerEvent(EventManager::START_CLIMB);
     EXPECT_FALSE(climbing.practiceRun);
 }
 
@@ -414,7 +414,7 @@ TEST_F(ClimbWiringTest, AFallAfterTheSaveHoldThenTheTop) {
     rt.Frame(0.05);
     climbing.routeRuntime = MiddleColumnRoute("A");
     EventManager::TriggerEvent(EventManager::ROUTE_STARTED, "A");
-    EventManager::TriggerEvent(EventManager::START_CLIMB, "START_CLIMB");
+    EventManager::TriggerEvent(EventManager::START_CLIMB);
     ASSERT_TRUE(move.canMove);
 
     Command(MoveData::kHands, Vector3::Up());

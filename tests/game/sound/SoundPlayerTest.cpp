@@ -197,13 +197,13 @@ TEST_F(SoundPlayerTest, PlayMoveSoundPlaysTheIntensitysListByChance) {
 
 TEST_F(SoundPlayerTest, TheSoundSwitchSilencesEverySourceAndIsStored) {
     world.Step();
-    EventManager::TriggerEvent(EventManager::SOUND_TOGGLE, "False");
+    EventManager::TriggerEvent(EventManager::SOUND_TOGGLE, false);
     EXPECT_EQ(world.rt.settings().GetString("Sound"), "False");
     for (const engine::AudioSource* s : {voice, cloth, overflow, ui}) EXPECT_EQ(s->volume, 0.0f);
     // Switching off never stops a sound.
     Play("CLICK");
     EXPECT_TRUE(ui->isPlaying());
-    EventManager::TriggerEvent(EventManager::SOUND_TOGGLE, "True");
+    EventManager::TriggerEvent(EventManager::SOUND_TOGGLE, true);
     EXPECT_EQ(voice->volume, 0.7f);
     EXPECT_EQ(cloth->volume, 0.5f);
     EXPECT_EQ(overflow->volume, 0.8f);

@@ -261,7 +261,7 @@ TEST_F(WallDrawingTest, TheClimbersHoldsAreOverlaidAndTheHoldsSettingHidesIt) {
     const Rgb feetLit = AtCell(1, 1, 0, -0.18f);
     const Rgb unused = AtCell(3, 1, 0, -0.18f);
 
-    EventManager::TriggerEvent(EventManager::HOLDS_TOGGLE, "False");
+    EventManager::TriggerEvent(EventManager::HOLDS_TOGGLE, false);
     EXPECT_FALSE(rt.Asset<RendererFeature>("HoldHighlights").isActive);
     Shot();
     const Rgb plain = AtCell(0, 4, 0, -0.1f);
@@ -273,7 +273,7 @@ TEST_F(WallDrawingTest, TheClimbersHoldsAreOverlaidAndTheHoldsSettingHidesIt) {
     // The feet's medium hold is lit too; a hold nobody uses is not.
     EXPECT_GT(Distance(feetLit, AtCell(1, 1, 0, -0.18f)), 60);
     EXPECT_LT(Distance(unused, AtCell(3, 1, 0, -0.18f)), 3);
-    EventManager::TriggerEvent(EventManager::HOLDS_TOGGLE, "True");
+    EventManager::TriggerEvent(EventManager::HOLDS_TOGGLE, true);
     Shot();
     EXPECT_LT(Distance(AtCell(0, 4, 0, -0.1f), lit), 3);
 }
