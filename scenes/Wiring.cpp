@@ -11,18 +11,40 @@
 #include "game/climbing/PositionData.h"
 #include "game/climbing/grid/RouteToGridCreator.h"
 #include "game/content/ClimbingData.h"
+#include "game/core/GameEvent.h"
 #include "game/core/GameEventListener.h"
 
 namespace scenes {
 
 using namespace topout;
 
-void Listen(engine::Runtime& rt, engine::GameObject& parent, GameEvent& channel, const std::string& name,
-            std::vector<std::function<void()>> responses) {
+namespace {
+
+void AddListener(engine::Runtime& rt, engine::GameObject& parent, GameEvent& channel, const std::string& name,
+                 std::vector<std::function<void()>> responses) {
     engine::Runtime::Batch batch(rt);
-    auto& listener = Child(rt, &parent, name).AddComponent<GameEventListener>();
+    auto& listener = Child(rt, &parent, "On" + name).AddComponent<GameEventListener>();
     listener.gameEvent = &channel;
     listener.response = std::move(responses);
+}
+
+// Kept apart from the declared channels' assets, so no declared name can ever meet one.
+std::string PrivateName(const std::string& name) { return "private:" + name; }
+
+} // namespace
+
+void Listen(engine::Runtime& rt, engine::GameObject& parent, ChannelName channel,
+            std::vector<std::function<void()>> responses) {
+    AddListener(rt, parent, Channel(rt, channel), channel.name, std::move(responses));
+}
+
+GameEvent& PrivateChannel(engine::Runtime& rt, const std::string& name) {
+    return rt.Asset<GameEvent>(PrivateName(name));
+}
+
+void ListenPrivate(engine::Runtime& rt, engine::GameObject& parent, GameEvent& channel,
+                   std::vector<std::function<void()>> responses) {
+    AddListener(rt, parent, channel, "PrivateChannel", std::move(responses));
 }
 
 engine::GameObject& Child(engine::Runtime& rt, engine::GameObject* parent, const std::string& name) {

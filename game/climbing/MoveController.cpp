@@ -186,7 +186,7 @@ void MoveController::OnAnimationOver() {
 
     if (IsSaveCode(next)) {
         if (hands) {
-            Raise(saveGameEvent);
+            Raise(saveHoldEvent);
             if (!IsSaveCode(last)) EventManager::TriggerEvent(EventManager::ENABLE_VISTA);
         }
     } else if (IsSaveCode(last) && hands) {
@@ -218,7 +218,7 @@ void MoveController::OnAnimationOver() {
     }
 
     if (routeComplete) {
-        Raise(saveGameEvent);
+        Raise(saveHoldEvent);
         Raise(completeEvent);
         return;
     }

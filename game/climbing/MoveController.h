@@ -30,7 +30,7 @@ public:
     GridData* gridData = nullptr;
     HoldTimerData* timerData = nullptr;
     GameEvent* animateEvent = nullptr;
-    GameEvent* saveGameEvent = nullptr;
+    GameEvent* saveHoldEvent = nullptr;
     GameEvent* completeEvent = nullptr;
     GameEvent* animationOver = nullptr;
     GameEvent* beginAnimationEvent = nullptr;

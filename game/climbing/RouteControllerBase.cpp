@@ -78,7 +78,7 @@ void RouteControllerBase::RegisterMove() {
     Raise(moveCounterUpdateEvent);
 }
 
-void RouteControllerBase::OnSaveGame() {
+void RouteControllerBase::OnSaveHold() {
     if (positionData && moveData) positionData->latestSavePosition = moveData->newPosition;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/UiRaycast.h"
 #include "game/climbing/timers/HoldTimerData.h"
 #include "game/content/ClimbingData.h"
+#include "game/core/Channels.h"
 #include "game/core/GameEvent.h"
 #include "game/menus/GameMenuManager.h"
 #include "game/menus/PauseMenu.h"
@@ -202,7 +203,7 @@ void BuildControlBar(engine::Runtime& rt, engine::GameObject& page, GameMenuMana
     // The way on, under the pause button; the climbing scene answers the channel.
     engine::Button& hint = MakeButton(rt, bar, "hintBtn", "Hint", {1, 0}, look::kHintButton,
                                       {-look::kMargin, look::kMargin + look::kIconButton + look::kBarGap});
-    GameEvent* request = &rt.Asset<GameEvent>("HintRequest");
+    GameEvent* request = &Channel(rt, channels::HintRequest);
     hint.onClick.push_back([request] { request->Raise(); });
 }
 

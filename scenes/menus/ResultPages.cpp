@@ -16,7 +16,6 @@
 #include "game/animation/figure/ClimberStyle.h"
 #include "game/climbing/MoveCounterData.h"
 #include "game/content/ClimbingData.h"
-#include "game/core/GameEvent.h"
 #include "game/menus/overlay/Modal.h"
 #include "game/menus/overlay/Popup.h"
 #include "game/menus/overlay/ReviewHandler.h"
@@ -311,7 +310,6 @@ void BuildPlayerSelectPage(engine::Runtime& rt, engine::GameObject& menus) {
     auto& chooser = chooserObject.AddComponent<PlayerSelectionUI>();
     chooser.rigTemplate = RigTemplate(characterData);
     chooser.characterData = &characterData;
-    chooser.playerUpdatedEvent = &rt.Asset<GameEvent>("PlayerUpdated");
     chooser.colorGen = &generator;
 
     engine::GameObject& preview = Child(rt, &chooserObject, "PlayerPreview");

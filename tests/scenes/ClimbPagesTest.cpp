@@ -277,7 +277,7 @@ TEST_F(ClimbPagesTest, TheContrastSwitchOfBothPagesStoresItAndTheHintButtonAsksT
     StartClimb("right_left_right");
     int asked = 0;
     engine::GameObject& listener = rt.CreateObject("HintListener");
-    Listen(rt, listener, rt.Asset<topout::GameEvent>("HintRequest"), "OnHint", {[&asked] { ++asked; }});
+    Listen(rt, listener, topout::channels::HintRequest, {[&asked] { ++asked; }});
     Press("hintBtn");
     EXPECT_EQ(asked, 1);
 

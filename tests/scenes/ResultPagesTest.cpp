@@ -10,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "game/climbing/MoveCounterData.h"
 #include "game/content/ClimbingData.h"
-#include "game/core/GameEvent.h"
 #include "game/menus/overlay/TextBlink.h"
 #include "game/menus/player/PlayerSelection.h"
 #include "game/menus/player/PlayerSelectionUI.h"
@@ -257,11 +256,10 @@ TEST_F(ResultPages, TheChooserWrapsKeepsOneRigAndOnlyPlayChangesTheChoice) {
     EXPECT_EQ(rt->settings().GetInt(PlayerSelection::kSettingsKey, -1), 1) << "browsing is remembered";
 
     Press(page, "nextBtn");
-    journal->FollowChannel(rt->Asset<GameEvent>("PlayerUpdated"), "PlayerUpdated");
     journal->entries.clear();
     Press(page, "playBtn");
     EXPECT_EQ(characters.characterSelected, 2);
-    EXPECT_EQ(journal->entries, (std::vector<std::string>{"SOUND:CLICK", "MODAL_HIDE:MODAL_HIDE", "PlayerUpdated",
+    EXPECT_EQ(journal->entries, (std::vector<std::string>{"SOUND:CLICK", "MODAL_HIDE:MODAL_HIDE",
                                                           "MENU_TRANSITION_STARTED:TITLE_MENU"}));
     EXPECT_FALSE(page.GetComponent<engine::CanvasGroup>()->interactable) << "the page leaves with the chooser";
 }

@@ -145,7 +145,7 @@ protected:
     topout::GameEvent& command = rt.Asset<topout::GameEvent>("command");
     topout::GameEvent& animationOver = rt.Asset<topout::GameEvent>("animationOver");
     topout::GameEvent& beginAnimation = rt.Asset<topout::GameEvent>("beginAnimation");
-    topout::GameEvent& saveGame = rt.Asset<topout::GameEvent>("saveGame");
+    topout::GameEvent& saveHold = rt.Asset<topout::GameEvent>("saveHold");
     topout::GameEvent& complete = rt.Asset<topout::GameEvent>("complete");
     topout::GameEvent& flashHoldRed = rt.Asset<topout::GameEvent>("flashHoldRed");
     topout::GameEvent& flashLock = rt.Asset<topout::GameEvent>("flashLock");
@@ -178,7 +178,7 @@ protected:
         mc->gridData = &grid;
         mc->timerData = &timers;
         mc->beginAnimationEvent = &beginAnimation;
-        mc->saveGameEvent = &saveGame;
+        mc->saveHoldEvent = &saveHold;
         mc->completeEvent = &complete;
         mc->flashHoldRed = &flashHoldRed;
         mc->flashLockEvent = &flashLock;
@@ -186,7 +186,7 @@ protected:
         Answer(climber, command, [this] { mc->InitiateMove(); });
         Answer(climber, animationOver, [this] { mc->OnAnimationOver(); });
         for (auto [channel, label] :
-             {std::pair{&beginAnimation, "beginAnimation"}, std::pair{&saveGame, "saveGame"},
+             {std::pair{&beginAnimation, "beginAnimation"}, std::pair{&saveHold, "saveHold"},
               std::pair{&complete, "complete"}, std::pair{&flashHoldRed, "flashHoldRed"},
               std::pair{&flashLock, "flashLock"}, std::pair{&reject, "reject"}})
             Answer(climber, *channel, [this, name = std::string(label)] { journal.push_back("ch:" + name); });

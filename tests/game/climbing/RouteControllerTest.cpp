@@ -246,7 +246,7 @@ TEST_F(RouteControllerTest, FallAfterASaveHoldKeepsTheCount) {
     controller->RegisterMove();
     controller->RegisterMove();
     move.newPosition = {1, 3, 0};
-    controller->OnSaveGame();
+    controller->OnSaveHold();
     EXPECT_EQ(positions.latestSavePosition, Vector3(1, 3, 0));
     controller->RegisterMove();
     controller->RegisterMove();
@@ -332,7 +332,7 @@ class ClimbWiringTest : public RouteControllerTest {
 protected:
     GameEvent& beginAnimation = rt.Asset<GameEvent>("beginAnimation");
     GameEvent& animationOver = rt.Asset<GameEvent>("animationOver");
-    GameEvent& saveGame = rt.Asset<GameEvent>("saveGame");
+    GameEvent& saveHold = rt.Asset<GameEvent>("saveHold");
     GameEvent& complete = rt.Asset<GameEvent>("complete");
     GameEvent& reject = rt.Asset<GameEvent>("reject");
     GameEvent& timeOver = rt.Asset<GameEvent>("timeOver");
@@ -360,7 +360,7 @@ protected:
         moves->gridData = &grid;
         moves->timerData = &timers;
         moves->beginAnimationEvent = &beginAnimation;
-        moves->saveGameEvent = &saveGame;
+        moves->saveHoldEvent = &saveHold;
         moves->completeEvent = &complete;
         moves->rejectEvent = &reject;
         engine::GameObject& model = rt.CreateObject("Model");
@@ -393,7 +393,7 @@ protected:
         Listen(o, beginAnimation, {[c] { c->AnimateMovement(); }, [r] { r->RegisterMove(); }});
         Listen(o, clipEnd, {[c] { c->OnAnimClipEnd(); }});
         Listen(o, animationOver, {[m] { m->OnAnimationOver(); }});
-        Listen(o, saveGame, {[r] { r->OnSaveGame(); }});
+        Listen(o, saveHold, {[r] { r->OnSaveHold(); }});
         Listen(o, complete, {[c] { c->OnCompleteRoute(); }, [r] { r->OnCompleteRoute(); }});
         Listen(o, reject, {[c] { c->OnReject(); }});
         Listen(o, timeOver,

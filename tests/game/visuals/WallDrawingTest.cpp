@@ -13,8 +13,10 @@
 #include "game/climbing/grid/RouteToGridCreator.h"
 #include "game/content/ClimbingData.h"
 #include "game/core/EventManager.h"
-#include "game/core/GameEvent.h"
+#include "game/feedback/HoldSelectionUI.h"
 #include "game/feedback/RendererFeature.h"
+#include "game/visuals/wall/BoltSpawner.h"
+#include "game/visuals/wall/ClimbingHoldSpawner.h"
 #include "game/visuals/scheme/HoldColorAccesser.h"
 #include "game/visuals/wall/LandingZoneGraphic.h"
 #include "game/visuals/wall/WallStyle.h"
@@ -68,6 +70,7 @@ protected:
     engine::Camera* camera = nullptr;
     engine::Picture picture{kSize, kSize};
     engine::GameObject* root = nullptr;
+    scenes::WallDressing dressing;
 
     void SetUp() override {
         // The middle tier: shadows, no grain, so bare plywood has one shade per panel row.
@@ -88,7 +91,7 @@ protected:
         camera->transform().localPosition = {2, 2, -10};
 
         root = &rt.CreateObject("Climbing");
-        scenes::BuildWallDressing(rt, *root);
+        dressing = scenes::BuildWallDressing(rt, *root);
 
         auto route = std::make_shared<RouteRuntime>(
             climb_test::MakeRoute({"1 2 3 4 .", ". . . . .", "5 . 6 . 7", ". 3 . 3 .", ". . . . ."},
@@ -100,8 +103,10 @@ protected:
         positions.primaryPosition = {0, 4, 0};
         positions.secondaryPosition = {1, 1, 0};
         rt.Frame(1.0 / 60);
-        // What the route controller does once the grid is built.
-        rt.Asset<GameEvent>("SpawnVisuals").Raise();
+        // What the route controller's spawn channel does once the grid is built.
+        dressing.holds->OnSpawnVisuals();
+        dressing.bolts->SpawnBolts();
+        dressing.holdUI->OnRestart(scenes::kHighlightDelay);
     }
 
     void Shot() {
