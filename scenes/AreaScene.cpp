@@ -345,16 +345,15 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     Listen(rt, wiring, channels::JumpLand, {[&lander] { lander.OnLandAnimation(); }});
     Listen(rt, wiring, channels::HintRequest, {[&hint] { hint.Request(); }});
     // The climb start and a lesson's blocking reach every input source.
-    const std::pair<ChannelName, InputBlock> blocks[] = {{channels::UnblockControls, InputBlock::None},
-                                                         {channels::BlockHands, InputBlock::Hands},
-                                                         {channels::BlockFeet, InputBlock::Feet},
-                                                         {channels::BlockAll, InputBlock::All},
-                                                         {channels::UnblockAll, InputBlock::None}};
-    for (const auto& [channel, block] : blocks) {
-        Listen(rt, wiring, channel,
-               {[&touch, block] { touch.BlockInput(block); }, [&keyboard, block] { keyboard.BlockInput(block); },
-                [&pad, block] { pad.BlockInput(block); }, [&buttons, block] { buttons.BlockInput(block); }});
-    }
+    auto everySource = [&touch, &keyboard, &pad, &buttons](InputBlock block) -> std::vector<std::function<void()>> {
+        return {[&touch, block] { touch.BlockInput(block); }, [&keyboard, block] { keyboard.BlockInput(block); },
+                [&pad, block] { pad.BlockInput(block); }, [&buttons, block] { buttons.BlockInput(block); }};
+    };
+    Listen(rt, wiring, channels::UnblockControls, everySource(InputBlock::None));
+    Listen(rt, wiring, channels::BlockHands, everySource(InputBlock::Hands));
+    Listen(rt, wiring, channels::BlockFeet, everySource(InputBlock::Feet));
+    Listen(rt, wiring, channels::BlockAll, everySource(InputBlock::All));
+    Listen(rt, wiring, channels::UnblockAll, everySource(InputBlock::None));
 }
 
 } // namespace scenes
