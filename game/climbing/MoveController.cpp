@@ -1,5 +1,6 @@
 #include "game/climbing/MoveController.h"
 
+#include "engine/scene/Require.h"
 #include "engine/core/Log.h"
 #include "game/climbing/grid/GridData.h"
 #include "game/climbing/timers/HoldTimerData.h"
@@ -45,6 +46,15 @@ bool MoveController::Wired() const {
     if (moveData && positionData && gridData) return true;
     engine::Log::Error("MoveController needs its move, position and grid data");
     return false;
+}
+
+void MoveController::Awake() {
+    engine::Require(*this, moveData, "moveData");
+    engine::Require(*this, positionData, "positionData");
+    engine::Require(*this, gridData, "gridData");
+    engine::Require(*this, beginAnimationEvent, "beginAnimationEvent");
+    engine::Require(*this, saveHoldEvent, "saveHoldEvent");
+    engine::Require(*this, completeEvent, "completeEvent");
 }
 
 void MoveController::Start() {

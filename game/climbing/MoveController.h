@@ -66,6 +66,7 @@ public:
     static std::string CellText(engine::Vector3 v);
 
 protected:
+    void Awake() override;
     void Start() override;
     // The animation of a move accepted in this frame starts after every listener of the
     // command has seen the validated move.

@@ -1,5 +1,6 @@
 #include "game/climbing/RouteControllerBase.h"
 
+#include "engine/scene/Require.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/sequence/Sequence.h"
@@ -18,6 +19,12 @@
 namespace topout {
 
 void RouteControllerBase::Awake() {
+    engine::Require(*this, moveData, "moveData");
+    engine::Require(*this, positionData, "positionData");
+    engine::Require(*this, startRouteEvent, "startRouteEvent");
+    engine::Require(*this, restartRouteEvent, "restartRouteEvent");
+    engine::Require(*this, spawnVisualsEvent, "spawnVisualsEvent");
+    engine::Require(*this, moveCounterUpdateEvent, "moveCounterUpdateEvent");
     EventManager::Subscribe(EventManager::ROUTE_STARTED, this, &RouteControllerBase::OnRouteLoad);
     EventManager::Subscribe(EventManager::START_CLIMB, this, &RouteControllerBase::OnStartClimb);
     // A fresh scene waits for the intro to end before the first move.

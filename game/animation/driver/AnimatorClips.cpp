@@ -1,9 +1,14 @@
 #include "game/animation/driver/AnimatorClips.h"
 
+#include "engine/scene/Require.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameEvent.h"
 
 namespace topout {
+
+void AnimatorClips::Awake() {
+    engine::Require(*this, animationOver, "animationOver");
+}
 
 void AnimatorClips::Start() {
     for (const engine::ClipPtr& clip : allClips)

@@ -1,5 +1,6 @@
 #include "game/animation/driver/MoveAnimation.h"
 
+#include "engine/scene/Require.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/VectorText.h"
@@ -41,6 +42,11 @@ bool GroundBelow(const engine::GameObject* from, engine::RaycastHit& hit) {
 }
 
 } // namespace
+
+void MoveAnimation::Awake() {
+    engine::Require(*this, moveData, "moveData");
+    engine::Require(*this, animationOverEvent, "animationOverEvent");
+}
 
 void MoveAnimation::OnEnable() {
     EventManager::Subscribe(EventManager::ROUTE_ABORTED, this, &MoveAnimation::OnHoldTimerOver);

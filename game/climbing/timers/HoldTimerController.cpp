@@ -1,5 +1,6 @@
 #include "game/climbing/timers/HoldTimerController.h"
 
+#include "engine/scene/Require.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -14,6 +15,11 @@
 #include "game/core/GameEvent.h"
 
 namespace topout {
+
+void HoldTimerController::Awake() {
+    engine::Require(*this, holdTimerData, "holdTimerData");
+    engine::Require(*this, timeOverEvent, "timeOverEvent");
+}
 
 void HoldTimerController::OnEnable() {
     if (holdTimerData) holdTimerData->timerObjectRef = gameObject().ref();
