@@ -11,7 +11,7 @@
 #include "game/climbing/DemoRouteController.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
-#include "game/climbing/grid/EditorData.h"
+#include "game/climbing/grid/HoldMappingTable.h"
 #include "game/content/ClimbingData.h"
 #include "game/core/EventManager.h"
 #include "game/core/Channels.h"
@@ -128,7 +128,7 @@ DemoContentManager& BuildDemoClimb(engine::Runtime& rt) {
     player.moveEvent = &Channel(rt, channels::Input);
     player.demoData = content.demoData;
     player.rules = SolverRules::From(rt.Asset<TuningAsset>("Tuning").values,
-                                     rt.Asset<EditorData>("EditorData").colorMappings, false);
+                                     rt.Asset<HoldMappingTable>("HoldMapping").colorMappings, false);
     return content;
 }
 

@@ -3,7 +3,7 @@
 #include "engine/scene/Runtime.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
-#include "game/climbing/grid/EditorData.h"
+#include "game/climbing/grid/HoldMappingTable.h"
 #include "game/climbing/timers/HoldTimerData.h"
 #include "game/content/ClimbingData.h"
 #include "game/hint/HintData.h"
@@ -25,7 +25,7 @@ HintGiver& BuildHintRig(engine::Runtime& rt, engine::GameObject& parent) {
     hint.timerData = &rt.Asset<HoldTimerData>("HoldTimerData");
     hint.hintData = &rt.Asset<HintData>("HintData");
     hint.rules = SolverRules::From(rt.Asset<TuningAsset>("Tuning").values,
-                                   rt.Asset<EditorData>("EditorData").colorMappings, false);
+                                   rt.Asset<HoldMappingTable>("HoldMapping").colorMappings, false);
     hint.marker = &Child(rt, &parent, "HintMarker").AddComponent<HintMarker>();
     return hint;
 }

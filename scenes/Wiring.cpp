@@ -4,7 +4,7 @@
 #include "game/animation/driver/AnimationData.h"
 #include "game/animation/driver/AnimationLogic_SO.h"
 #include "engine/store/Resources.h"
-#include "game/climbing/grid/EditorData.h"
+#include "game/climbing/grid/HoldMappingTable.h"
 #include "game/climbing/grid/GridData.h"
 #include "game/climbing/timers/HoldTimerData.h"
 #include "game/climbing/MoveData.h"
@@ -57,14 +57,14 @@ void ApplyAuthoredContent(engine::Runtime& rt) {
     auto& moveData = rt.Asset<MoveData>("MoveData");
     auto& positionData = rt.Asset<PositionData>("PositionData");
     auto& timerData = rt.Asset<HoldTimerData>("HoldTimerData");
-    auto& editor = rt.Asset<EditorData>("EditorData");
+    auto& holdMapping = rt.Asset<HoldMappingTable>("HoldMapping");
     auto& creator = rt.Asset<RouteToGridCreator>("RouteToGridCreator");
     auto& grid = rt.Asset<GridData>("GridData");
     moveData.positionData = &positionData;
     timerData.climbingData = &rt.Asset<ClimbingData>("ClimbingData");
-    creator.editorData = &editor;
+    creator.holdMapping = &holdMapping;
     grid.gridCreator = &creator;
-    grid.editor = &editor;
+    grid.holdMapping = &holdMapping;
 
     ClimbingTuning& tuning = rt.Asset<TuningAsset>("Tuning").values;
     std::string error;
@@ -79,7 +79,7 @@ void ApplyAuthoredContent(engine::Runtime& rt) {
     rt.Asset<AnimationLogic_SO>("AnimationLogic").speedMultiplier = tuning.speedMultiplier;
 
     if (auto text = rt.resources().LoadText("holdMapping")) {
-        if (!ParseHoldMapping(*text, editor.colorMappings, error)) engine::Log::Error("holdMapping.json: " + error);
+        if (!ParseHoldMapping(*text, holdMapping.colorMappings, error)) engine::Log::Error("holdMapping.json: " + error);
     } else {
         engine::Log::Error("holdMapping.json: not found; no hold can be climbed");
     }

@@ -58,7 +58,7 @@ public:
         runtime = route.routeData;
         runtime.holds = route.holdsData;
         mapping.colorMappings = rules.holdMapping;
-        creator.editorData = &mapping;
+        creator.holdMapping = &mapping;
         grid.gridCreator = &creator;
         RouteToGridCreator::GridSize(runtime, width, height);
         positions.validSecondaryRelatives = rules.stances;
@@ -105,7 +105,7 @@ private:
 
     const SolverRules& rules;
     RouteRuntime runtime;
-    EditorData mapping;
+    HoldMappingTable mapping;
     RouteToGridCreator creator;
     GridData grid;
     MoveData move;

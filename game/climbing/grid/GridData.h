@@ -7,7 +7,7 @@
 
 namespace topout {
 
-class EditorData;
+class HoldMappingTable;
 class RouteData;
 struct RouteRuntime;
 
@@ -20,7 +20,7 @@ public:
     engine::Vector3 gridOrigin;
     RouteData* route = nullptr;
     RouteToGridCreator* gridCreator = nullptr;
-    EditorData* editor = nullptr;
+    HoldMappingTable* holdMapping = nullptr;
 
     // The point of the cell holding `position` (x and y truncated); nothing outside the grid or
     // on a cell without a point. Valid until the next build.

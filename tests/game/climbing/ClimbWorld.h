@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 #include "game/climbing/ClimbingTuning.h"
-#include "game/climbing/grid/EditorData.h"
+#include "game/climbing/grid/HoldMappingTable.h"
 #include "game/climbing/grid/GridData.h"
 #include "game/climbing/timers/HoldTimerData.h"
 #include "game/climbing/MoveController.h"
@@ -138,7 +138,7 @@ protected:
     topout::StartingPosition& start = rt.Asset<topout::StartingPosition>("startingPosition");
     topout::GridData& grid = rt.Asset<topout::GridData>("gridData");
     topout::HoldTimerData& timers = rt.Asset<topout::HoldTimerData>("holdTimerData");
-    topout::EditorData& editor = rt.Asset<topout::EditorData>("editorData");
+    topout::HoldMappingTable& editor = rt.Asset<topout::HoldMappingTable>("editorData");
     topout::RouteToGridCreator& creator = rt.Asset<topout::RouteToGridCreator>("routeToGrid");
     topout::ClimbingData& climbing = rt.Asset<topout::ClimbingData>("climbingData");
 
@@ -163,7 +163,7 @@ protected:
         rt.DontDestroyOnLoad(managers);
 
         editor.colorMappings = StandardMapping();
-        creator.editorData = &editor;
+        creator.holdMapping = &editor;
         grid.gridCreator = &creator;
         move.positionData = &pos;
         timers.climbingData = &climbing;

@@ -10,7 +10,7 @@
 #include "game/animation/driver/CustomAnimator.h"
 #include "game/animation/driver/MoveAnimation.h"
 #include "game/climbing/DemoRouteController.h"
-#include "game/climbing/grid/EditorData.h"
+#include "game/climbing/grid/HoldMappingTable.h"
 #include "game/climbing/grid/GridData.h"
 #include "game/climbing/timers/HoldTimerController.h"
 #include "game/climbing/timers/HoldTimerData.h"
@@ -69,7 +69,7 @@ protected:
     ClimbingData& climbing = rt.Asset<ClimbingData>("climbing");
     GridData& grid = rt.Asset<GridData>("grid");
     RouteToGridCreator& creator = rt.Asset<RouteToGridCreator>("creator");
-    EditorData& mapping = rt.Asset<EditorData>("holdMapping");
+    HoldMappingTable& mapping = rt.Asset<HoldMappingTable>("holdMapping");
     MoveData& move = rt.Asset<MoveData>("move");
     MoveCounterData& counter = rt.Asset<MoveCounterData>("counter");
     HoldTimerData& timers = rt.Asset<HoldTimerData>("timers");
@@ -95,7 +95,7 @@ protected:
             row.isClimbable = true;
             mapping.colorMappings.push_back(row);
         }
-        creator.editorData = &mapping;
+        creator.holdMapping = &mapping;
         grid.gridCreator = &creator;
         timers.climbingData = &climbing;
 

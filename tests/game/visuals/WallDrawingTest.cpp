@@ -6,7 +6,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Runtime.h"
 #include "engine/store/SettingsStore.h"
-#include "game/climbing/grid/EditorData.h"
+#include "game/climbing/grid/HoldMappingTable.h"
 #include "game/climbing/grid/GridData.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
@@ -79,9 +79,9 @@ protected:
         engine::GameObject& managers = rt.CreateObject("Managers");
         managers.AddComponent<EventManager>();
 
-        auto& editor = rt.Asset<EditorData>("EditorData");
+        auto& editor = rt.Asset<HoldMappingTable>("HoldMapping");
         editor.colorMappings = climb_test::StandardMapping();
-        rt.Asset<RouteToGridCreator>("RouteToGridCreator").editorData = &editor;
+        rt.Asset<RouteToGridCreator>("RouteToGridCreator").holdMapping = &editor;
         rt.Asset<GridData>("GridData").gridCreator = &rt.Asset<RouteToGridCreator>("RouteToGridCreator");
 
         engine::GameObject& cameraObject = rt.CreateObject("Main Camera");
