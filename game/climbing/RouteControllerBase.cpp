@@ -60,8 +60,8 @@ void RouteControllerBase::SetStartPosition() {
     const engine::Vector2 start = routeRuntime->holds.GetStartPosition();
     startPositionData->primaryStartingPosition = {start.x, start.y, 0};
     startPositionData->secondaryStartingPosition = {start.x, start.y - 1, 0};
-    positionData->primaryPosition = startPositionData->primaryStartingPosition;
-    positionData->secondaryPosition = startPositionData->secondaryStartingPosition;
+    positionData->hands() = startPositionData->primaryStartingPosition;
+    positionData->feet() = startPositionData->secondaryStartingPosition;
     positionData->latestSavePosition = startPositionData->primaryStartingPosition;
     if (moveData) moveData->jumpSize = 1;
 }

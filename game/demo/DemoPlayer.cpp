@@ -37,8 +37,8 @@ void DemoPlayer::Awake() { EventManager::Subscribe(EventManager::ROUTE_STARTED, 
 void DemoPlayer::OnRouteStarted(const std::string&) { planned = false; }
 
 bool DemoPlayer::Matches(size_t step) const {
-    return step < plan.hands.size() && plan.hands[step] == Flat(positionData->primaryPosition) &&
-           plan.feet[step] == Flat(positionData->secondaryPosition);
+    return step < plan.hands.size() && plan.hands[step] == Flat(positionData->hands()) &&
+           plan.feet[step] == Flat(positionData->feet());
 }
 
 void DemoPlayer::Plan() {
@@ -48,7 +48,7 @@ void DemoPlayer::Plan() {
     if (!climbingData || !climbingData->routeRuntime) return;
     const RouteRuntime& route = *climbingData->routeRuntime;
     rules.jumps = moveData->canJump;
-    const engine::Vector2 hands = Flat(positionData->primaryPosition);
+    const engine::Vector2 hands = Flat(positionData->hands());
     const bool atStart = hands == route.holds.GetStartPosition();
     plan = SolveRoute(atStart ? RouteContent{route, route.holds} : StartingFrom(route, hands), rules);
     if (!plan.solvable) engine::Log::Info("demo: no way up " + route.routeID + ": " + plan.reason);

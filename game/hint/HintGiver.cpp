@@ -69,7 +69,7 @@ void HintGiver::Show() {
     route.holdsData = climbingData->routeRuntime->holds;
     SolverRules now = rules;
     now.jumps = moveData->canJump;
-    SolverStart from{positionData->primaryPosition.XY(), positionData->secondaryPosition.XY()};
+    SolverStart from{positionData->hands().XY(), positionData->feet().XY()};
     const bool timed = timerData && timerData->timerIsOn && timerData->currentPointTimer && !timerData->practiceMode;
     if (timed) from.secondsLeft = timerData->currentTimer;
     SolveResult result = SolveRouteFrom(route, now, from);

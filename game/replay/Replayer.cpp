@@ -44,7 +44,7 @@ int ReplayMovesAt(const std::vector<ReplayMove>& steps, int index) {
 
 float Replayer::Clock() { return static_cast<float>(engine::Runtime::Current().time().time); }
 
-engine::Vector3 Replayer::HandsCell() const { return positionData ? positionData->primaryPosition : engine::Vector3{}; }
+engine::Vector3 Replayer::HandsCell() const { return positionData ? positionData->hands() : engine::Vector3{}; }
 
 void Replayer::Place(engine::Vector3 cell) {
     if (player) player->transform().SetPosition(cell);

@@ -61,7 +61,7 @@ void MoveAnimation::HandOverAnimator() {
 void MoveAnimation::PlaceAtStart() {
     HandOverAnimator();
     if (!positionData) return;
-    if (objectToAnimate) objectToAnimate->transform().SetPosition(positionData->primaryPosition);
+    if (objectToAnimate) objectToAnimate->transform().SetPosition(positionData->hands());
     // The move record may still tell of the last climb's final move: the rest follows the stance.
     const engine::Vector3 feet = positionData->GetRelativeFeetPos();
     currentAnimation = names::RestName({feet.x, feet.y});
@@ -90,7 +90,7 @@ engine::Co MoveAnimation::DelayedReset() {
 }
 
 void MoveAnimation::SetPlayerToStart() {
-    if (objectToAnimate && positionData) objectToAnimate->transform().SetPosition(positionData->primaryPosition);
+    if (objectToAnimate && positionData) objectToAnimate->transform().SetPosition(positionData->hands());
     if (!animationLogic) return;
     const std::string name = animationLogic->GetAnimationID();
     Play(name);

@@ -61,7 +61,7 @@ engine::Co HoldTimerController::TimerOver() {
 void HoldTimerController::OnTimerTrigger() {
     if (freezeTimer || !holdTimerData || !gridData || !moveData || !positionData) return;
     const bool hands = moveData->activeBodyPart == MoveData::kHands;
-    const engine::Vector3 cell = hands ? moveData->newPosition : positionData->primaryPosition;
+    const engine::Vector3 cell = hands ? moveData->newPosition : positionData->hands();
     holdTimerData->SetTimer(gridData->GetPointRefAt(cell));
     if (ui) ui->OnTimerTrigger(hands);
 }
@@ -70,7 +70,7 @@ void HoldTimerController::OnRouteStart() {
     if (!holdTimerData || !gridData || !positionData) return;
     holdTimerData->timerDisabled = false;
     holdTimerData->timerIsOn = false;
-    holdTimerData->SetTimer(gridData->GetPointRefAt(positionData->primaryPosition));
+    holdTimerData->SetTimer(gridData->GetPointRefAt(positionData->hands()));
     if (ui) ui->OnTimerTrigger(true);
 }
 
