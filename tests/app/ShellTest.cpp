@@ -96,6 +96,23 @@ TEST_F(ShellTest, HeadlessFramesRunAndStop) {
     EXPECT_TRUE(fs::is_directory(Path("data")));
 }
 
+// The first run picks a graphics tier for the device: the level the log says it sets is the one
+// stored for the player, and the one the climb then shows.
+TEST_F(ShellTest, TheFirstRunsGraphicsChoiceIsTheStoredTier) {
+    ASSERT_EQ(RunHeadless({"--frames", "2", "--log", Path("log.txt")}), 0) << err.str();
+    std::string chosen;
+    for (const std::string& line : Lines(ReadFile(Path("log.txt"))))
+        if (line.starts_with("CapsQualitySetting:")) chosen = line.substr(line.rfind(' ') + 1);
+    const std::string settings = ReadFile(Path("data/settings.json"));
+    const size_t at = settings.find("\"Quality\": ");
+    ASSERT_NE(at, std::string::npos) << settings;
+    const int tier = settings[at + 11] - '0';
+    const char* const names[] = {"Low", "Medium", "High"};
+    ASSERT_GE(tier, 0);
+    ASSERT_LE(tier, 2);
+    EXPECT_EQ(chosen, names[tier]);
+}
+
 TEST_F(ShellTest, StopsAtSecondsOrAtTheTimelinesQuit) {
     EXPECT_EQ(RunHeadless({"--seconds", "0.5", "--log", Path("a.txt")}), 0) << err.str();
     EXPECT_EQ(Lines(ReadFile(Path("a.txt"))).back(), "stopped after 30 frames (0.500 s): --seconds reached");
