@@ -11,6 +11,8 @@ class GameEvent;
 // A channel of the climbing scene, named by its asset. Raisers and listeners are handed the
 // declared channel, never a name of their own, so a misspelt channel does not compile.
 struct ChannelName {
+    // Explicit, so a braced name does not pass for a channel.
+    constexpr explicit ChannelName(const char* assetName) : name(assetName) {}
     const char* name;
 };
 

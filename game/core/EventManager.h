@@ -21,11 +21,12 @@ enum class PauseChange { Pause, Resume };
 
 // One event of the bus: its key (the name journals and logs show) and the kind of its payload.
 // Raisers and subscribers name the declared event, never the key, so a misspelt event is a
-// compile error.
+// compile error (the constructor is explicit: a braced key does not pass for an event).
 template <class Kind>
 struct BusEvent {
+    constexpr explicit BusEvent(const char* eventKey, const char* fixedText = "") : key(eventKey), fixed(fixedText) {}
     const char* key;
-    const char* fixed = ""; // what a FixedPayload event always carries
+    const char* fixed; // what a FixedPayload event always carries
 };
 
 // The process-wide bus of named events, each carrying one text payload. Handlers run at once,

@@ -96,6 +96,9 @@ TEST_F(Wiring, EveryDeclaredChannelIsRaisedAndWiredInOnePlace) {
 TEST_F(Wiring, TheGameNamesEventsAndChannelsOnlyByTheirDeclarations) {
     for (const std::string& path : FilesWith(sources, R"(\b(Subscribe|SubscribeOnce|UnSubscribe|Trigger)Key\s*\()"))
         EXPECT_TRUE(path.starts_with("game/core/")) << path << " raises or hears an event by its key text";
+    for (const std::string& path : FilesWith(sources, R"(\b(BusEvent<\w+>|ChannelName)\s*[({]\s*")"))
+        EXPECT_TRUE(path == "game/core/EventManager.h" || path == "game/core/Channels.h")
+            << path << " makes an event or a channel of its own";
     for (const std::string& path : FilesWith(sources, R"(Asset<\s*(topout::)?GameEvent\s*>)"))
         EXPECT_TRUE(path.starts_with("game/core/") || path == "scenes/Wiring.cpp")
             << path << " fetches a channel by a name of its own";

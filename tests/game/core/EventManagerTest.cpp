@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,22 @@ TEST(EventNames, KeysAreDistinctAndTheRenamedOnesKeepTheirWireNames) {
     };
     EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), keys.size());
 }
+
+// What a raiser may hand the bus: a declared event with its kind of payload, nothing else.
+template <class Event, class... Payload>
+constexpr bool kRaisable = requires(const Event& event, Payload... payload) {
+    EventManager::TriggerEvent(event, payload...);
+};
+static_assert(kRaisable<BusEvent<TextPayload>, std::string>);
+static_assert(!kRaisable<const char*, const char*>, "a key's text is no event");
+static_assert(!kRaisable<std::string, std::string>, "a key's text is no event");
+static_assert(kRaisable<BusEvent<TogglePayload>, bool>);
+static_assert(!kRaisable<BusEvent<TogglePayload>, const char*>, "\"False\" would read as on");
+static_assert(kRaisable<BusEvent<PausePayload>, PauseChange>);
+static_assert(!kRaisable<BusEvent<PausePayload>, const char*>);
+static_assert(kRaisable<BusEvent<FixedPayload>>);
+static_assert(!kRaisable<BusEvent<FixedPayload>, const char*>, "a fixed event carries its own text");
+static_assert(!std::is_convertible_v<const char*, BusEvent<TextPayload>>, "a braced key is no event");
 
 // A raiser names the meaning (on, resume, nothing at all); the handlers read the texts the
 // journal has always shown.
