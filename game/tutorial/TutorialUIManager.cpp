@@ -217,7 +217,7 @@ engine::Co TutorialUIManager::FadeImageToAlpha(engine::Ref<engine::Image> img, f
 
 engine::Co TutorialUIManager::FadeCanvasGroupToAlpha(engine::Ref<engine::CanvasGroup> canvas, float alpha, float speed) {
     // Game time: the lesson's words hold still while the game is paused.
-    return FadeCanvasGroup(canvas, alpha, speed, false);
+    return FadeCanvasGroup(canvas, alpha, speed);
 }
 
 } // namespace topout

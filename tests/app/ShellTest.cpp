@@ -262,6 +262,40 @@ TEST_F(ShellTest, OptionsReachTheRuntime) {
               std::string("topout ") + Version() + " headless seed 1 device handheld size 1080x1920");
 }
 
+// Quit on a desktop title ends the run in the frame it is pressed, exit 0, with the save game
+// on disk. Escape only rings it; a second Escape or Return presses it. Handhelds have none.
+TEST_F(ShellTest, QuitOnTheDesktopTitleEndsTheRunWithTheSaveWritten) {
+    struct Case {
+        const char* name;
+        const char* device;
+        const char* script;
+        const char* lastLine;
+    };
+    const Case cases[] = {
+        {"press", "desktop", "1 press quitBtn\n", "stopped after 60 frames (1.000 s): the player quit"},
+        {"escape twice", "desktop", "1 key escape down\n1.1 key escape up\n2 key escape down\n",
+         "stopped after 120 frames (2.000 s): the player quit"},
+        {"escape then return", "desktop", "1 key escape down\n1.1 key escape up\n2 key return down\n",
+         "stopped after 120 frames (2.000 s): the player quit"},
+        {"one escape", "desktop", "1 key escape down\n1.1 key escape up\n3 quit\n",
+         "stopped after 180 frames (3.000 s): quit"},
+        {"handheld", "handheld", "1 press quitBtn\n3 quit\n", "stopped after 180 frames (3.000 s): quit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string data = Path(std::string(c.name) + "-data");
+        const std::string script = Write("quit.txt", c.script);
+        ASSERT_EQ(Run({"--headless", "--no-draw", "--data-dir", data, "--device", c.device, "--input", script,
+                       "--seconds", "20", "--log", Path("log.txt")}),
+                  0)
+            << err.str();
+        const std::string log = ReadFile(Path("log.txt"));
+        EXPECT_EQ(Lines(log).back(), c.lastLine) << log;
+        const std::string save = ReadFile(fs::path(data) / "saveGameJson.json");
+        EXPECT_NE(save.find("\"levels\""), std::string::npos) << save;
+    }
+}
+
 // Sets an environment variable for one test and puts the old value back.
 class ScopedEnv {
 public:
