@@ -180,7 +180,7 @@ void MoveController::UpdatePositions() {
 }
 
 void MoveController::ExecuteMove() {
-    EventManager::TriggerEvent(EventManager::PLAY_SOUND, "MOVE");
+    EventManager::TriggerEvent(EventManager::PLAY_SOUND, GameSound::Move);
     EventManager::TriggerEvent(EventManager::PLAYER_MOVE);
     engine::Log::Info("execute move");
     moveData->isMoving = true;
@@ -244,7 +244,7 @@ void MoveController::OnHoldTimerOver() {
     moveData->SetJumpTimer(0);
     moveData->canMove = false;
     moveCommand = false;
-    EventManager::TriggerEvent(EventManager::PLAY_SOUND, "FALL");
+    EventManager::TriggerEvent(EventManager::PLAY_SOUND, GameSound::Fall);
 }
 
 void MoveController::OnStartRoute() {

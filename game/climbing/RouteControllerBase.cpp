@@ -118,7 +118,7 @@ void RouteControllerBase::OnCompleteRoute() {
     EventManager::TriggerEvent(EventManager::ROUTE_COMPLETE, routeRuntime ? routeRuntime->routeID : "");
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "SUCCESS_MENU");
     if (moveData) moveData->canMove = false;
-    EventManager::TriggerEvent(EventManager::PLAY_SOUND, "SUCCESS");
+    EventManager::TriggerEvent(EventManager::PLAY_SOUND, GameSound::Success);
 }
 
 } // namespace topout

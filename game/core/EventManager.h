@@ -16,8 +16,24 @@ struct TextPayload {};   // free text: a route or area id, a menu name, a messag
 struct TogglePayload {}; // on or off, sent as "True" or "False"
 struct PausePayload {};  // sent as "PAUSE_GAME" or "UNPAUSE_GAME"
 struct FixedPayload {};  // always the same text, written beside the event's key
+struct SoundPayload {};  // one of the game's sounds, sent by its name
 
 enum class PauseChange { Pause, Resume };
+
+// The sounds the game asks for, and the names they travel under.
+enum class GameSound { Move, Fall, Land, JumpLand, Success, Click, ClickAlt };
+constexpr const char* GameSoundName(GameSound sound) {
+    switch (sound) {
+    case GameSound::Move: return "MOVE";         // a move is carried out
+    case GameSound::Fall: return "FALL";         // a hold timer ran out
+    case GameSound::Land: return "LAND";         // the landing after a fall
+    case GameSound::JumpLand: return "JUMPLAND"; // the landing of a jump
+    case GameSound::Success: return "SUCCESS";   // the route is topped
+    case GameSound::Click: return "CLICK";       // interface and lesson clicks, the success page's ticks
+    case GameSound::ClickAlt: return "CLICK_ALT"; // a popup, the success page opening
+    }
+    return "";
+}
 
 // One event of the bus: its key (the name journals and logs show) and the kind of its payload.
 // Raisers and subscribers name the declared event, never the key, so a misspelt event is a
@@ -72,7 +88,7 @@ public:
     static constexpr BusEvent<FixedPayload> PROGRESS_UPDATE{"PROGRESS_UPDATE", "PROGRESS_UPDATE"};
     static constexpr BusEvent<TextPayload> POPUP_MESSAGE{"MESSAGE"};
     static constexpr BusEvent<TextPayload> CAMERA_TRANSITION{"CAMERA_TRANSITION_START"};
-    static constexpr BusEvent<TextPayload> PLAY_SOUND{"SOUND"};
+    static constexpr BusEvent<SoundPayload> PLAY_SOUND{"SOUND"};
     static constexpr BusEvent<FixedPayload> START_FALL{"START_FALL", ""};
     static constexpr BusEvent<FixedPayload> SHOW_HOWTO{"HOWTO", ""};
     static constexpr BusEvent<FixedPayload> PLAYER_MOVE{"MOVE", "MOVE"};
@@ -118,6 +134,9 @@ public:
         TriggerKey(event.key, change == PauseChange::Pause ? "PAUSE_GAME" : "UNPAUSE_GAME");
     }
     static void TriggerEvent(const BusEvent<FixedPayload>& event) { TriggerKey(event.key, event.fixed); }
+    static void TriggerEvent(const BusEvent<SoundPayload>& event, GameSound sound) {
+        TriggerKey(event.key, GameSoundName(sound));
+    }
 
     // By key, for what follows events by the names the journal shows (test journals); the game
     // itself raises and hears the declared events above.

@@ -191,7 +191,7 @@ void MoveAnimation::AnimateFall() {
         }
     }
     anim->SetTrigger(names::kLandTrigger);
-    EventManager::TriggerEvent(EventManager::PLAY_SOUND, "LAND");
+    EventManager::TriggerEvent(EventManager::PLAY_SOUND, GameSound::Land);
 }
 
 engine::Co MoveAnimation::MoveDownwards(float speed, float yTrigger) {

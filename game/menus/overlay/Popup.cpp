@@ -20,7 +20,7 @@ void Popup::Awake() {
 void Popup::OnPopup(const std::string& message) {
     Entrance();
     engine::Log::Info("show popup");
-    EventManager::TriggerEvent(EventManager::PLAY_SOUND, "CLICK_ALT");
+    EventManager::TriggerEvent(EventManager::PLAY_SOUND, GameSound::ClickAlt);
     if (messageTxt) WrapTextToWidth(*messageTxt, message);
     if (!modal) return;
     modal->SetActive(true);

@@ -248,13 +248,15 @@ static_assert(kRaisable<BusEvent<PausePayload>, PauseChange>);
 static_assert(!kRaisable<BusEvent<PausePayload>, const char*>);
 static_assert(kRaisable<BusEvent<FixedPayload>>);
 static_assert(!kRaisable<BusEvent<FixedPayload>, const char*>, "a fixed event carries its own text");
+static_assert(kRaisable<BusEvent<SoundPayload>, GameSound>);
+static_assert(!kRaisable<BusEvent<SoundPayload>, const char*>, "a sound is one the game has");
 static_assert(!std::is_convertible_v<const char*, BusEvent<TextPayload>>, "a braced key is no event");
 
 // A raiser names the meaning (on, resume, nothing at all); the handlers read the texts the
 // journal has always shown.
 TEST_F(EventBusTest, TogglesPausesAndFixedEventsTravelAsTheirTexts) {
     Recorder& r = MakeRecorder("r");
-    for (const char* key : {"SOUND_TOGGLE", "PAUSE_GAME", "START_CLIMB", "ROUTE_ABORTED", "PENALTY"})
+    for (const char* key : {"SOUND_TOGGLE", "PAUSE_GAME", "START_CLIMB", "ROUTE_ABORTED", "PENALTY", "SOUND"})
         EventManager::SubscribeKey(key, &r, &Recorder::OnEvent);
     EventManager::TriggerEvent(EventManager::SOUND_TOGGLE, true);
     EventManager::TriggerEvent(EventManager::SOUND_TOGGLE, false);
@@ -263,8 +265,11 @@ TEST_F(EventBusTest, TogglesPausesAndFixedEventsTravelAsTheirTexts) {
     EventManager::TriggerEvent(EventManager::START_CLIMB);
     EventManager::TriggerEvent(EventManager::ROUTE_ABORTED);
     EventManager::TriggerEvent(EventManager::TIMER_PENALTY);
+    EventManager::TriggerEvent(EventManager::PLAY_SOUND, GameSound::ClickAlt);
+    EventManager::TriggerEvent(EventManager::PLAY_SOUND, GameSound::JumpLand);
     EXPECT_EQ(journal, (std::vector<std::string>{"r:True", "r:False", "r:PAUSE_GAME", "r:UNPAUSE_GAME",
-                                                 "r:START_CLIMB", "r:", "r:PENALTY"}));
+                                                 "r:START_CLIMB", "r:", "r:PENALTY", "r:CLICK_ALT",
+                                                 "r:JUMPLAND"}));
 }
 
 // ---------------------------------------------------------------- channels

@@ -53,7 +53,7 @@ protected:
         player->volOverflow = 0.8f;
         player->volUI = 0.6f;
     }
-    void Play(const std::string& name) { EventManager::TriggerEvent(EventManager::PLAY_SOUND, name); }
+    void Play(const std::string& name) { EventManager::TriggerKey(EventManager::PLAY_SOUND.key, name); }
     // The voice clips of `moves` hand moves asked for with `secondsLeft` on the hold.
     std::set<std::string> HandMoveVoices(float secondsLeft, int moves = 40) {
         std::set<std::string> heard;
