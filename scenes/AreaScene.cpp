@@ -19,6 +19,7 @@
 #include "game/animation/driver/PlayerModelSwapper.h"
 #include "game/visuals/scheme/CharacterData.h"
 #include "game/visuals/scheme/Material.h"
+#include "game/camera/CameraFollower.h"
 #include "game/climbing/grid/GridData.h"
 #include "game/climbing/timers/HoldTimerController.h"
 #include "game/climbing/timers/HoldTimerData.h"
@@ -163,7 +164,7 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     auto& climbingData = rt.Asset<ClimbingData>("ClimbingData");
 
     // First: the camera manager hears the loader's scene-complete event when the loader starts.
-    BuildCameraRig(rt, areaID);
+    const CameraRig cameras = BuildCameraRig(rt, areaID);
 
     // The route files of the area's routes, in catalogue order.
     engine::GameObject& loaderObject = Child(rt, nullptr, "RouteLoader");
@@ -222,6 +223,8 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     route.timerController = &timer;
 
     MoveAnimation& climber = BuildClimber(rt, moveData, positionData, climbingData);
+    cameras.follower->grid = &grid;
+    cameras.follower->climber = climber.gameObject().ref();
     JumpUI& jumpUi = BuildJumpDisplay(rt, climbing, moveData, positionData, grid, dressing.holdUI);
     BodyPartSwitcher& markers = BuildBodyPartMarkers(rt, climbing, moveData, positionData);
     auto& lander = Child(rt, &climbing, "JumpLander").AddComponent<JumpLander>();

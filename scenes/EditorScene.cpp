@@ -22,7 +22,7 @@
 #include "game/visuals/wall/HoldObjectData.h"
 #include "game/visuals/wall/WallStyle.h"
 #include "scenes/Wiring.h"
-#include "scenes/menus/MenuKit.h"
+#include "game/menus/MenuKit.h"
 
 #include <functional>
 #include <iterator>
@@ -30,6 +30,7 @@
 namespace scenes {
 
 using namespace topout;
+using namespace topout::menu_kit;
 
 namespace {
 

@@ -47,12 +47,6 @@ void ListenPrivate(engine::Runtime& rt, engine::GameObject& parent, GameEvent& c
     AddListener(rt, parent, channel, "PrivateChannel", std::move(responses));
 }
 
-engine::GameObject& Child(engine::Runtime& rt, engine::GameObject* parent, const std::string& name) {
-    engine::GameObject& object = rt.CreateObject(name);
-    if (parent) object.SetParent(parent);
-    return object;
-}
-
 void ApplyAuthoredContent(engine::Runtime& rt) {
     auto& moveData = rt.Asset<MoveData>("MoveData");
     auto& positionData = rt.Asset<PositionData>("PositionData");

@@ -2,6 +2,8 @@
 
 #include "engine/scene/DataAsset.h"
 #include "game/climbing/ClimbingTuning.h"
+#include "game/core/Channels.h"
+#include "game/menus/MenuKit.h"
 
 #include <functional>
 #include <string>
@@ -11,8 +13,6 @@ namespace engine {
 class GameObject;
 class Runtime;
 } // namespace engine
-
-#include "game/core/Channels.h"
 
 namespace topout {
 class GameEvent;
@@ -33,7 +33,7 @@ void ListenPrivate(engine::Runtime& rt, engine::GameObject& parent, topout::Game
                    std::vector<std::function<void()>> responses);
 
 // A child object of `parent` (or a root object when parent is null).
-engine::GameObject& Child(engine::Runtime& rt, engine::GameObject* parent, const std::string& name);
+using topout::menu_kit::Child;
 
 // The authored tuning as read at start-up, for the scenes built later.
 struct TuningAsset : engine::DataAsset {

@@ -9,8 +9,6 @@ namespace engine {
 
 namespace {
 
-uint64_t nextVoiceId = 1;
-
 constexpr float kRampStep = 1.0f / Mixer::kRampFrames;
 
 float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
