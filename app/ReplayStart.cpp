@@ -1,9 +1,16 @@
 #include "app/ReplayStart.h"
 
 #include "engine/core/Log.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/scene/Runtime.h"
+#include "game/animation/figure/ClimberClips.h"
 #include "engine/store/AtomicFile.h"
-#include "game/content/ClimbingData.h"
+#include "game/climbing/grid/HoldMappingTable.h"
+#include "game/climbing/grid/GridData.h"
+#include "game/climbing/grid/RouteToGridCreator.h"
+#include "game/content/ContentManager.h"
 #include "game/content/ContentRecords.h"
+#include "game/editor/RouteCheck.h"
 #include "game/replay/ReplayDirector.h"
 #include "game/replay/Replayer.h"
 #include "scenes/Scenes.h"
@@ -26,12 +33,43 @@ bool ReplayStart::Prepare(engine::Runtime& runtime, const std::string& path, std
         err << "--play-replay: " << path << ": " << problem << "\n";
         return false;
     }
+    // Every step through the climbing rules, and its animation among the climber's, before
+    // anything runs, so a refused replay leaves nothing behind.
+    if (!FitsRules(runtime, error)) {
+        err << "--play-replay: " << path << ": " << error << "\n";
+        return false;
+    }
     scenes::RequestRoute(runtime, replay.routeID);
     // A replay is watched, not climbed: no lessons over it.
     scenes::SkipTutorial(runtime);
     file = path;
     pending = true;
     return true;
+}
+
+bool ReplayStart::FitsRules(engine::Runtime& runtime, std::string& error) const {
+    topout::RouteContent content;
+    if (!topout::ContentManager::ReadRouteFile(runtime.resources(), topout::ContentManager::RouteFileName(replay.routeID),
+                                               content, error))
+        return false;
+    topout::SolverRules rules;
+    if (!topout::LoadSolverRules(runtime.resources(), true, rules, error)) return false;
+    topout::RouteRuntime route = content.routeData;
+    route.holds = content.holdsData;
+    topout::HoldMappingTable mapping;
+    mapping.colorMappings = rules.holdMapping;
+    topout::RouteToGridCreator creator;
+    creator.holdMapping = &mapping;
+    topout::GridData grid;
+    grid.gridCreator = &creator;
+    grid.CreatePointsFromGymData(route);
+    // The climber's states are known before its scene is built.
+    const auto states = topout::BuildClimberController(topout::ClimberClipLengths{});
+    topout::ReplayCheck check;
+    check.grid = &grid;
+    check.stances = &rules.stances;
+    check.knownAnimation = [&states](const std::string& name) { return states->FindState(name) != nullptr; };
+    return topout::ReplayFitsRoute(replay, route, check, error);
 }
 
 bool ReplayStart::Frame(std::ostream& err) {
@@ -47,9 +85,6 @@ bool ReplayStart::Frame(std::ostream& err) {
         return false;
     }
     engine::Log::Info("playing the replay " + file);
-    const topout::ClimbingData* climbing = director->climbingData;
-    if (climbing && climbing->routeRuntime && topout::RouteFingerprint(*climbing->routeRuntime) != replay.content)
-        engine::Log::Info("the replay " + file + " was made on other holds of " + replay.routeID);
     return true;
 }
 

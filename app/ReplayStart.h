@@ -23,6 +23,9 @@ public:
     bool Frame(std::ostream& err);
 
 private:
+    // The replay's steps through the climbing rules on its route as the content has it now.
+    bool FitsRules(engine::Runtime& runtime, std::string& error) const;
+
     std::string file;
     topout::ReplayFile replay;
     bool pending = false;

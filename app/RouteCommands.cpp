@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/store/Resources.h"
+#include "game/climbing/rules/ClimbRules.h"
 #include "game/content/ContentJson.h"
 #include "game/editor/RouteCheck.h"
 #include "game/editor/RouteEditorData.h"
@@ -103,7 +104,7 @@ void Export(topout::RouteEditorData& editor, const std::string& project, std::os
 
 std::string VerdictInProject(const RouteContent& route, const std::string& project, const std::string& area) {
     const topout::Metadata catalogue = ProjectCatalogue(project);
-    const bool jumps = topout::AreaAllowsJumps(catalogue, area);
+    const bool jumps = topout::climb_rules::AreaHasJumps(catalogue, area);
     return topout::SolveRoute(route, Rules(topout::ProjectContentDir(project), jumps)).Verdict() +
            (jumps ? " (with jumps)" : "");
 }

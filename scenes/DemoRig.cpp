@@ -12,6 +12,7 @@
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
 #include "game/climbing/grid/HoldMappingTable.h"
+#include "game/climbing/grid/GridData.h"
 #include "game/content/ClimbingData.h"
 #include "game/core/EventManager.h"
 #include "game/core/Channels.h"
@@ -126,6 +127,7 @@ DemoContentManager& BuildDemoClimb(engine::Runtime& rt) {
     player.positionData = &rt.Asset<PositionData>("PositionData");
     player.climbingData = content.climbingData;
     player.moveEvent = &Channel(rt, channels::Input);
+    player.gridData = &rt.Asset<GridData>("GridData");
     player.demoData = content.demoData;
     player.rules = SolverRules::From(rt.Asset<TuningAsset>("Tuning").values,
                                      rt.Asset<HoldMappingTable>("HoldMapping").colorMappings, false);

@@ -5,6 +5,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/climbing/rules/ClimbRules.h"
 #include "game/editor/EditorLaunch.h"
 #include "game/editor/EditorNode.h"
 #include "game/editor/RouteCheck.h"
@@ -77,7 +78,7 @@ void RouteEditorController::Start() {
 }
 
 bool RouteEditorController::JumpsAllowed() const {
-    return editorData && AreaAllowsJumps(catalogue, editorData->sceneID);
+    return editorData && climb_rules::AreaHasJumps(catalogue, editorData->sceneID);
 }
 
 void RouteEditorController::Select(int x, int y) {

@@ -10,6 +10,7 @@
 #include "game/camera/CameraFollower.h"
 #include "game/climbing/MoveCounterData.h"
 #include "game/climbing/MoveData.h"
+#include "game/climbing/PositionData.h"
 #include "game/content/ClimbingData.h"
 #include "game/content/ContentRecords.h"
 #include "game/replay/ReplayFile.h"
@@ -66,8 +67,15 @@ bool ReplayDirector::Fits(const ReplayFile& replay, std::string& error) const {
         return false;
     }
     const engine::Animator* states = recorder ? recorder->animator : nullptr;
-    return ReplayFitsRoute(replay, *climbingData->routeRuntime,
-                           [states](const std::string& name) { return states && states->HasState(name); }, error);
+    ReplayCheck check;
+    check.grid = gridData;
+    check.stances = positionData ? &positionData->validSecondaryRelatives : nullptr;
+    check.knownAnimation = [states](const std::string& name) { return states && states->HasState(name); };
+    if (!check.grid || !check.stances) {
+        error = "no grid to check it on";
+        return false;
+    }
+    return ReplayFitsRoute(replay, *climbingData->routeRuntime, check, error);
 }
 
 void ReplayDirector::LoadGhost() {
@@ -77,10 +85,6 @@ void ReplayDirector::LoadGhost() {
     ReplayFile best;
     if (!replay_store::Load(replay_store::PathOf(route.routeID), best)) return;
     std::string error;
-    if (best.content != RouteFingerprint(route)) {
-        engine::Log::Info("the ghost of " + route.routeID + " climbed other holds; it is not shown");
-        return;
-    }
     if (!Fits(best, error)) {
         engine::Log::Info("the ghost of " + route.routeID + " does not fit the route: " + error);
         return;

@@ -16,6 +16,8 @@ namespace topout {
 class CameraFollower;
 class ClimberFigure;
 class ClimbingData;
+class GridData;
+class PositionData;
 class MoveCounterData;
 class Replayer;
 struct ReplayFile;
@@ -35,6 +37,9 @@ public:
     std::vector<ClimberFigure*> replayFigures;
     std::vector<ClimberFigure*> ghostFigures;
     ClimbingData* climbingData = nullptr;
+    // A replay is checked on the route's grid by the climbing rules, with the stances allowed.
+    GridData* gridData = nullptr;
+    PositionData* positionData = nullptr;
     MoveCounterData* counter = nullptr;
     // Framed on the replay climber while the replay is shown.
     CameraFollower* follower = nullptr;

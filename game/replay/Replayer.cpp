@@ -63,6 +63,7 @@ void Replayer::FirstMove() {
     first.startPosHands = first.endPosHands = HandsCell();
     first.activeBodyPart = moveData ? moveData->activeBodyPart : MoveData::kHands;
     first.animation = kRest;
+    first.hasCommand = true;
     if (holdTimer) {
         first.holdTimerCurrent = holdTimer->currentTimer;
         first.holdTimerMax = holdTimer->currentTotalTime;
@@ -84,6 +85,11 @@ void Replayer::OnMoveMade() {
     step.animation = playerMoveAnim ? playerMoveAnim->currentAnimation : std::string();
     const bool hands = step.activeBodyPart == MoveData::kHands && step.animation != animation_names::kFalling;
     step.endPosHands = hands && moveData ? moveData->newPosition : step.startPosHands;
+    step.hasCommand = true;
+    if (moveData) {
+        step.direction = moveData->moveDirection;
+        step.jumpSize = moveData->isJump ? moveData->jumpSize : 1;
+    }
     if (holdTimer) {
         step.holdTimerCurrent = holdTimer->currentTimer;
         step.holdTimerMax = holdTimer->currentTotalTime;

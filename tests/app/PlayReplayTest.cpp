@@ -32,6 +32,7 @@ protected:
         root = fs::temp_directory_path() /
                ("topout-replay-" + std::to_string(std::random_device{}()) + "-" + std::to_string(ticks));
         fs::create_directories(root);
+        data = root / "data";
     }
     ~PlayReplayTest() override {
         std::error_code ec;
@@ -42,12 +43,13 @@ protected:
         return (root / name).string();
     }
     int Run(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--headless", "--no-draw", "--data-dir", (root / "data").string()});
+        args.insert(args.begin(), {"--headless", "--no-draw", "--data-dir", data.string()});
         out.str("");
         err.str("");
         return RunShell(args, out, err);
     }
     fs::path root;
+    fs::path data;
     std::ostringstream out, err;
 };
 
@@ -71,6 +73,18 @@ TEST_F(PlayReplayTest, AClimbsReplayPlaysBackAndOneThatDoesNotFitIsRefusedByStep
     EXPECT_NE(ReadFile(log).find("playing the replay " + kept.string()), std::string::npos);
     EXPECT_EQ(ReadFile(log).find("end of replay"), std::string::npos);
 
+    // The same climb as a file of the first layout, which carried no commands, still plays.
+    nlohmann::json first = nlohmann::json::parse(replay);
+    first["version"] = 1;
+    first.erase("oldestReader");
+    for (auto& step : first["steps"]) {
+        step.erase("direction");
+        step.erase("jumpSize");
+    }
+    const std::string old = Write("first_layout.json", first.dump());
+    ASSERT_EQ(Run({"--play-replay", old, "--seconds", "16", "--log", log}), 0) << err.str();
+    EXPECT_NE(ReadFile(log).find("playing the replay " + old), std::string::npos);
+
     struct Case {
         const char* name;
         void (*edit)(nlohmann::json&);
@@ -81,8 +95,20 @@ TEST_F(PlayReplayTest, AClimbsReplayPlaysBackAndOneThatDoesNotFitIsRefusedByStep
         {"dance.json", [](nlohmann::json& j) { j["steps"][2]["animation"] = "moonwalk"; },
          "step 2: unknown animation \"moonwalk\""},
         {"route.json", [](nlohmann::json& j) { j["routeID"] = "no_such_route"; }, "no_such_route"},
-        {"version.json", [](nlohmann::json& j) { j["version"] = 99; }, "version 99 is not one this game reads"},
+        {"teleport.json", [](nlohmann::json& j) { j["steps"][2]["startPosHands"]["y"] = 0; },
+         "step 2: begins with the hands on"},
+        {"after_top.json", [](nlohmann::json& j) { j["steps"].push_back(j["steps"][1]); }, ": a step after the top"},
+        {"changed.json", [](nlohmann::json& j) { j["content"] = "0123456789abcdef"; },
+         "made on other holds of \"right_left_right\""},
+        {"version.json",
+         [](nlohmann::json& j) {
+             j["version"] = 99;
+             j["oldestReader"] = 99;
+         },
+         "version 99 is not one this game reads"},
     };
+    // A refused replay leaves nothing behind.
+    data = root / "refused";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         nlohmann::json doc = nlohmann::json::parse(replay);
@@ -91,6 +117,7 @@ TEST_F(PlayReplayTest, AClimbsReplayPlaysBackAndOneThatDoesNotFitIsRefusedByStep
         EXPECT_EQ(Run({"--play-replay", file, "--seconds", "8"}), 2);
         EXPECT_NE(err.str().find("--play-replay: " + file + ": "), std::string::npos) << err.str();
         EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+        EXPECT_TRUE(!fs::exists(data) || fs::is_empty(data));
     }
 }
 
