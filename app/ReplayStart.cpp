@@ -72,9 +72,18 @@ bool ReplayStart::FitsRules(engine::Runtime& runtime, std::string& error) const 
     return topout::ReplayFitsRoute(replay, route, check, error);
 }
 
+namespace {
+// The last step stays on the wall this long before the playback ends.
+constexpr float kEndAfter = 1;
+} // namespace
+
 bool ReplayStart::Frame(std::ostream& err) {
-    if (!pending) return true;
     topout::ReplayDirector* director = topout::ReplayDirector::Active();
+    if (playing && !isOver && director && director->SecondsSinceFileEnded() >= kEndAfter) {
+        isOver = true;
+        engine::Log::Info("replay end: " + topout::DescribeReplayEnd(replay.steps));
+    }
+    if (!pending) return true;
     // The climb has begun once the recorder records it.
     if (!director || !director->recorder || !director->recorder->recording) return true;
     pending = false;
@@ -85,6 +94,7 @@ bool ReplayStart::Frame(std::ostream& err) {
         return false;
     }
     engine::Log::Info("playing the replay " + file);
+    playing = true;
     return true;
 }
 

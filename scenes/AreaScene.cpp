@@ -12,6 +12,7 @@
 #include "game/animation/figure/ClimberClips.h"
 #include "game/animation/driver/CustomAnimator.h"
 #include "game/animation/jump/JumpLander.h"
+#include "game/core/EventManager.h"
 #include "game/animation/jump/JumpUI.h"
 #include "game/animation/driver/MoveAnimation.h"
 #include "game/animation/driver/PlayerController.h"
@@ -129,6 +130,7 @@ MoveAnimation& BuildClimber(engine::Runtime& rt, MoveData& moveData, PositionDat
     driver.animator = &player;
     driver.animationOverEvent = &Channel(rt, channels::AnimationOver);
     driver.animateEvent = &Channel(rt, channels::Animate);
+    driver.landSoundEvent = &Channel(rt, channels::LandSound);
     driver.landThreshold = tuning.landThreshold;
     swapper.onModelUpdate = [&driver] { driver.OnModelUpdate(); };
 
@@ -346,6 +348,9 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
                    if (lesson.jump && lesson.jump->isActiveAndEnabled()) lesson.jump->OnJumpCharged();
            }});
     Listen(rt, wiring, channels::JumpLand, {[&lander] { lander.OnLandAnimation(); }});
+    // A long fall's thud when the climber reaches the mat.
+    Listen(rt, wiring, channels::LandSound,
+           {[] { EventManager::TriggerEvent(EventManager::PLAY_SOUND, GameSound::Land); }});
     Listen(rt, wiring, channels::HintRequest, {[&hint] { hint.Request(); }});
     // The climb start and a lesson's blocking reach every input source.
     auto everySource = [&touch, &keyboard, &pad, &buttons](InputBlock block) -> std::vector<std::function<void()>> {

@@ -193,7 +193,8 @@ void MoveController::OnAnimationOver() {
         if (climb_rules::IsTiny(next) && !practice) {
             // Nobody sticks a jump onto a tiny hold.
             engine::Log::Info("Fall");
-            OnHoldTimerOver();
+            // The climber hangs on for the penalty's moment; the cry comes when the fall starts.
+            Halt();
             if (timerData) timerData->GivePenalty(penalty);
             return;
         }
@@ -211,14 +212,18 @@ void MoveController::OnAnimationOver() {
     engine::Log::Info("Movement successfully completed");
 }
 
-void MoveController::OnHoldTimerOver() {
+void MoveController::Halt() {
     StopAllSequences();
     if (!moveData) return;
     moveData->isMoving = false;
     moveData->SetJumpTimer(0);
     moveData->canMove = false;
     moveCommand = false;
-    EventManager::TriggerEvent(EventManager::PLAY_SOUND, GameSound::Fall);
+}
+
+void MoveController::OnHoldTimerOver() {
+    Halt();
+    if (moveData) EventManager::TriggerEvent(EventManager::PLAY_SOUND, GameSound::Fall);
 }
 
 void MoveController::OnStartRoute() {

@@ -84,6 +84,8 @@ private:
     void MoveToLastSavePoint();
     climb_rules::Body CurrentBody() const;
     void Refuse(const std::string& line);
+    // Stops the climber where it is: no move in flight, none taken.
+    void Halt();
 };
 
 } // namespace topout

@@ -57,6 +57,8 @@ inline constexpr ChannelName UnblockAll{"UnblockAll"};
 inline constexpr ChannelName JumpCancel{"JumpCancel"};
 inline constexpr ChannelName JumpCharged{"JumpCharged"};
 inline constexpr ChannelName JumpLand{"JumpLand"};
+// A long fall reached the mat.
+inline constexpr ChannelName LandSound{"LandSound"};
 // The player asked for a hint.
 inline constexpr ChannelName HintRequest{"HintRequest"};
 // The demo's round is over: the camera fades to the next one.

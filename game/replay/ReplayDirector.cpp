@@ -13,9 +13,12 @@
 #include "game/climbing/PositionData.h"
 #include "game/content/ClimbingData.h"
 #include "game/content/ContentRecords.h"
+#include "game/core/EventManager.h"
 #include "game/replay/ReplayFile.h"
 #include "game/replay/ReplayStore.h"
 #include "game/replay/Replayer.h"
+
+#include <algorithm>
 
 namespace topout {
 
@@ -31,10 +34,19 @@ ReplayDirector* ReplayDirector::Active() { return engine::Runtime::Current().Fin
 
 void ReplayDirector::OnStartRoute() {
     if (!recorder) return;
+    // A restart ends the replay on the wall; the new climb keeps what its start allowed.
+    if (isShowing) {
+        recorder->StopReplay();
+        isShowing = false;
+        ShowOwnDisplays(false);
+        if (follower) follower->followPlayer = true;
+    }
     recorder->ClearReplay();
     recorder->FirstMove();
     recorder->SetRecording(true);
     LoadGhost();
+    // A played file starts again with the climb.
+    if (playingFile) StartFile();
 }
 
 void ReplayDirector::OnMoveMade() {
@@ -96,7 +108,18 @@ void ReplayDirector::LoadGhost() {
     engine::Log::Info("ghost of " + route.routeID + ": " + std::to_string(best.moves) + " moves");
 }
 
-void ReplayDirector::Start() { ShowOwnDisplays(false); }
+void ReplayDirector::Start() {
+    ShowOwnDisplays(false);
+    EventManager::Subscribe(EventManager::PAUSE_GAME, this, &ReplayDirector::OnPauseGame);
+}
+
+void ReplayDirector::OnPauseGame(const std::string& pause) {
+    if (!isShowing || !recorder) return;
+    if (pause == "PAUSE_GAME")
+        recorder->Hold();
+    else
+        recorder->Resume();
+}
 
 void ReplayDirector::ShowCount() {
     if (counterText && recorder)
@@ -135,15 +158,43 @@ void ReplayDirector::CloseReplay() {
 
 bool ReplayDirector::PlayFile(const ReplayFile& replay, std::string& error) {
     if (!recorder || !Fits(replay, error)) return false;
+    fileSteps = replay.steps;
+    playingFile = true;
+    StartFile();
+    return isShowing;
+}
+
+void ReplayDirector::StartFile() {
     recorder->ClearReplay();
-    recorder->replayMoves = replay.steps;
-    return ShowReplay();
+    recorder->replayMoves = fileSteps;
+    loggedStep = 0;
+    fileEndedAt = -1;
+    // Its steps are logged from the next frame on, as they are shown.
+    ShowReplay();
+}
+
+void ReplayDirector::LogFileSteps() {
+    const int last = static_cast<int>(fileSteps.size()) - 1;
+    const int shown = std::min(recorder->currentIndex, last);
+    while (loggedStep < shown) {
+        ++loggedStep;
+        engine::Log::Info("replay step " + std::to_string(loggedStep) + ": " +
+                          DescribeReplayStep(fileSteps[static_cast<size_t>(loggedStep)]));
+    }
+    if (fileEndedAt < 0 && loggedStep == last && !recorder->replaying && !recorder->held())
+        fileEndedAt = static_cast<float>(engine::Runtime::Current().time().time);
+}
+
+float ReplayDirector::SecondsSinceFileEnded() const {
+    if (fileEndedAt < 0) return -1;
+    return static_cast<float>(engine::Runtime::Current().time().time) - fileEndedAt;
 }
 
 void ReplayDirector::Update() {
     if (isShowing && follower && recorder && recorder->player)
         follower->FollowTarget(recorder->player->transform().position());
     if (isShowing) ShowCount();
+    if (isShowing && playingFile) LogFileSteps();
     SetOpacity(replayFigures, isShowing ? 1 : 0);
     SetOpacity(liveFigures, isShowing ? 0 : 1);
     const bool ghostOn =

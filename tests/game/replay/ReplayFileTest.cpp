@@ -20,6 +20,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 ReplayMove Step(float at, engine::Vector3 from, engine::Vector3 to, const char* animation, int part = 0) {
     ReplayMove step;
     step.timeDelta = at;
@@ -298,6 +303,13 @@ TEST_F(ReplayStoreTest, ABrokenFileIsSetAsideAndARouteIdThatIsNotAPlainNameIsRef
     // The next top is kept as if there had been none.
     EXPECT_TRUE(replay_store::KeepIfBetter(Climb(7, 7)));
     EXPECT_EQ(Kept().moves, 7);
+    // A second broken file is kept beside the first, which stays as it was.
+    std::ofstream(path) << "[1, 2";
+    EXPECT_FALSE(replay_store::Load(path, kept));
+    EXPECT_EQ(ReadText(path + ".bad"), "{\"version\":1,");
+    EXPECT_EQ(ReadText(path + ".bad2"), "[1, 2");
+    EXPECT_TRUE(log.sink.Contains("replay " + path + " is broken (not JSON); it is kept as " + path + ".bad2"));
+    EXPECT_TRUE(replay_store::KeepIfBetter(Climb(7, 7)));
 
     for (const char* id : {"", "../save", "a/b", "..", "x.json", "name with space", "C:\\x"}) {
         SCOPED_TRACE(id);
@@ -308,8 +320,8 @@ TEST_F(ReplayStoreTest, ABrokenFileIsSetAsideAndARouteIdThatIsNotAPlainNameIsRef
         EXPECT_FALSE(replay_store::KeepIfBetter(hostile));
     }
     EXPECT_TRUE(replay_store::IsPlainName("right_left_right"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "replays"), fs::directory_iterator{}), 2)
-        << "only short_line.json and its broken copy";
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "replays"), fs::directory_iterator{}), 3)
+        << "only short_line.json and its two broken copies";
 }
 
 } // namespace
