@@ -1,5 +1,6 @@
 #include "game/input/Steering.h"
 
+#include "engine/scene/Require.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/focus/Controls.h"
@@ -21,6 +22,8 @@ void Raise(GameEvent* channel) {
 } // namespace
 
 void Steering::Awake() {
+    engine::Require(*this, moveData, "moveData");
+    engine::Require(*this, commandEvent, "commandEvent");
     EventManager::Subscribe(EventManager::PAUSE_GAME, this, &Steering::OnPauseGame);
     EventManager::Subscribe(EventManager::TOGGLE_VISTA_VIEW, this, &Steering::OnVista);
 }

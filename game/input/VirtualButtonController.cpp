@@ -1,5 +1,6 @@
 #include "game/input/VirtualButtonController.h"
 
+#include "engine/scene/Require.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/sequence/Sequence.h"
@@ -25,6 +26,7 @@ constexpr int kDirectionButtons = sizeof(kButtons) / sizeof(kButtons[0]);
 } // namespace
 
 void VirtualButtonController::Awake() {
+    engine::Require(*this, steering, "steering");
     EventManager::Subscribe(EventManager::VIRTUAL_BUTTONS_TOGGLE, this,
                             &VirtualButtonController::HandleToggle);
     EventManager::Subscribe(EventManager::ROUTE_STARTED, this, &VirtualButtonController::Setup);

@@ -115,12 +115,12 @@ TEST(KeyboardControllerTest, BlockPauseVistaAndDeviceGateTheKeys) {
     rig.steering->BlockInput(InputBlock::None);
     rig.journal.clear();
 
-    EventManager::TriggerEvent(EventManager::PAUSE_GAME, "PAUSE_GAME");
+    EventManager::TriggerEvent(EventManager::PAUSE_GAME, topout::PauseChange::Pause);
     rig.Tap(Key::Up);
-    EventManager::TriggerEvent(EventManager::PAUSE_GAME, "UNPAUSE_GAME");
-    EventManager::TriggerEvent(EventManager::TOGGLE_VISTA_VIEW, "True");
+    EventManager::TriggerEvent(EventManager::PAUSE_GAME, topout::PauseChange::Resume);
+    EventManager::TriggerEvent(EventManager::TOGGLE_VISTA_VIEW, true);
     rig.Tap(Key::Up);
-    EventManager::TriggerEvent(EventManager::TOGGLE_VISTA_VIEW, "False");
+    EventManager::TriggerEvent(EventManager::TOGGLE_VISTA_VIEW, false);
     rig.rt.input.deviceKind = engine::DeviceKind::Handheld;
     rig.Tap(Key::Up);
     rig.rt.input.deviceKind = engine::DeviceKind::Desktop;
@@ -172,7 +172,7 @@ TEST(KeyboardControllerTest, TheHintKeyAsksForAHintUnlessTheGameIsPaused) {
     EXPECT_EQ(asked, 0);
     rig.Tap(Key::Q);
     EXPECT_EQ(asked, 1);
-    EventManager::TriggerEvent(EventManager::PAUSE_GAME, "PAUSE_GAME");
+    EventManager::TriggerEvent(EventManager::PAUSE_GAME, topout::PauseChange::Pause);
     rig.Tap(Key::Q);
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(rig.journal.empty()) << "the hint key moves nothing";
