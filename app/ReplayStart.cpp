@@ -14,7 +14,7 @@ namespace app {
 
 bool ReplayStart::Prepare(engine::Runtime& runtime, const std::string& path, std::ostream& err) {
     std::string text, error;
-    if (!engine::ReadWholeFile(path, text, &error)) {
+    if (!engine::ReadWholeFile(path, text, &error, engine::kMaxReplayBytes)) {
         err << "--play-replay: " << path << ": cannot be read (" << error << ")\n";
         return false;
     }

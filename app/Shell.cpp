@@ -167,7 +167,10 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
         }
     }
 
-    if (const int stale = engine::RemoveStaleTempFiles(dataDir); stale > 0)
+    if (const int stale = dataDir.empty() ? 0
+                                          : engine::RemoveStaleTempFiles(dataDir) +
+                                                engine::RemoveStaleTempFiles(dataDir + "/replays");
+        stale > 0)
         engine::Log::Info("removed " + std::to_string(stale) + " temporary files of interrupted saves");
 
     engine::RuntimeOptions runtimeOptions;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes the files the game reads: tools/fuzz.sh [TARGET] [SECONDS]
-#   TARGET   catalogue, route, holdmapping, tuning, save, settings, timeline, replay, or all
-#            (the default)
+#   TARGET   catalogue, route, holdmapping, tuning, save, settings, timeline, replay, tutorial,
+#            demo, or all (the default)
 #   SECONDS  how long each target runs (default 30)
 # Builds the targets with clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer in
 # build-fuzz/, starts each from its seed files in fuzz/corpus/TARGET/ plus what earlier runs
@@ -9,7 +9,7 @@
 # build-fuzz/findings/TARGET/. Exits 1 when any target broke.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-all=(catalogue route holdmapping tuning save settings timeline replay)
+all=(catalogue route holdmapping tuning save settings timeline replay tutorial demo)
 target="${1:-all}"
 seconds="${2:-30}"
 if [ "$target" = all ]; then

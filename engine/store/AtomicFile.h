@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // Whole-file reads and crash-safe whole-file writes. None of these log: they report what went
@@ -12,12 +13,23 @@ namespace engine {
 // Missing parent folders are created. Safe to call from several threads at once.
 bool WriteFileAtomic(const std::string& path, const std::string& text, std::string* error = nullptr);
 
-// Reads the whole file as bytes into `out` (cleared first).
-bool ReadWholeFile(const std::string& path, std::string& out, std::string* error = nullptr);
+// The most bytes a file of each kind may have: a bigger one is refused before it is read in,
+// so a huge or endless file costs neither the memory nor the time of parsing it.
+inline constexpr size_t kMaxContentBytes = size_t{8} << 20;  // content files, input timelines
+inline constexpr size_t kMaxRecordBytes = size_t{1} << 20;   // the save and the settings
+inline constexpr size_t kMaxReplayBytes = size_t{4} << 20;   // replays
+inline constexpr size_t kMaxFontBytes = size_t{32} << 20;
 
-// Removes, anywhere under `folder`, the temporary files WriteFileAtomic leaves when its process
-// is killed mid-write ("<name>.tmp<pid>-<n>") and whose process no longer runs. Other files,
-// and the temporary files of writers still at work, are left alone. Returns how many went.
+// Reads the whole file as bytes into `out` (cleared first). Only a regular file (or a link to
+// one) is read: a folder, a device or a pipe is refused before it is opened, and so is a file
+// of more than `limit` bytes.
+bool ReadWholeFile(const std::string& path, std::string& out, std::string* error = nullptr,
+                   size_t limit = kMaxContentBytes);
+
+// Removes, directly in `folder` (not below it), the temporary files WriteFileAtomic leaves when
+// its process is killed mid-write ("<name>.tmp<pid>-<n>") and whose process no longer runs, for
+// names the game itself writes: "x.json", "x.json.bad<n>" and "x.png". Other files, links, and
+// the temporary files of writers still at work are left alone. Returns how many went.
 int RemoveStaleTempFiles(const std::string& folder);
 
 // True for an existing regular file (or a link to one); folders do not count.

@@ -45,7 +45,10 @@ struct DataFolder::Shared {
             }
             result.ok = WriteFileAtomic(job.path, job.text);
         } else {
-            result.ok = ReadWholeFile(job.path, result.text);
+            // Only small records are read here; a failed read hands back why instead.
+            std::string why;
+            result.ok = ReadWholeFile(job.path, result.text, &why, kMaxRecordBytes);
+            if (!result.ok) result.text = std::move(why);
         }
         return result;
     }

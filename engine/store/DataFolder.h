@@ -38,6 +38,7 @@ public:
     // Looks at the disk now: writes still in flight are not seen.
     bool Exists(const std::string& path) const;
 
+    // Reads a record of at most kMaxRecordBytes. When that fails, `text` says why.
     void ReadTextAsync(const std::string& path, std::function<void(bool ok, std::string text)> done);
     void WriteTextAsync(const std::string& path, std::string text, std::function<void(bool ok)> done = {});
 

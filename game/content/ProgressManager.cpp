@@ -40,8 +40,9 @@ void ProgressManager::UpdateProgress(const RouteRuntime& route, int moves, bool 
     ProgressManager* self = instance();
     if (!self) return;
     const std::string& id = route.routeID;
-    if (int* attempts = self->levelAttempts.Find(id))
-        ++*attempts;
+    if (int* attempts = self->levelAttempts.Find(id)) {
+        if (*attempts < std::numeric_limits<int>::max()) ++*attempts;
+    }
     else
         self->levelAttempts.Add(id, 1);
     // A first record creates all five entries together; Add leaves existing ones alone.
@@ -193,7 +194,7 @@ void ProgressManager::UpdateStars(const RouteRuntime& route, int moves) {
     }
     const int earned = static_cast<int>(std::count_if(meta->moveGoals.begin(), meta->moveGoals.end(),
                                                       [&](int goal) { return goal >= moves; }));
-    if (earned > *stored) *stored = earned;
+    if (earned > *stored) *stored = std::min(earned, kMaxStars);
 }
 
 int ProgressManager::GetTotalStars() const {
@@ -237,8 +238,8 @@ void ProgressManager::Load() {
 void ProgressManager::OnLoaded(bool ok, const std::string& path, const std::string& text) {
     if (!ok) {
         leaveFileAlone = true;
-        engine::Log::Warning("couldn't read json stream: could not read " + path +
-                             "; it is left as it is and progress is not saved");
+        engine::Log::Warning("couldn't read json stream: could not read " + path + " (" + text +
+                             "); it is left as it is and progress is not saved");
         EventManager::TriggerEvent(EventManager::POPUP_MESSAGE,
                                    "Your progress file could not be read; it is left as it is and progress is not saved");
         return;
@@ -250,6 +251,19 @@ void ProgressManager::OnLoaded(bool ok, const std::string& path, const std::stri
         fail(error);
         return;
     }
+    // We always write the routes' names beside their values: values without names (a
+    // "levels" that is null, misspelt or missing) are a damaged file, not empty progress.
+    const std::pair<const char*, size_t> lists[] = {{"stars", save.stars.size()},
+                                                    {"attempts", save.attempts.size()},
+                                                    {"bestMoves", save.bestMoves.size()},
+                                                    {"sends", save.sends.size()},
+                                                    {"flashes", save.flashes.size()}};
+    for (const auto& [name, size] : lists)
+        if (size > save.levels.size()) {
+            fail("the " + std::string(name) + " list has " + std::to_string(size) + " entries for " +
+                 std::to_string(save.levels.size()) + " routes in \"levels\"");
+            return;
+        }
     ClearMaps();
     // An entry that cannot be read stops the load there: the routes before it stay, nothing of
     // it is added, so the five maps keep the same keys.
@@ -270,11 +284,14 @@ void ProgressManager::OnLoaded(bool ok, const std::string& path, const std::stri
             fail(entry + ": the route is listed twice");
             return;
         }
-        levelAttempts.Add(id, save.attempts[i]);
-        levelMoves.Add(id, save.bestMoves[i]);
+        // Values no climb can give are brought into range: a record has been tried at least
+        // once, stars run 0 to 3, and a best outside 1 to 99999 moves is no result.
+        const int moves = save.bestMoves[i];
+        levelAttempts.Add(id, std::max(save.attempts[i], 1));
+        levelMoves.Add(id, moves >= 1 && moves <= kNoMoves ? moves : kNoMoves);
         levelSends.Add(id, save.sends[i]);
         levelFlashes.Add(id, save.flashes[i]);
-        levelStars.Add(id, save.stars[i]);
+        levelStars.Add(id, std::clamp(save.stars[i], 0, kMaxStars));
     }
 }
 

@@ -26,6 +26,7 @@ public:
 
     static constexpr const char* kSaveFileName = "saveGameJson.json";
     static constexpr int kNoMoves = 99999;
+    static constexpr int kMaxStars = 3;
 
     RouteMap<int> levelStars;
     RouteMap<int> levelAttempts;

@@ -78,12 +78,17 @@ protected:
 };
 
 TEST_F(ShellTest, TemporaryFilesOfInterruptedSavesAreRemovedAtStartUp) {
-    fs::create_directories(Path("data"));
-    const std::string stale = Write("data/saveGameJson.json.tmp" + std::to_string(1L << 23) + "-3", "{\"lev");
-    ASSERT_TRUE(fs::exists(stale));
+    fs::create_directories(Path("data/replays"));
+    fs::create_directories(Path("data/other"));
+    const std::string gone = std::to_string(1L << 23);
+    const std::string stale[] = {Write("data/saveGameJson.json.tmp" + gone + "-3", "{\"lev"),
+                                 Write("data/replays/r.json.tmp" + gone + "-4", "{")};
+    const std::string foreign = Write("data/other/index.json.tmp" + gone + "-1", "theirs");
     ASSERT_EQ(RunHeadless({"--frames", "1", "--log", Path("l.txt")}), 0) << err.str();
-    EXPECT_FALSE(fs::exists(stale));
-    EXPECT_NE(ReadFile(Path("l.txt")).find("removed 1 temporary files of interrupted saves"), std::string::npos);
+    for (const std::string& file : stale)
+        EXPECT_FALSE(fs::exists(file)) << file;
+    EXPECT_TRUE(fs::exists(foreign));
+    EXPECT_NE(ReadFile(Path("l.txt")).find("removed 2 temporary files of interrupted saves"), std::string::npos);
 }
 
 TEST_F(ShellTest, HeadlessFramesRunAndStop) {

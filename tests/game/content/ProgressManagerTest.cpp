@@ -199,7 +199,15 @@ INSTANTIATE_TEST_SUITE_P(
     Saves, BrokenSaveTest,
     ::testing::Values(BrokenSave{"{\"levels\":[\"a\"", "cut short"}, BrokenSave{"", "empty"},
                       BrokenSave{"{\"levels\":[\"a\"],\"stars\":[\"three\"]}", "wrong type"},
-                      BrokenSave{"[1,2]", "not an object"}),
+                      BrokenSave{"[1,2]", "not an object"},
+                      // values without the names of their routes are not empty progress
+                      BrokenSave{"{\"levels\":null,\"stars\":[3],\"attempts\":[1],\"bestMoves\":[9],"
+                                 "\"sends\":[true],\"flashes\":[true]}",
+                                 "levels null"},
+                      BrokenSave{"{\"level\":[\"a\"],\"stars\":[3],\"attempts\":[1],\"bestMoves\":[9],"
+                                 "\"sends\":[true],\"flashes\":[true]}",
+                                 "levels misspelt"},
+                      BrokenSave{"{\"stars\":[3],\"attempts\":[1]}", "levels missing"}),
     [](const auto& info) {
         std::string name = info.param.why;
         for (char& ch : name)
@@ -257,6 +265,25 @@ TEST_F(ProgressTest, AnEntryThatCannotBeReadEndsTheLoadThere) {
         EXPECT_EQ(ProgressManager::GetStars("a"), c.starsOfA);
         Frame();
     }
+}
+
+TEST_F(ProgressTest, ValuesNoClimbCanGiveAreBroughtIntoRangeOnReadAndAttemptsStopAtTheirLargest) {
+    WriteSave("{\"levels\":[\"a\",\"b\",\"c\"],\"stars\":[2147483647,-2147483648,3],"
+              "\"attempts\":[2147483647,-5,0],\"bestMoves\":[0,-3,100000],"
+              "\"sends\":[true,false,true],\"flashes\":[false,false,true]}");
+    ProgressManager::LoadProgress();
+    Frame();
+    EXPECT_EQ(ProgressManager::GetStars("a"), 3);
+    EXPECT_EQ(ProgressManager::GetStars("b"), 0);
+    EXPECT_EQ(progress().GetTotalStars(), 6);
+    EXPECT_EQ(*progress().levelAttempts.Find("b"), 1);
+    EXPECT_EQ(*progress().levelAttempts.Find("c"), 1);
+    for (const char* id : {"a", "b", "c"})
+        EXPECT_EQ(ProgressManager::GetMoves(id), ProgressManager::kNoMoves) << id;
+    Fall("a");
+    Frame();
+    EXPECT_EQ(*progress().levelAttempts.Find("a"), 2147483647) << "saturates instead of wrapping";
+    EXPECT_NE(SaveText().find("\"attempts\":[2147483647,1,1]"), std::string::npos) << SaveText();
 }
 
 TEST_F(ProgressTest, AFailedSaveIsAWarningTheTellsThePlayerOnceAndMemoryKeepsTheRecord) {
