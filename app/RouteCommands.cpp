@@ -87,10 +87,12 @@ topout::SolverRules Rules(const std::string& contentDir, bool jumps) {
     return rules;
 }
 
-RouteContent ReadRoute(const std::string& path) {
+// `authoring` reads a route still being made (no start or no top yet), as the editor does.
+RouteContent ReadRoute(const std::string& path, bool authoring) {
     RouteContent route;
     std::string error;
-    if (!topout::ReadRouteFile(path, route, error)) throw Failure{error};
+    std::vector<std::string> fixes;
+    if (!topout::ReadRouteFile(path, route, error, authoring ? &fixes : nullptr)) throw Failure{error};
     return route;
 }
 
@@ -242,7 +244,7 @@ int Import(const std::string& file, const std::string& project, const std::strin
 int ExportTo(const std::string& id, const std::string& project, const std::string& to, std::ostream& out) {
     RequireId(id);
     RequireFolder(project, "--project");
-    const RouteContent route = ReadRoute(topout::ProjectRoutePath(project, id));
+    const RouteContent route = ReadRoute(topout::ProjectRoutePath(project, id), true);
     const std::string text = topout::WriteRouteContent(route) + "\n";
     if (to.empty()) {
         out << text;
@@ -255,7 +257,7 @@ int ExportTo(const std::string& id, const std::string& project, const std::strin
 }
 
 int Solve(const std::string& file, bool jumps, const std::string& pace, std::ostream& out) {
-    const RouteContent route = ReadRoute(file);
+    const RouteContent route = ReadRoute(file, false);
     topout::SolverRules rules = Rules("", jumps);
     if (!pace.empty()) {
         char* end = nullptr;

@@ -34,8 +34,7 @@ void RouteEditorData::CreateNewRoute() {
 
 bool RouteEditorData::ImportRoute(const std::string& text, std::vector<std::string>& fixes, std::string& error) {
     RouteContent parsed;
-    if (!ParseRouteContent(text, parsed, error)) return false;
-    fixes = RepairRoute(parsed);
+    if (!ReadRouteText(text, "", parsed, error, &fixes)) return false;
     currentRoute = std::move(parsed);
     selectedDimensions = currentRoute.routeData.dimensions;
     routeID = currentRoute.routeData.routeID;

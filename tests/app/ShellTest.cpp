@@ -199,8 +199,10 @@ TEST_F(ShellTest, BadCommandLinesNameTheFlagAndExitWithTwo) {
 // what is wrong, and status 2. The game never plays some other route instead.
 TEST_F(ShellTest, ARouteThatCannotBeClimbedIsOneLineAndExitsWithTwo) {
     std::filesystem::create_directories(root / "content" / "routes");
-    Write("content/metadataFile.json", R"({"routes": [{"routeID": "broken", "sceneID": "Alpine"},
-        {"routeID": "unfiled", "sceneID": "Alpine"}], "areas": [{"sceneID": "Alpine"}]})");
+    Write("content/metadataFile.json", R"({"routes": [{"routeID": "broken", "sceneID": "Alpine", "moveGoals": [3, 2, 1]},
+        {"routeID": "unfiled", "sceneID": "Alpine", "moveGoals": [3, 2, 1]},
+        {"routeID": "lost", "sceneID": "Nowhere", "moveGoals": [3, 2, 1]},
+        {"routeID": "greedy", "sceneID": "Alpine", "moveGoals": [1000, 1, 0]}], "areas": [{"sceneID": "Alpine"}]})");
     Write("content/routes/broken.json",
           R"({"routeData": {"routeID": "broken"}, "holdsData": {"holdArrayFlat": [7], "lockArrayFlat": 5}})");
     struct Case {
@@ -211,6 +213,8 @@ TEST_F(ShellTest, ARouteThatCannotBeClimbedIsOneLineAndExitsWithTwo) {
         {"broken", "--route: routes/broken.json: holdsData.lockArrayFlat: expected an array"},
         {"unfiled", "--route: routes/unfiled.json: not found"},
         {"nowhere", "--route: no route 'nowhere' in the catalogue"},
+        {"lost", "--route: route 'lost' is in area 'Nowhere', which has no scene to climb it in"},
+        {"greedy", "--route: metadataFile.json: route 'greedy': moveGoals[2]: 0 moves, expected 1 to 99998"},
         {"../broken", "--route: '../broken' is not a route identifier"},
     };
     for (const Case& c : cases) {
