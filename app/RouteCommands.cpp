@@ -340,6 +340,19 @@ int RunRouteCommand(const std::vector<std::string>& args, std::ostream& out, std
     CLI::App* checkCmd = cli.add_subcommand("check", "Check every route of a content folder");
     checkCmd->add_option("dir", dir, "Content folder: metadataFile.json and routes/")->required();
 
+    // A word where the command goes is a mistyped command, not a missing one.
+    if (!args.empty() && !args.front().starts_with("-")) {
+        std::string known;
+        bool found = false;
+        for (const CLI::App* command : {newCmd, setCmd, importCmd, exportCmd, solveCmd, checkCmd}) {
+            known += (known.empty() ? "" : ", ") + command->get_name();
+            found = found || command->get_name() == args.front();
+        }
+        if (!found) {
+            err << "topout route: unknown route command '" << args.front() << "' (one of " << known << ")\n";
+            return kBad;
+        }
+    }
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
         cli.parse(reversed);

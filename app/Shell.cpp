@@ -266,14 +266,22 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
             return 2;
         }
     }
-    if (!options.screenshot.empty()) backend->SaveLastFrame(options.screenshot);
+    // A file asked for and not written is a failed run, whatever else went well.
+    int status = 0;
+    if (std::string why; !options.screenshot.empty() && !backend->SaveLastFrame(options.screenshot, &why)) {
+        err << "--screenshot: " << options.screenshot << " was not written: " << why << "\n";
+        status = 1;
+    }
     // Timings differ from run to run, so they stay out of the log.
     if (options.stats) out << StatsLine(updateTimes, drawTimes, backend->RendererName()) << "\n";
-    if (recorder) recorder->Finish();
+    if (recorder && !recorder->Finish()) {
+        err << "--record-audio: " << options.recordAudio << " could not be written\n";
+        status = 1;
+    }
     engine::Log::Info("stopped after " + std::to_string(runtime.time().frameCount) + " frames (" +
                       FormatSeconds(runtime.time().unscaledTime) + " s): " + reason);
     runtime.SetPlatform(nullptr);
-    return 0;
+    return status;
 }
 
 } // namespace app

@@ -222,6 +222,12 @@ TEST_F(RouteCommands, CheckNamesEveryFailingRoute) {
     EXPECT_NE(run.out.find("failing routes: greedy, reversed, missing, lost, stray\n"), std::string::npos) << run.out;
 }
 
+TEST(RouteCommandNames, AMistypedCommandIsNamed) {
+    std::ostringstream out, err;
+    EXPECT_EQ(app::RunRouteCommand({"bogus"}, out, err), 2);
+    EXPECT_EQ(err.str(), "topout route: unknown route command 'bogus' (one of new, set, import, export, solve, check)\n");
+}
+
 TEST(PackagedRoutes, AllPassTheCheck) {
     const Outcome run = Route({"check", TOPOUT_ASSETS_DIR});
     EXPECT_EQ(run.status, 0) << run.out;

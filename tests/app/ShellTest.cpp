@@ -223,6 +223,9 @@ TEST_F(ShellTest, ARouteThatCannotBeClimbedIsOneLineAndExitsWithTwo) {
         EXPECT_EQ(err.str(), std::string(c.message) + "\n");
         EXPECT_EQ(out.str(), "");
     }
+    // No id at all is not the title page.
+    EXPECT_EQ(RunHeadless({"--route", "", "--frames", "1"}), 2);
+    EXPECT_EQ(err.str().rfind("--route: expected a route id, got ''\n", 0), 0u) << err.str();
 }
 
 TEST_F(ShellTest, HelpAndVersionPrintAndExitWithZero) {
