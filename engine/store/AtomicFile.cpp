@@ -94,16 +94,22 @@ long WriterOf(const std::string& name) {
 
 bool WriteFileAtomic(const std::string& path, const std::string& text, std::string* error) {
     if (path.empty()) return Fail(error, "no file name given");
-    const fs::path target(path);
-    const fs::path folder = target.parent_path();
     std::error_code ec;
+    // A link is written through to the file it names, so the link itself stays a link.
+    fs::path target(path);
+    if (fs::is_symlink(fs::symlink_status(target, ec))) {
+        target = fs::weakly_canonical(target, ec);
+        if (ec) return Fail(error, "cannot follow the link '" + path + "': " + ec.message());
+    }
+    ec.clear();
+    const fs::path folder = target.parent_path();
     if (!folder.empty()) {
         fs::create_directories(folder, ec);
         if (ec) return Fail(error, "cannot create folder '" + folder.string() + "': " + ec.message());
     }
     if (fs::is_directory(target, ec)) return Fail(error, "'" + path + "' is a folder");
 
-    const std::string temp = TempPathFor(path);
+    const std::string temp = TempPathFor(target.string());
     // "x": never reuse a file someone else is writing.
     std::FILE* file = std::fopen(temp.c_str(), "wbx");
     if (!file) return Fail(error, "cannot create '" + temp + "': " + Reason(errno));
@@ -189,6 +195,11 @@ int RemoveStaleTempFiles(const std::string& folder) {
 bool FileExists(const std::string& path) {
     std::error_code ec;
     return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+bool EntryExists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::exists(fs::symlink_status(path, ec));
 }
 
 } // namespace engine

@@ -10,7 +10,8 @@ namespace engine {
 
 // Writes `text` to a temporary file next to `path`, forces it to disk, then renames it over
 // `path`. A crash at any point leaves either the old file or the new one, never a torn mix.
-// Missing parent folders are created. Safe to call from several threads at once.
+// Missing parent folders are created. When `path` is a symbolic link, the file it leads to is
+// the one replaced and the link stays. Safe to call from several threads at once.
 bool WriteFileAtomic(const std::string& path, const std::string& text, std::string* error = nullptr);
 
 // The most bytes a file of each kind may have: a bigger one is refused before it is read in,
@@ -34,5 +35,8 @@ int RemoveStaleTempFiles(const std::string& folder);
 
 // True for an existing regular file (or a link to one); folders do not count.
 bool FileExists(const std::string& path);
+// True when anything at all is there: a file, a folder, a device, a pipe or a link, even one
+// that leads nowhere.
+bool EntryExists(const std::string& path);
 
 } // namespace engine

@@ -88,6 +88,8 @@ std::string DataFolder::PathOf(const std::string& name) const {
 
 bool DataFolder::Exists(const std::string& path) const { return FileExists(path); }
 
+bool DataFolder::Occupied(const std::string& path) const { return EntryExists(path); }
+
 void DataFolder::ReadTextAsync(const std::string& path, std::function<void(bool ok, std::string text)> done) {
     Issue(Job{false, path, {}}, std::move(done));
 }

@@ -35,8 +35,10 @@ public:
     const std::string& dir() const { return folder; }
     // dir + "/" + name; "" when there is no data folder (nothing is persisted then).
     std::string PathOf(const std::string& name) const;
-    // Looks at the disk now: writes still in flight are not seen.
+    // Looks at the disk now: writes still in flight are not seen. A regular file, or a link to one.
     bool Exists(const std::string& path) const;
+    // Whether anything is there, a link to nowhere or a device included.
+    bool Occupied(const std::string& path) const;
 
     // Reads a record of at most kMaxRecordBytes. When that fails, `text` says why.
     void ReadTextAsync(const std::string& path, std::function<void(bool ok, std::string text)> done);

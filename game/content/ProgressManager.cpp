@@ -226,6 +226,18 @@ void ProgressManager::Load() {
     engine::DataFolder& files = engine::Runtime::Current().dataFolder();
     const std::string path = files.PathOf(kSaveFileName);
     if (!files.Exists(path)) {
+        // Something that is not a file (a link to nowhere, a device, a pipe) is the player's, not
+        // a missing save to be written over.
+        if (files.Occupied(path)) {
+            engine::Log::Warning("couldn't read json stream: " + path +
+                                 " is not a regular file; it is left as it is and progress is not saved");
+            if (!leaveFileAlone)
+                EventManager::TriggerEvent(EventManager::POPUP_MESSAGE,
+                                           "Your progress file is not a regular file; it is left as it is and "
+                                           "progress is not saved");
+            leaveFileAlone = true;
+            return;
+        }
         engine::Log::Info("Progress File does not exist");
         SaveProgress();
         return;

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 namespace topout {
 namespace {
 
@@ -284,6 +286,44 @@ TEST_F(ProgressTest, ValuesNoClimbCanGiveAreBroughtIntoRangeOnReadAndAttemptsSto
     Frame();
     EXPECT_EQ(*progress().levelAttempts.Find("a"), 2147483647) << "saturates instead of wrapping";
     EXPECT_NE(SaveText().find("\"attempts\":[2147483647,1,1]"), std::string::npos) << SaveText();
+}
+
+TEST_F(ProgressTest, ASaveThatIsNoFileIsLeftAloneAndTheGameSaysSo) {
+    namespace fs = std::filesystem;
+    fs::create_directories(dataDir);
+    const std::string pipe = dataDir + "/pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& target : {std::string("/dev/zero"), pipe, dataDir + "/nowhere"}) {
+        SCOPED_TRACE(target);
+        fs::remove(SavePath());
+        fs::create_symlink(target, SavePath());
+        log.sink.Clear();
+        ProgressManager::LoadProgress();
+        Frame();
+        EXPECT_TRUE(Mentions(log.sink, SavePath() + " is not a regular file; it is left as it is"));
+        Fall("a");
+        Frame();
+        EXPECT_TRUE(fs::is_symlink(SavePath())) << "never replaced";
+        EXPECT_FALSE(fs::exists(dataDir + "/nowhere"));
+    }
+    EXPECT_EQ(journal->Count("MESSAGE:Your progress file is not a regular file; it is left as it is and progress "
+                             "is not saved"),
+              1);
+
+}
+
+TEST_F(ProgressTest, ASaveThatIsALinkToAFileIsReadAndWrittenThroughTheLink) {
+    namespace fs = std::filesystem;
+    const std::string real = dataDir + "/elsewhere/mine.json";
+    store_test::WriteRaw(real, kEmptySave);
+    fs::remove(SavePath());
+    fs::create_symlink(real, SavePath());
+    ProgressManager::LoadProgress();
+    Frame();
+    Fall("a");
+    Frame();
+    EXPECT_TRUE(fs::is_symlink(SavePath()));
+    EXPECT_NE(store_test::ReadRaw(real).find("\"levels\":[\"a\"]"), std::string::npos) << store_test::ReadRaw(real);
 }
 
 TEST_F(ProgressTest, AFailedSaveIsAWarningTheTellsThePlayerOnceAndMemoryKeepsTheRecord) {
