@@ -13,6 +13,7 @@
 // The only POSIX calls of the store live here, so a port touches this block alone.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace engine {
@@ -33,6 +34,23 @@ bool ProcessRuns(long pid) {
 
 // fflush only hands the bytes to the kernel; fsync is what makes them survive a power cut.
 bool SyncFile(std::FILE* file) { return ::fsync(::fileno(file)) == 0; }
+
+// flock locks are the process's own and go with it, so a killed holder never blocks the next.
+int LockFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return -1;
+    while (::flock(fd, LOCK_EX) != 0)
+        if (errno != EINTR) {
+            ::close(fd);
+            return -1;
+        }
+    return fd;
+}
+
+void UnlockFile(int fd) {
+    ::flock(fd, LOCK_UN);
+    ::close(fd);
+}
 
 // The rename itself lives in the folder's entry list, which needs its own sync to be durable.
 void SyncFolder(const fs::path& folder) {
@@ -190,6 +208,17 @@ int RemoveStaleTempFiles(const std::string& folder) {
         if (fs::remove(it->path(), fileError)) ++removed;
     }
     return removed;
+}
+
+bool WithFileLock(const std::string& lockPath, const std::function<bool()>& work, std::string* error) {
+    std::error_code ec;
+    const fs::path folder = fs::path(lockPath).parent_path();
+    if (!folder.empty()) fs::create_directories(folder, ec);
+    const int fd = posix::LockFile(lockPath);
+    if (fd < 0) return Fail(error, "cannot lock '" + lockPath + "': " + Reason(errno));
+    const bool done = work();
+    posix::UnlockFile(fd);
+    return done;
 }
 
 bool FileExists(const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 // Whole-file reads and crash-safe whole-file writes. None of these log: they report what went
@@ -32,6 +33,11 @@ bool ReadWholeFile(const std::string& path, std::string& out, std::string* error
 // names the game itself writes: "x.json", "x.json.bad<n>" and "x.png". Other files, links, and
 // the temporary files of writers still at work are left alone. Returns how many went.
 int RemoveStaleTempFiles(const std::string& folder);
+
+// Runs `work` holding an exclusive advisory lock on `lockPath` (created when missing), waiting
+// for another process that holds it. False with `error` when the lock cannot be had; else what
+// `work` returns.
+bool WithFileLock(const std::string& lockPath, const std::function<bool()>& work, std::string* error = nullptr);
 
 // True for an existing regular file (or a link to one); folders do not count.
 bool FileExists(const std::string& path);

@@ -43,6 +43,14 @@ public:
     // Reads a record of at most kMaxRecordBytes. When that fails, `text` says why.
     void ReadTextAsync(const std::string& path, std::function<void(bool ok, std::string text)> done);
     void WriteTextAsync(const std::string& path, std::string text, std::function<void(bool ok)> done = {});
+    // Replaces the file with what `update` makes of it, holding the file's advisory lock
+    // ("<path>.lock") from the read to the write, so that several processes sharing the folder
+    // each build on the others' writes. `update` gets whether the file exists and its text; it
+    // runs on the worker thread, so it may use only what it was given. `done` gets the text
+    // written, or why nothing was.
+    using Update = std::function<std::string(bool exists, const std::string& current)>;
+    void UpdateTextAsync(const std::string& path, Update update,
+                         std::function<void(bool ok, std::string written)> done);
 
     // Delivers the completions that are ready. Completions issued by these callbacks wait for
     // the next call.
