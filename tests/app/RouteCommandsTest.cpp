@@ -99,6 +99,14 @@ TEST_F(RouteCommands, ABlankRouteIsMadeThenBuiltCellByCellAndSolved) {
     EXPECT_EQ(Route({"check", project + "/Assets/Levels"}).status, 0);
 }
 
+TEST_F(RouteCommands, ARouteIsNotWrittenWhenItsCatalogueCannotBe) {
+    std::filesystem::create_directories(project + "/Assets/Levels/metadataFile.json");  // a folder in its place
+    const Outcome made = Route({"new", "ladder", "--size", "3x5", "--project", project});
+    EXPECT_EQ(made.status, 2);
+    EXPECT_NE(made.err.find("metadataFile.json"), std::string::npos) << made.err;
+    EXPECT_FALSE(std::filesystem::exists(RouteFile("ladder")));
+}
+
 TEST_F(RouteCommands, ExportAndImportGiveTheSameRouteBack) {
     ASSERT_EQ(Route({"new", "ladder", "--size", "3x4", "--project", project}).status, 0);
     Set("1,0", "7");

@@ -163,6 +163,11 @@ TEST_F(ContentManagerTest, EntriesThatRouteCheckRefusesAreLeftOutWithAWarningEac
                      }));
 }
 
+TEST_F(ContentManagerTest, ARouteOfNoAreaCannotBeChosen) {
+    EXPECT_FALSE(ContentManager::ConfirmRouteFile("stray"));
+    EXPECT_TRUE(journal->Has("MESSAGE:Stray cannot be played: its area cannot be found"));
+}
+
 TEST_F(ContentManagerTest, ARouteFileThatNamesAnotherRouteIsRefused) {
     store_test::WriteRaw(contentDir + "/routes/A.json",
                          R"({"routeData": {"routeID": "other_route", "dimensions": {"x": 1, "y": 3}},
