@@ -80,6 +80,11 @@ void ProgressManager::UpdateProgress(const RouteRuntime& route, int moves, bool 
     if (ProgressManager* still = instance()) still->SaveProgress();
 }
 
+bool ProgressManager::Reading() {
+    const ProgressManager* self = progressManager.Get();
+    return self && self->reads > 0;
+}
+
 int ProgressManager::GetStars(const std::string& level) {
     const ProgressManager* self = instance();
     return self ? self->levelStars.Get(level, 0) : 0;
@@ -309,8 +314,12 @@ void ProgressManager::Load() {
         SaveProgress();
         return;
     }
+    ++reads;
     files.ReadTextAsync(path, [self = refAs<ProgressManager>(), path](bool ok, std::string text) {
-        if (ProgressManager* alive = self.Get()) alive->OnLoaded(ok, path, text);
+        if (ProgressManager* alive = self.Get()) {
+            --alive->reads;
+            alive->OnLoaded(ok, path, text);
+        }
     });
 }
 

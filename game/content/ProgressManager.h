@@ -41,6 +41,9 @@ public:
     // Starts reading the save file and returns at once; the maps change when the read
     // completes (a later frame).
     static void LoadProgress();
+    // Whether a read of the save file is still on its way: what the record says of a route may
+    // change when it lands.
+    static bool Reading();
     // Records one attempt; `success` for a top, `hinted` when a hint showed the way in it (the
     // top still counts, but is no flash). Announces newly earned stars and unlocked areas and
     // saves.
@@ -92,6 +95,8 @@ private:
     RouteMap<int> attemptsOnDisk;
     // How many times the record was erased (Reset).
     int erasures = 0;
+    // Reads of the save file issued and not yet landed.
+    int reads = 0;
 };
 
 } // namespace topout
