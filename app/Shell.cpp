@@ -261,6 +261,7 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
             updateTimes.Add(std::max(0.0, frame - draw));
         }
         if (quit) reason = "quit";
+        if (runtime.quitRequested()) reason = "the player quit";
         if (!replayStart.Frame(err)) {
             runtime.SetPlatform(nullptr);
             return 2;

@@ -21,7 +21,6 @@
 #include "game/camera/vista/VistaCamera.h"
 #include "game/camera/vista/VistaController.h"
 #include "game/camera/vista/VistaCueRelay.h"
-#include "game/camera/vista/VistaUIController.h"
 #include "game/climbing/legacy/BoulderData.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
@@ -234,46 +233,6 @@ CameraRig BuildTitleCameraRig(engine::Runtime& rt, engine::GameObject* sceneryRo
     matcher.boulderData = &boulders;
     rig.matcher = &matcher;
     return rig;
-}
-
-engine::Animator& AddVistaButtonAnimator(engine::GameObject& button) {
-    // Two resting states; a trigger cross-fades to one from wherever the fade stands, so a
-    // repeated trigger changes nothing and a reversed one turns back smoothly.
-    static constexpr const char* kShown = "Shown";
-    static constexpr const char* kHidden = "Hidden";
-    static constexpr const char* kAlpha = "alpha";
-    auto resting = [](const char* name, float value) {
-        auto clip = std::make_shared<engine::AnimationClip>();
-        clip->name = name;
-        clip->length = VistaUIController::kFadeTime;
-        clip->Track(kAlpha).Key(0, value);
-        return clip;
-    };
-    auto controller = std::make_shared<engine::AnimatorController>();
-    controller->AddState(kShown, resting(kShown, 1));
-    controller->AddState(kHidden, resting(kHidden, 0));
-    controller->AddTransition({"", VistaUIController::kFadeIn, kShown, VistaUIController::kFadeTime});
-    controller->AddTransition({"", VistaUIController::kFadeOut, kHidden, VistaUIController::kFadeTime});
-
-    auto* group = button.GetComponent<engine::CanvasGroup>();
-    if (!group) group = &button.AddComponent<engine::CanvasGroup>();
-    auto& animator = button.AddComponent<engine::Animator>();
-    animator.controller = controller;
-    engine::Ref<engine::CanvasGroup> groupRef = group->refAs<engine::CanvasGroup>();
-    engine::Ref<engine::Button> pressRef;
-    if (auto* press = button.GetComponent<engine::Button>()) pressRef = press->refAs<engine::Button>();
-    animator.Bind(kAlpha, [groupRef, pressRef](float alpha) {
-        // A fading button cannot be pressed.
-        const bool pressable = alpha >= 0.999f;
-        if (engine::CanvasGroup* g = groupRef.Get()) {
-            g->alpha = alpha;
-            g->interactable = pressable;
-            g->blocksRaycasts = pressable;
-        }
-        if (engine::Button* b = pressRef.Get()) b->interactable = pressable;
-    });
-    animator.Play(kHidden);
-    return animator;
 }
 
 void AddVistaInputSwitch(engine::Runtime& rt, engine::GameObject& inputObject) {

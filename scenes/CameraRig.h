@@ -47,11 +47,6 @@ CameraRig BuildCameraRig(engine::Runtime& rt, const std::string& areaID);
 CameraRig BuildTitleCameraRig(engine::Runtime& rt, engine::GameObject* sceneryRoot = nullptr,
                               engine::GameObject* gameplayRoot = nullptr);
 
-// The fade of a vista button (a Button on `button`): a state machine with the triggers "fadeIn"
-// and "fadeOut" that fade the canvas group on the object in and out over a quarter second; a
-// button is pressable only while fully shown. It starts hidden.
-engine::Animator& AddVistaButtonAnimator(engine::GameObject& button);
-
 // Switches the touch and keyboard controllers on `inputObject` off while the vista view is on.
 void AddVistaInputSwitch(engine::Runtime& rt, engine::GameObject& inputObject);
 

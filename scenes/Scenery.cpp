@@ -28,18 +28,17 @@ namespace st = topout::scenery_style;
 
 namespace {
 
+// The lakes' render target, kept with the run's records.
+struct ReflectionTarget : engine::DataAsset {
+    engine::TextureId id = engine::kWhiteTexture;
+};
+
 // One reflection texture for the whole run: every lake scene draws into the same one again.
 engine::TextureId ReflectionTexture(engine::Runtime& rt) {
-    static const engine::Renderer* owner = nullptr;
-    static uint64_t run = 0;
-    static engine::TextureId id = engine::kWhiteTexture;
     engine::Renderer* renderer = rt.renderer();
     if (!renderer) return engine::kWhiteTexture;
-    if (owner != renderer || run != rt.serial() || !renderer->textures().Get(id)) {
-        id = renderer->textures().Create(engine::Picture(1, 1));
-        owner = renderer;
-        run = rt.serial();
-    }
+    engine::TextureId& id = rt.Asset<ReflectionTarget>("ReflectionTarget").id;
+    if (id == engine::kWhiteTexture || !renderer->textures().Get(id)) id = renderer->textures().Create(engine::Picture(1, 1));
     return id;
 }
 

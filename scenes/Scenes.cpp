@@ -46,8 +46,7 @@ void BuildStart(engine::Runtime& rt) {
     shell.timerData = &rt.Asset<HoldTimerData>("HoldTimerData");
 
     // The graphics level this device is rated for; the player's tier takes over in each area.
-    auto& caps = rt.CreateObject("DeviceQuality").AddComponent<CapsQualitySetting>();
-    caps.mappings = {{"Low", CapsRanking::VeryLow}, {"Medium", CapsRanking::Medium}, {"High", CapsRanking::High}};
+    rt.CreateObject("DeviceQuality").AddComponent<CapsQualitySetting>();
 
     BuildSoundRig(rt);
     BuildMenus(rt);

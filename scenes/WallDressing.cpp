@@ -93,13 +93,6 @@ void BuildLockSets(engine::Runtime& rt, engine::GameObject& parent, LockSelectio
 
 void FillColorHolder(ColorHolder& colors) {
     colors.wallColors = {{wall::kPlywood, wall::kSeam}};
-    const auto rgb = [](uint32_t hex) { return wall::Rgb(hex); };
-    colors.characterColors = {
-        {rgb(0x3B2A1E), rgb(0xE8B98F), rgb(0x2BB3A3), rgb(0x3A4A5C), rgb(0xF26D5B), "Chalk"},
-        {rgb(0x1F1A17), rgb(0xC68A5E), rgb(0xF26D5B), rgb(0x2C3E63), rgb(0xF5C542), "Sunset"},
-        {rgb(0xD9B36C), rgb(0xF1CFAE), rgb(0x3D8BF2), rgb(0x4A4F57), rgb(0xE6F2FF), "Glacier"},
-        {rgb(0x6B3B22), rgb(0xA8714D), rgb(0x2F5D50), rgb(0xB07A47), rgb(0x8E6CE0), "Moss"},
-    };
     colors.holdColors.clear();
     for (const wall::HoldPair& pair : wall::kHoldColors)
         colors.holdColors.push_back({pair.dark, pair.bright, wall::kHighlight, wall::kWarning});

@@ -9,7 +9,10 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
-if [ ${#missing[@]} -eq 0 ]; then exit 0; fi
+if [ ${#missing[@]} -eq 0 ]; then
+    echo "web-packages: emscripten, chromium and npm are installed"
+    exit 0
+fi
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then sudo=(sudo -n); fi
 export DEBIAN_FRONTEND=noninteractive

@@ -1,5 +1,8 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -7,12 +10,6 @@
 namespace engine {
 
 namespace {
-
-// The enabled colliders; the frame loop is single-threaded.
-std::vector<BoxCollider*>& Colliders() {
-    static std::vector<BoxCollider*> colliders;
-    return colliders;
-}
 
 // Where a ray enters the box, as a distance along the unit direction; false when it misses or
 // starts inside.
@@ -38,16 +35,18 @@ bool Enter(Vector3 origin, Vector3 dir, Vector3 lo, Vector3 hi, float& distance)
 
 } // namespace
 
-void BoxCollider::OnEnable() { Colliders().push_back(this); }
+void BoxCollider::OnEnable() { gameObject().runtime().registries().colliders.push_back(this); }
 
-void BoxCollider::OnDisable() { std::erase(Colliders(), this); }
+void BoxCollider::OnDisable() { std::erase(gameObject().runtime().registries().colliders, this); }
 
 bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit) {
     const float length = direction.Magnitude();
     if (length <= 0) return false;
     const Vector3 dir = direction / length;
+    Runtime* rt = Runtime::CurrentOrNull();
+    if (!rt) return false;
     bool found = false;
-    for (BoxCollider* c : Colliders()) {
+    for (BoxCollider* c : rt->registries().colliders) {
         float d = 0;
         if (!Enter(origin, dir, c->min, c->max, d) || d > maxDistance) continue;
         if (found && d >= hit.distance) continue;

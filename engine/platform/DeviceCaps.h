@@ -24,6 +24,9 @@ struct DeviceCaps {
     bool rayTracing = false;
     int processorCount = 8;
     int workerThreads = 7;
+    // Whether the game may end itself (a window, a headless run). A browser page is closed by
+    // its browser, so the page offers no way out of its own.
+    bool canQuit = true;
     std::vector<std::string> qualityLevelNames{"Low", "Medium", "High"};
 
     int qualityLevel() const { return currentQuality; }

@@ -10,6 +10,7 @@ namespace engine {
 
 class CameraView;
 class DrawList;
+class GraphicRegistry;
 class ShapeBuilder;
 class SpriteCache;
 class TextRenderer;
@@ -59,11 +60,13 @@ public:
     // paints no such rectangle this frame.
     virtual bool Cover(const CameraView& view, float& left, float& top, float& right, float& bottom) const;
 
-    // The order it was made in: no two graphics of a process share it.
+    // The order it was made in: no two graphics of a run share it.
     uint64_t madeOrder() const { return made; }
 
 private:
     friend class GraphicRegistry;
+    // The registry of the run it was made in; none for a graphic made without a runtime.
+    GraphicRegistry* home = nullptr;
     uint64_t made = 0;
     int slot = -1;      // in the registry's list of loose graphics, or in its row
     int row = 0;        // the row it is filed under, once placed

@@ -11,15 +11,17 @@
 
 namespace engine {
 
-Graphic::Graphic() { GraphicRegistry::Instance().Add(*this); }
-Graphic::~Graphic() { GraphicRegistry::Instance().Remove(*this); }
+Graphic::Graphic() {
+    if (Runtime* rt = Runtime::CurrentOrNull()) {
+        home = &rt->graphicRegistry();
+        home->Add(*this);
+    }
+}
+Graphic::~Graphic() {
+    if (home) home->Remove(*this);
+}
 
 bool Graphic::Cover(const CameraView&, float&, float&, float&, float&) const { return false; }
-
-GraphicRegistry& GraphicRegistry::Instance() {
-    static GraphicRegistry registry;
-    return registry;
-}
 
 void GraphicRegistry::Add(Graphic& graphic) {
     graphic.made = ++made;

@@ -10,14 +10,13 @@ class CameraView;
 class Graphic;
 class Runtime;
 
-// Every graphic alive, so a frame need not search the scenes for them. Graphics that stay in
+// Every graphic alive in a run (the runtime keeps one: Runtime::graphicRegistry), so a frame need
+// not search the scenes for them. Graphics that stay in
 // one place on the z = 0 plane are filed by the world row (one unit tall) they stand in, and a
 // frame visits only the rows on screen; a route of thousands of holds then costs what its
 // visible rows cost.
 class GraphicRegistry {
 public:
-    static GraphicRegistry& Instance();
-
     void Add(Graphic& graphic);
     void Remove(Graphic& graphic);
 

@@ -89,7 +89,7 @@ const DrawList& Renderer::BuildFrame(Runtime& runtime, Vector2 screenSize) {
     fonts->BeginFrame();
     sprites->BeginFrame();
     const CameraView view = CameraView::Of(Camera::main(), screenSize);
-    GraphicRegistry::Instance().Collect(runtime, view, drawing);
+    runtime.graphicRegistry().Collect(runtime, view, drawing);
     // Room for what a frame of this many graphics usually lays down, taken while the list is
     // empty: a list growing step by step to a far view of thousands of holds would copy itself
     // into ever larger blocks on the way.

@@ -14,30 +14,28 @@ constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 } // namespace
 
 namespace {
-// Every camera alive, in the order they were made.
-std::vector<Camera*>& Cameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
-
 bool IsMain(const Camera& camera, const Runtime& rt) {
     return camera.attached() && !camera.destroyed() && &camera.gameObject().runtime() == &rt &&
            camera.isActiveAndEnabled() && camera.gameObject().tag == "MainCamera";
 }
 } // namespace
 
-Camera::Camera() { Cameras().push_back(this); }
+Camera::Camera() {
+    if (Runtime* rt = Runtime::CurrentOrNull()) {
+        home = &rt->registries().cameras;
+        home->push_back(this);
+    }
+}
 
 Camera::~Camera() {
-    auto& cameras = Cameras();
-    cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
+    if (home) std::erase(*home, this);
 }
 
 Camera* Camera::main() {
     Runtime* rt = Runtime::CurrentOrNull();
     if (!rt) return nullptr;
     Camera* found = nullptr;
-    for (Camera* camera : Cameras()) {
+    for (Camera* camera : rt->registries().cameras) {
         if (!IsMain(*camera, *rt)) continue;
         if (&camera->gameObject().scene() == &rt->persistentScene()) return camera;
         if (!found) found = camera;

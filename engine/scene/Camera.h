@@ -3,6 +3,8 @@
 #include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
 
+#include <vector>
+
 // A camera looking along its transform's forward axis (+z when unrotated, so the climbing wall,
 // the z = 0 plane, lies in front of a camera at negative z). Perspective cameras have a vertical
 // field of view, orthographic ones a half height; either way the view fills the screen.
@@ -60,6 +62,9 @@ public:
 private:
     // World units per pixel at one unit of depth (perspective) or on any plane (orthographic).
     float UnitsPerPixel(Vector2 screenSize) const;
+
+    // The camera list of the run it was made in (Runtime::registries); none without a runtime.
+    std::vector<Camera*>* home = nullptr;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/GraphicRegistry.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/sequence/Sequence.h"
@@ -22,7 +23,8 @@ uint64_t runsStarted = 0;
 } // namespace
 
 Runtime::Runtime(const RuntimeOptions& options)
-    : runSerial(++runsStarted), persistent(std::make_unique<Scene>("DontDestroyOnLoad")), active(std::make_unique<Scene>("")) {
+    : runSerial(++runsStarted), graphicSet(std::make_unique<GraphicRegistry>()),
+      persistent(std::make_unique<Scene>("DontDestroyOnLoad")), active(std::make_unique<Scene>("")) {
     current = this;
     random.Seed(options.seed);
     scheduler = std::make_unique<Scheduler>(*this);

@@ -25,6 +25,10 @@ class Resources;
 class Platform;
 class Renderer;
 class Mixer;
+class Camera;
+class BoxCollider;
+class UiRect;
+class GraphicRegistry;
 
 struct FrameTime {
     double time = 0;          // scaled seconds since start
@@ -74,6 +78,9 @@ public:
     double lastDrawSeconds() const { return drawSeconds; }
     // A web address for the platform's browser; false without a platform that has one.
     bool OpenUrl(const std::string& url);
+    // The player asked to leave the game: whoever drives the frames stops after this one.
+    void RequestQuit() { quitAsked = true; }
+    bool quitRequested() const { return quitAsked; }
 
     // ---- scenes ----
     using SceneBuilder = std::function<void(Runtime&)>;
@@ -152,6 +159,23 @@ public:
     DeviceCaps& device() { return caps; }
     const DeviceCaps& device() const { return caps; }
 
+    // ---- what the engine's parts keep for the run ----
+    // Components file themselves here as they come and go, so a run only ever sees its own
+    // (tests run many in one process): the cameras alive in the order they were made, the
+    // enabled colliders, the enabled hit rectangles of the interface in the order they woke,
+    // and the frame the interface was last laid out in.
+    struct Registries {
+        std::vector<Camera*> cameras;
+        std::vector<BoxCollider*> colliders;
+        std::vector<UiRect*> uiRects;
+        uint64_t uiRectsWoken = 0;
+        long uiLaidOutFrame = -1;
+    };
+    Registries& registries() { return live; }
+    const Registries& registries() const { return live; }
+    // Every live graphic, filed by world row for the renderer.
+    GraphicRegistry& graphicRegistry() { return *graphicSet; }
+
 private:
     void AdoptPersistentChildren(Scene& scene);
     friend class GameObject;
@@ -196,6 +220,9 @@ private:
     };
 
     const uint64_t runSerial;
+    // Before the scenes, so they outlive every component that files itself in them.
+    Registries live;
+    std::unique_ptr<GraphicRegistry> graphicSet;
     FrameTime clock;
     Platform* platform = nullptr;
     std::map<std::string, SceneBuilder> builders;
@@ -227,6 +254,7 @@ private:
     std::vector<float> mixBlock;
     DeviceCaps caps;
     double drawSeconds = 0;
+    bool quitAsked = false;
 };
 
 // The single-instance look-up of the managers: the stored instance while it lives, else the

@@ -16,6 +16,9 @@ public:
     // (back, close, pause).
     bool defaultAction = false;
     bool cancelAction = false;
+    // A cancelling control with a weighty press (Quit): Escape first gives it the focus, and
+    // only a second Escape (or Return) presses it.
+    bool cancelFocusesFirst = false;
     std::vector<std::function<void()>> onClick;
     std::vector<std::function<void()>> onPointerDown;
     std::vector<std::function<void()>> onPointerUp;

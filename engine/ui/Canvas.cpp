@@ -45,12 +45,10 @@ Canvas* Canvas::Of(const GameObject& object) {
 
 // The layout covers every canvas, so the first canvas of a frame does it for all of them.
 void Canvas::LateUpdate() {
-    static uint64_t laidOutRun = 0;
-    static long laidOutFrame = -1;
-    const Runtime& rt = gameObject().runtime();
-    if (rt.serial() == laidOutRun && rt.time().frameCount == laidOutFrame) return;
-    laidOutRun = rt.serial();
-    laidOutFrame = rt.time().frameCount;
+    Runtime& rt = gameObject().runtime();
+    long& laidOut = rt.registries().uiLaidOutFrame;
+    if (rt.time().frameCount == laidOut) return;
+    laidOut = rt.time().frameCount;
     UpdateUiRects(rt.input.screenSize);
 }
 

@@ -21,29 +21,23 @@ template <class Test> bool GroupsAllow(const GameObject& object, Test test) {
     return true;
 }
 
-std::vector<UiRect*>& Registry() {
-    static std::vector<UiRect*> rects;
-    return rects;
-}
-
-uint64_t& Births() {
-    static uint64_t count = 0;
-    return count;
-}
-
 } // namespace
 
-const std::vector<UiRect*>& UiRect::Enabled() { return Registry(); }
+const std::vector<UiRect*>& UiRect::Enabled() {
+    static const std::vector<UiRect*> none;
+    const Runtime* rt = Runtime::CurrentOrNull();
+    return rt ? rt->registries().uiRects : none;
+}
 
-void UiRect::Awake() { born = ++Births(); }
+void UiRect::Awake() { born = ++gameObject().runtime().registries().uiRectsWoken; }
 
 void UiRect::OnEnable() {
-    std::vector<UiRect*>& rects = Registry();
+    std::vector<UiRect*>& rects = gameObject().runtime().registries().uiRects;
     auto at = std::upper_bound(rects.begin(), rects.end(), born, [](uint64_t b, const UiRect* r) { return b < r->born; });
     rects.insert(at, this);
 }
 
-void UiRect::OnDisable() { std::erase(Registry(), this); }
+void UiRect::OnDisable() { std::erase(gameObject().runtime().registries().uiRects, this); }
 
 bool UiRect::Contains(Vector2 point) const {
     return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;

@@ -8,7 +8,6 @@
 #include "game/editor/CustomGrid.h"
 #include "game/editor/RouteEditorData.h"
 #include "game/feedback/LockSwitcher.h"
-#include "game/visuals/scheme/RouteMaterialSetter.h"
 #include "game/visuals/wall/HoldObjectData.h"
 
 #include <vector>
@@ -73,7 +72,6 @@ bool EditorNode::SaveHolds() {
             hold->SetParent(&routeObject);
             if (auto* locks = hold->GetComponentInChildren<LockSwitcher>()) locks->SetLock(holds.GetLockTypeAsVector(x, y));
         }
-    if (auto* setter = routeHolder->GetComponent<RouteMaterialSetter>()) setter->FixTransforms();
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/content/ProgressManager.h"
+#include "game/replay/ReplayStore.h"
 #include "game/core/EventManager.h"
 #include "game/menus/MenuSwitches.h"
 
@@ -112,6 +113,7 @@ void SettingsMenu::ShowConfirm(bool shown) {
 // Every setting and every record goes; the player starts again from the title.
 void SettingsMenu::ResetProgress() {
     ProgressManager::Reset();
+    replay_store::RemoveAll();
     engine::Log::Info("progress reset");
     Close();
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "TITLE_MENU");

@@ -35,32 +35,14 @@ void UIManager::OnSectionLeave(const std::string& menu) {
     if (other) other->SetActive(false);
 }
 
-void CanvasFader::OnEnable() {
-    auto* group = gameObject().GetComponent<engine::CanvasGroup>();
-    cg = group ? group->refAs<engine::CanvasGroup>() : engine::Ref<engine::CanvasGroup>();
-}
-
-void CanvasFader::ShowUI(float speed) {
-    if (cg) StartSequence(FadeCanvasGroupToAlpha(cg, 1, speed));
-}
-
-void CanvasFader::HideUI(float speed) {
-    if (cg) StartSequence(FadeCanvasGroupToAlpha(cg, 0, speed));
-}
-
-engine::Co CanvasFader::FadeCanvasGroupToAlpha(engine::Ref<engine::CanvasGroup> canvas, float alpha, float speed) {
-    return FadeCanvasGroup(canvas, alpha, speed, true);
-}
-
-engine::Co FadeCanvasGroup(engine::Ref<engine::CanvasGroup> canvas, float alpha, float speed, bool realTime) {
+engine::Co FadeCanvasGroup(engine::Ref<engine::CanvasGroup> canvas, float alpha, float speed) {
     if (!canvas) co_return;
     const float start = canvas->alpha;
     float t = 0;
     while (true) {
         if (!canvas) co_return;
         canvas->alpha = start + (alpha - start) * std::min(t, 1.0f);
-        const engine::FrameTime& clock = engine::Runtime::Current().time();
-        t += (realTime ? clock.unscaledDeltaTime : clock.deltaTime) * speed;
+        t += engine::Runtime::Current().time().deltaTime * speed;
         co_await engine::NextFrame();
         if (t >= 1) {
             if (canvas) canvas->alpha = alpha;

@@ -35,26 +35,8 @@ protected:
     void OnDisable() override;
 };
 
-// Fades a canvas group linearly to `alpha` in about 1/speed seconds, of real time or of game
-// time; it ends with the alpha exactly at the target and never touches the group's flags.
-engine::Co FadeCanvasGroup(engine::Ref<engine::CanvasGroup> canvas, float alpha, float speed, bool realTime);
-
-// Fades the canvas group on its own object at a given speed (about 1/speed seconds), for
-// controls that show or hide a panel; it never touches the group's flags.
-class CanvasFader : public engine::Component {
-public:
-    void ShowUI(float speed);
-    void HideUI(float speed);
-    engine::Co FadeCanvasGroupToAlpha(engine::Ref<engine::CanvasGroup> canvas, float alpha, float speed);
-
-protected:
-    void OnEnable() override;
-
-private:
-    engine::Ref<engine::CanvasGroup> cg;
-};
-
-// Marks the curtains drawn over the menus' edges; it has no behaviour of its own.
-class MenuCurtains : public engine::Component {};
+// Fades a canvas group linearly to `alpha` in about 1/speed seconds of game time; it ends with
+// the alpha exactly at the target and never touches the group's flags.
+engine::Co FadeCanvasGroup(engine::Ref<engine::CanvasGroup> canvas, float alpha, float speed);
 
 } // namespace topout

@@ -6,6 +6,7 @@
 #include "engine/store/DataFolder.h"
 #include "game/replay/ReplayFile.h"
 
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -56,6 +57,32 @@ bool KeepIfBetter(const ReplayFile& climb) {
         engine::Log::Info(ok ? "ghost kept: " + name : "the ghost could not be written to " + name);
     });
     return true;
+}
+
+namespace {
+
+// "<route>.json", or a broken one set aside as "<route>.json.bad" or "<route>.json.bad<digit>".
+bool OwnName(const std::string& name) {
+    const size_t json = name.find(".json");
+    if (json == std::string::npos || !IsPlainName(name.substr(0, json))) return false;
+    const std::string rest = name.substr(json + 5);
+    return rest.empty() || rest == ".bad" || (rest.size() == 5 && rest.starts_with(".bad") && std::isdigit(
+                                                                     static_cast<unsigned char>(rest[4])));
+}
+
+} // namespace
+
+void RemoveAll() {
+    engine::Runtime* rt = engine::Runtime::CurrentOrNull();
+    const std::string folder = rt ? rt->dataFolder().PathOf("replays") : "";
+    if (folder.empty()) return;
+    std::error_code ec;
+    int removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (!entry.is_regular_file(ec) || !OwnName(entry.path().filename().string())) continue;
+        if (std::filesystem::remove(entry.path(), ec)) ++removed;
+    }
+    if (removed > 0) engine::Log::Info("replays removed: " + std::to_string(removed));
 }
 
 } // namespace topout::replay_store

@@ -20,6 +20,9 @@ bool Load(const std::string& path, ReplayFile& out);
 // Writes `climb` (atomically, off the frame) when it beats the kept one of the same route
 // holds, or none is kept; true when it does.
 bool KeepIfBetter(const ReplayFile& climb);
+// Removes every kept climb, and the broken ones set aside beside them, when progress is reset.
+// Only files of our own naming go; anything else in the folder stays.
+void RemoveAll();
 
 } // namespace replay_store
 

@@ -124,7 +124,17 @@ bool LockBlinking(const LockSelectionUI& lockUI) {
     return false;
 }
 
-Json Highlighted(engine::Runtime& runtime, const HoldSelectionUI& holdUI, Cell hands, Cell feet) {
+// The overlays an overlay manager shows now.
+template <class Visit>
+void ForEachShown(const HoldOverlayManager& overlays, Visit visit) {
+    for (const engine::Ref<HoldOverlay>& ref : overlays.activeOverlays) {
+        const HoldOverlay* overlay = ref.Get();
+        const HoldOverlaySprite* sprite = overlay ? overlay->gameObject().GetComponent<HoldOverlaySprite>() : nullptr;
+        if (sprite && sprite->isActiveAndEnabled()) visit(*overlay, *sprite);
+    }
+}
+
+Json Highlighted(engine::Runtime& runtime, const HoldSelectionUI& holdUI) {
     std::vector<Cell> jumpTargets;
     if (const JumpUI* jump = runtime.FindObjectOfType<JumpUI>())
         for (engine::Vector3 target : jump->positionsInReach)
@@ -134,21 +144,22 @@ Json Highlighted(engine::Runtime& runtime, const HoldSelectionUI& holdUI, Cell h
         const Json item = {{"cell", CellJson(cell)}, {"kind", kind}};
         if (std::find(lit.begin(), lit.end(), item) == lit.end()) lit.push_back(item);
     };
+    // The wall's own overlays light the holds the climber takes, blink red on one a move could
+    // not leave, and show where a charged jump reaches.
     if (const HoldOverlayManager* overlays = holdUI.overlayManager)
-        for (const engine::Ref<HoldOverlay>& ref : overlays->activeOverlays) {
-            const HoldOverlay* overlay = ref.Get();
-            const HoldOverlaySprite* sprite =
-                overlay ? overlay->gameObject().GetComponent<HoldOverlaySprite>() : nullptr;
-            if (!sprite || !sprite->isActiveAndEnabled()) continue;
-            const Cell cell = CellOf(overlay->pos);
-            if (cell == hands || cell == feet)
-                // The warning tints the overlay of the hold that stays put while it blinks.
-                add(cell, SameColour(sprite->color, holdUI.highlightColor) ? "path" : "reach");
+        ForEachShown(*overlays, [&](const HoldOverlay& overlay, const HoldOverlaySprite& sprite) {
+            const Cell cell = CellOf(overlay.pos);
+            if (std::find(jumpTargets.begin(), jumpTargets.end(), cell) != jumpTargets.end())
+                add(cell, "jump");
             else
-                add(cell, std::find(jumpTargets.begin(), jumpTargets.end(), cell) != jumpTargets.end()
-                              ? "jump"
-                              : "hint");
-        }
+                add(cell, SameColour(sprite.color, holdUI.highlightColor) ? "held" : "reach");
+        });
+    // A lesson lights the rings of its current path with overlays of its own.
+    for (const HoldOverlayManager* lesson : runtime.FindObjectsOfType<HoldOverlayManager>())
+        if (lesson != holdUI.overlayManager)
+            ForEachShown(*lesson, [&](const HoldOverlay& overlay, const HoldOverlaySprite&) {
+                add(CellOf(overlay.pos), "path");
+            });
     if (const LockSelectionUI* lockUI = holdUI.lockUI; lockUI && LockBlinking(*lockUI))
         add(CellOf(lockUI->transform().position()), "lock");
     return lit;
@@ -165,7 +176,7 @@ Json Wall(engine::Runtime& runtime) {
             {"hands", CellJson(hands)},
             {"feet", CellJson(feet)},
             {"moves", runtime.Asset<MoveCounterData>("MoveCounterData").moves},
-            {"highlighted", Highlighted(runtime, *holdUI, hands, feet)}};
+            {"highlighted", Highlighted(runtime, *holdUI)}};
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "game/content/PersistentObjects.h"
 #include "game/core/EventManager.h"
 #include "game/visuals/quality/CapsInfo.h"
+#include "game/visuals/quality/CapsQualitySetting.h"
 
 namespace topout {
 
@@ -22,9 +23,11 @@ constexpr int kQualityUnset = 99;
 engine::Ref<engine::GameObject> ShellController::baseObject;
 
 int ShellController::QualityTierFor(int deviceRanking) {
-    if (deviceRanking == static_cast<int>(CapsRanking::VeryLow)) return 0;
-    if (deviceRanking == static_cast<int>(CapsRanking::VeryHigh)) return 2;
-    return 1;
+    static const std::vector<std::string> kTiers = {"Low", "Medium", "High"};
+    std::string level;
+    if (!CapsQualitySetting::PreferredLevel(kDeviceQualityTable, static_cast<CapsRanking>(deviceRanking), level))
+        return 1;
+    return static_cast<int>(CapsQualitySetting::LevelIndex(kTiers, kTiers, level));
 }
 
 void ShellController::Awake() {

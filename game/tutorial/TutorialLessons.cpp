@@ -65,7 +65,8 @@ void TutorialJumpManager::OnJumpCharged() {
 }
 
 void TutorialJumpManager::OnJump() {
-    if (++jumpsDone != 2) return;
+    // Jumps on the way to the lesson's hold are not the lesson's.
+    if (!triggered || ++jumpsDone != 2) return;
     if (uiManager) uiManager->StopAnimating();
     Say(textManager, "Keep jumping!");
 }
@@ -88,6 +89,23 @@ engine::Co TutorialLockManager::ResetTrigger() {
 void TutorialTimerManager::OnEnable() {
     if (holdTimerData) timerObject = holdTimerData->timerObjectRef;
     StartTutorial();
+    EventManager::Subscribe(EventManager::START_CLIMB, this, &TutorialTimerManager::OnClimbStart);
+}
+
+void TutorialTimerManager::OnDisable() {
+    EventManager::UnSubscribe(EventManager::START_CLIMB, this, &TutorialTimerManager::OnClimbStart);
+}
+
+void TutorialTimerManager::OnClimbStart(const std::string&) {
+    // A restart from the pause page while "Uh oh." is up: the lesson was never seen to its end,
+    // so its words go and it waits on the same hold again.
+    if (!triggered || finished) return;
+    timersOff = true;
+    if (textManager) textManager->StartSequence(textManager->FadeCanvasGroupToAlpha(textManager->rightCanvas, 0, 2));
+    if (controlsManager) controlsManager->BlockInput(3);
+    triggered = false;
+    // The countdown hides again until the hold is reached.
+    if (engine::GameObject* timer = timerObject.Get()) timer->SetActive(false);
 }
 
 void TutorialTimerManager::StartTutorial() {
@@ -121,6 +139,7 @@ void TutorialTimerManager::OnMove() {
 }
 
 void TutorialTimerManager::OnRestart() {
+    if (triggered) finished = true;
     Say(textManager, "Move quickly!");
     if (controlsManager) controlsManager->BlockInput(3);
 }

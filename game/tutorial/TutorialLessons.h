@@ -20,7 +20,7 @@ class TutorialTextPrompt;
 class TutorialUIManager;
 
 // The jump lesson: when the hands first reach `jumpTrigger` the prompt explains the charge; the
-// second jump ends the hints.
+// second jump from then on ends the hints.
 class TutorialJumpManager : public engine::Component {
 public:
     engine::Vector2 jumpTrigger;
@@ -68,15 +68,18 @@ public:
     MoveData* moveData = nullptr;
     bool timersOff = false;
     bool triggered = false;
+    bool finished = false; // the hold ran out and the climber was back at the start
     TutorialControlsManager* controlsManager = nullptr;
     TutorialTextPrompt* textManager = nullptr;
 
     void StartTutorial();
     void OnMove();    // after each move
     void OnRestart(); // when the route restarts after a fall
+    void OnClimbStart(const std::string&);
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace topout

@@ -29,7 +29,7 @@ engine::Co TutorialTextPrompt::FadeText(std::string newText, float speed, int le
 
 engine::Co TutorialTextPrompt::FadeCanvasGroupToAlpha(engine::Ref<engine::CanvasGroup> canvas, float alpha, float speed) {
     // Game time: the lesson's words hold still while the game is paused.
-    return FadeCanvasGroup(canvas, alpha, speed, false);
+    return FadeCanvasGroup(canvas, alpha, speed);
 }
 
 std::vector<std::string> WrapWords(const std::string& text, int lineLength) {

@@ -68,15 +68,24 @@ void TutorialPicture::DrawUi(engine::UiPaint& paint) {
 
 void TutorialUIManager::OnEnable() {
     EventManager::Subscribe(EventManager::MENU_TRANSITION_STARTED, this, &TutorialUIManager::HandSectionSelection);
-    EventManager::Subscribe(EventManager::ROUTE_COMPLETE, this, &TutorialUIManager::HideUI);
-    EventManager::Subscribe(EventManager::ROUTE_ABORTED, this, &TutorialUIManager::HideUI);
+    EventManager::Subscribe(EventManager::ROUTE_COMPLETE, this, &TutorialUIManager::OnClimbOver);
+    EventManager::Subscribe(EventManager::ROUTE_ABORTED, this, &TutorialUIManager::OnClimbOver);
+    EventManager::Subscribe(EventManager::START_CLIMB, this, &TutorialUIManager::OnClimbStart);
 }
 
 void TutorialUIManager::OnDisable() {
     EventManager::UnSubscribe(EventManager::MENU_TRANSITION_STARTED, this, &TutorialUIManager::HandSectionSelection);
-    EventManager::UnSubscribe(EventManager::ROUTE_COMPLETE, this, &TutorialUIManager::HideUI);
-    EventManager::UnSubscribe(EventManager::ROUTE_ABORTED, this, &TutorialUIManager::HideUI);
+    EventManager::UnSubscribe(EventManager::ROUTE_COMPLETE, this, &TutorialUIManager::OnClimbOver);
+    EventManager::UnSubscribe(EventManager::ROUTE_ABORTED, this, &TutorialUIManager::OnClimbOver);
+    EventManager::UnSubscribe(EventManager::START_CLIMB, this, &TutorialUIManager::OnClimbStart);
 }
+
+void TutorialUIManager::OnClimbOver(const std::string& message) {
+    climbOver = true;
+    HideUI(message);
+}
+
+void TutorialUIManager::OnClimbStart(const std::string&) { climbOver = false; }
 
 // Another page over the climb (the pause) hides the lesson; the climb's page coming back
 // brings it back.
@@ -85,7 +94,9 @@ void TutorialUIManager::HandSectionSelection(const std::string& section) {
         HideUI(section);
         return;
     }
-    if (!gameObject().activeInHierarchy()) return;
+    // A retry asks for the climb's page while the old climb's words are still set: they wait
+    // for the new climb, under the curtain.
+    if (climbOver || !gameObject().activeInHierarchy()) return;
     if (auto* group = gameObject().GetComponentInChildren<engine::CanvasGroup>())
         StartSequence(FadeCanvasGroupToAlpha(group->refAs<engine::CanvasGroup>(), 1, 2));
 }
@@ -206,7 +217,7 @@ engine::Co TutorialUIManager::FadeImageToAlpha(engine::Ref<engine::Image> img, f
 
 engine::Co TutorialUIManager::FadeCanvasGroupToAlpha(engine::Ref<engine::CanvasGroup> canvas, float alpha, float speed) {
     // Game time: the lesson's words hold still while the game is paused.
-    return FadeCanvasGroup(canvas, alpha, speed, false);
+    return FadeCanvasGroup(canvas, alpha, speed);
 }
 
 } // namespace topout

@@ -65,6 +65,10 @@ public:
     engine::Co FlashIndicator(engine::Ref<engine::Image> indicator, float speed);
     void HideUI(const std::string& message);
     void HandSectionSelection(const std::string& section);
+    // Topped or left: the lesson stays hidden, whatever page comes next, until a climb starts.
+    void OnClimbOver(const std::string& message);
+    void OnClimbStart(const std::string& message);
+    bool climbOver = false;
 
     engine::Co FadeImage(engine::Ref<engine::Image> img, std::string newPicture, float speed);
     engine::Co FadeImageToAlpha(engine::Ref<engine::Image> img, float alpha, float speed);

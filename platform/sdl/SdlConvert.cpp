@@ -169,4 +169,18 @@ engine::Vector2 FitWindow(engine::Vector2 requested, engine::Vector2 usable) {
     return {std::floor(requested.x * scale), std::floor(requested.y * scale)};
 }
 
+void FullscreenWatch::Asked(engine::Vector2 server) {
+    framesLeft = kFrames;
+    before = server;
+}
+
+bool FullscreenWatch::Unanswered(engine::Vector2 server, engine::Vector2 reported) {
+    if (framesLeft <= 0) return false;
+    if (server != before) {
+        framesLeft = 0;
+        return false;
+    }
+    return --framesLeft == 0 && server != reported;
+}
+
 } // namespace sdl

@@ -87,4 +87,25 @@ bool RefusesInvisibleDriver(const char* driver, const char* requested);
 // shape, shrunk to fit when the screen is smaller.
 engine::Vector2 FitWindow(engine::Vector2 requested, engine::Vector2 usable);
 
+// Whether a fullscreen request was carried out. SDL takes the request as done at once and reports
+// the screen's size, but it is the window manager that resizes the window; without one the window
+// keeps its old size and a screen-sized frame would be drawn into it. After a request the watch
+// compares, once a frame, the window's size as the display server has it with the size SDL
+// reports: a server size that moves at all means someone acted on the request; one that has not
+// moved when the watch ends, yet differs from SDL's, means nobody will.
+class FullscreenWatch {
+public:
+    static constexpr int kFrames = 60;
+    // `server`: the window's size on the display server now, before the request.
+    void Asked(engine::Vector2 server);
+    void Stop() { framesLeft = 0; }
+    bool watching() const { return framesLeft > 0; }
+    // One frame of the watch; true once, at its end, when the request was left undone.
+    bool Unanswered(engine::Vector2 server, engine::Vector2 reported);
+
+private:
+    int framesLeft = 0;
+    engine::Vector2 before;
+};
+
 } // namespace sdl

@@ -10,6 +10,7 @@
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Texture.h"
 #include "platform/sdl/SdlConvert.h"
+#include "platform/sdl/ServerWindow.h"
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
@@ -74,6 +75,7 @@ struct SdlPlatform::State {
     void UpdateSizes(engine::Input& input);
     void HandleEvent(const SDL_Event& event, engine::Input& input);
     void ToggleFullscreen();
+    void CoverScreenByHand();
 
     SDL_Texture* TextureFor(engine::TextureId id, const engine::TextureStore& store);
     void Draw(const engine::DrawList& list, const engine::TextureStore& store);
@@ -120,6 +122,11 @@ struct SdlPlatform::State {
 
     FingerIds fingers;
     bool closeRequested = false;
+    FullscreenWatch fullscreenWatch;
+    // Fullscreen without a window manager: the window itself moved over the whole screen, and
+    // where it stood before.
+    bool coversScreen = false;
+    SDL_Rect windowedRect{};
     struct Shot {
         std::string path;
         std::string label;
@@ -264,6 +271,15 @@ bool SdlPlatform::State::Rumble() {
 void SdlPlatform::State::UpdateSizes(engine::Input& input) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
+    if (fullscreenWatch.watching()) {
+        engine::Vector2 server;
+        if (!ServerWindowSize(window, server)) {
+            fullscreenWatch.Stop();
+        } else if (fullscreenWatch.Unanswered(server, {static_cast<float>(w), static_cast<float>(h)})) {
+            CoverScreenByHand();
+            SDL_GetWindowSize(window, &w, &h);
+        }
+    }
     windowPoints = {static_cast<float>(w), static_cast<float>(h)};
     int pw = 0, ph = 0;
     if (SDL_GetRendererOutputSize(renderer, &pw, &ph) != 0) {
@@ -275,9 +291,42 @@ void SdlPlatform::State::UpdateSizes(engine::Input& input) {
 }
 
 void SdlPlatform::State::ToggleFullscreen() {
+    fullscreenWatch.Stop();
+    if (coversScreen) {
+        coversScreen = false;
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowSize(window, windowedRect.w, windowedRect.h);
+        SDL_SetWindowPosition(window, windowedRect.x, windowedRect.y);
+        return;
+    }
     const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
-    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    engine::Vector2 server;
+    const bool serverKnown = !full && ServerWindowSize(window, server);
+    if (!full) {
+        SDL_GetWindowPosition(window, &windowedRect.x, &windowedRect.y);
+        SDL_GetWindowSize(window, &windowedRect.w, &windowedRect.h);
+    }
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         engine::Log::Warning(SdlError("fullscreen"));
+        return;
+    }
+    if (serverKnown) fullscreenWatch.Asked(server);
+}
+
+// Nobody resized the window for the fullscreen request (a bare X server has no window manager):
+// SDL goes back to the window's real size, and the window moves over the screen itself.
+void SdlPlatform::State::CoverScreenByHand() {
+    engine::Log::Info("fullscreen: the window was not resized (no window manager?); it covers the screen itself");
+    SDL_SetWindowFullscreen(window, 0);
+    SDL_Rect screen;
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &screen) != 0) {
+        engine::Log::Warning(SdlError("fullscreen"));
+        return;
+    }
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, screen.x, screen.y);
+    SDL_SetWindowSize(window, screen.w, screen.h);
+    coversScreen = true;
 }
 
 void SdlPlatform::State::HandleEvent(const SDL_Event& event, engine::Input& input) {

@@ -40,7 +40,8 @@ target_link_libraries(topout_web PUBLIC topout_engine)
 # The page's program. The packaged assets and the two faces of the game's font are preloaded
 # into the in-memory file system; the data folder is IndexedDB's. The faces keep only the
 # characters the game can show (Latin, punctuation, arrows and the symbol blocks its icons come
-# from) when fonttools' pyftsubset is there, else they go whole.
+# from) when fonttools' pyftsubset is there, else they go whole. FontForge's time stamp (FFTM)
+# is dropped by name, so the subsetter has nothing to warn about.
 set(TOPOUT_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Where DejaVuSans.ttf and DejaVuSans-Bold.ttf are")
 set(TOPOUT_WEB_FONTS ${CMAKE_BINARY_DIR}/web-fonts)
 set(TOPOUT_FONT_CHARACTERS "U+0020-007E,U+00A0-00FF,U+2010-205E,U+2190-21FF,U+25A0-27BF")
@@ -50,6 +51,7 @@ set(TOPOUT_FONT_FILES)
 foreach(face DejaVuSans.ttf DejaVuSans-Bold.ttf)
   if(PYFTSUBSET)
     set(make_face ${PYFTSUBSET} ${TOPOUT_FONT_DIR}/${face} --unicodes=${TOPOUT_FONT_CHARACTERS} --no-hinting
+                  --drop-tables+=FFTM
                   --output-file=${TOPOUT_WEB_FONTS}/${face})
   else()
     set(make_face ${CMAKE_COMMAND} -E copy ${TOPOUT_FONT_DIR}/${face} ${TOPOUT_WEB_FONTS}/${face})

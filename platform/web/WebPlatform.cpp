@@ -240,6 +240,7 @@ std::unique_ptr<WebPlatform> WebPlatform::Create(engine::Input& input, const cha
     state->caps.rayTracing = false;
     state->caps.processorCount = std::max(topout_processor_count(), 1);
     state->caps.workerThreads = 0;
+    state->caps.canQuit = false;
     state->Listen();
     state->Resize(input);
     topout_audio_open(engine::Mixer::kSampleRate);

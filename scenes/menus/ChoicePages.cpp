@@ -59,6 +59,7 @@ constexpr float kTopBar = 60;
 constexpr Vector2 kBackSize{260, 120};
 constexpr Vector2 kMainButton{600, 160};
 constexpr Vector2 kSecondButton{600, 130};
+constexpr Vector2 kQuitButton{360, 110};
 // Lists and cards keep to a column this wide, however wide the window.
 constexpr float kColumn = 920;
 } // namespace look
@@ -134,6 +135,12 @@ void BuildTitle(engine::Runtime& rt, engine::GameObject& menus) {
     title.playButton = &play;
     title.playerSelectBtn =
         &MakeButton(rt, page, "playerSelectBtn", "Choose climber", {0.5f, 0.7f}, look::kSecondButton, {0, 190});
+    // A desktop player expects a way out; handhelds and the browser close the game themselves.
+    if (rt.input.deviceKind == engine::DeviceKind::Desktop && rt.device().canQuit) {
+        engine::Button& quit = MakeButton(rt, page, "quitBtn", "Quit", {0.5f, 0.7f}, look::kQuitButton, {0, 340});
+        quit.cancelAction = quit.cancelFocusesFirst = true;
+        title.quitBtn = &quit;
+    }
     // For whoever waits on the title: it comes up after a few seconds and breathes.
     MakeText(rt, page, "Hint", "Tap Play to climb", look::kBody, {0.5f, 1}, {1000, 80}, {0, -110})
         .gameObject()

@@ -19,6 +19,7 @@
 #include "game/menus/GameMenuManager.h"
 #include "game/menus/PauseMenu.h"
 #include "game/menus/SettingsMenu.h"
+#include "game/menus/result/StatsMenu.h"
 #include "game/ui/StarGraphic.h"
 #include "game/visuals/wall/WallLook.h"
 #include "scenes/Wiring.h"
@@ -265,7 +266,9 @@ SettingsMenu& BuildSettings(engine::Runtime& rt, engine::GameObject& overlay) {
             {look::kRowWidth, 50}, {0, top});
     engine::GameObject& stats = Child(rt, &panel, "StatsList");
     stats.AddComponent<engine::RectTransform>().Pin({0.5f, 0}, {look::kRowWidth, 460}, {0, top + 60});
-    BuildStatsList(rt, stats);
+    // Filled each time the page opens: the save is read long after the page is built.
+    topout::StatsMenu& list = BuildStatsList(rt, stats);
+    settings.updateStats = [&list] { list.UpdateStats(); };
 
     settings.resetProgressBtn =
         &MakeButton(rt, panel, "resetProgressBtn", "Reset progress", {0.5f, 1}, look::kHalfButton, {-205, -50});

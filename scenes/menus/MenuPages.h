@@ -7,6 +7,10 @@ class GameObject;
 class Runtime;
 } // namespace engine
 
+namespace topout {
+class StatsMenu;
+}
+
 namespace scenes {
 
 // The title, location, route and route-detail pages, under the menu root.
@@ -18,7 +22,7 @@ void BuildResultPages(engine::Runtime& rt, MenuRoots& roots);
 
 // The settings page's list of the routes climbed so far (the StatsMenu and its row template),
 // filling `parent`.
-void BuildStatsList(engine::Runtime& rt, engine::GameObject& parent);
+topout::StatsMenu& BuildStatsList(engine::Runtime& rt, engine::GameObject& parent);
 
 // All of them, with the UIManager that switches the roots: built once, in the start scene.
 void BuildMenus(engine::Runtime& rt);

@@ -405,7 +405,7 @@ void BuildResultPages(engine::Runtime& rt, MenuRoots& roots) {
     for (engine::GameObject* root : {&roots.menus, &roots.game, &roots.overlay}) rt.DontDestroyOnLoad(*root);
 }
 
-void BuildStatsList(engine::Runtime& rt, engine::GameObject& parent) {
+topout::StatsMenu& BuildStatsList(engine::Runtime& rt, engine::GameObject& parent) {
     engine::Runtime::Batch batch(rt);
     engine::GameObject& view = Child(rt, &parent, "StatsView");
     view.AddComponent<engine::RectTransform>().Stretch();
@@ -439,6 +439,7 @@ void BuildStatsList(engine::Runtime& rt, engine::GameObject& parent) {
     stats.emptyText = &Aligned(MakeText(rt, parent, "StatsEmpty", "No routes climbed yet", kBody, {0.5f, 0.5f},
                                         {900, 96}),
                                engine::TextAnchor::MiddleCenter, kSoftText);
+    return stats;
 }
 
 } // namespace scenes

@@ -101,6 +101,23 @@ TEST_F(ShellTest, HeadlessFramesRunAndStop) {
     EXPECT_TRUE(fs::is_directory(Path("data")));
 }
 
+// The first run picks a graphics tier for the device: the level the log says it sets is the one
+// stored for the player, and the one the climb then shows.
+TEST_F(ShellTest, TheFirstRunsGraphicsChoiceIsTheStoredTier) {
+    ASSERT_EQ(RunHeadless({"--frames", "2", "--log", Path("log.txt")}), 0) << err.str();
+    std::string chosen;
+    for (const std::string& line : Lines(ReadFile(Path("log.txt"))))
+        if (line.starts_with("CapsQualitySetting:")) chosen = line.substr(line.rfind(' ') + 1);
+    const std::string settings = ReadFile(Path("data/settings.json"));
+    const size_t at = settings.find("\"Quality\": ");
+    ASSERT_NE(at, std::string::npos) << settings;
+    const int tier = settings[at + 11] - '0';
+    const char* const names[] = {"Low", "Medium", "High"};
+    ASSERT_GE(tier, 0);
+    ASSERT_LE(tier, 2);
+    EXPECT_EQ(chosen, names[tier]);
+}
+
 TEST_F(ShellTest, StopsAtSecondsOrAtTheTimelinesQuit) {
     EXPECT_EQ(RunHeadless({"--seconds", "0.5", "--log", Path("a.txt")}), 0) << err.str();
     EXPECT_EQ(Lines(ReadFile(Path("a.txt"))).back(), "stopped after 30 frames (0.500 s): --seconds reached");
@@ -255,6 +272,40 @@ TEST_F(ShellTest, OptionsReachTheRuntime) {
         0);
     EXPECT_EQ(Lines(ReadFile(Path("l.txt"))).front(),
               std::string("topout ") + Version() + " headless seed 1 device handheld size 1080x1920");
+}
+
+// Quit on a desktop title ends the run in the frame it is pressed, exit 0, with the save game
+// on disk. Escape only rings it; a second Escape or Return presses it. Handhelds have none.
+TEST_F(ShellTest, QuitOnTheDesktopTitleEndsTheRunWithTheSaveWritten) {
+    struct Case {
+        const char* name;
+        const char* device;
+        const char* script;
+        const char* lastLine;
+    };
+    const Case cases[] = {
+        {"press", "desktop", "1 press quitBtn\n", "stopped after 60 frames (1.000 s): the player quit"},
+        {"escape twice", "desktop", "1 key escape down\n1.1 key escape up\n2 key escape down\n",
+         "stopped after 120 frames (2.000 s): the player quit"},
+        {"escape then return", "desktop", "1 key escape down\n1.1 key escape up\n2 key return down\n",
+         "stopped after 120 frames (2.000 s): the player quit"},
+        {"one escape", "desktop", "1 key escape down\n1.1 key escape up\n3 quit\n",
+         "stopped after 180 frames (3.000 s): quit"},
+        {"handheld", "handheld", "1 press quitBtn\n3 quit\n", "stopped after 180 frames (3.000 s): quit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string data = Path(std::string(c.name) + "-data");
+        const std::string script = Write("quit.txt", c.script);
+        ASSERT_EQ(Run({"--headless", "--no-draw", "--data-dir", data, "--device", c.device, "--input", script,
+                       "--seconds", "20", "--log", Path("log.txt")}),
+                  0)
+            << err.str();
+        const std::string log = ReadFile(Path("log.txt"));
+        EXPECT_EQ(Lines(log).back(), c.lastLine) << log;
+        const std::string save = ReadFile(fs::path(data) / "saveGameJson.json");
+        EXPECT_NE(save.find("\"levels\""), std::string::npos) << save;
+    }
 }
 
 // Sets an environment variable for one test and puts the old value back.

@@ -342,6 +342,30 @@ TEST_F(ClimbScenario, AFallBeforeTheFirstSaveHoldRestartsTheCountAndAFallAfterIt
     EXPECT_EQ(fallen.save, SaveFileText({{"fall_line", 0, 1, 99999, false, false}}));
 }
 
+// The tiny hold right of the start runs out and drops the climber; back on the start, it is
+// no longer under the hands and refills. Reached again 10 s later it holds its full 3 s; reached
+// again at once it holds only what it refilled in the meantime.
+TEST_F(ClimbScenario, AHoldThatRanOutRefillsOnceTheClimberIsBackOnTheStart) {
+    auto handsAt = [&](const std::string& run, double again, double look) {
+        Timeline input;
+        input.Taps(kFirstCommand, "up down right");
+        input.Taps(again, "up down right");
+        const fs::path dump = folder / run / "look.json";
+        input.Dump(look, dump.string());
+        input.Quit(look + 0.1);
+        const RunRecord played = PlayOwn(run, "fall_line", input);
+        ExpectQuit(played);
+        const nlohmann::json wall = nlohmann::json::parse(ReadFile(dump)).at("wall");
+        return std::make_pair(wall["hands"].get<std::vector<int>>(), wall["moves"].get<int>());
+    };
+    // Refilled: 2 s after the second grab the climber still hangs on it (an empty hold would
+    // have dropped him and had him back on the start by now).
+    EXPECT_EQ(handsAt("refilled", 20.0, 23.8), std::make_pair(std::vector<int>{2, 1}, 3));
+    // The first fall resets at about 10.8 s; grabbed again at about 13 s with under 2 s refilled,
+    // the hold runs out again and the climber is back on the start by 16.4 s.
+    EXPECT_EQ(handsAt("hurried", 11.3, 16.4), std::make_pair(std::vector<int>{1, 1}, 0));
+}
+
 // The keys' commands played on a gamepad: the hands' "up" on the left stick (pushed, held a
 // while, let back), their sideways moves on the D-pad, the feet on the face buttons but "w",
 // which is the right stick's.
@@ -658,18 +682,18 @@ TEST_F(ClimbScenario, ADumpShowsTheClimberTheCountAndTheLitHolds) {
     EXPECT_EQ(start["hands"], nlohmann::json::array({1, 1}));
     EXPECT_EQ(start["feet"], nlohmann::json::array({1, 0}));
     EXPECT_EQ(start["moves"], 0);
-    EXPECT_EQ(lit(start), (Lit{{{1, 0}, "path"}, {{1, 1}, "path"}}));
-    EXPECT_EQ(lit(wall("reach.json")), (Lit{{{1, 0}, "reach"}, {{1, 1}, "path"}}));
-    EXPECT_EQ(lit(wall("lock.json")), (Lit{{{1, 0}, "path"}, {{1, 1}, "path"}, {{2, 1}, "lock"}}));
+    EXPECT_EQ(lit(start), (Lit{{{1, 0}, "held"}, {{1, 1}, "held"}}));
+    EXPECT_EQ(lit(wall("reach.json")), (Lit{{{1, 0}, "reach"}, {{1, 1}, "held"}}));
+    EXPECT_EQ(lit(wall("lock.json")), (Lit{{{1, 0}, "held"}, {{1, 1}, "held"}, {{2, 1}, "lock"}}));
     const nlohmann::json up = wall("up.json");
     EXPECT_EQ(up["hands"], nlohmann::json::array({1, 2}));
     EXPECT_EQ(up["moves"], 1);
-    EXPECT_EQ(lit(up), (Lit{{{1, 0}, "path"}, {{1, 2}, "path"}}));
+    EXPECT_EQ(lit(up), (Lit{{{1, 0}, "held"}, {{1, 2}, "held"}}));
 }
 
-// The holds a charged jump would reach and the holds a lesson lights read as their own kinds.
-// Driven in-process: the jump's highlight and a lesson's path are lit the way their owners do.
-TEST_F(ClimbScenario, ADumpTellsJumpTargetsAndLessonHoldsFromTheClimbersHolds) {
+// The holds a charged jump would reach read as their own kind. Driven in-process: the jump's
+// highlight is lit the way its owner does.
+TEST_F(ClimbScenario, ADumpTellsJumpTargetsFromTheClimbersHolds) {
     engine::RuntimeOptions options;
     options.dataDir = DataDir("kinds").string();
     options.contentDir = content().string();
@@ -687,10 +711,9 @@ TEST_F(ClimbScenario, ADumpTellsJumpTargetsAndLessonHoldsFromTheClimbersHolds) {
     auto* jump = rt.FindObjectOfType<topout::JumpUI>();
     ASSERT_NE(holdUI, nullptr);
     ASSERT_NE(jump, nullptr);
-    // A jump of two from the hands (1, 1) reaches the hold at (1, 3); a lesson lights (1, 4).
+    // A jump of two from the hands (1, 1) reaches the hold at (1, 3).
     jump->positionsInReach = {{1, 3, 0}};
     holdUI->StartHighlight({1, 3, 0});
-    holdUI->overlayManager->AddPath({{1, 4}}, {0.2f, 0.6f, 1, 1}, 0);
 
     const nlohmann::json wall = nlohmann::json::parse(topout::ScreenDumpJson(rt)).at("wall");
     EXPECT_EQ(wall["route"], "gap_jump");
@@ -698,7 +721,27 @@ TEST_F(ClimbScenario, ADumpTellsJumpTargetsAndLessonHoldsFromTheClimbersHolds) {
     for (const auto& item : wall["highlighted"])
         lit.emplace_back(item["cell"].get<std::vector<int>>(), item["kind"].get<std::string>());
     std::sort(lit.begin(), lit.end());
-    EXPECT_EQ(lit, (decltype(lit){{{1, 0}, "path"}, {{1, 1}, "path"}, {{1, 3}, "jump"}, {{1, 4}, "hint"}}));
+    EXPECT_EQ(lit, (decltype(lit){{{1, 0}, "held"}, {{1, 1}, "held"}, {{1, 3}, "jump"}}));
+}
+
+// The first lesson of the first route rings the two holds the hands go to next: the dump lists
+// those rings as the path, and the climber's own holds as held.
+TEST_F(ClimbScenario, ADumpListsTheRingsOfTheLessonsPath) {
+    Timeline input;
+    const fs::path dump = folder / "lesson" / "rings.json";
+    // The lesson rings its path two seconds into the climb.
+    input.Dump(7.0, dump.string());
+    input.Quit(7.1);
+    const fs::path data = DataDir("lesson");
+    WriteFile(data / "settings.json", R"({"ints": {"FirstPlay": 1}, "strings": {}})");
+    const RunRecord run = Play("lesson", "right_left_right", input);
+    ExpectQuit(run);
+    const nlohmann::json shown = nlohmann::json::parse(ReadFile(dump));
+    std::vector<std::pair<std::vector<int>, std::string>> lit;
+    for (const auto& item : shown.at("wall")["highlighted"])
+        lit.emplace_back(item["cell"].get<std::vector<int>>(), item["kind"].get<std::string>());
+    std::sort(lit.begin(), lit.end());
+    EXPECT_EQ(lit, (decltype(lit){{{1, 0}, "held"}, {{1, 1}, "held"}, {{2, 1}, "path"}, {{2, 2}, "path"}}));
 }
 
 } // namespace

@@ -29,6 +29,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -338,6 +341,11 @@ TEST_F(ClimbPagesTest, ResettingAsksFirstThenErasesEverySettingAndGoesToTheTitle
     Follow({EventManager::MENU_TRANSITION_STARTED});
     store().SetString("Music", "False");
     store().SetInt("Quality", 2);
+    // The best climbs kept as ghosts, one set aside as broken, and a file that is not ours.
+    const std::filesystem::path replays = tmp / "data/replays";
+    std::filesystem::create_directories(replays);
+    for (const char* name : {"right_left_right.json", "side_step.json.bad", "side_step.json.bad2", "notes.txt"})
+        std::ofstream(replays / name) << "{}";
     auto* settings = Get<topout::SettingsMenu>("SettingsMenu");
     settings->Open(nullptr);
     Press("resetProgressBtn");
@@ -349,8 +357,39 @@ TEST_F(ClimbPagesTest, ResettingAsksFirstThenErasesEverySettingAndGoesToTheTitle
     Press("resetConfirmBtn");
     EXPECT_FALSE(store().HasKey("Music"));
     EXPECT_FALSE(store().HasKey("Quality"));
+    for (const char* name : {"right_left_right.json", "side_step.json.bad", "side_step.json.bad2"})
+        EXPECT_FALSE(std::filesystem::exists(replays / name)) << name << ": every record goes";
+    EXPECT_TRUE(std::filesystem::exists(replays / "notes.txt"));
     EXPECT_EQ(journal->entries, (Entries{"MENU_TRANSITION_STARTED:TITLE_MENU"}));
     EXPECT_FALSE(settings->isOpen());
+}
+
+// The list is filled when the page opens, from the progress as it is then: the save is read long
+// after the pages are built.
+TEST_F(ClimbPagesTest, YourRoutesOnTheSettingsPageListTheRoutesClimbedSoFar) {
+    auto* settings = Get<topout::SettingsMenu>("SettingsMenu");
+    auto shown = [&](const std::string& name) {
+        std::function<engine::GameObject*(engine::GameObject&)> find = [&](engine::GameObject& at) -> engine::GameObject* {
+            if (at.name == name) return &at;
+            for (engine::Transform* child : at.transform().children())
+                if (engine::GameObject* hit = find(child->gameObject())) return hit;
+            return nullptr;
+        };
+        engine::GameObject* object = find(settings->gameObject());
+        return object && object->activeInHierarchy() ? object : nullptr;
+    };
+    settings->Open(nullptr);
+    EXPECT_NE(shown("StatsEmpty"), nullptr);
+    Press("settingsCloseBtn");
+
+    topout::RouteRuntime route;
+    route.routeID = "right_left_right";
+    ProgressManager::UpdateProgress(route, 18, true);
+    settings->Open(nullptr);
+    EXPECT_EQ(shown("StatsEmpty"), nullptr) << "\"No routes climbed yet\" after a top";
+    ASSERT_NE(shown("levelName"), nullptr);
+    EXPECT_EQ(shown("levelName")->GetComponent<engine::Text>()->text, "Right Left Right");
+    EXPECT_EQ(shown("levelProgress")->GetComponent<engine::Text>()->text, "Flashed - 18");
 }
 
 TEST_F(ClimbPagesTest, ThePauseSummaryShowsTheRoutesStatusBestAndStarGoals) {

@@ -158,6 +158,20 @@ TEST_F(ResultPages, AFirstTopTypesTheStatusCountsUpAndMarksWhatIsNew) {
     EXPECT_EQ(journal->Count("SOUND:CLICK_ALT"), 1);
 }
 
+// Counted by the clock, not by frames: 30 moves take 30 steps of 0.02 s, not 30 frames.
+TEST_F(ResultPages, ACountUpTakesItsStepsInRealTime) {
+    Climb("a", 30);
+    int first = -1, last = -1;
+    for (int f = 0; f < 8 * 60 && last < 0; ++f) {
+        Frame();
+        if (first < 0 && success->movesTextMesh->text == "1") first = f;
+        if (success->movesTextMesh->text == "30") last = f;
+    }
+    ASSERT_GE(first, 0);
+    ASSERT_GE(last, 0);
+    EXPECT_LE(last - first, 36) << "29 steps of 0.02 s are 35 frames at 60 a second";
+}
+
 TEST_F(ResultPages, ARepeatThatImprovesNothingHasNoNewMarksButEveryClick) {
     Climb("a", 12);
     Seconds(8);

@@ -179,7 +179,13 @@ void FocusNavigator::Process() {
             focus ? dynamic_cast<Button*>(focus.Get()) : FirstWith(page.controls, &Button::defaultAction);
         if (target) target->Press();
     } else if (input.GetKeyDown(Key::Escape) || padCancel) {
-        if (Button* target = FirstWith(page.controls, &Button::cancelAction)) target->Press();
+        Button* target = FirstWith(page.controls, &Button::cancelAction);
+        if (target && target->cancelFocusesFirst && focus.Get() != target) {
+            focus = target->ref();
+            Reveal(*target, gameObject().runtime().input.screenSize);
+        } else if (target) {
+            target->Press();
+        }
     }
 }
 

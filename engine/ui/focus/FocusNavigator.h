@@ -17,7 +17,7 @@ class GameObject;
 // there is none).
 //
 // Return presses the focused control, else the page's default one; Escape presses the page's
-// cancelling one; the arrows move the focus to the nearest usable control of the page in their
+// cancelling one (one that asks for it is focused by the first Escape, pressed by the second); the arrows move the focus to the nearest usable control of the page in their
 // direction (the first arrow focuses the default control, else the first one), except that
 // left and right step a focused slider. A mouse moving over a control of the page focuses it. On `climbLayer`
 // only Return and Escape act: the arrows and the mouse stay with the climber, and nothing there takes the

@@ -8,7 +8,6 @@
 namespace topout {
 
 class EditorData;
-class RouteData;
 struct RouteRuntime;
 
 // The grid of the route being played: a point (or nothing) and a lock vector per cell. Rebuilt
@@ -18,7 +17,6 @@ public:
     PointGrid climbablePoints;
     engine::Vector2 gridDimensions;
     engine::Vector3 gridOrigin;
-    RouteData* route = nullptr;
     RouteToGridCreator* gridCreator = nullptr;
     EditorData* editor = nullptr;
 
@@ -33,8 +31,6 @@ public:
     bool PointIsClimbable(engine::Vector3 point) const;
 
     void CreatePointsFromGymData(const RouteRuntime& routeRuntime);
-    // Grids come from route files; the editor route has nothing to add.
-    void CreatePointsFromEditorData(const RouteData&) {}
 
     const LockGrid& Locks() const { return lockGrid; }
 

@@ -13,6 +13,8 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameEvent.h"
 
+#include <algorithm>
+
 namespace topout {
 
 void HoldTimerController::OnEnable() {
@@ -47,7 +49,11 @@ engine::Co HoldTimerController::TimerOver() {
         moveData->moveDirection = engine::Vector3::Zero();
     }
     // Off at once, so the run-out starts only one fall.
-    if (holdTimerData) holdTimerData->timerIsOn = false;
+    if (holdTimerData) {
+        holdTimerData->timerIsOn = false;
+        // A hold that ran out refills from empty, not from below it.
+        if (auto* spent = holdTimerData->currentPointTimer) spent->timer = std::max(spent->timer, 0.0f);
+    }
     co_await engine::WaitForSeconds(kFallDelay);
     if (timeOverEvent) timeOverEvent->Raise();
 }
@@ -80,6 +86,12 @@ void HoldTimerController::OnTimerPenalty(const std::string&) {
 void HoldTimerController::UnfreezeTimer(const std::string&) {
     engine::Log::Info("unfreezing timer");
     freezeTimer = false;
+    // Back on the save hold, that hold is under the hands: the one that ran out is left and
+    // refills like any other, instead of waiting, empty, for the climber to come back to it.
+    if (holdTimerData && gridData && positionData) {
+        holdTimerData->SetTimer(gridData->GetPointRefAt(positionData->primaryPosition));
+        if (ui) ui->OnTimerTrigger(true);
+    }
 }
 
 } // namespace topout

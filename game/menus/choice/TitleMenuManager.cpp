@@ -1,6 +1,8 @@
 #include "game/menus/choice/TitleMenuManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -20,6 +22,7 @@ void TitleMenuManager::Awake() {
 void TitleMenuManager::Start() {
     if (playButton) playButton->onClick.push_back([this] { OnPlay(); });
     if (playerSelectBtn) playerSelectBtn->onClick.push_back([this] { OnPlayerSelect(); });
+    if (quitBtn) quitBtn->onClick.push_back([this] { OnQuit(); });
 }
 
 engine::CanvasGroup* TitleMenuManager::group() const { return gameObject().GetComponent<engine::CanvasGroup>(); }
@@ -70,6 +73,12 @@ void TitleMenuManager::OnPlayerSelect() {
     if (!choice_flow::Usable(gameObject())) return;
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "PLAYER_SELECT_MENU");
     FadeOut();
+}
+
+void TitleMenuManager::OnQuit() {
+    if (!choice_flow::Usable(gameObject())) return;
+    engine::Log::Info("the player quit from the title");
+    gameObject().runtime().RequestQuit();
 }
 
 } // namespace topout

@@ -16,7 +16,7 @@ class ProgressManager;
 // The title page, the one showing when the game starts. It reads the save game when it is
 // created, so every page after it shows the player's progress. Play opens the locations once
 // the tutorial is done, and before that goes straight into the next tutorial route; the
-// player-select button opens the character choice. It fades in over 1 s when a transition to it
+// player-select button opens the character choice; Quit, on a desktop only, ends the game. It fades in over 1 s when a transition to it
 // completes, and fades out when the player leaves it or any other page is called up over it.
 class TitleMenuManager : public engine::Component {
 public:
@@ -25,6 +25,8 @@ public:
     std::string menuName = "TITLE_MENU";
     engine::Button* playButton = nullptr;
     engine::Button* playerSelectBtn = nullptr;
+    // Absent where the platform closes the game itself (handhelds, the browser).
+    engine::Button* quitBtn = nullptr;
 
     void OnTransitionComplete(const std::string& nextMenu);
     // Another page was called up: the title makes way for it.
@@ -33,6 +35,8 @@ public:
     void FadeOut();
     void OnPlay();
     void OnPlayerSelect();
+    // The frames stop after this one; the runtime's end writes the settings and saves in flight.
+    void OnQuit();
 
     // The route Play starts while the tutorial is not done: the one after "right_left_right"
     // once that has a record, else "right_left_right" itself; empty when the tutorial area has

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -16,6 +17,8 @@
 #include "game/menus/overlay/TextFit.h"
 #include "game/replay/ReplayDirector.h"
 #include "game/replay/Replayer.h"
+
+#include <algorithm>
 
 namespace topout {
 
@@ -134,16 +137,10 @@ engine::Co SuccessMenuManager::StatsAnimation(std::string status, bool statusNew
         Sound("CLICK");
         co_await engine::WaitForSecondsRealtime(kStagePause);
     }
-    for (int n = 1; n <= moves; ++n) {
-        Say(movesTextMesh, std::to_string(n));
-        co_await engine::WaitForSecondsRealtime(kCountStep);
-    }
+    co_await CountUp(movesTextMesh, moves);
     Sound("CLICK");
     co_await engine::WaitForSecondsRealtime(kStagePause);
-    for (int m = 1; m <= movesBest; ++m) {
-        Say(highscoreTextMesh, std::to_string(m));
-        co_await engine::WaitForSecondsRealtime(kCountStep);
-    }
+    co_await CountUp(highscoreTextMesh, movesBest);
     Sound("CLICK");
     co_await engine::WaitForSecondsRealtime(kStagePause);
     if (bestNew) {
@@ -154,6 +151,19 @@ engine::Co SuccessMenuManager::StatsAnimation(std::string status, bool statusNew
         ShowStar(static_cast<size_t>(i), true);
         Sound("CLICK");
         co_await engine::WaitForSecondsRealtime(kStagePause);
+    }
+}
+
+// One number every kCountStep of real time, however long the frames: a step shorter than a
+// frame would otherwise round up to a whole frame and slow the count down.
+engine::Co SuccessMenuManager::CountUp(engine::Text* text, int total) {
+    const double start = engine::Runtime::Current().time().unscaledTime;
+    double elapsed = 0;
+    for (int n = 0; n < total;) {
+        n = std::min(total, 1 + static_cast<int>(elapsed / kCountStep));
+        Say(text, std::to_string(n));
+        co_await engine::NextFrame{};
+        elapsed = engine::Runtime::Current().time().unscaledTime - start;
     }
 }
 

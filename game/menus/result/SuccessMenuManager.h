@@ -73,6 +73,7 @@ public:
     void OnRouteSelected(const std::string& routeID);
     void OnRouteComplete(const std::string& routeID);
     engine::Co StatsAnimation(std::string status, bool statusNew, int moves, int movesBest, bool bestNew, int stars);
+    engine::Co CountUp(engine::Text* text, int total);
     void BackToMenu();
     void Restart();
     void Next();

@@ -9,19 +9,9 @@
 
 namespace topout {
 
-std::optional<CapsRanking> CapsInfo::_ranking;
-std::optional<CapsRanking> CapsInfo::_gpuRanking;
-std::optional<CapsRanking> CapsInfo::_cpuRanking;
-uint64_t CapsInfo::ratedRun = 0;
-
 namespace {
-uint64_t CurrentRun() {
-    const engine::Runtime* rt = engine::Runtime::CurrentOrNull();
-    return rt ? rt->serial() : 0;
-}
+constexpr const char* kRatingAsset = "DeviceRating";
 } // namespace
-
-bool CapsInfo::Rated() { return _ranking && ratedRun == CurrentRun(); }
 
 const char* CapsRankingName(CapsRanking ranking) {
     switch (ranking) {
@@ -56,36 +46,39 @@ CapsRanking CapsInfo::RateCpu(const engine::DeviceCaps& caps) {
     return CapsRanking::VeryHigh;
 }
 
+namespace {
+DeviceRating Rate(const engine::DeviceCaps& caps) {
+    DeviceRating rating;
+    rating.gpu = CapsInfo::RateGpu(caps);
+    rating.cpu = CapsInfo::RateCpu(caps);
+    rating.overall = std::min(rating.gpu, rating.cpu);
+    rating.rated = true;
+    engine::Log::Info(std::string("CapsInfo.Ranking: gpu ") + CapsRankingName(rating.gpu) + ", cpu " +
+                      CapsRankingName(rating.cpu));
+    return rating;
+}
+} // namespace
+
 void CapsInfo::UpdateRanking() {
-    const engine::Runtime* rt = engine::Runtime::CurrentOrNull();
-    const engine::DeviceCaps caps = rt ? rt->device() : engine::DeviceCaps{};
-    _gpuRanking = RateGpu(caps);
-    _cpuRanking = RateCpu(caps);
-    _ranking = std::min(*_gpuRanking, *_cpuRanking);
-    ratedRun = CurrentRun();
-    engine::Log::Info(std::string("CapsInfo.Ranking: gpu ") + CapsRankingName(*_gpuRanking) + ", cpu " +
-                      CapsRankingName(*_cpuRanking));
+    if (engine::Runtime* rt = engine::Runtime::CurrentOrNull())
+        rt->Asset<DeviceRating>(kRatingAsset) = Rate(rt->device());
 }
 
-CapsRanking CapsInfo::Ranking() {
-    if (!Rated()) UpdateRanking();
-    return *_ranking;
+DeviceRating CapsInfo::Rating() {
+    engine::Runtime* rt = engine::Runtime::CurrentOrNull();
+    // Without a run there is nothing to keep it in: the fixed device, rated afresh.
+    if (!rt) return Rate(engine::DeviceCaps{});
+    DeviceRating& kept = rt->Asset<DeviceRating>(kRatingAsset);
+    if (!kept.rated) kept = Rate(rt->device());
+    return kept;
 }
 
-CapsRanking CapsInfo::GpuRanking() {
-    if (!Rated()) UpdateRanking();
-    return *_gpuRanking;
-}
-
-CapsRanking CapsInfo::CpuRanking() {
-    if (!Rated()) UpdateRanking();
-    return *_cpuRanking;
-}
+CapsRanking CapsInfo::Ranking() { return Rating().overall; }
+CapsRanking CapsInfo::GpuRanking() { return Rating().gpu; }
+CapsRanking CapsInfo::CpuRanking() { return Rating().cpu; }
 
 void CapsInfo::Reset() {
-    _ranking.reset();
-    _gpuRanking.reset();
-    _cpuRanking.reset();
+    if (engine::Runtime* rt = engine::Runtime::CurrentOrNull()) rt->Asset<DeviceRating>(kRatingAsset).rated = false;
 }
 
 } // namespace topout

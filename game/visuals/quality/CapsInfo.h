@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/scene/DataAsset.h"
+
 #include <cstdint>
-#include <optional>
 
 namespace engine {
 struct DeviceCaps;
@@ -17,14 +18,23 @@ enum class CapsCondition : int32_t { AtLeast = 0, LessThan = 1, Exactly = 2 };
 // "VeryLow", "Low", ...
 const char* CapsRankingName(CapsRanking ranking);
 
+// The ratings of the run's device, kept with the run's other records.
+class DeviceRating : public engine::DataAsset {
+public:
+    bool rated = false;
+    CapsRanking overall = CapsRanking::VeryLow;
+    CapsRanking gpu = CapsRanking::VeryLow;
+    CapsRanking cpu = CapsRanking::VeryLow;
+};
+
 // The rating of this device, computed on the first read from runtime.device() and kept for the
-// rest of the run: a device does not change while it runs.
+// rest of the run (a device does not change while it runs); a new run rates, and logs, again.
 class CapsInfo {
 public:
     static CapsRanking Ranking();
     static CapsRanking GpuRanking();
     static CapsRanking CpuRanking();
-    // Computes and caches all three from runtime.device(); logs the GPU and CPU ratings.
+    // Rates runtime.device() again and keeps the result for the run; logs the GPU and CPU ratings.
     static void UpdateRanking();
     // Forgets the cached ratings so the next read rates the device again (tests).
     static void Reset();
@@ -34,12 +44,8 @@ public:
     static CapsRanking RateCpu(const engine::DeviceCaps& caps);
 
 private:
-    static std::optional<CapsRanking> _ranking;
-    static std::optional<CapsRanking> _gpuRanking;
-    static std::optional<CapsRanking> _cpuRanking;
-    // The run the ratings were made in: a new run rates (and logs) again.
-    static uint64_t ratedRun;
-    static bool Rated();
+    // The run's rating, made now when there is none yet.
+    static DeviceRating Rating();
 };
 
 } // namespace topout

@@ -14,10 +14,16 @@ struct CapsQualityMapping {
     CapsRanking forDeviceRanking = CapsRanking::VeryLow;
 };
 
+// The graphics level each device rating gets: the weakest devices low, the strongest high, the
+// rest medium. The first run's stored tier comes from the same table, so what the log says is
+// set is what the player gets.
+inline const std::vector<CapsQualityMapping> kDeviceQualityTable = {
+    {"Low", CapsRanking::VeryLow}, {"Medium", CapsRanking::Low}, {"High", CapsRanking::VeryHigh}};
+
 // Sets the platform's graphics quality level for the device rating when it is created.
 class CapsQualitySetting : public engine::Component {
 public:
-    std::vector<CapsQualityMapping> mappings;
+    std::vector<CapsQualityMapping> mappings = kDeviceQualityTable;
     // The level names as they were when the table was written; the walk in Evaluate follows
     // levels that were added or removed since. Left empty, the current names are taken as the
     // reference (the table was written against this very build).

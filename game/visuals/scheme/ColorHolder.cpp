@@ -10,9 +10,6 @@ template <class T> const T* Entry(const std::vector<T>& list, int index) {
 } // namespace
 
 const WallColors* ColorHolder::GetWallColors(int index) const { return Entry(wallColors, index); }
-const CharacterColors* ColorHolder::GetCharacterColors(int index) const {
-    return Entry(characterColors, index);
-}
 const HoldColor* ColorHolder::GetHoldColor(int index) const { return Entry(holdColors, index); }
 
 } // namespace topout

@@ -1,4 +1,3 @@
-#include "game/animation/driver/AnimationLogicTriggers_SO.h"
 #include "game/animation/driver/AnimationLogic_SO.h"
 #include "game/animation/driver/AnimationNames.h"
 #include "game/climbing/MoveData.h"
@@ -127,17 +126,6 @@ TEST(AnimationNames, JumpsByDistanceAndDirectionOnly) {
     EXPECT_EQ(names::JumpName(2, kDown), "");
     EXPECT_EQ(names::JumpName(1, kUp), "");
     EXPECT_EQ(names::JumpName(4, kUp), "");
-}
-
-TEST(AnimationLogicTriggers, FirstPositionOrNotFound) {
-    AnimationLogicTriggers_SO triggers;
-    triggers.triggerValues = {"Land", "Jump", "Land"};
-    EXPECT_EQ(triggers.GetTriggerIndexForString("Land"), 0);
-    EXPECT_EQ(triggers.GetTriggerIndexForString("Jump"), 1);
-    EXPECT_EQ(triggers.GetTriggerIndexForString("Fly"), 9999);
-    EXPECT_EQ(triggers.GetStringForIndex(2), "Land");
-    EXPECT_EQ(triggers.GetStringForIndex(3), "");
-    EXPECT_EQ(triggers.GetStringForIndex(-1), "");
 }
 
 } // namespace

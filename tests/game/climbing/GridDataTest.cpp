@@ -2,10 +2,6 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/climbing/legacy/BoulderData.h"
-#include "game/climbing/legacy/GridConnector.h"
-#include "game/climbing/legacy/Hold.h"
-#include "game/climbing/legacy/HoldDB.h"
-#include "game/climbing/legacy/RouteData.h"
 
 #include <gtest/gtest.h>
 
@@ -205,7 +201,6 @@ TEST(GridWithoutBuilder, LogsAndBuildsLocksOnly) {
     EXPECT_EQ(grid.GetPointAt({0, 0, 0}), nullptr);
     EXPECT_EQ(grid.GetLockAt({1, 0, 0}), Vector4(0, 0, 0, 1));
     EXPECT_TRUE(log.sink.Contains("GridData has no grid creator: route lonely has no holds"));
-    grid.CreatePointsFromEditorData(topout::RouteData{});
 }
 
 // ---------------------------------------------------------------- the hold mapping resource
@@ -285,24 +280,7 @@ TEST(HoldMapping, ErrorsNameTheRowAndTheMemberAndKeepTheOldRows) {
     }
 }
 
-// ---------------------------------------------------------------- legacy and template records
-
-TEST(RouteRecords, SavePointsPitchesAndSpeedRecord) {
-    topout::RouteData route;
-    route.savePointsInOrder = {{2, 0}, {4, 9}};
-    route.pitchesUnlocked = 1;
-    EXPECT_EQ(route.GetSavePointIndex({4, 9}), 1);
-    EXPECT_EQ(route.GetSavePointIndex({4, 8}), 999);
-    EXPECT_TRUE(route.PitchIsUnlocked(0));
-    EXPECT_FALSE(route.PitchIsUnlocked(1));
-
-    EXPECT_TRUE(route.CheckSpeedRecord(30)) << "the first time is a record";
-    EXPECT_FALSE(route.CheckSpeedRecord(31));
-    EXPECT_FALSE(route.CheckSpeedRecord(30));
-    EXPECT_TRUE(route.CheckSpeedRecord(12.5f));
-    EXPECT_FLOAT_EQ(route.fastestPlaythrough, 12.5f);
-    EXPECT_FALSE(route.CheckSpeedRecord(NAN));
-}
+// ---------------------------------------------------------------- the boulders' camera record
 
 TEST(RouteRecords, BoulderCameraPointsWithAMissingEntry) {
     engine::ScopedLogCapture log;
@@ -313,50 +291,6 @@ TEST(RouteRecords, BoulderCameraPointsWithAMissingEntry) {
     EXPECT_EQ(boulders.GetCurrentCameraPoint(), Vector3(4, 5, 6));
     EXPECT_FLOAT_EQ(boulders.GetCurrentCameraZoom(), 1);
     EXPECT_TRUE(log.sink.Contains("no camera zoom for boulder 1"));
-}
-
-TEST(TemplateRecords, ConnectorsHoldsAndTheHoldTable) {
-    topout::Hold a(0), b(1), stranger(0);
-    a.SetWorldPosition({3, 4});
-    EXPECT_EQ(a.worldPosition, Vector3(3, 4, 0));
-    EXPECT_EQ(a.GetWorldPosition(), Vector2(3, 4));
-    a.SetGridPosition({1, 2});
-    EXPECT_EQ(a.GetGridPosition(), Vector2(1, 2));
-    EXPECT_EQ(b.grid, 1);
-
-    topout::GridConnector link;
-    link.firstHold = &a;
-    link.secondHold = &b;
-    link.firstGridIndex = 0;
-    link.secondGridIndex = 1;
-    link.firstGridPos = {1, 2};
-    link.secondGridPos = {5, 6};
-    EXPECT_EQ(link.GetOtherHold(&a), &b);
-    EXPECT_EQ(link.GetOtherHold(&b), &a);
-    EXPECT_EQ(link.GetOtherHold(&stranger), &a);
-    EXPECT_EQ(link.GetOtherGridIndex(0), 1);
-    EXPECT_EQ(link.GetOtherGridIndex(7), 0);
-    EXPECT_EQ(link.GetOtherPosition({1, 2}), Vector2(5, 6));
-    EXPECT_EQ(link.GetOtherPosition({5, 6}), Vector2(1, 2));
-
-    engine::Runtime rt;
-    auto& db = rt.CreateObject("LevelBuilder").AddComponent<topout::HoldDB>();
-    db.types = {topout::HoldType::boulderHold, topout::HoldType::volume, topout::HoldType::boulderHold};
-    db.templates = {[](engine::Runtime& r) { return &r.CreateObject("jug"); },
-                    [](engine::Runtime& r) { return &r.CreateObject("volume"); }};
-    EXPECT_EQ(db.GetTemplate(topout::HoldType::slackline), nullptr);
-    ASSERT_NE(db.GetTemplate(topout::HoldType::volume), nullptr);
-
-    a.holdType = topout::HoldType::boulderHold;
-    engine::GameObject* spawned = a.SpawnHold();
-    ASSERT_NE(spawned, nullptr);
-    EXPECT_EQ(spawned->name, "jug");
-    EXPECT_EQ(spawned->transform().position(), Vector3(3, 4, 0));
-    a.SetHoldObject(spawned);
-    EXPECT_EQ(a.holdObject, spawned);
-
-    stranger.holdType = topout::HoldType::transition;
-    EXPECT_EQ(stranger.SpawnHold(), nullptr);
 }
 
 } // namespace

@@ -1,8 +1,6 @@
 #include "tests/game/climbing/ClimbWorld.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/climbing/legacy/BodyPartHolder.h"
-#include "game/climbing/legacy/MoveTransitionController.h"
 #include "game/content/ContentManager.h"
 #include "game/content/ProgressManager.h"
 #include "tests/engine/store/TempDir.h"
@@ -417,37 +415,6 @@ TEST(MoveControllerJumping, StartClimbAsksTheProgressKeeperForIslandSpikes) {
     topout::EventManager::TriggerEvent(topout::EventManager::START_CLIMB, "START_CLIMB");
     EXPECT_TRUE(move.canJump);
     EXPECT_TRUE(log.sink.Contains("jumpEnabler: True"));
-}
-
-// ---------------------------------------------------------------- legacy volume movement
-
-TEST_F(MoveControllerTest, VolumeMovementPutsTheFeetOnTheLastBoulderHoldOrCancels) {
-    topout::MoveTransitionController transition;
-    transition.positionData = &pos;
-    transition.moveData = &move;
-    transition.gridData = &grid;
-    engine::GameObject& feet = rt.CreateObject("Feet");
-    auto& body = rt.CreateObject("Body").AddComponent<topout::BodyPartHolder>();
-    body.feet = &feet;
-
-    move.movementType = 1;
-    move.newPosition = {3, 4, 0};
-    // Around (3, 4) the stance cells holding climbable boulder holds are (2, 2), (3, 2), (2, 3)
-    // and (3, 3) in list order; (2, 4) after them is a save hold. The last boulder hold wins.
-    EXPECT_TRUE(transition.UpdatePositions(&body));
-    EXPECT_EQ(pos.secondaryPosition, Vector3(3, 3, 0));
-    EXPECT_EQ(feet.transform().position(), Vector3(3, 3, 0));
-    EXPECT_TRUE(feet.activeSelf());
-
-    move.newPosition = {0, 0, 0};
-    move.isCancelled = false;
-    EXPECT_TRUE(transition.UpdatePositions(&body));
-    EXPECT_TRUE(move.isCancelled);
-    EXPECT_EQ(pos.secondaryPosition, Vector3(3, 3, 0));
-
-    move.movementType = 0;
-    transition.UpdatePositions(&body);
-    EXPECT_FALSE(feet.activeSelf()) << "boulder movement hides the stand-in feet";
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "game/climbing/PositionData.h"
-#include "game/climbing/StartingPosition.h"
 #include "game/climbing/MoveData.h"
-#include "game/climbing/legacy/RouteData.h"
 
 #include <gtest/gtest.h>
 
@@ -74,19 +72,6 @@ TEST(Positions, BodyPartIndexAndStances) {
     pos.validSecondaryRelatives = {{0, -1}, {1, -2}};
     EXPECT_EQ(pos.GetSecondaryRelatives({5, 5}, 1), (std::vector<Vector2>{{5, 4}, {6, 3}}));
     EXPECT_EQ(pos.GetSecondaryRelatives({5, 5}, -1), (std::vector<Vector2>{{5, 6}, {4, 7}}));
-}
-
-TEST(StartingPositions, PitchStartsOnItsSavePointWithTheFeetTwoRowsLower) {
-    topout::RouteData route;
-    route.savePointsInOrder = {{2, 0}, {4, 9}};
-    topout::StartingPosition start;
-    start.SetStartPositionAtPitch(1, route);
-    EXPECT_EQ(start.primaryStartingPosition, Vector3(4, 9, 0));
-    EXPECT_EQ(start.secondaryStartingPosition, Vector3(4, 7, 0));
-    // A pitch the route does not have changes nothing.
-    start.SetStartPositionAtPitch(2, route);
-    start.SetStartPositionAtPitch(-1, route);
-    EXPECT_EQ(start.primaryStartingPosition, Vector3(4, 9, 0));
 }
 
 } // namespace

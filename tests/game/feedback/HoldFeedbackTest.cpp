@@ -8,7 +8,6 @@
 #include "game/feedback/LockSelectionUI.h"
 #include "game/feedback/LockSpriteGraphic.h"
 #include "game/feedback/LockSwitcher.h"
-#include "game/feedback/LockSwitcher_Editor.h"
 #include "game/feedback/RendererFeature.h"
 #include "tests/game/climbing/ClimbWorld.h"
 
@@ -336,22 +335,6 @@ TEST(LockSwitcherTest, MarkersShowExactlyTheLockedSides) {
     locks.lockSprites.resize(2);
     locks.SetLock({0, 1, 1, 1});
     EXPECT_EQ(shown(), "01");
-
-    LockSwitcher_Editor& editor = rt.CreateObject("EditorHold").AddComponent<LockSwitcher_Editor>();
-    for (int i = 0; i < 4; ++i)
-        editor.lockSprites.push_back(rt.CreateObject("side").ref());
-    auto editorShown = [&] {
-        std::string sides;
-        for (const auto& s : editor.lockSprites)
-            sides += s->activeSelf() ? '1' : '0';
-        return sides;
-    };
-    editor.SetLock(3);
-    EXPECT_EQ(editorShown(), "0010");
-    editor.SetLock(0);
-    EXPECT_EQ(editorShown(), "0000");
-    editor.SetLock(9);
-    EXPECT_EQ(editorShown(), "0000");
 }
 
 } // namespace

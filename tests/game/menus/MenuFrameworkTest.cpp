@@ -120,12 +120,11 @@ TEST_F(MenuFrameworkTest, AWidgetShownOrHiddenChangesItsFlagsOnlyWhenItsFadeEnds
     EXPECT_TRUE(widget.interactable && widget.blocksRaycasts);
 }
 
-TEST_F(MenuFrameworkTest, TheFaderReachesExactlyItsTargetInAboutOneOverItsSpeed) {
+TEST_F(MenuFrameworkTest, TheFadeReachesExactlyItsTargetInAboutOneOverItsSpeed) {
     engine::GameObject& panel = rt.CreateObject("Panel");
     auto& group = panel.AddComponent<engine::CanvasGroup>();
-    auto& fader = panel.AddComponent<CanvasFader>();
     group.alpha = 0.2f;
-    fader.ShowUI(2);
+    rt.sequences().Start(*page, FadeCanvasGroup(group.refAs<engine::CanvasGroup>(), 1, 2));
     Advance(0.4);
     EXPECT_LT(group.alpha, 1);
     Advance(0.15);

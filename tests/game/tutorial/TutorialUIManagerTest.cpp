@@ -47,10 +47,18 @@ TEST_F(LessonDisplay, AnotherPageHidesTheLessonAndTheClimbsPageBringsItBack) {
     Run(0.7);
     EXPECT_FLOAT_EQ(canvas->alpha, 1) << "the pause is over: the lesson is back";
 
-    // The end of the climb hides it until a page asks for the climb again.
+    // The end of the climb hides it; a retry asking for the climb's page leaves it hidden (its
+    // words are the old climb's) until the new climb starts.
     EventManager::TriggerEvent(EventManager::ROUTE_COMPLETE, "");
     Run(1.2);
     EXPECT_FLOAT_EQ(canvas->alpha, 0);
+    EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "GAME");
+    Run(0.7);
+    EXPECT_FLOAT_EQ(canvas->alpha, 0) << "no old lesson under the curtain";
+    EventManager::TriggerEvent(EventManager::START_CLIMB, "START_CLIMB");
+    EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "GAME");
+    Run(0.7);
+    EXPECT_FLOAT_EQ(canvas->alpha, 1);
 }
 
 TEST_F(LessonDisplay, AFlashLightsTheSideOfTheBodyPartAfterTwoSecondsAndGoesOut) {

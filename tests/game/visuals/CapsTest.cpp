@@ -176,6 +176,7 @@ TEST_F(CapsTest, QualitySettingWithoutAUsableRowChangesNothing) {
     for (const char* level : {"Ultra", ""}) {
         engine::Runtime::Batch batch(rt);
         auto& setting = rt.CreateObject("Quality").AddComponent<CapsQualitySetting>();
+        setting.mappings.clear();
         if (*level) setting.mappings = {{level, CapsRanking::VeryLow}};
     }
     EXPECT_EQ(rt.device().qualityLevel(), 2);

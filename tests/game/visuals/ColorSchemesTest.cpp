@@ -3,7 +3,6 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Runtime.h"
 #include "engine/store/SettingsStore.h"
-#include "game/visuals/scheme/CharacterColorSwapper.h"
 #include "game/visuals/scheme/CharacterData.h"
 #include "game/visuals/scheme/ColorHolder.h"
 #include "game/visuals/scheme/ColorTexGenerator.h"
@@ -157,54 +156,8 @@ TEST_F(PaletteTest, WithoutARendererThePaletteIsKeptButNoTextureIsMade) {
     EXPECT_EQ(ShownChoice(0), 7);
 }
 
-class NamedSchemesTest : public ::testing::Test {
-protected:
-    engine::Runtime rt;
-    ColorHolder& colors = rt.Asset<ColorHolder>("colors");
-    Material& hair = rt.Asset<Material>("hair");
-    Material& shoes = rt.Asset<Material>("shoes");
-
-    CharacterColorSwapper& MakeSwapper() {
-        engine::Runtime::Batch batch(rt);
-        auto& swapper = rt.CreateObject("Climber").AddComponent<CharacterColorSwapper>();
-        swapper.matHair = &hair;
-        swapper.matShoes = &shoes;
-        swapper.colorHolder = &colors;
-        return swapper;
-    }
-
-    void SetUp() override {
-        for (int i = 0; i < 3; ++i) {
-            const float v = static_cast<float>(i) / 4;
-            colors.characterColors.push_back(
-                {{v, 0, 0, 1}, {}, {}, {}, {0, 0, v, 1}, "scheme" + std::to_string(i)});
-        }
-    }
-};
-
-TEST_F(NamedSchemesTest, TheStoredSchemeIsAppliedAtStartAndOnlyRealChoicesAreStored) {
-    rt.settings().SetInt("ColorSchemeIdx", 2);
-    CharacterColorSwapper& swapper = MakeSwapper();
-    rt.Frame(1.0 / 60);
-    EXPECT_EQ(hair.GetColor("Color_E7AADB4B", {}), (Color{0.5f, 0, 0, 1}));
-    EXPECT_EQ(shoes.GetColor("Color_E7AADB4B", {}), (Color{0, 0, 0.5f, 1}));
-
-    // A preview paints without remembering.
-    swapper.ChangeColorScheme(colors.GetCharacterColors(1), 1, true);
-    EXPECT_EQ(hair.GetColor("Color_E7AADB4B", {}), (Color{0.25f, 0, 0, 1}));
-    EXPECT_EQ(rt.settings().GetInt("ColorSchemeIdx"), 2);
-    swapper.ChangeColorScheme(colors.GetCharacterColors(0), 0, false);
-    EXPECT_EQ(rt.settings().GetInt("ColorSchemeIdx"), 0);
-
-    // No scheme at that index: nothing changes, nothing is stored.
-    swapper.ChangeColorScheme(colors.GetCharacterColors(7), 7, false);
-    EXPECT_EQ(rt.settings().GetInt("ColorSchemeIdx"), 0);
-    EXPECT_EQ(hair.GetColor("Color_E7AADB4B", {}), (Color{0, 0, 0, 1}));
-}
-
-TEST_F(NamedSchemesTest, LookUpsOutsideTheListsGiveNothing) {
-    EXPECT_EQ(colors.GetCharacterColors(-1), nullptr);
-    EXPECT_EQ(colors.GetCharacterColors(3), nullptr);
+TEST(ColorRecords, LookUpsOutsideTheListsGiveNothing) {
+    ColorHolder colors;
     EXPECT_EQ(colors.GetHoldColor(0), nullptr);
     EXPECT_EQ(colors.GetWallColors(0), nullptr);
 

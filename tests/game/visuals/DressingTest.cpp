@@ -1,26 +1,16 @@
-#include "engine/core/Log.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Platform.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Runtime.h"
-#include "engine/ui/Text.h"
 #include "game/climbing/grid/EditorData.h"
 #include "game/climbing/grid/GridData.h"
-#include "game/climbing/legacy/Hold.h"
 #include "game/climbing/grid/RouteToGridCreator.h"
 #include "game/content/ClimbingData.h"
-#include "game/feedback/LockSpriteGraphic.h"
 #include "game/feedback/LockSwitcher.h"
 #include "game/visuals/wall/BoltSpawner.h"
 #include "game/visuals/wall/ClimbingHoldSpawner.h"
 #include "game/visuals/scheme/ColorHolder.h"
-#include "game/visuals/wall/DebugHold.h"
-#include "game/visuals/wall/DebugView.h"
 #include "game/visuals/scheme/HoldColorAccesser.h"
 #include "game/visuals/wall/HoldGraphic.h"
 #include "game/visuals/wall/HoldObjectData.h"
-#include "game/visuals/scheme/Material.h"
-#include "game/visuals/scheme/RouteMaterialSetter.h"
 #include "scenes/WallDressing.h"
 #include "tests/game/climbing/ClimbWorld.h"
 
@@ -35,17 +25,6 @@ namespace topout {
 namespace {
 
 using engine::Vector3;
-
-// Applies one scripted input change at the next frame's input step.
-class ScriptedInput : public engine::Platform {
-public:
-    std::function<void(engine::Input&)> next;
-    void PollInput(engine::Input& input, double) override {
-        if (next) next(input);
-        next = nullptr;
-    }
-    void Present(const engine::DrawList&, const engine::TextureStore&) override {}
-};
 
 // A runtime with the hold mapping the game ships with, the authored hold objects and a spawner.
 class DressingTest : public ::testing::Test {
@@ -232,96 +211,6 @@ TEST_F(DressingTest, OnATallRouteOnlyTheRowsNearTheViewHaveBoltsAndTheyFollowIt)
     rt.Frame(1.0 / 60);
     rt.Frame(1.0 / 60);
     EXPECT_EQ(rows(), (std::pair{511.0f, 511.0f}));
-}
-
-TEST_F(DressingTest, RouteMaterialsRecolourHoldsAndLockMarkers) {
-    auto& route = rt.CreateObject("HandBuiltRoute").AddComponent<RouteMaterialSetter>();
-    Material dark, bright;
-    dark.name = "dark";
-    dark.color = {0.1f, 0.1f, 0.3f, 1};
-    bright.color = {0.3f, 0.3f, 0.9f, 1};
-    route.darkMat = &dark;
-    route.brightMat = &bright;
-
-    // A bare-wall object with lock markers, a plain hold and a top hold.
-    engine::GameObject* plain = scenes::MakeHoldObject(rt, 3, &colors);
-    engine::GameObject* top = scenes::MakeHoldObject(rt, 6, &colors);
-    engine::GameObject* bare = scenes::MakeHoldObject(rt, 2, &colors);
-    bare->GetComponent<HoldColorAccesser>()->holdType = 0;
-    for (engine::GameObject* o : {plain, top, bare})
-        o->SetParent(&route.gameObject());
-    const engine::Color bareBefore = bare->GetComponent<HoldGraphic>()->MaterialColor(0);
-    // The plain hold's markers exist before the materials come, the others' only after.
-    plain->GetComponent<LockSwitcher>()->SetLock({1, 1, 1, 1});
-
-    route.ApplyMaterials();
-    for (engine::GameObject* o : {top, bare})
-        o->GetComponent<LockSwitcher>()->SetLock({1, 1, 1, 1});
-    auto markerColour = [](engine::GameObject* hold) {
-        return hold->GetComponent<LockSwitcher>()->lockSprites[0]->GetComponent<LockSpriteGraphic>()->color;
-    };
-    EXPECT_EQ(plain->GetComponent<HoldGraphic>()->MaterialColor(0), dark.color);
-    EXPECT_EQ(top->GetComponent<HoldGraphic>()->MaterialColor(1), bright.color);
-    EXPECT_EQ(bare->GetComponent<HoldGraphic>()->MaterialColor(0), bareBefore);
-    EXPECT_EQ(markerColour(bare), bright.color);
-    EXPECT_EQ(markerColour(plain), bright.color);
-    EXPECT_EQ(markerColour(top), dark.color);
-
-    // Hand-placed marked holds get their first markers nudged.
-    route.FixTransforms();
-    EXPECT_EQ(top->transform().children()[0]->localPosition, (Vector3{-0.44f, -0.06f, 0.02f}));
-    EXPECT_EQ(top->transform().children()[1]->localPosition, (Vector3{0, -0.04f, -0.01f}));
-    EXPECT_EQ(plain->transform().children()[0]->localPosition, (Vector3{-0.32f, 0, 0}));
-}
-
-TEST_F(DressingTest, DebugViewShowsTheRankAndTheAverageFrameRate) {
-    engine::GameObject& panel = rt.CreateObject("Debug");
-    auto& view = panel.AddComponent<DebugView>();
-    view.rankTxt = &panel.AddComponent<engine::Text>();
-    view.fpsTxt = &panel.AddComponent<engine::Text>();
-    rt.Frame(1.0 / 60);
-    EXPECT_EQ(view.rankTxt->text, "Device rank: High");
-    for (int i = 0; i < 30; ++i)
-        rt.Frame(1.0 / 60);
-    EXPECT_EQ(view.fpsTxt->text, "60.00");
-    EXPECT_EQ(view.iterator, 0);
-}
-
-TEST_F(DressingTest, ClickingADebugHoldDescribesIt) {
-    engine::GameObject& cameraObject = rt.CreateObject("Main Camera");
-    cameraObject.tag = "MainCamera";
-    cameraObject.AddComponent<engine::Camera>().transform().localPosition = {0, 0, -10};
-    Hold hold(2);
-    hold.holdType = HoldType::boulderCheckpoint;
-    hold.holdDifficulty = 0.5f;
-    hold.SetWorldPosition({3, 1});
-    hold.SetGridPosition({3, 1});
-    engine::GameObject& object = rt.CreateObject("TemplateHold");
-    object.transform().localPosition = {3, 1, 0};
-    object.AddComponent<DebugHold>().hold = &hold;
-    rt.Frame(1.0 / 60);
-
-    ScriptedInput input;
-    rt.SetPlatform(&input);
-    engine::ScopedLogCapture log;
-    // 540 x 960, orthographic size 5: 96 px a cell, the camera at the centre.
-    const engine::Vector2 onHold{270 + 3 * 96, 480 + 96};
-    input.next = [&](engine::Input& in) { in.MouseButton(true, onHold); };
-    rt.Frame(1.0 / 60);
-    EXPECT_TRUE(log.sink.Contains("type : boulderCheckpoint"));
-    EXPECT_TRUE(log.sink.Contains("diff : 0.5"));
-    EXPECT_TRUE(log.sink.Contains("pos : (3.0, 1.0, 0.0)"));
-    EXPECT_TRUE(log.sink.Contains("pos : (3.0, 1.0)"));
-    EXPECT_TRUE(log.sink.Contains("grid : 2"));
-
-    log.sink.Clear();
-    input.next = [&](engine::Input& in) {
-        in.MouseButton(false, onHold);
-        in.MouseButton(true, {10, 10});
-    };
-    rt.Frame(1.0 / 60);
-    EXPECT_TRUE(log.sink.Lines().empty());
-    rt.SetPlatform(nullptr);
 }
 
 } // namespace

@@ -213,6 +213,40 @@ TEST(SdlWindowTest, TheWindowKeepsItsShapeAndFitsTheScreen) {
     EXPECT_EQ(FitWindow({540, 960}, {0, 0}), engine::Vector2(540, 960)) << "unknown screen: as asked";
 }
 
+// F11 on a 540 x 960 window of a 1920 x 1080 screen: SDL reports the screen's size at once. The
+// watch gives up on the request only when the server's window never changed and SDL still
+// reports another size at the end.
+TEST(SdlWindowTest, AFullscreenRequestNobodyCarriesOutIsNoticedOnceAtTheEndOfTheWatch) {
+    const engine::Vector2 window{540, 960}, screen{1920, 1080};
+    struct Case {
+        const char* name;
+        int resizedAtFrame; // the frame the server's window takes the screen's size; -1 never
+        engine::Vector2 reported;
+        int unansweredAtFrame; // -1: never
+    };
+    const Case cases[] = {
+        {"no window manager", -1, screen, FullscreenWatch::kFrames},
+        {"a window manager at once", 1, screen, -1},
+        {"a slow window manager", FullscreenWatch::kFrames - 1, screen, -1},
+        {"the window already fills the screen", -1, window, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FullscreenWatch watch;
+        watch.Asked(window);
+        int unansweredAt = -1;
+        for (int frame = 1; frame <= 2 * FullscreenWatch::kFrames; ++frame) {
+            const bool resized = c.resizedAtFrame >= 0 && frame >= c.resizedAtFrame;
+            if (watch.Unanswered(resized ? screen : window, c.reported)) {
+                EXPECT_EQ(unansweredAt, -1) << "once only";
+                unansweredAt = frame;
+            }
+        }
+        EXPECT_EQ(unansweredAt, c.unansweredAtFrame);
+        EXPECT_FALSE(watch.watching());
+    }
+}
+
 TEST(SdlWindowTest, AnInvisibleWindowOnlyWhenAskedForByName) {
     EXPECT_TRUE(RefusesInvisibleDriver("offscreen", nullptr));
     EXPECT_TRUE(RefusesInvisibleDriver("dummy", ""));
