@@ -69,6 +69,7 @@ public:
     engine::Platform& platform() override { return *this; }
     double NextFrameDelta() override { return device->NextFrameDelta(); }
     bool Running() const override { return !device->CloseRequested(); }
+    void KeepOpen() override { device->KeepOpen(); }
     void RequestScreenshot(const std::string& path) override { device->RequestScreenshot(path); }
     bool SaveLastFrame(const std::string& path, std::string* why) override { return device->SaveLastFrame(path, why); }
     const char* Name() const override { return "window"; }

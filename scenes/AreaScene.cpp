@@ -12,6 +12,7 @@
 #include "game/animation/figure/ClimberClips.h"
 #include "game/animation/driver/CustomAnimator.h"
 #include "game/animation/jump/JumpLander.h"
+#include "game/core/EventManager.h"
 #include "game/animation/jump/JumpUI.h"
 #include "game/animation/driver/MoveAnimation.h"
 #include "game/animation/driver/PlayerController.h"
@@ -19,6 +20,7 @@
 #include "game/animation/driver/PlayerModelSwapper.h"
 #include "game/visuals/scheme/CharacterData.h"
 #include "game/visuals/scheme/Material.h"
+#include "game/camera/CameraFollower.h"
 #include "game/climbing/grid/GridData.h"
 #include "game/climbing/timers/HoldTimerController.h"
 #include "game/climbing/timers/HoldTimerData.h"
@@ -178,7 +180,7 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     auto& climbingData = rt.Asset<ClimbingData>("ClimbingData");
 
     // First: the camera manager hears the loader's scene-complete event when the loader starts.
-    BuildCameraRig(rt, areaID);
+    const CameraRig cameras = BuildCameraRig(rt, areaID);
 
     // The route files of the area's routes, in catalogue order.
     engine::GameObject& loaderObject = Child(rt, nullptr, "RouteLoader");
@@ -237,6 +239,8 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     route.timerController = &timer;
 
     MoveAnimation& climber = BuildClimber(rt, ch, moveData, positionData, climbingData);
+    cameras.follower->grid = &grid;
+    cameras.follower->climber = climber.gameObject().ref();
     JumpUI& jumpUi = BuildJumpDisplay(rt, climbing, moveData, positionData, grid, dressing.holdUI);
     BodyPartSwitcher& markers = BuildBodyPartMarkers(rt, climbing, moveData, positionData);
     auto& lander = Child(rt, &climbing, "JumpLander").AddComponent<JumpLander>();
@@ -328,6 +332,9 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
            {[&moves] { moves.OnRestartRoute(); }, [&climber] { climber.OnRestartRoute(); }});
     Listen(rt, wiring, ch.jumpCancel, "OnJumpCancel", {[&jumpUi] { jumpUi.OnHideUI(); }});
     Listen(rt, wiring, ch.jumpLand, "OnJumpLand", {[&lander] { lander.OnLandAnimation(); }});
+    // A long fall's thud when the climber reaches the mat.
+    Listen(rt, wiring, ch.landSound, "OnLandSound",
+           {[] { EventManager::TriggerEvent(EventManager::PLAY_SOUND, "LAND"); }});
     Listen(rt, wiring, ch.moveCounterUpdate, "OnMoveCounterUpdate",
            {[&counter] { counter.OnMoveCounterUpdate(); }, [&goals] { goals.Refresh(); }});
     // The climb's recording, its replay and the ghost of the route's best climb.

@@ -168,8 +168,15 @@ CameraRig BuildCameraRig(engine::Runtime& rt, const std::string& areaID) {
     CameraRig rig;
     rig.manager = &AddManager(rt);
     const RouteFraming framing = FramingFor(rt, areaID);
-    const engine::Vector3 climbPose{framing.start.x + kContent.followOffset.x,
-                                    framing.start.y + kContent.followOffset.y, -kContent.climbDepth};
+    // Where the climbing camera takes over from the intro: back far enough for a wide wall, and
+    // sideways on the wall's middle when the whole wall fits across the view.
+    const float depth = CameraFollower::WallDepth(framing.dimensions.x, rt.input.screenSize, kContent.fieldOfView,
+                                                  kContent.climbDepth);
+    const float viewWidth = 2 * depth * std::tan(kContent.fieldOfView * 0.5f * 3.14159265f / 180) *
+                            (rt.input.screenSize.y > 0 ? rt.input.screenSize.x / rt.input.screenSize.y : 0.5625f);
+    const float poseX = framing.dimensions.x <= viewWidth ? (framing.dimensions.x - 1) / 2
+                                                          : framing.start.x + kContent.followOffset.x;
+    const engine::Vector3 climbPose{poseX, framing.start.y + kContent.followOffset.y, -depth};
 
     engine::GameObject& object = AddMainCameraObject(rt);
     object.transform().localPosition = climbPose;
@@ -188,6 +195,7 @@ CameraRig BuildCameraRig(engine::Runtime& rt, const std::string& areaID) {
     follower.panAcceleration = kContent.panAcceleration;
     follower.currentAcceleration = kContent.cameraAcceleration;
     follower.positions = &rt.Asset<PositionData>("PositionData");
+    follower.climbDepth = kContent.climbDepth;
     rig.follower = &follower;
 
     auto& fader = object.AddComponent<CameraFader>();

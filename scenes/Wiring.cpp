@@ -25,12 +25,6 @@ void Listen(engine::Runtime& rt, engine::GameObject& parent, GameEvent& channel,
     listener.response = std::move(responses);
 }
 
-engine::GameObject& Child(engine::Runtime& rt, engine::GameObject* parent, const std::string& name) {
-    engine::GameObject& object = rt.CreateObject(name);
-    if (parent) object.SetParent(parent);
-    return object;
-}
-
 void ApplyAuthoredContent(engine::Runtime& rt) {
     auto& moveData = rt.Asset<MoveData>("MoveData");
     auto& positionData = rt.Asset<PositionData>("PositionData");

@@ -2,6 +2,7 @@
 
 #include "engine/scene/DataAsset.h"
 #include "game/climbing/ClimbingTuning.h"
+#include "game/menus/MenuKit.h"
 
 #include <functional>
 #include <string>
@@ -25,7 +26,7 @@ void Listen(engine::Runtime& rt, engine::GameObject& parent, topout::GameEvent& 
             const std::string& name, std::vector<std::function<void()>> responses);
 
 // A child object of `parent` (or a root object when parent is null).
-engine::GameObject& Child(engine::Runtime& rt, engine::GameObject* parent, const std::string& name);
+using topout::menu_kit::Child;
 
 // The authored tuning as read at start-up, for the scenes built later.
 struct TuningAsset : engine::DataAsset {

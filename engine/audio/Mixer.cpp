@@ -9,8 +9,6 @@ namespace engine {
 
 namespace {
 
-uint64_t nextVoiceId = 1;
-
 constexpr float kRampStep = 1.0f / Mixer::kRampFrames;
 
 float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
@@ -60,7 +58,7 @@ void Mixer::Release(Voice& voice) {
 
 size_t Mixer::VoiceCount() const { return voices.size(); }
 
-void Mixer::SetMasterVolume(float volume) { master = Clamp01(volume); }
+void Mixer::SetMasterVolume(float volume) { master = volume < 0 ? 0 : (volume > kMaxMaster ? kMaxMaster : volume); }
 
 float Mixer::SoftClip(float x) {
     const float a = std::fabs(x);

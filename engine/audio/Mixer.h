@@ -21,7 +21,7 @@ public:
     // Volume, pan and stop changes glide over this many frames (5 ms) so they never click.
     static constexpr int kRampFrames = kSampleRate / 200;
 
-    using VoiceId = uint64_t; // 0 is "no voice"; ids are never reused in a process
+    using VoiceId = uint64_t; // 0 is "no voice"; a mixer never reuses an id
 
     Mixer();
     ~Mixer();
@@ -33,6 +33,8 @@ public:
     // Frames rendered so far.
     uint64_t Position() const { return position; }
 
+    // 0 is silence, 1 the mix as it is; above 1 lifts a quiet mix (up to kMaxMaster).
+    static constexpr float kMaxMaster = 4;
     void SetMasterVolume(float volume);
     float MasterVolume() const { return master; }
     void SetMuted(bool value) { muted = value; }
@@ -70,6 +72,7 @@ private:
     static void Release(Voice& voice);
 
     std::vector<Voice> voices;
+    uint64_t nextVoiceId = 1;
     uint64_t position = 0;
     float master = 1;
     float masterGain = 1; // follows master (and mute) with the same ramp as voices

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 
 #include <algorithm>
@@ -51,11 +52,22 @@ bool AcceptsPointer(const GameObject& object) {
     return GroupsAllow(object, [](const CanvasGroup& g) { return g.blocksRaycasts && g.interactable; });
 }
 
+int DrawLayer(const GameObject& object) {
+    const Canvas* canvas = Canvas::Of(object);
+    return canvas ? canvas->sortingOrder : 0;
+}
+
 Component* RaycastUI(Vector2 screenPos) {
     Component* top = nullptr;
-    for (UiRect* rect : UiRect::Enabled())
-        if (rect->raycastTarget && rect->Contains(screenPos) && BlocksRaycasts(rect->gameObject()))
-            top = rect;
+    int topLayer = 0;
+    for (UiRect* rect : UiRect::Enabled()) {
+        if (!rect->raycastTarget || !rect->Contains(screenPos) || !BlocksRaycasts(rect->gameObject())) continue;
+        // What is drawn over the rest takes the pointer: the higher canvas, then the newer element.
+        const int layer = DrawLayer(rect->gameObject());
+        if (top && layer < topLayer) continue;
+        top = rect;
+        topLayer = layer;
+    }
     return top;
 }
 

@@ -37,10 +37,12 @@ private:
     uint64_t born = 0;
 };
 
-// The topmost hit element (the one created last; persistent objects lie under the scene's), or
-// nothing.
+// The topmost hit element, or nothing: the one on the canvas drawn last (the highest sorting
+// order), among those the one created last (persistent objects lie under the scene's).
 Component* RaycastUI(Vector2 screenPos);
 bool IsPointerOverUI(Vector2 screenPos);
+// The sorting order of the canvas the object is drawn on (0 outside any canvas).
+int DrawLayer(const GameObject& object);
 
 // False when a canvas group on the object or an ancestor lets rays through or is not
 // interactable: the controls below such a group take no pointer presses.

@@ -7,9 +7,13 @@
 #include "engine/sequence/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "game/camera/CameraManager.h"
+#include "game/climbing/grid/GridData.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
 #include "game/core/EventManager.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace topout {
 
@@ -20,7 +24,81 @@ void CameraFollower::OnEnable() {
 }
 
 void CameraFollower::Update() {
-    if (followPlayer && moveData) FollowTarget(moveData->newPosition);
+    if (!followPlayer) return;
+    if (positions && grid)
+        StepTowards(ClimbGoal());
+    else if (moveData)
+        FollowTarget(moveData->newPosition);
+}
+
+float CameraFollower::WallDepth(float width, engine::Vector2 screen, float fieldOfView, float nearest) {
+    if (screen.x <= 0 || screen.y <= 0 || width <= 0) return nearest;
+    const float widthPerDepth = 2 * std::tan(fieldOfView * 0.5f * 3.14159265f / 180) * screen.x / screen.y;
+    const float whole = (width + 2 * kSideMargin) / widthPerDepth;
+    const float smallestCells = screen.x / kMinCellPixels / widthPerDepth;
+    return std::max(nearest, std::min(whole, smallestCells));
+}
+
+engine::Vector2 CameraFollower::ViewSize() const {
+    const engine::Camera* camera = gameObject().GetComponent<engine::Camera>();
+    if (!camera) return {7, 12};
+    const float depth = std::fabs(transform().position().z);
+    return camera->ViewSizeAt(depth, engine::Runtime::Current().input.screenSize);
+}
+
+engine::Vector2 CameraFollower::ClimbGoal() const {
+    const engine::Vector3 here = transform().position();
+    const engine::Vector3 hands = positions->primaryPosition, feet = positions->secondaryPosition;
+    const float bodyX = (hands.x + feet.x) / 2;
+    // Between falling and the reset the figure leaves the holds: it hangs from its root.
+    const float handsAt = HandsHeight();
+    const engine::Vector2 view = ViewSize();
+    engine::Vector2 goal{here.x, handsAt + offset.y};
+    const float width = grid->gridDimensions.x;
+    if (width <= view.x) {
+        goal.x = (width - 1) / 2;
+    } else {
+        const float dead = view.x * kDeadZone;
+        if (bodyX > here.x + dead) goal.x = bodyX - dead;
+        if (bodyX < here.x - dead) goal.x = bodyX + dead;
+        const float lowest = view.x / 2 - 0.5f - kSideMargin, highest = width - 0.5f + kSideMargin - view.x / 2;
+        goal.x = std::clamp(goal.x, lowest, std::max(lowest, highest));
+    }
+    // Whatever the easing, the whole figure stays inside the frame, a fall included.
+    const float half = view.y / 2;
+    goal.y = std::clamp(goal.y, handsAt + kFigureAbove - half, handsAt - kFigureBelow + half);
+    return goal;
+}
+
+void CameraFollower::StepTowards(engine::Vector2 goal) {
+    // The depth first, so the view's size below is the one this frame shows.
+    if (const engine::Camera* camera = gameObject().GetComponent<engine::Camera>()) {
+        const float depth = WallDepth(grid->gridDimensions.x, engine::Runtime::Current().input.screenSize,
+                                      camera->fieldOfView, climbDepth);
+        engine::Vector3 at = transform().position();
+        at.z += (-depth - at.z) * std::min(1.0f, currentAcceleration * cameraSpeed * 2);
+        transform().SetPosition(at);
+    }
+    const engine::Vector3 here = transform().position();
+    engine::Vector2 next = here.XY();
+    const engine::Vector2 toGoal = goal - here.XY();
+    const float distance = toGoal.Magnitude();
+    if (distance >= distThresh && distance > 0) {
+        const float step = distance * currentAcceleration * cameraSpeed;
+        next = step >= distance ? goal : here.XY() + toGoal * (step / distance);
+    }
+    // A figure falling faster than the easing follows drags the view down with it, and one put
+    // back on its hold after a fall pulls the view up: the whole figure stays in the frame.
+    const float handsAt = HandsHeight(), half = ViewSize().y / 2;
+    next.y = std::clamp(next.y, handsAt + kFigureAbove - half, std::max(handsAt + kFigureAbove - half,
+                                                                         handsAt - kFigureBelow + half));
+    transform().SetPosition({next.x, next.y, here.z});
+}
+
+float CameraFollower::HandsHeight() const {
+    const float hands = positions->primaryPosition.y;
+    const engine::GameObject* figure = climber.Get();
+    return figure ? std::min(hands, figure->transform().position().y) : hands;
 }
 
 void CameraFollower::OnCameraTransition(const std::string& message) {
@@ -90,6 +168,8 @@ engine::Co CameraFollower::OnRouteRestart() {
     if (!positions) co_return;
     const engine::Vector3 hands = positions->GetPosition(MoveData::kHands);
     transform().SetPosition({hands.x, hands.y, transform().position().z});
+    // Sideways straight to where the climb's camera rests: a wall that fits never slides.
+    if (grid) transform().SetPosition({ClimbGoal().x, hands.y, transform().position().z});
 }
 
 engine::Co CameraFollower::CameraPanUp(engine::Vector3 target) {

@@ -34,20 +34,11 @@ bool IsLockString(const std::string& lock) {
     return lock.size() <= 4 && std::all_of(lock.begin(), lock.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool TooBig(engine::Vector2 size) {
-    return !std::isfinite(size.x) || !std::isfinite(size.y) || size.x > kMaxRouteWidth || size.y > kMaxRouteHeight;
-}
-
-std::string TooBigProblem(engine::Vector2 size) {
-    return "routeData.dimensions: " + Size(size) + " is larger than the " + std::to_string(kMaxRouteWidth) + " x " +
-           std::to_string(kMaxRouteHeight) + " cells a route may have";
-}
-
 // The checks of CheckRouteContent; `whole` false leaves out the start and top holds, which a
 // route an author is still making may lack, and the codes above 7.
 bool Check(const RouteContent& content, bool whole, const HoldCodes& known, std::string& problem) {
+    if (std::string tooBig = RouteSizeProblem(content); !tooBig.empty()) return Fail(problem, tooBig);
     const engine::Vector2 size = content.routeData.dimensions;
-    if (TooBig(size)) return Fail(problem, TooBigProblem(size));
     if (!Whole(size.x) || !Whole(size.y))
         return Fail(problem, "routeData.dimensions: expected whole numbers of cells from 1, got " + Size(size));
     const HoldDataRuntime& holds = content.holdsData;
@@ -95,10 +86,11 @@ std::string CleanLock(const std::string& lock) {
     return clean;
 }
 
-// Only called with finite values no larger than `largest` (ReadRouteText refuses the rest).
+// Compared as a float first: a side beyond an int's range must not reach the conversion.
 int Side(float value, int largest) {
-    if (!(value >= 1)) return 1;
-    return std::min(largest, static_cast<int>(std::lround(value)));
+    if (!std::isfinite(value) || value < 1) return 1;
+    if (value >= static_cast<float>(largest)) return largest;
+    return static_cast<int>(std::lround(value));
 }
 
 std::string Number(float value) {
@@ -127,6 +119,16 @@ HoldCodes KnownHoldCodes(const engine::Resources& resources) {
             codes.mapped.push_back(static_cast<int>(id->get<long long>()));
     }
     return codes;
+}
+
+std::string RouteSizeProblem(const RouteContent& route) {
+    // False for a side that is not a number: the checks after this one name that.
+    const auto beyond = [](float side, int largest) { return std::fabs(side) > static_cast<float>(largest) + 0.5f; };
+    for (const engine::Vector2 size : {route.routeData.dimensions, route.holdsData.dimensions})
+        if (beyond(size.x, kMaxRouteWidth) || beyond(size.y, kMaxRouteHeight))
+            return "dimensions " + Number(size.x) + " x " + Number(size.y) + " are larger than the " +
+                   std::to_string(kMaxRouteWidth) + " x " + std::to_string(kMaxRouteHeight) + " cells a route may have";
+    return "";
 }
 
 bool CheckRouteContent(const RouteContent& content, std::string& problem, const HoldCodes& codes) {
@@ -162,7 +164,7 @@ bool ReadRouteText(const std::string& text, const std::string& routeID, RouteCon
     if (!ParseRouteContent(text, route, problem)) return false;
     if (fixes) {
         // A size no route has is not an author's slip that rounding could mend.
-        if (TooBig(route.routeData.dimensions)) return Fail(problem, TooBigProblem(route.routeData.dimensions));
+        if (std::string tooBig = RouteSizeProblem(route); !tooBig.empty()) return Fail(problem, tooBig);
         *fixes = RepairRoute(route);
     }
     if (!Check(route, !fixes, codes, problem)) return false;

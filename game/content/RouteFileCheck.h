@@ -30,6 +30,11 @@ struct HoldCodes {
 // cannot be read (the game then says so where it reads the mapping).
 HoldCodes KnownHoldCodes(const engine::Resources& resources);
 
+// Empty when both records' dimensions are within the largest route (64 x 512); otherwise why
+// not: "dimensions 3e+09 x 3 are larger than the 64 x 512 cells a route may have". Such a file
+// is refused rather than cut down.
+std::string RouteSizeProblem(const RouteContent& route);
+
 // Whether a parsed route file describes a route that can be played as it is meant: whole,
 // positive dimensions within the largest route, the same in routeData and holdsData; a known
 // hold code per cell and a lock string of up to four digits per cell (or none); exactly one

@@ -4,6 +4,8 @@
 #include "game/content/ContentJson.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace topout {
 
@@ -45,6 +47,11 @@ bool IsAuthorGridSize(int width, int height) {
 bool ReadRouteFile(const std::string& path, RouteContent& route, std::string& error,
                    std::vector<std::string>* fixes) {
     std::string text, why;
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = path + ": is a folder, not a route file";
+        return false;
+    }
     if (!engine::FileExists(path)) {
         error = path + ": no such file";
         return false;

@@ -14,7 +14,10 @@ void BaseMenu::OnEnable() {
 engine::CanvasGroup* BaseMenu::canvasGroup() const { return gameObject().GetComponent<engine::CanvasGroup>(); }
 
 void BaseMenu::OnTransitionComplete(const std::string& nextMenu) {
-    if (nextMenu != GetName()) return;
+    if (nextMenu == GetName()) Shown();
+}
+
+void BaseMenu::Shown() {
     engine::CanvasGroup* cg = canvasGroup();
     if (!cg) return;
     engine::TweenAlpha(*cg, 1, kFadeTime).Unscaled();
@@ -22,7 +25,7 @@ void BaseMenu::OnTransitionComplete(const std::string& nextMenu) {
     cg->blocksRaycasts = true;
 }
 
-void BaseMenu::Leave() {
+void BaseMenu::Left() {
     engine::CanvasGroup* cg = canvasGroup();
     if (!cg) return;
     engine::TweenAlpha(*cg, 0, kFadeTime).Unscaled();

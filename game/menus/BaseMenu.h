@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/ui/focus/UiPage.h"
 #include "engine/sequence/Sequence.h"
 
 #include <string>
@@ -12,21 +12,23 @@ class CanvasGroup;
 namespace topout {
 
 // A page of the menus. Pages never call each other: whoever wants another page raises
-// MENU_TRANSITION_STARTED with its menu name (and the page that leaves calls Leave); 0.5 s later
-// the UIManager raises MENU_TRANSITION_COMPLETE and the page of that name fades in. The page's
+// MENU_TRANSITION_STARTED with its menu name (and the page that leaves calls Left); 0.5 s later
+// the UIManager raises MENU_TRANSITION_COMPLETE and the page of that name is shown. The page's
 // canvas group is the one on its own object; the page is usable only while both of its flags
 // are on.
-class BaseMenu : public engine::Component {
+class BaseMenu : public engine::UiPage {
 public:
     static constexpr float kFadeTime = 0.5f;
     static constexpr float kWidgetFadeTime = 0.3f;
 
-    // Fades the page in when the completed transition is to this page.
+    // Shows the page when the completed transition is to this page.
     virtual void OnTransitionComplete(const std::string& nextMenu);
     virtual std::string GetName() const = 0;
 
+    // Fades in, usable at once.
+    void Shown() override;
     // Fades out; unusable at once.
-    void Leave();
+    void Left() override;
 
     // A widget inside the page: the fade, and the flags follow once it has ended (a widget being
     // hidden stays clickable for the fade, one being shown becomes clickable when it ends).

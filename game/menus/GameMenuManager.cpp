@@ -1,21 +1,32 @@
 #include "game/menus/GameMenuManager.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ButtonGraphic.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/climbing/timers/HoldTimerData.h"
 #include "game/content/ClimbingData.h"
 #include "game/content/ContentManager.h"
 #include "game/content/ProgressManager.h"
 #include "game/content/SceneLoader.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameEvent.h"
+#include "game/menus/MenuKit.h"
 #include "game/menus/PauseMenu.h"
 
 namespace topout {
 
+using namespace menu_kit;
+
 namespace {
+
+// The bar's look, in reference pixels.
+constexpr engine::Vector2 kVistaButton{220, 120};
+constexpr engine::Vector2 kHintButton{180, 120};
+constexpr float kBarGap = 24;
 
 void Raise(const char* event, const std::string& payload) { EventManager::TriggerEvent(event, payload); }
 
@@ -27,7 +38,38 @@ void OnClick(engine::Button* button, std::function<void()> fn) {
     if (button) button->onClick.push_back(std::move(fn));
 }
 
+// Pause and the vista view, top-right, clear of the move counter.
+void BuildControlBar(engine::Runtime& rt, engine::GameObject& page, GameMenuManager& menu) {
+    using climb_look::kIconButton;
+    using climb_look::kMargin;
+    engine::GameObject& bar = Child(rt, &page, "ClimbBar");
+    bar.AddComponent<engine::RectTransform>().Stretch();
+    bar.AddComponent<engine::CanvasGroup>();
+    menu.controlBar = &bar;
+    menu.pauseBtn = &MakeButton(rt, bar, "pauseBtn", "II", {1, 0}, {kIconButton, kIconButton}, {-kMargin, kMargin});
+    menu.pauseBtn->cancelAction = true;
+    engine::Button& vista = MakeButton(rt, bar, "vistaToggle", "VIEW", {1, 0}, kVistaButton,
+                                       {-(kMargin * 1.5f + kIconButton), kMargin});
+    Hidden(vista.gameObject());
+    menu.vistaToggle = &vista.gameObject();
+    // The way on, under the pause button; the climbing scene answers the channel.
+    engine::Button& hint = MakeButton(rt, bar, "hintBtn", "Hint", {1, 0}, kHintButton,
+                                      {-kMargin, kMargin + kIconButton + kBarGap});
+    GameEvent* request = &rt.Asset<GameEvent>("HintRequest");
+    hint.onClick.push_back([request] { request->Raise(); });
+}
+
 } // namespace
+
+GameMenuManager& GameMenuManager::Build(engine::Runtime& rt, engine::GameObject& root) {
+    engine::GameObject& page = MakePage(rt, root, kMenuName);
+    auto& menu = page.AddComponent<GameMenuManager>();
+    menu.climbingData = &rt.Asset<ClimbingData>("ClimbingData");
+    menu.holdTimerData = &rt.Asset<HoldTimerData>("HoldTimerData");
+    BuildControlBar(rt, page, menu);
+    PauseMenu::Build(rt, page, menu);
+    return menu;
+}
 
 void GameMenuManager::Start() {
     OnClick(backBtn, [this] {
@@ -49,9 +91,10 @@ void GameMenuManager::Start() {
     EventManager::Subscribe(EventManager::START_CLIMB, this, &GameMenuManager::OnClimb);
 }
 
+GameMenuManager::GameMenuManager() { arrowsToClimber = true; }
+
 // Usable at once but invisible: the page shows only when the climb starts.
-void GameMenuManager::OnTransitionComplete(const std::string& nextMenu) {
-    if (nextMenu != GetName()) return;
+void GameMenuManager::Shown() {
     engine::CanvasGroup* cg = canvasGroup();
     if (!cg) return;
     engine::KillTweens(*cg);
@@ -109,7 +152,7 @@ void GameMenuManager::Back() {
     }
     Raise(EventManager::TOGGLE_VISTA_VIEW, "False");
     Raise(EventManager::PAUSE_GAME, "PAUSE_GAME");
-    Leave();
+    Left();
     // The pause page leaves with the climb; the next climb starts unpaused.
     ClosePause();
 }
@@ -127,7 +170,7 @@ void GameMenuManager::Pause() {
     Raise(EventManager::PAUSE_GAME, "PAUSE_GAME");
     if (holdTimerData) holdTimerData->PauseTimer();
     SetBarUsable(false);
-    if (pauseMenu) pauseMenu->Open();
+    if (pauseMenu) pauseMenu->Shown();
 }
 
 void GameMenuManager::Unpause() {
@@ -140,7 +183,7 @@ void GameMenuManager::Unpause() {
 
 void GameMenuManager::ClosePause() {
     isPaused = false;
-    if (pauseMenu) pauseMenu->Close();
+    if (pauseMenu) pauseMenu->Left();
     SetBarUsable(true);
 }
 

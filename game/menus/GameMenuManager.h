@@ -8,6 +8,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class Runtime;
 class Text;
 } // namespace engine
 
@@ -43,8 +44,14 @@ public:
     // The bar of the in-climb controls (pause, vista), unusable while the pause page is open.
     engine::GameObject* controlBar = nullptr;
 
+    // The arrows stay with the climber; Escape (Start) pauses.
+    GameMenuManager();
+
+    // The page under the in-climb root: the bar of pause, view and hint, and the pause page.
+    static GameMenuManager& Build(engine::Runtime& rt, engine::GameObject& root);
+
     std::string GetName() const override { return menuName; }
-    void OnTransitionComplete(const std::string& nextMenu) override;
+    void Shown() override;
     void OnGameStart(const std::string& menu);
     void OnGameEnd(const std::string& message);
     void OnClimb(const std::string& message);

@@ -6,21 +6,48 @@
 #include "engine/scene/Runtime.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/tween/Tween.h"
+#include "engine/render/TextStyle.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonGraphic.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/content/ProgressManager.h"
 #include "game/replay/ReplayStore.h"
 #include "game/core/EventManager.h"
+#include "game/menus/MenuKit.h"
 #include "game/menus/MenuSwitches.h"
+#include "game/menus/result/StatsMenu.h"
 
 namespace topout {
 
 namespace ms = menu_switches;
+using namespace menu_kit;
 
 namespace {
+
+// The look of the page, in reference pixels.
+constexpr engine::Vector2 kPanel{960, 1760};
+// A label too long for a half-width button at the body size.
+constexpr float kLongLabel = 38;
+
+float Size(engine::TextRole role) { return engine::StyleOf(role).referenceSize; }
+
+void BuildResetConfirm(engine::Runtime& rt, engine::GameObject& layer, SettingsMenu& settings) {
+    engine::GameObject& confirm = DimLayer(rt, layer, "resetConfirm");
+    engine::GameObject& panel = SolidPanel(rt, confirm, "resetConfirmPanel", {880, 520});
+    MakeText(rt, panel, "resetQuestion", "Erase all progress?", Size(engine::TextRole::Heading), {0.5f, 0},
+             {800, 90}, {0, 50});
+    Caption(rt, panel, "resetWarning", "Every star, record and setting goes.\nThis cannot be undone.",
+            Size(engine::TextRole::Body), {0.5f, 0}, {800, 130}, {0, 150});
+    settings.resetConfirmBtn = &MakeButton(rt, panel, "resetConfirmBtn", "Erase", {0.5f, 0}, {360, 130}, {-195, 330});
+    settings.resetCancelBtn = &MakeButton(rt, panel, "resetCancelBtn", "Keep", {0.5f, 0}, {360, 130}, {195, 330});
+    settings.resetCancelBtn->cancelAction = true;
+    settings.resetCancelBtn->defaultAction = true;
+    settings.resetConfirm = &confirm;
+}
 
 void Fade(engine::CanvasGroup& cg, float alpha, bool usable) {
     engine::KillTweens(cg);
@@ -47,7 +74,7 @@ void SettingsMenu::OnEnable() {
     ms::Wire(Switches(), ms::Page::Settings);
     if (graphicsSlider) graphicsSlider->onValueChanged.push_back([this](float value) { OnGraphics(value); });
     if (resetProgressBtn) resetProgressBtn->onClick.push_back([this] { AskReset(); });
-    if (settingsCloseBtn) settingsCloseBtn->onClick.push_back([this] { Close(); });
+    if (settingsCloseBtn) settingsCloseBtn->onClick.push_back([this] { Left(); });
     if (resetConfirmBtn) resetConfirmBtn->onClick.push_back([this] { ResetProgress(); });
     if (resetCancelBtn) resetCancelBtn->onClick.push_back([this] { ShowConfirm(false); });
 }
@@ -75,14 +102,84 @@ void SettingsMenu::ShowTier(int tier) {
     if (graphicsCaption) graphicsCaption->text = std::string("Graphics: ") + TierName(tier);
 }
 
+SettingsMenu& SettingsMenu::Build(engine::Runtime& rt, engine::GameObject& overlay) {
+    using climb_look::kHalfButton;
+    using climb_look::kRow;
+    using climb_look::kRowWidth;
+    engine::GameObject& layer = DimLayer(rt, overlay, "SettingsMenu");
+    engine::GameObject& panel = SolidPanel(rt, layer, "SettingsPanel", kPanel);
+    auto& settings = layer.AddComponent<SettingsMenu>();
+    settings.controls = panel.GetComponent<engine::CanvasGroup>();
+    MakeText(rt, panel, "SettingsTitle", "Settings", Size(engine::TextRole::Heading), {0.5f, 0}, {800, 90}, {0, 40});
+
+    float top = 150;
+    settings.musicToggle = &Switch(rt, panel, "musicToggle", "Music", top);
+    settings.soundToggle = &Switch(rt, panel, "soundToggle", "Sound", top += kRow);
+    settings.vibrateToggle = &Switch(rt, panel, "vibrateToggle", "Vibration", top += kRow);
+    settings.holdsToggle = &Switch(rt, panel, "holdsToggle", "Show reachable holds", top += kRow);
+    settings.virtualButtonsToggle = &Switch(rt, panel, "virtualButtonsToggle", "On-screen buttons", top += kRow, false);
+    settings.contrastToggle = &ContrastSwitch(rt, panel, top += kRow);
+
+    top += kRow + 20;
+    engine::Slider& slider = MakeSlider(rt, panel, "graphicsSlider", "Graphics", {0.5f, 0}, {kRowWidth, 150}, {0, top});
+    slider.minValue = 0;
+    slider.maxValue = 2;
+    slider.wholeNumbers = true;
+    settings.graphicsSlider = &slider;
+    if (engine::GameObject* row = ChildNamed(panel, "graphicsSliderRow"))
+        if (engine::GameObject* caption = ChildNamed(*row, "graphicsSliderCaption"))
+            settings.graphicsCaption = caption->GetComponent<engine::Text>();
+
+    // The three tiers under the track's ends and middle.
+    for (int tier = 0; tier < 3; ++tier) {
+        engine::Text& tick = Caption(rt, panel, std::string("graphicsTier") + TierName(tier), TierName(tier),
+                                     Size(engine::TextRole::Small), {0.5f, 0}, {260, 44},
+                                     {static_cast<float>(tier - 1) * (kRowWidth - 260) / 2, top + 150});
+        tick.alignment = tier == 0   ? engine::TextAnchor::MiddleLeft
+                         : tier == 2 ? engine::TextAnchor::MiddleRight
+                                     : engine::TextAnchor::MiddleCenter;
+    }
+
+    top += 220;
+    Caption(rt, panel, "statsCaption", "Your routes", Size(engine::TextRole::Small), {0.5f, 0}, {kRowWidth, 50},
+            {0, top});
+    engine::GameObject& stats = Child(rt, &panel, "StatsList");
+    stats.AddComponent<engine::RectTransform>().Pin({0.5f, 0}, {kRowWidth, 460}, {0, top + 60});
+    // Filled each time the page opens: the save is read long after the page is built.
+    StatsMenu& list = StatsMenu::Build(rt, stats);
+    settings.updateStats = [&list] { list.UpdateStats(); };
+
+    settings.resetProgressBtn =
+        &MakeButton(rt, panel, "resetProgressBtn", "Reset progress", {0.5f, 1}, kHalfButton, {-205, -50});
+    if (auto* label = settings.resetProgressBtn->gameObject().GetComponent<engine::ButtonGraphic>())
+        label->fontSize = kLongLabel;
+    settings.settingsCloseBtn = &MakeButton(rt, panel, "settingsCloseBtn", "Done", {0.5f, 1}, kHalfButton, {205, -50});
+    settings.settingsCloseBtn->cancelAction = true;
+    BuildResetConfirm(rt, layer, settings);
+    return settings;
+}
+
+void SettingsMenu::OpenedBy(engine::Button& button, engine::CanvasGroup* opener) {
+    engine::Ref<SettingsMenu> self = refAs<SettingsMenu>();
+    engine::Ref<engine::CanvasGroup> from =
+        opener ? opener->refAs<engine::CanvasGroup>() : engine::Ref<engine::CanvasGroup>();
+    button.onClick.push_back([self, from] {
+        if (SettingsMenu* page = self.Get()) page->Open(from.Get());
+    });
+}
+
 void SettingsMenu::Open(engine::CanvasGroup* opener) {
     if (opener) Fade(*opener, 0, false);
     openedFrom = opener ? opener->refAs<engine::CanvasGroup>() : engine::Ref<engine::CanvasGroup>();
+    Shown();
+}
+
+void SettingsMenu::Shown() {
     Activate();
     if (auto* cg = gameObject().GetComponent<engine::CanvasGroup>()) Fade(*cg, 1, true);
 }
 
-void SettingsMenu::Close() {
+void SettingsMenu::Left() {
     ShowConfirm(false);
     if (auto* cg = gameObject().GetComponent<engine::CanvasGroup>()) Fade(*cg, 0, false);
     if (engine::CanvasGroup* opener = openedFrom.Get()) Fade(*opener, 1, true);
@@ -115,7 +212,7 @@ void SettingsMenu::ResetProgress() {
     ProgressManager::Reset();
     replay_store::RemoveAll();
     engine::Log::Info("progress reset");
-    Close();
+    Left();
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "TITLE_MENU");
 }
 

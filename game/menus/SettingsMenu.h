@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/scene/Component.h"
+#include "engine/ui/focus/UiPage.h"
 #include "game/menus/MenuSwitches.h"
 
 #include <functional>
@@ -10,6 +10,7 @@ namespace engine {
 class Button;
 class CanvasGroup;
 class GameObject;
+class Runtime;
 class Slider;
 class Text;
 class Toggle;
@@ -19,7 +20,7 @@ namespace topout {
 
 // The settings page, over whatever page opened it: the player's switches, the graphics tier,
 // the statistics of the routes climbed and a progress reset behind a confirmation.
-class SettingsMenu : public engine::Component {
+class SettingsMenu : public engine::UiPage {
 public:
     static constexpr float kFadeTime = 0.3f;
 
@@ -45,11 +46,18 @@ public:
     engine::Button* resetConfirmBtn = nullptr;
     engine::Button* resetCancelBtn = nullptr;
 
+    // The page, hidden, under the overlay root.
+    static SettingsMenu& Build(engine::Runtime& rt, engine::GameObject& overlay);
+    // `button` opens this page over the page whose canvas group is `opener`.
+    void OpenedBy(engine::Button& button, engine::CanvasGroup* opener);
+
     void Activate();
     // Opens in place of the page whose canvas group is `opener` (nothing for a page that stays
     // up): the opener fades out and takes no presses until this page closes again.
     void Open(engine::CanvasGroup* opener);
-    void Close();
+    void Shown() override;
+    // Closes, and the page it opened from comes back.
+    void Left() override;
     bool isOpen() const;
 
     static const char* TierName(int tier);

@@ -4,10 +4,22 @@
 #include "engine/scene/Runtime.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRaycast.h"
+#include "engine/ui/UiStyle.h"
+#include "engine/ui/focus/FocusNavigator.h"
+#include "game/content/LaunchData.h"
 #include "game/core/EventManager.h"
+#include "game/menus/MenuKit.h"
 
 namespace topout {
+
+using namespace menu_kit;
 
 namespace {
 
@@ -16,10 +28,27 @@ constexpr float kHideAfter = 0.3f;
 
 engine::SettingsStore& Store() { return engine::Runtime::Current().settings(); }
 
+// A page of the how-to module: a card with a heading, its lines, and a close button.
+engine::GameObject& BuildHowToPage(engine::Runtime& rt, engine::GameObject& canvas, HowToPlayModule& module,
+                                   const std::string& name, const std::string& heading,
+                                   const std::vector<std::string>& lines) {
+    engine::GameObject& page = MakePanel(rt, canvas, name, {0.5f, 0.5f}, {940, 900});
+    page.GetComponent<engine::Image>()->color.a = 0.97f; // the pause page behind does not show through
+    MakeText(rt, page, name + "Heading", heading, 60, {0.5f, 0}, {860, 100}, {0, 70}).bold = true;
+    for (size_t i = 0; i < lines.size(); ++i)
+        MakeText(rt, page, name + "Line" + std::to_string(i + 1), lines[i], 42, {0.5f, 0}, {880, 64},
+                 {0, 190 + 70 * static_cast<float>(i)});
+    engine::Button& close = MakeButton(rt, page, name + "CloseBtn", "Got it", {0.5f, 1}, {420, 120}, {0, -90});
+    close.defaultAction = close.cancelAction = true;
+    close.onClick.push_back([&module] { module.Close(); });
+    page.SetActive(false);
+    return page;
+}
+
 } // namespace
 
 void HowToPlayModule::Start() {
-    if (offerChoice && Store().GetInt("FirstPlay", 0) == 0) engine::DelayedCall(*this, 3, [this] { ShowControlChoice(); });
+    if (offerChoice && Store().GetInt("FirstPlay", 0) == 0) engine::DelayedCall(*this, 3, [this] { Shown(); });
     EventManager::Subscribe(EventManager::SHOW_HOWTO, this, &HowToPlayModule::ShowHowToPlay);
     EventManager::Subscribe(EventManager::PAUSE_GAME, this, &HowToPlayModule::OnPauseGame);
 }
@@ -32,7 +61,7 @@ void HowToPlayModule::FadeTo(float alpha) {
     group->interactable = group->blocksRaycasts = alpha > 0;
 }
 
-void HowToPlayModule::ShowControlChoice() {
+void HowToPlayModule::Shown() {
     if (canvas) canvas->SetActive(true);
     if (controlChoice) controlChoice->SetActive(true);
     FadeTo(1);
@@ -41,9 +70,15 @@ void HowToPlayModule::ShowControlChoice() {
 void HowToPlayModule::ControlChoiceMade(const std::string& val) {
     Store().SetString("VirtualButtons", val);
     EventManager::TriggerEvent(EventManager::VIRTUAL_BUTTONS_TOGGLE, val);
-    FadeTo(0);
-    engine::DelayedCall(*this, kHideAfter, [this] { SetInactive(controlChoice.Get()); }).Unscaled();
+    Left();
     Store().SetInt("FirstPlay", 1);
+}
+
+void HowToPlayModule::Left() {
+    FadeTo(0);
+    engine::DelayedCall(*this, kHideAfter, [this] {
+        for (engine::GameObject* card : {controlChoice.Get(), howToTouch.Get(), howToButtons.Get()}) SetInactive(card);
+    }).Unscaled();
 }
 
 void HowToPlayModule::SetInactive(engine::GameObject* param) {
@@ -66,12 +101,70 @@ void HowToPlayModule::ShowHowToPlay(const std::string&) {
 
 // A how-to page asked for from the pause page closes back onto it: the game stays paused until
 // the pause page resumes it, so nothing moves behind that page.
-void HowToPlayModule::Close(engine::GameObject* obj) {
-    FadeTo(0);
-    engine::Ref<engine::GameObject> page = obj ? obj->ref() : engine::Ref<engine::GameObject>();
-    engine::DelayedCall(*this, kHideAfter, [this, page] { SetInactive(page.Get()); }).Unscaled();
+void HowToPlayModule::Close() {
+    Left();
     if (!shownOverPause) EventManager::TriggerEvent(EventManager::PAUSE_GAME, "UNPAUSE_GAME");
     shownOverPause = false;
+}
+
+
+HowToPlayModule& HowToPlayModule::Build(engine::Runtime& rt) {
+    engine::GameObject& root = Child(rt, nullptr, "HowToPlay");
+    auto& module = root.AddComponent<HowToPlayModule>();
+    module.offerChoice = !rt.Asset<LaunchData>("LaunchData").noTutorial;
+    engine::GameObject& canvas = Child(rt, &root, "HowToCanvas");
+    // Over every page, the pause page the how-to pages are asked for from among them.
+    canvas.AddComponent<engine::Canvas>().sortingOrder = engine::ui_style::kUiSortingOrder + 4;
+    auto& group = canvas.AddComponent<engine::CanvasGroup>();
+    group.alpha = 0;
+    group.interactable = group.blocksRaycasts = false;
+    module.canvas = canvas.ref();
+    // The page in front of a dimmed screen: what lies behind waits.
+    engine::GameObject& dim = Child(rt, &canvas, "HowToDim");
+    dim.AddComponent<engine::RectTransform>().Stretch();
+    dim.AddComponent<engine::Image>().color = {0.02f, 0.03f, 0.05f, 0.7f};
+    // Over the climb, the card takes every press and swipe: nothing behind it moves.
+    dim.AddComponent<engine::UiRect>();
+
+    const bool desktop = rt.input.deviceKind == engine::DeviceKind::Desktop;
+    const std::string keys = desktop ? "Keys: arrows move the hands, W A S D the feet." : "";
+    engine::GameObject& choice = MakePanel(rt, canvas, "controlChoice", {0.5f, 0.5f}, {940, 760});
+    MakeText(rt, choice, "choiceHeading", "How do you want to climb?", 58, {0.5f, 0}, {860, 100}, {0, 80}).bold =
+        true;
+    MakeText(rt, choice, "choiceKeys", keys, 38, {0.5f, 0}, {880, 60}, {0, 170});
+    // On a desktop the choice without the buttons is the keys alone; Return takes it.
+    engine::Button& touch = MakeButton(rt, choice, "touchChoiceBtn", desktop ? "The keys only" : "Swipe on the screen",
+                                       {0.5f, 0}, {700, 140}, {0, 320});
+    touch.defaultAction = true;
+    touch.onClick.push_back([&module] { module.ControlChoiceMade("False"); });
+    engine::Button& buttons = MakeButton(rt, choice, "buttonsChoiceBtn", "On-screen buttons", {0.5f, 0},
+                                         {700, 140}, {0, 500});
+    buttons.onClick.push_back([&module] { module.ControlChoiceMade("True"); });
+    choice.SetActive(false);
+    module.controlChoice = choice.ref();
+
+    std::vector<std::string> touchLines = {"Swipe on the RIGHT half: the hands move.",
+                                           "Swipe on the LEFT half: the feet move.",
+                                           "Rest one finger, swipe with another: jump.",
+                                           "Glowing holds are where to go next."};
+    if (desktop)
+        touchLines = {"The arrow keys move the hands.", "W A S D move the feet.",
+                      "Hold Space, then press an arrow: jump.", "Glowing holds are where to go next."};
+    std::vector<std::string> buttonLines = {"Right arrows: the hands move.", "Left arrows: the feet move.",
+                                            "Hold JUMP, then an arrow: jump.", "Glowing holds are where to go next."};
+    if (desktop) {
+        buttonLines.push_back("Keys: arrows for the hands, W A S D the feet,");
+        buttonLines.push_back("hold Space and press an arrow to jump.");
+    }
+    module.howToTouch = BuildHowToPage(rt, canvas, module, "howToTouch",
+                                       desktop ? "Climbing with the keys" : "Climbing with swipes", touchLines)
+                            .ref();
+    module.howToButtons =
+        BuildHowToPage(rt, canvas, module, "howToButtons", "Climbing with buttons", buttonLines).ref();
+    canvas.SetActive(false);
+    // The card takes the keys while it shows: the arrows pick a choice, the climber waits.
+    engine::FocusNavigator::AddTopLayer(canvas.ref());
+    return module;
 }
 
 } // namespace topout

@@ -1,30 +1,40 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/scene/Component.h"
+#include "engine/ui/focus/UiPage.h"
 
 #include <string>
 
 namespace engine {
 class GameObject;
-}
+class Runtime;
+} // namespace engine
 
 namespace topout {
 
 // The first-play choice between swipes and on-screen buttons, and the how-to page of the chosen
-// control that the pause page's how-to asks for.
-class HowToPlayModule : public engine::Component {
+// control that the pause page's how-to asks for: a card over the climb. The choice has no way
+// back (Escape leaves it up); a how-to page closes with Escape.
+class HowToPlayModule : public engine::UiPage {
 public:
     engine::Ref<engine::GameObject> controlChoice, howToTouch, howToButtons;
     engine::Ref<engine::GameObject> canvas; // carries the module's canvas group
     bool offerChoice = true;                // false: a run without the tutorial asks nothing
 
-    void ShowControlChoice();
+    // The card and the how-to pages over the climb, on their own canvas above every menu root;
+    // the card takes the keys while it shows.
+    static HowToPlayModule& Build(engine::Runtime& rt);
+
+    // The choice of controls.
+    void Shown() override;
+    // The card or the how-to page fades out, and is switched off once it has.
+    void Left() override;
     // "True": on-screen buttons; "False": swipes.
     void ControlChoiceMade(const std::string& val);
     void SetInactive(engine::GameObject* param);
     void ShowHowToPlay(const std::string& message);
-    void Close(engine::GameObject* obj);
+    // A how-to page's close.
+    void Close();
 
 protected:
     void Start() override;

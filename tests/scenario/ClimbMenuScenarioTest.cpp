@@ -28,6 +28,8 @@ const std::string kSeasonedSave = SaveFileText({{"right_left_right", 3, 1, 16, t
                                                 {"alpine_arete", 3, 1, 40, true, true},
                                                 {"maple_crack", 3, 1, 34, true, true}});
 
+const std::string kControlsChosen = R"({"ints":{"FirstPlay":1},"strings":{}})";
+
 class ClimbMenuScenario : public ::testing::Test {
 protected:
     ScratchFolder folder;
@@ -84,7 +86,8 @@ TEST_F(ClimbMenuScenario, PauseSwitchesWriteTheSettingsAndBackFromTheClimbLandsO
         t += 0.3;
     }
     input.Quit(t + 1);
-    engine::Runtime rt(Options(""));
+    // The controls were chosen on an earlier climb: no card over the page.
+    engine::Runtime rt(Options(kControlsChosen));
     Play("right_left_right", input, rt);
 
     EXPECT_EQ(rt.settings().GetString("Vibrate"), "False");

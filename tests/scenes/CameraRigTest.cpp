@@ -85,9 +85,10 @@ TEST_F(CameraRigTest, TheIntroShowsTheSceneUntilTheClimbStartsThenHandsOverToAnO
     EXPECT_FALSE(rig.camera->enabled());
     EXPECT_EQ(rig.intro->routeName->text, "Count Your Steps");
 
-    // The climbing pose: a little above the route's start hold (3, 1), a cell about 75 pixels.
-    EXPECT_EQ(engine::ToText(rig.intro->endPos), "(3.0, 3.0, -11.0)");
-    EXPECT_NEAR(rig.camera->PixelsPerUnit(-rig.intro->endPos.z, rt.input.screenSize), 75.6f, 0.1f);
+    // The climbing pose: a little above the route's start hold (3, 1), on the middle of its seven
+    // columns and back far enough that all of them show, a quarter cell to spare either side.
+    EXPECT_EQ(engine::ToText(rig.intro->endPos), "(3.0, 3.0, -11.5)");
+    EXPECT_NEAR(rig.camera->PixelsPerUnit(-rig.intro->endPos.z, rt.input.screenSize), 540.0f / 7.5f, 0.1f);
 
     Seconds(2.3);
     EXPECT_EQ(journal->Count("START_CLIMB:START_CLIMB"), 0);

@@ -419,7 +419,7 @@ TEST(ClimbPagesTitle, TheTitlePageGetsASettingsButtonWhenItIsThere) {
         engine::GameObject& menus = Child(rt, nullptr, "UI");
         engine::GameObject& game = Child(rt, nullptr, "GAME");
         engine::GameObject& overlay = Child(rt, nullptr, "OVERLAY");
-        if (withTitle) MakePage(rt, menus, "TITLE_MENU", true);
+        if (withTitle) topout::menu_kit::MakePage(rt, menus, "TITLE_MENU", true);
         MenuRoots roots{menus, game, overlay};
         BuildClimbPages(rt, roots);
         int buttons = 0;

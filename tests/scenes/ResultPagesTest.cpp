@@ -5,9 +5,11 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/focus/FocusNavigator.h"
 #include "game/climbing/MoveCounterData.h"
 #include "game/content/ClimbingData.h"
 #include "game/core/GameEvent.h"
@@ -69,7 +71,7 @@ protected:
             scenes::BuildResultPages(r, roots);
             stats = &scenes::Child(r, overlay, "Settings");
             stats->AddComponent<engine::RectTransform>().Stretch();
-            scenes::BuildStatsList(r, *stats);
+            StatsMenu::Build(r, *stats);
         }
         success = menus->GetComponentInChildren<SuccessMenuManager>();
         Frame();
@@ -292,6 +294,38 @@ TEST_F(ResultPages, TwoMessagesInARowLeaveTheSecondShownAndCloseTakesThePanelAwa
     Press(*overlay, "closeBtn");
     EXPECT_FALSE(panel.activeSelf());
     EXPECT_FALSE(panel.GetComponent<engine::CanvasGroup>()->blocksRaycasts);
+}
+
+// Escape on the told result is the Menu button. A message over the page ("You unlocked ...")
+// takes every press until it closes: the Menu button behind cannot be pressed, and Return
+// closes the message and nothing else.
+TEST_F(ResultPages, EscapeIsMenuAndAMessageOverThePageTakesEveryPressUntilItCloses) {
+    engine::GameObject& manager = rt->CreateObject("Keys");
+    manager.AddComponent<engine::EventSystem>();
+    auto& keys = manager.AddComponent<engine::FocusNavigator>();
+    keys.layers = {overlay->ref(), menus->ref()};
+    rt->input.screenSize = {540, 960};
+    auto tap = [&](engine::Key key) {
+        rt->input.SetKey(key, true);
+        keys.Process();
+        Frame();
+        rt->input.SetKey(key, false);
+        Frame();
+    };
+    Climb("a", 12);
+    EventManager::TriggerEvent(EventManager::POPUP_MESSAGE, "You unlocked Autumn Lake");
+    Seconds(0.6);
+    engine::GameObject& panel = Object("PopupPanel");
+    EXPECT_EQ(success->Control("menuBtn"), nullptr) << "under the message";
+    journal->entries.clear();
+    tap(engine::Key::Return);
+    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_EQ(journal->Count("MENU_TRANSITION_STARTED:TITLE_MENU"), 0);
+    EXPECT_NE(success->Control("menuBtn"), nullptr);
+
+    tap(engine::Key::Escape);
+    ASSERT_FALSE(journal->entries.empty());
+    EXPECT_EQ(journal->entries.back(), "MENU_TRANSITION_STARTED:TITLE_MENU");
 }
 
 TEST_F(ResultPages, AModalHiddenWhileItFadesInEndsInvisibleAndUnclickable) {

@@ -52,13 +52,32 @@ void CollectUsable(GameObject& object, std::vector<Component*>& found) {
         CollectUsable(child->gameObject(), found);
 }
 
+bool IsWithin(const GameObject& object, const GameObject& ancestor) {
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        if (&t->gameObject() == &ancestor) return true;
+    return false;
+}
+
+// Something drawn over the control takes the pointer at its centre: a page or a card open over
+// it. A control with no rectangle this frame (not laid out, scrolled out of its list) is judged
+// by its groups alone.
+bool IsCovered(const GameObject& object) {
+    const UiRect* rect = object.GetComponent<UiRect>();
+    if (!rect || !(rect->max.x > rect->min.x) || !(rect->max.y > rect->min.y)) return false;
+    const Component* hit = RaycastUI((rect->min + rect->max) * 0.5f);
+    if (!hit) return false;
+    const GameObject& top = hit->gameObject();
+    return !IsWithin(top, object) && !IsWithin(object, top);
+}
+
 } // namespace
 
 bool IsShown(const GameObject& object) { return object.activeInHierarchy() && GroupAlpha(object) > 0; }
 
 bool IsUsable(const Button& button) {
     const GameObject& object = button.gameObject();
-    if (!button.interactable || !button.isActiveAndEnabled() || !IsShown(object) || !AcceptsPointer(object))
+    if (!button.interactable || !button.isActiveAndEnabled() || !IsShown(object) || !AcceptsPointer(object) ||
+        IsCovered(object))
         return false;
     const Toggle* toggle = object.GetComponent<Toggle>();
     return !toggle || (toggle->interactable && toggle->enabled());
@@ -66,7 +85,8 @@ bool IsUsable(const Button& button) {
 
 bool IsUsable(const Slider& slider) {
     const GameObject& object = slider.gameObject();
-    return slider.interactable && slider.isActiveAndEnabled() && IsShown(object) && AcceptsPointer(object);
+    return slider.interactable && slider.isActiveAndEnabled() && IsShown(object) && AcceptsPointer(object) &&
+           !IsCovered(object);
 }
 
 Button* FindUsableControl(Runtime& runtime, std::string_view path, std::string* why) {

@@ -14,8 +14,9 @@ class Slider;
 
 // What a player could press right now, for the keys and for scripts: a control is usable when
 // its object is active, something of it shows (the canvas groups above leave it some alpha),
-// every canvas group above it is interactable and blocks rays, and the control itself (its
-// Button, and a switch on the same object; or its Slider) is interactable.
+// every canvas group above it is interactable and blocks rays, nothing drawn over it (a page or
+// a card open above) takes the pointer at its centre, and the control itself (its Button, and a
+// switch on the same object; or its Slider) is interactable.
 
 // Active, and not faded out to nothing by the canvas groups above.
 bool IsShown(const GameObject& object);

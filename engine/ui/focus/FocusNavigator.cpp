@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiRaycast.h"
 #include "engine/ui/focus/Controls.h"
+#include "engine/ui/focus/UiPage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +41,18 @@ bool IsUnder(const GameObject& object, const GameObject& ancestor) {
     for (const Transform* t = &object.transform(); t; t = t->parent())
         if (&t->gameObject() == &ancestor) return true;
     return false;
+}
+
+ScrollView* ScrollViewAround(const Component& control) {
+    for (const Transform* t = control.gameObject().transform().parent(); t; t = t->parent())
+        if (auto* view = t->gameObject().GetComponent<ScrollView>()) return view;
+    return nullptr;
+}
+
+// A row scrolled out of its list has no rectangle to point at this frame.
+bool InSight(const Component& control) {
+    const UiRect* rect = control.gameObject().GetComponent<UiRect>();
+    return !rect || (rect->max.x >= rect->min.x && rect->max.y >= rect->min.y);
 }
 
 Button* FirstWith(const std::vector<Component*>& controls, bool Button::*flag) {
@@ -75,9 +88,7 @@ void Step(Slider& slider, float sign) {
 // The scroll view around a control brings it into sight: the arrows can reach rows scrolled out
 // of a list.
 void Reveal(const Component& control, Vector2 screen) {
-    ScrollView* view = nullptr;
-    for (const Transform* t = control.gameObject().transform().parent(); t && !view; t = t->parent())
-        view = t->gameObject().GetComponent<ScrollView>();
+    ScrollView* view = ScrollViewAround(control);
     const RectTransform* viewport = view ? view->gameObject().GetComponent<RectTransform>() : nullptr;
     const RectTransform* own = control.gameObject().GetComponent<RectTransform>();
     if (!viewport || !own) return;
@@ -108,8 +119,8 @@ bool FocusNavigator::HasFocus(const Component& control) {
 bool FocusNavigator::KeysOnInterface() {
     const FocusNavigator* navigator = live.Get();
     if (!navigator) return false;
-    const GameObject* layer = navigator->TopPage().layer;
-    return layer && layer != navigator->climbLayer.Get();
+    const Page page = navigator->TopPage();
+    return page.layer && !page.climbing;
 }
 
 void FocusNavigator::AddTopLayer(Ref<GameObject> layer) {
@@ -137,9 +148,16 @@ FocusNavigator::Page FocusNavigator::TopPage() const {
         std::vector<Component*> usable = UsableControlsUnder(*layer);
         if (usable.empty()) continue;
         Component* anchor = Contains(usable, focus.Get()) ? focus.Get() : usable.back();
-        const GameObject* page = PageOf(anchor->gameObject(), *layer);
+        // The innermost page around the anchor, else the outermost canvas group under the layer.
+        // (A page may also hold the whole layer, as a card's module holds its canvas.)
+        UiPage* own = UiPage::Of(anchor->gameObject());
+        if (own && !IsUnder(own->gameObject(), *layer) && !IsUnder(*layer, own->gameObject())) own = nullptr;
+        const GameObject* page = !own                                  ? PageOf(anchor->gameObject(), *layer)
+                                 : IsUnder(own->gameObject(), *layer) ? &own->gameObject()
+                                                                       : layer;
         std::erase_if(usable, [page](Component* c) { return !IsUnder(c->gameObject(), *page); });
-        return {layer, std::move(usable)};
+        const bool climbing = own ? own->arrowsToClimber : layer == climbLayer.Get();
+        return {layer, own, climbing, std::move(usable)};
     }
     return {};
 }
@@ -147,7 +165,7 @@ FocusNavigator::Page FocusNavigator::TopPage() const {
 void FocusNavigator::Process() {
     const Input& input = gameObject().runtime().input;
     const Page page = TopPage();
-    const bool climbing = page.layer && page.layer == climbLayer.Get();
+    const bool climbing = page.climbing;
     if (climbing || !Contains(page.controls, focus.Get())) focus = Ref<Component>();
     if (!page.layer) return;
 
@@ -179,10 +197,13 @@ void FocusNavigator::Process() {
             focus ? dynamic_cast<Button*>(focus.Get()) : FirstWith(page.controls, &Button::defaultAction);
         if (target) target->Press();
     } else if (input.GetKeyDown(Key::Escape) || padCancel) {
-        Button* target = FirstWith(page.controls, &Button::cancelAction);
+        // A cancelling control that asks for it (the title's Quit) is shown before it is pressed.
+        Button* target = page.page ? page.page->CancelControl() : FirstWith(page.controls, &Button::cancelAction);
         if (target && target->cancelFocusesFirst && focus.Get() != target) {
             focus = target->ref();
             Reveal(*target, gameObject().runtime().input.screenSize);
+        } else if (page.page) {
+            page.page->Cancel();
         } else if (target) {
             target->Press();
         }
@@ -202,17 +223,23 @@ void FocusNavigator::Move(const Page& page, Vector2 direction) {
     if (!BoxOf(*focus, screen, from)) return;
     // Straight ahead first (a switch at the end of the row below counts as below); off to the
     // side only when nothing is ahead, and then a sideways step costs double.
+    // Off to the side means within 45 degrees of the arrow: Left from the first card of a row is
+    // not a way up to the page's corner. Rows scrolled out of a list are reached from inside it.
     constexpr float kOffBeam = 1e6f;
+    const ScrollView* list = ScrollViewAround(*focus);
     Component* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
     for (Component* candidate : page.controls) {
         UiBox box;
         if (candidate == focus.Get() || !BoxOf(*candidate, screen, box)) continue;
+        if (!InSight(*candidate) && (!list || ScrollViewAround(*candidate) != list)) continue;
         const Vector2 offset = box.center() - from.center();
         const float along = offset.x * direction.x + offset.y * direction.y;
         if (along < 0.5f) continue;
         const float aside = std::fabs(offset.x * direction.y - offset.y * direction.x);
-        const float score = InBeam(from, box, direction) ? along : kOffBeam + along + 2 * aside;
+        const bool inBeam = InBeam(from, box, direction);
+        if (!inBeam && aside > along) continue;
+        const float score = inBeam ? along : kOffBeam + along + 2 * aside;
         if (score < bestScore) {
             bestScore = score;
             best = candidate;

@@ -9,19 +9,24 @@
 namespace engine {
 
 class GameObject;
+class UiPage;
 
-// The keyboard on the interface, once a frame. The keys act on the topmost usable page: the
-// first of `layers` (interface roots, topmost first) that holds a usable control, and within it
-// the page of the focused control, else the page of the control drawn last. A page is the
-// outermost object with a canvas group between a control and its root (the root itself when
-// there is none).
+// The keyboard and the gamepad on the interface, once a frame. The keys act on the topmost
+// usable page: the first of `layers` (interface roots, topmost first) that holds a usable
+// control, and within it the page of the focused control, else the page of the control drawn
+// last. That page is the innermost `UiPage` around the control; without one, the outermost
+// object with a canvas group between the control and its root (the root itself when there is
+// none).
 //
-// Return presses the focused control, else the page's default one; Escape presses the page's
-// cancelling one (one that asks for it is focused by the first Escape, pressed by the second); the arrows move the focus to the nearest usable control of the page in their
+// Return (A) presses the focused control, else the page's default one; Escape (B, Start)
+// cancels the page (`UiPage::Cancel`, else its cancelling control is pressed; a cancelling
+// control that asks for it is focused by the first Escape, pressed by the second); the arrows
+// (the D-pad, the left stick) move the focus to the nearest usable control of the page in their
 // direction (the first arrow focuses the default control, else the first one), except that
-// left and right step a focused slider. A mouse moving over a control of the page focuses it. On `climbLayer`
-// only Return and Escape act: the arrows and the mouse stay with the climber, and nothing there takes the
-// focus.
+// left and right step a focused slider. A mouse moving over a control of the page focuses it.
+// On a page that leaves the arrows to the climber (`UiPage::arrowsToClimber`, or `climbLayer`
+// for a layer without pages) only Return and Escape act (Start on a pad), and nothing there
+// takes the focus.
 class FocusNavigator : public Component {
 public:
     std::vector<Ref<GameObject>> layers;
@@ -50,6 +55,8 @@ protected:
 private:
     struct Page {
         GameObject* layer = nullptr;
+        UiPage* page = nullptr; // the page's own protocol, when it has one
+        bool climbing = false;  // the arrows and the mouse stay with the climber
         std::vector<Component*> controls;
     };
     Page TopPage() const;

@@ -5,9 +5,9 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/focus/FocusNavigator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/focus/FocusNavigator.h"
 #include "game/content/ContentManager.h"
 #include "game/content/ProgressManager.h"
 #include "game/core/EventManager.h"
@@ -18,8 +18,94 @@
 
 #include <algorithm>
 #include <cmath>
+#include "engine/render/TextStyle.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "game/menus/MenuKit.h"
+#include "game/menus/choice/ChoiceLook.h"
+#include "game/menus/choice/StarStyle.h"
 
 namespace topout {
+
+using namespace menu_kit;
+using namespace choice_look;
+
+namespace {
+
+Area& MakeAreaCard(engine::GameObject& content, const std::string& name, const LocationSelectionManager& page) {
+    engine::GameObject& card = choice_flow::MakeChild(content, name);
+    Rect(card);
+    Hittable(card);
+    card.AddComponent<engine::Button>();
+    // Clear itself: it only draws the keys' focus ring around the card.
+    auto& ring = card.AddComponent<engine::Image>();
+    ring.shape = engine::Image::Shape::RoundedRectangle;
+    ring.cornerRadius = kCardRadius;
+    ring.color = {1, 1, 1, 0};
+    auto& area = card.AddComponent<Area>();
+
+    // Children made at run time follow the card across scene loads.
+    auto child = [&](engine::GameObject& parent, const std::string& childName) -> engine::GameObject& {
+        return choice_flow::MakeChild(parent, childName);
+    };
+    // A soft shadow a little down-right of the card, then the card itself.
+    for (const bool shadow : {true, false}) {
+        engine::GameObject& layer = child(card, shadow ? "Shadow" : "Back");
+        Rect(layer).Stretch();
+        if (shadow) Rect(layer).anchoredPosition = kCardShadowOffset;
+        auto& image = layer.AddComponent<engine::Image>();
+        image.shape = engine::Image::Shape::RoundedRectangle;
+        image.cornerRadius = kCardRadius;
+        image.color = shadow ? kCardShadow : kCard;
+    }
+    engine::GameObject& picture = child(card, "Picture");
+    const Vector2 inset{24, 24};
+    Rect(picture).Pin({0.5f, 0}, page.pictureSize, {0, inset.y});
+    area.areaImage = &picture.AddComponent<engine::Image>();
+    area.areaImage->color = {1, 1, 1, 1};
+
+    engine::GameObject& name_ = child(card, "Name");
+    Rect(name_).Pin({0.5f, 1}, {page.itemWidth - 2 * inset.x, 90}, {0, -200});
+    area.nameTextMesh = &name_.AddComponent<engine::Text>();
+    area.nameTextMesh->fontSize = kHeading;
+    area.nameTextMesh->bold = true;
+    area.nameTextMesh->color = kInk;
+
+    engine::GameObject& stats = child(card, "Stats");
+    Rect(stats).Pin({0.5f, 1}, {page.itemWidth - 2 * inset.x, 70}, {0, -90});
+    area.statsTextMesh = &stats.AddComponent<engine::Text>();
+    area.statsTextMesh->fontSize = kBody;
+    area.statsTextMesh->color = kInkSoft;
+
+    engine::GameObject& star = child(card, "StarMark");
+    Rect(star).Pin({0.5f, 1}, {60, 60}, {-90, -95});
+    auto& starImage = star.AddComponent<engine::Image>();
+    starImage.shape = engine::Image::Shape::Star;
+    starImage.color = star_style::kFilled;
+    area.starMark = &star;
+
+    // The padlock sits over the picture; built with the same persistence as the card.
+    engine::GameObject& lock = child(picture, "Locked");
+    Rect(lock).Pin({0.5f, 0.5f}, {200, 240});
+    auto shape = [&](engine::GameObject& parent, const std::string& partName, engine::Image::Shape kind,
+                     engine::Color color, Vector2 anchor, Vector2 size) -> engine::Image& {
+        engine::GameObject& part = child(parent, partName);
+        Rect(part).Pin(anchor, size);
+        auto& image = part.AddComponent<engine::Image>();
+        image.shape = kind;
+        image.color = color;
+        return image;
+    };
+    shape(lock, "Shackle", engine::Image::Shape::Ring, kLock, {0.5f, 0}, {130, 150}).ringThickness = 22;
+    auto& body = shape(lock, "Body", engine::Image::Shape::RoundedRectangle, kLock, {0.5f, 1}, {200, 150});
+    body.cornerRadius = 28;
+    shape(body.gameObject(), "Keyhole", engine::Image::Shape::Ellipse, {0.1f, 0.12f, 0.16f, 0.8f}, {0.5f, 0.5f},
+          {36, 36});
+    area.lockedMark = &lock;
+    return area;
+}
+
+} // namespace
 
 void LocationSelectionManager::Start() {
     childCount = content ? static_cast<int>(content->transform().children().size()) : 0;
@@ -68,7 +154,7 @@ void LocationSelectionManager::OnContentSelected(const std::string& nextMenu) {
                     if (!choice_flow::Usable(gameObject())) return;
                     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "ROUTE_MENU");
                     EventManager::TriggerEvent(EventManager::AREA_SELECTED, areaID);
-                    Leave();
+                    Left();
                 });
         positions.push_back(0);
         cards.push_back(card.ref());
@@ -132,7 +218,7 @@ void LocationSelectionManager::Step(int direction) {
 void LocationSelectionManager::Back() {
     if (!choice_flow::Usable(gameObject())) return;
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "TITLE_MENU");
-    Leave();
+    Left();
 }
 
 float LocationSelectionManager::Offset() const { return carousel ? carousel->scrollOffset().x : 0; }
@@ -213,6 +299,53 @@ void LocationSelectionManager::Update() {
         if (engine::GameObject* card = cards[i].Get())
             if (auto* button = card->GetComponent<engine::Button>())
                 button->defaultAction = static_cast<int>(i) == aimed;
+}
+
+
+LocationSelectionManager& LocationSelectionManager::Build(engine::Runtime& rt, engine::GameObject& menus) {
+    engine::GameObject& page = MakePage(rt, menus, "LOCATION_MENU");
+    Veil(rt, page);
+    auto& locations = page.AddComponent<LocationSelectionManager>();
+
+    engine::Button& back = BackButton(rt, page);
+    engine::Ref<LocationSelectionManager> self = locations.refAs<LocationSelectionManager>();
+    back.onClick.push_back([self] {
+        if (self) self->Back();
+    });
+    MakeText(rt, page, "Heading", "Choose a location", kHeading, {0.5f, 0}, {1000, 100}, {0, 230}).bold = true;
+
+    // The player's stars, top right.
+    engine::GameObject& total = MakePanel(rt, page, "TotalStars", {1, 0}, {250, 120}, {-48, kTopBar});
+    Star(rt, total, "TotalStar", {0, 0.5f}, 70, {28, 0});
+    engine::Text& count = MakeText(rt, total, "totalStarsTxt", "0", kHeading, {1, 0.5f}, {140, 100}, {-24, 0});
+    count.alignment = engine::TextAnchor::MiddleRight;
+    count.bold = true;
+    locations.totalStarsTxt = &count;
+
+    // The carousel between the heading and the hint.
+    engine::GameObject& viewport = Child(rt, &page, "Carousel");
+    Rect(viewport).Stretch(0, 360, 0, 250);
+    viewport.AddComponent<engine::RectMask>();
+    Hittable(viewport);
+    auto& carousel = viewport.AddComponent<CarouselView>();
+    engine::GameObject& row = Child(rt, &viewport, "Content");
+    auto& rowRect = Rect(row);
+    rowRect.anchorMin = {0, 0};
+    rowRect.anchorMax = {0, 1};
+    rowRect.pivot = {0, 0.5f};
+    rowRect.sizeDelta = {0, 0};
+    carousel.content = &row;
+    locations.carousel = &carousel;
+    locations.content = &row;
+    // A card fills the carousel's height: the picture above, the name and the stars below it.
+    locations.pictureSize = {locations.itemWidth - 48, 1310 - 48 - 260};
+    locations.areaTemplate = [self](engine::GameObject& content, const std::string& name) -> Area& {
+        return MakeAreaCard(content, name, *self);
+    };
+
+    MakeText(rt, page, "Hint", "Tap an open area to see its routes", kSmall, {0.5f, 1}, {1000, 60},
+             {0, -150});
+    return locations;
 }
 
 } // namespace topout

@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace engine {
+class Runtime;
 class GameObject;
 class Text;
 } // namespace engine
@@ -27,6 +28,9 @@ class CarouselView;
 // the first time the page opens and again whenever the player's stars grow.
 class LocationSelectionManager : public BaseMenu {
 public:
+    // The page under the menu root, hidden unless it is the one the run shows first.
+    static LocationSelectionManager& Build(engine::Runtime& rt, engine::GameObject& menus);
+
     static constexpr float kEaseRate = 5;
     static constexpr float kDragEndWait = 0.2f;
     // A drag further than this share of a card's pitch goes on to the next card.

@@ -7,6 +7,8 @@
 #include <vector>
 
 namespace engine {
+class GameObject;
+class Runtime;
 class Button;
 class Image;
 class Text;
@@ -22,6 +24,9 @@ class ClimbingData;
 // character choice and Back returns to the area's routes.
 class RouteDetailManager : public BaseMenu {
 public:
+    // The page under the menu root, hidden unless it is the one the run shows first.
+    static RouteDetailManager& Build(engine::Runtime& rt, engine::GameObject& menus);
+
     static constexpr float kSmallestName = 40;
 
     std::string menuName = "ROUTE_DETAIL_MENU";

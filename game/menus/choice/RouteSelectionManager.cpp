@@ -19,8 +19,64 @@
 
 #include <cmath>
 #include <vector>
+#include "engine/render/TextStyle.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/UiStyle.h"
+#include "game/menus/MenuKit.h"
+#include "game/menus/choice/Area.h"
+#include "game/menus/choice/ChoiceLook.h"
 
 namespace topout {
+
+using namespace menu_kit;
+using namespace choice_look;
+
+namespace {
+
+Route& MakeRouteRow(engine::GameObject& content, const std::string& name) {
+    engine::GameObject& row = choice_flow::MakeChild(content, name);
+    Rect(row);
+    Hittable(row);
+    row.AddComponent<engine::Button>();
+    auto& back = row.AddComponent<engine::Image>();
+    back.shape = engine::Image::Shape::RoundedRectangle;
+    back.cornerRadius = engine::ui_style::kButtonRadius;
+    back.color = kCard;
+    back.dropShadow = true;
+    auto& route = row.AddComponent<Route>();
+
+    auto place = [&](engine::GameObject& parent, const std::string& childName, Vector2 anchor, Vector2 size,
+                     Vector2 offset) -> engine::GameObject& {
+        engine::GameObject& object = choice_flow::MakeChild(parent, childName);
+        Rect(object).Pin(anchor, size, offset);
+        return object;
+    };
+    engine::GameObject& badge = place(row, "GradeBadge", {0, 0.5f}, {130, 96}, {36, 0});
+    auto& pill = badge.AddComponent<engine::Image>();
+    pill.shape = engine::Image::Shape::RoundedRectangle;
+    pill.cornerRadius = 48;
+    pill.color = kGradeBadge;
+    engine::GameObject& grade = place(badge, "Grade", {0.5f, 0.5f}, {130, 96}, {});
+    route.gradeTextMesh = &grade.AddComponent<engine::Text>();
+    route.gradeTextMesh->fontSize = kBody;
+    route.gradeTextMesh->bold = true;
+
+    engine::GameObject& title = place(row, "Name", {0, 0.5f}, {440, 96}, {196, 0});
+    route.nameTextMesh = &title.AddComponent<engine::Text>();
+    route.nameTextMesh->fontSize = kBody;
+    route.nameTextMesh->bold = true;
+    route.nameTextMesh->color = kInk;
+    route.nameTextMesh->alignment = engine::TextAnchor::MiddleLeft;
+
+    route.stars = &place(row, "Stars", {1, 0.5f}, {230, 80}, {-36, 0});
+    route.starSize = 66;
+    route.starSpacing = 6;
+    route.starEmpty = kStarOnCard;
+    return route;
+}
+
+} // namespace
 
 void RouteSelectionManager::Start() {
     EventManager::Subscribe(EventManager::AREA_SELECTED, this, &RouteSelectionManager::OnAreaSelected);
@@ -46,7 +102,7 @@ void RouteSelectionManager::LaunchClimb() {
     }
     // As if its row had been pressed; the command line has read its file already.
     choice_flow::StartCheckedClimb(*route);
-    Leave();
+    Left();
 }
 
 void RouteSelectionManager::ClearAreaList() {
@@ -91,7 +147,7 @@ void RouteSelectionManager::PlayRoute(const std::string& routeID) {
 }
 
 void RouteSelectionManager::StartRoute(const std::string& routeID) {
-    if (choice_flow::StartClimb(routeID)) Leave();
+    if (choice_flow::StartClimb(routeID)) Left();
 }
 
 void RouteSelectionManager::OnRouteSelected(const std::string& routeID) {
@@ -123,7 +179,58 @@ void RouteSelectionManager::Next() {
 void RouteSelectionManager::Back() {
     if (!choice_flow::Usable(gameObject())) return;
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "LOCATION_MENU");
-    Leave();
+    Left();
+}
+
+
+RouteSelectionManager& RouteSelectionManager::Build(engine::Runtime& rt, engine::GameObject& menus) {
+    engine::GameObject& page = MakePage(rt, menus, "ROUTE_MENU");
+    Veil(rt, page);
+    auto& routes = page.AddComponent<RouteSelectionManager>();
+    routes.climbingData = &rt.Asset<ClimbingData>("ClimbingData");
+    routes.launchData = &rt.Asset<LaunchData>("LaunchData");
+    engine::Ref<RouteSelectionManager> self = routes.refAs<RouteSelectionManager>();
+
+    engine::Button& back = BackButton(rt, page);
+    back.onClick.push_back([self] {
+        if (self) self->Back();
+    });
+    engine::Text& name = MakeText(rt, page, "AreaName", "", kTitle, {0.5f, 0}, {1000, 130}, {0, 210});
+    name.bold = true;
+    routes.areaNameText = &name;
+    Star(rt, page, "AreaStar", {0.5f, 0}, 56, {-50, 350});
+    engine::Text& stars = MakeText(rt, page, "AreaStars", "", kBody, {0.5f, 0}, {200, 70}, {90, 343});
+    stars.alignment = engine::TextAnchor::MiddleLeft;
+    routes.areaStarsText = &stars;
+
+    // The list keeps to a column, stretched between the heading and the foot.
+    engine::GameObject& viewport = Child(rt, &page, "RouteList");
+    auto& view = Rect(viewport);
+    view.anchorMin = {0.5f, 0};
+    view.anchorMax = {0.5f, 1};
+    const float top = 460, bottom = 290;
+    view.sizeDelta = {kColumn, -(top + bottom)};
+    view.anchoredPosition = {0, (top - bottom) * 0.5f};
+    viewport.AddComponent<engine::RectMask>();
+    Hittable(viewport);
+    auto& scroll = viewport.AddComponent<engine::ScrollView>();
+    engine::GameObject& list = Child(rt, &viewport, "Content");
+    auto& listRect = Rect(list);
+    listRect.anchorMin = {0, 0};
+    listRect.anchorMax = {1, 0};
+    listRect.pivot = {0.5f, 0};
+    listRect.sizeDelta = {-24, 0};
+    scroll.content = &list;
+    routes.content = &list;
+    routes.scroll = &scroll;
+    routes.routeTemplate = MakeRouteRow;
+
+    engine::Button& next = MakeButton(rt, page, "nextBtn", "Climb next", {0.5f, 1}, kMainButton, {0, -90});
+    next.defaultAction = true;
+    next.onClick.push_back([self] {
+        if (self) self->Next();
+    });
+    return routes;
 }
 
 } // namespace topout

@@ -6,6 +6,7 @@
 #include <string>
 
 namespace engine {
+class Runtime;
 class GameObject;
 class ScrollView;
 class Text;
@@ -24,6 +25,9 @@ class Route;
 // had been pressed.
 class RouteSelectionManager : public BaseMenu {
 public:
+    // The page under the menu root, hidden unless it is the one the run shows first.
+    static RouteSelectionManager& Build(engine::Runtime& rt, engine::GameObject& menus);
+
     std::string menuName = "ROUTE_MENU";
     // The list the rows are made in, inside its scroll view.
     engine::GameObject* content = nullptr;

@@ -5,13 +5,23 @@
 #include "engine/scene/Runtime.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonGraphic.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/content/ContentManager.h"
+#include "game/content/LaunchData.h"
 #include "game/content/ProgressManager.h"
+#include "game/content/UnlockCheat.h"
 #include "game/core/EventManager.h"
+#include "game/menus/MenuKit.h"
 #include "game/menus/choice/ChoiceFlow.h"
+#include "game/menus/choice/ChoiceLook.h"
+#include "game/menus/overlay/TextBlink.h"
 
 namespace topout {
+
+using namespace menu_kit;
+using namespace choice_look;
 
 void TitleMenuManager::Awake() {
     EventManager::Subscribe(EventManager::MENU_TRANSITION_COMPLETE, this, &TitleMenuManager::OnTransitionComplete);
@@ -28,7 +38,10 @@ void TitleMenuManager::Start() {
 engine::CanvasGroup* TitleMenuManager::group() const { return gameObject().GetComponent<engine::CanvasGroup>(); }
 
 void TitleMenuManager::OnTransitionComplete(const std::string& nextMenu) {
-    if (nextMenu != menuName) return;
+    if (nextMenu == menuName) Shown();
+}
+
+void TitleMenuManager::Shown() {
     engine::CanvasGroup* cg = group();
     if (!cg) return;
     engine::TweenAlpha(*cg, 1, kFadeTime).Unscaled();
@@ -37,10 +50,10 @@ void TitleMenuManager::OnTransitionComplete(const std::string& nextMenu) {
 
 void TitleMenuManager::OnTransitionStarted(const std::string& nextMenu) {
     engine::CanvasGroup* cg = group();
-    if (nextMenu != menuName && cg && cg->interactable) FadeOut();
+    if (nextMenu != menuName && cg && cg->interactable) Left();
 }
 
-void TitleMenuManager::FadeOut() {
+void TitleMenuManager::Left() {
     engine::CanvasGroup* cg = group();
     if (!cg) return;
     engine::TweenAlpha(*cg, 0, kFadeTime).Unscaled();
@@ -61,18 +74,61 @@ void TitleMenuManager::OnPlay() {
         // With every tutorial route at three stars there is nothing left to teach: the locations.
         if (!next.empty()) {
             // The climb runs in the route's own area (the tutorial's, "Alpine").
-            if (choice_flow::StartClimb(next)) FadeOut();
+            if (choice_flow::StartClimb(next)) Left();
             return;
         }
     }
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "LOCATION_MENU");
-    FadeOut();
+    Left();
 }
 
 void TitleMenuManager::OnPlayerSelect() {
     if (!choice_flow::Usable(gameObject())) return;
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "PLAYER_SELECT_MENU");
-    FadeOut();
+    Left();
+}
+
+
+TitleMenuManager& TitleMenuManager::Build(engine::Runtime& rt, engine::GameObject& menus) {
+    // The page showing first, unless the command line asked for a climb straight away.
+    const bool launched = !rt.Asset<LaunchData>("LaunchData").routeID.empty();
+    engine::GameObject& page = MakePage(rt, menus, "TITLE_MENU", !launched);
+    auto& title = page.AddComponent<TitleMenuManager>();
+
+    // The game's name; eleven quick taps on it open every area.
+    engine::Text& logo = MakeText(rt, page, "Logo", "TOPOUT", kLogoSize, {0.5f, 0.2f}, {1040, 300});
+    logo.bold = true;
+    Hittable(logo.gameObject());
+    auto& cheatButton = logo.gameObject().AddComponent<engine::Button>();
+    auto& cheat = logo.gameObject().AddComponent<UnlockCheat>();
+    engine::Ref<UnlockCheat> cheatRef = cheat.refAs<UnlockCheat>();
+    cheatButton.onClick.push_back([cheatRef] {
+        UnlockCheat* c = cheatRef.Get();
+        if (!c) return;
+        // The press that unlocks (UnlockAll announces nothing): the pages show the new stars.
+        const bool unlocking = c->counter >= 10;
+        c->OnPress();
+        if (unlocking) EventManager::TriggerEvent(EventManager::PROGRESS_UPDATE, "PROGRESS_UPDATE");
+    });
+    MakeText(rt, page, "Tagline", "A bouldering puzzle", kBody, {0.5f, 0.2f}, {1000, 80}, {0, 190});
+
+    engine::Button& play = MakeButton(rt, page, "playButton", "Play", {0.5f, 0.7f}, kMainButton);
+    play.defaultAction = true;
+    if (auto* face = play.gameObject().GetComponent<engine::ButtonGraphic>()) face->fontSize = kHeading;
+    title.playButton = &play;
+    title.playerSelectBtn =
+        &MakeButton(rt, page, "playerSelectBtn", "Choose climber", {0.5f, 0.7f}, kSecondButton, {0, 190});
+    // A desktop player expects a way out; handhelds and the browser close the game themselves.
+    if (rt.input.deviceKind == engine::DeviceKind::Desktop && rt.device().canQuit) {
+        engine::Button& quit = MakeButton(rt, page, "quitBtn", "Quit", {0.5f, 0.7f}, kQuitButton, {0, 340});
+        quit.cancelAction = quit.cancelFocusesFirst = true;
+        title.quitBtn = &quit;
+    }
+    // For whoever waits on the title: it comes up after a few seconds and breathes.
+    MakeText(rt, page, "Hint", "Tap Play to climb", kBody, {0.5f, 1}, {1000, 80}, {0, -110})
+        .gameObject()
+        .AddComponent<TextBlink>();
+    return title;
 }
 
 void TitleMenuManager::OnQuit() {

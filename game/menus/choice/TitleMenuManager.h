@@ -1,10 +1,12 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/ui/focus/UiPage.h"
 
 #include <string>
 
 namespace engine {
+class GameObject;
+class Runtime;
 class Button;
 class CanvasGroup;
 } // namespace engine
@@ -18,8 +20,11 @@ class ProgressManager;
 // the tutorial is done, and before that goes straight into the next tutorial route; the
 // player-select button opens the character choice; Quit, on a desktop only, ends the game. It fades in over 1 s when a transition to it
 // completes, and fades out when the player leaves it or any other page is called up over it.
-class TitleMenuManager : public engine::Component {
+class TitleMenuManager : public engine::UiPage {
 public:
+    // The page under the menu root, hidden unless it is the one the run shows first.
+    static TitleMenuManager& Build(engine::Runtime& rt, engine::GameObject& menus);
+
     static constexpr float kFadeTime = 1;
 
     std::string menuName = "TITLE_MENU";
@@ -32,7 +37,9 @@ public:
     // Another page was called up: the title makes way for it.
     void OnTransitionStarted(const std::string& nextMenu);
     std::string GetName() const { return menuName; }
-    void FadeOut();
+    void Shown() override;
+    // Fades out, unusable at once.
+    void Left() override;
     void OnPlay();
     void OnPlayerSelect();
     // The frames stop after this one; the runtime's end writes the settings and saves in flight.

@@ -2,11 +2,18 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/EventManager.h"
+#include "game/menus/MenuKit.h"
 
 namespace topout {
+
+using namespace menu_kit;
+using namespace menu_kit::result_look;
 
 namespace {
 
@@ -32,5 +39,16 @@ void Modal::Show(const std::string& context) {
 void Modal::Hide(const std::string&) { Fade(gameObject(), 0); }
 
 void Modal::SetContent(engine::GameObject*) {}
+
+
+void Modal::Build(engine::Runtime& rt, engine::GameObject& overlay) {
+    engine::GameObject& modal = Child(rt, &overlay, "Modal");
+    modal.AddComponent<engine::RectTransform>().Stretch();
+    modal.AddComponent<engine::Image>().color = kDim;
+    auto& group = modal.AddComponent<engine::CanvasGroup>();
+    group.alpha = 0;
+    group.interactable = group.blocksRaycasts = false;
+    modal.AddComponent<Modal>();
+}
 
 } // namespace topout

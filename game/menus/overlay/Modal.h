@@ -6,7 +6,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Runtime;
+} // namespace engine
 
 namespace topout {
 
@@ -17,6 +18,9 @@ public:
     static constexpr float kFadeTime = 0.5f;
 
     engine::GameObject* content = nullptr;
+
+    // The backdrop under the overlay root, hidden.
+    static void Build(engine::Runtime& rt, engine::GameObject& overlay);
 
     void Show(const std::string& context);
     void Hide(const std::string& context);

@@ -18,12 +18,12 @@ void PlayerSelectionMenu::OnTransitionComplete(const std::string& nextMenu) {
 void PlayerSelectionMenu::OnPlayerSelect(const std::string&) {}
 
 void PlayerSelectionMenu::OnGameStarted(const std::string& context) {
-    if (context != GetName()) Leave();
+    if (context != GetName()) Left();
 }
 
 void PlayerSelectionMenu::Back() {
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "ROUTE_DETAIL_MENU");
-    Leave();
+    Left();
 }
 
 } // namespace topout

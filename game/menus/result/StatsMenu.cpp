@@ -1,13 +1,61 @@
 #include "game/menus/result/StatsMenu.h"
 
+#include "engine/render/TextStyle.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TemplateList.h"
 #include "engine/ui/Text.h"
 #include "game/content/ContentManager.h"
 #include "game/content/ProgressManager.h"
+#include "game/menus/MenuKit.h"
 #include "game/menus/result/SuccessMenuManager.h"
 
 namespace topout {
+
+using namespace menu_kit;
+using namespace menu_kit::result_look;
+
+StatsMenu& StatsMenu::Build(engine::Runtime& rt, engine::GameObject& parent) {
+    const float body = kBody, small = kSmall;
+    engine::Runtime::Batch batch(rt);
+    engine::GameObject& view = Child(rt, &parent, "StatsView");
+    view.AddComponent<engine::RectTransform>().Stretch();
+    view.AddComponent<engine::RectMask>();
+    auto& scroll = view.AddComponent<engine::ScrollView>();
+
+    engine::GameObject& content = Child(rt, &view, "StatsContent");
+    auto& rect = content.AddComponent<engine::RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 0};
+    rect.pivot = {0.5f, 0};
+    rect.sizeDelta = {0, 0};
+    scroll.content = &content;
+    auto& list = content.AddComponent<engine::TemplateList>();
+    list.itemName = "StatsRow";
+    list.itemExtent = 96;
+    list.spacing = 12;
+    list.factory = [&rt, body, small](engine::GameObject& item, int) {
+        engine::Runtime::Batch rowBatch(rt);
+        auto& back = item.AddComponent<engine::Image>();
+        back.shape = engine::Image::Shape::RoundedRectangle;
+        back.color = kRowBack;
+        auto& row = item.AddComponent<StatsRow>();
+        row.levelName = &Aligned(MakeText(rt, item, "levelName", "", body, {0, 0.5f}, {560, 96}, {28, 0}),
+                                 engine::TextAnchor::MiddleLeft);
+        row.levelProgress = &Aligned(MakeText(rt, item, "levelProgress", "", small, {1, 0.5f}, {420, 96}, {-28, 0}),
+                                     engine::TextAnchor::MiddleRight, kSoftText);
+    };
+    auto& stats = content.AddComponent<StatsMenu>();
+    stats.rowTemplate = &list;
+    stats.emptyText = &Aligned(MakeText(rt, parent, "StatsEmpty", "No routes climbed yet", body, {0.5f, 0.5f},
+                                        {900, 96}),
+                               engine::TextAnchor::MiddleCenter, kSoftText);
+    return stats;
+}
 
 void StatsMenu::OnEnable() { UpdateStats(); }
 

@@ -7,6 +7,7 @@
 
 namespace engine {
 class GameObject;
+class Runtime;
 class TemplateList;
 class Text;
 } // namespace engine
@@ -21,6 +22,9 @@ public:
     engine::TemplateList* rowTemplate = nullptr;
     // Shown instead of the rows while no route has been tried.
     engine::Text* emptyText = nullptr;
+
+    // The list with its row template, filling `parent`.
+    static StatsMenu& Build(engine::Runtime& rt, engine::GameObject& parent);
 
     void UpdateStats();
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonGraphic.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -14,6 +15,8 @@
 #include "game/content/ContentManager.h"
 #include "game/content/ProgressManager.h"
 #include "game/core/EventManager.h"
+#include "game/menus/MenuKit.h"
+#include "game/menus/overlay/TextBlink.h"
 #include "game/menus/overlay/TextFit.h"
 #include "game/replay/ReplayDirector.h"
 #include "game/replay/Replayer.h"
@@ -21,6 +24,9 @@
 #include <algorithm>
 
 namespace topout {
+
+using namespace menu_kit;
+using namespace menu_kit::result_look;
 
 namespace {
 
@@ -188,12 +194,12 @@ bool SuccessMenuManager::StartClimb(const std::string& routeID) {
 void SuccessMenuManager::BackToMenu() {
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED,
                                ProgressManager::TutorialDone() ? "LOCATION_MENU" : "TITLE_MENU");
-    Leave();
+    Left();
 }
 
 void SuccessMenuManager::Restart() {
     if (!climbingData || !climbingData->routeRuntime) return;
-    if (StartClimb(climbingData->routeRuntime->routeID)) Leave();
+    if (StartClimb(climbingData->routeRuntime->routeID)) Left();
 }
 
 void SuccessMenuManager::Next() {
@@ -207,7 +213,97 @@ void SuccessMenuManager::Next() {
     } else if (!StartClimb(next->routeID)) {
         return;
     }
-    Leave();
+    Left();
+}
+
+SuccessMenuManager& SuccessMenuManager::Build(engine::Runtime& rt, engine::GameObject& menus) {
+    engine::GameObject& page = MakePage(rt, menus, SuccessMenuManager::kMenuName);
+    auto& success = page.AddComponent<SuccessMenuManager>();
+    success.climbingData = &rt.Asset<ClimbingData>("ClimbingData");
+    success.moveData = &rt.Asset<MoveCounterData>("MoveCounterData");
+    success.nameTextSize = kHeading;
+    success.starFilled = kStarGold;
+    success.starEmpty = kStarHollow;
+
+    engine::GameObject& card = MakePanel(rt, page, "ResultCard", {0.5f, 0.5f}, {940, 1340}, {0, -30});
+    Aligned(MakeText(rt, card, "Caption", "ROUTE COMPLETE", kSmall, {0.5f, 0}, {860, 50}, {0, 56}),
+            engine::TextAnchor::MiddleCenter, kStarGold)
+        .bold = true;
+    success.nameTextMesh = &MakeText(rt, card, "nameTextMesh", "", kHeading, {0.5f, 0}, {900, 100}, {0, 116});
+    success.nameTextMesh->bold = true;
+
+    // Three stars, the move goal that earns each under it.
+    for (int i = 0; i < 3; ++i) {
+        const float x = static_cast<float>(i - 1) * 270;
+        const float lift = i == 1 ? -24.0f : 0.0f;
+        engine::Image& star = MakeImage(rt, card, "Star" + std::to_string(i), engine::Image::Shape::Star, kStarHollow,
+                                        {0.5f, 0}, {210, 210}, {x, 270 + lift});
+        star.dropShadow = true;
+        success.starObjects.push_back(&star);
+        engine::Text& goal = MakeText(rt, card, "StarGoal" + std::to_string(i), "-", kBody, {0.5f, 0}, {220, 60},
+                                      {x, 500});
+        goal.bold = true;
+        success.starThreshTextMeshes.push_back(&goal);
+    }
+    Aligned(MakeText(rt, card, "GoalCaption", "moves or fewer for each star", kSmall, {0.5f, 0}, {860, 50},
+                     {0, 562}),
+            engine::TextAnchor::MiddleCenter, kSoftText);
+
+    // Status, moves and best: a label on the left, the value told on the right.
+    const char* labels[] = {"Status", "Moves", "Best"};
+    engine::Text** values[] = {&success.statusTextMesh, &success.movesTextMesh, &success.highscoreTextMesh};
+    for (int i = 0; i < 3; ++i) {
+        const float y = 660 + static_cast<float>(i) * 112;
+        MakeImage(rt, card, std::string(labels[i]) + "Row", engine::Image::Shape::RoundedRectangle, kRowBack,
+                  {0.5f, 0}, {840, 96}, {0, y});
+        Aligned(MakeText(rt, card, std::string(labels[i]) + "Label", labels[i], kBody, {0.5f, 0}, {360, 96},
+                         {-220, y}),
+                engine::TextAnchor::MiddleLeft, kSoftText);
+        engine::Text& value = MakeText(rt, card, i == 0 ? "statusTextMesh" : i == 1 ? "movesTextMesh" : "highscoreTextMesh",
+                                       "-", kBody, {0.5f, 0}, {440, 96}, {180, y});
+        Aligned(value, engine::TextAnchor::MiddleRight).bold = true;
+        *values[i] = &value;
+    }
+
+    engine::Button& next = MakeButton(rt, card, "nextBtn", "Next route", {0.5f, 1}, {840, 140}, {0, -200});
+    next.defaultAction = true;
+    MakePrimary(next);
+    success.nextBtn = &next;
+    success.menuBtn = &MakeButton(rt, card, "menuBtn", "Menu", {0.5f, 1}, {408, kTouch}, {-216, -50});
+    success.menuBtn->cancelAction = true;
+    success.restartBtn = &MakeButton(rt, card, "restartBtn", "Retry", {0.5f, 1}, {408, kTouch}, {216, -50});
+
+    // Watching the climb again: the card steps aside for a bar of replay controls.
+    success.resultGroup = card.GetComponent<engine::CanvasGroup>();
+    success.replayBtn = &MakeButton(rt, page, "replayBtn", "Watch replay", {0.5f, 1}, {600, kTouch}, {0, -140});
+    engine::GameObject& bar = MakePanel(rt, page, "ReplayBar", {0.5f, 1}, {940, 200}, {0, -100});
+    auto& barGroup = *bar.GetComponent<engine::CanvasGroup>();
+    barGroup.alpha = 0;
+    barGroup.interactable = barGroup.blocksRaycasts = false;
+    success.replayGroup = &barGroup;
+    Aligned(MakeText(rt, bar, "ReplayCaption", "REPLAY  STEP", kSmall, {0.5f, 0}, {420, 40}, {-60, 10}),
+            engine::TextAnchor::MiddleRight, kStarGold)
+        .bold = true;
+    success.replayStepText = &Aligned(MakeText(rt, bar, "replayStepText", "0", kSmall, {0.5f, 0}, {200, 40}, {260, 10}),
+                                      engine::TextAnchor::MiddleLeft, kStarGold);
+    success.replayStepText->bold = true;
+    const float step = 186;
+    success.replayPrevBtn = &MakeButton(rt, bar, "replayPrevBtn", "<", {0.5f, 1}, {170, kTouch}, {-1.5f * step, -20});
+    success.replayPauseBtn = &MakeButton(rt, bar, "replayPauseBtn", "||", {0.5f, 1}, {170, kTouch}, {-0.5f * step, -20});
+    success.replayNextBtn = &MakeButton(rt, bar, "replayNextBtn", ">", {0.5f, 1}, {170, kTouch}, {0.5f * step, -20});
+    success.replayCloseBtn = &MakeButton(rt, bar, "replayCloseBtn", "Close", {0.5f, 1}, {170, kTouch}, {1.5f * step, -20});
+    success.replayCloseBtn->cancelAction = true;
+
+    // A hint for the keyboard, once the result has been told.
+    if (rt.input.deviceKind == engine::DeviceKind::Desktop) {
+        engine::GameObject& hint = Child(rt, &page, "KeyHint");
+        success.keyHint = &hint;
+        hint.AddComponent<engine::RectTransform>().Pin({0.5f, 1}, {1000, 60}, {0, -36});
+        hint.AddComponent<TextBlink>();
+        Aligned(MakeText(rt, hint, "KeyHintText", "Press Return for the next route", kSmall, {0.5f, 0.5f}, {1000, 60}),
+                engine::TextAnchor::MiddleCenter, kSoftText);
+    }
+    return success;
 }
 
 } // namespace topout

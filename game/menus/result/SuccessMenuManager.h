@@ -10,6 +10,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class Runtime;
 class CanvasGroup;
 class Image;
 class Text;
@@ -27,6 +28,9 @@ class MoveCounterData;
 class SuccessMenuManager : public BaseMenu {
 public:
     static constexpr const char* kMenuName = "SUCCESS_MENU";
+
+    // The page under the menu root, hidden: the result card and the replay bar.
+    static SuccessMenuManager& Build(engine::Runtime& rt, engine::GameObject& menus);
     static constexpr const char* kNewMark = " NEW!";
     // The pause before the result is told, and the pace of its stages (real time).
     static constexpr float kStatsDelay = 1;

@@ -62,9 +62,9 @@ TEST(RouteFileCheck, AFileThatCannotBePlayedAsMeantNamesTheFieldAndWhatIsWrong) 
         {with([](Fields& f) { f.routeSize = f.holdsSize = R"({"x":0,"y":3})"; }),
          "routeData.dimensions: expected whole numbers of cells from 1, got 0 x 3"},
         {with([](Fields& f) { f.routeSize = f.holdsSize = R"({"x":5,"y":100000})"; }),
-         "routeData.dimensions: 5 x 100000 is larger than the 64 x 512 cells a route may have"},
+         "dimensions 5 x 100000 are larger than the 64 x 512 cells a route may have"},
         {with([](Fields& f) { f.routeSize = f.holdsSize = R"({"x":65,"y":3})"; }),
-         "routeData.dimensions: 65 x 3 is larger than the 64 x 512 cells a route may have"},
+         "dimensions 65 x 3 are larger than the 64 x 512 cells a route may have"},
         {with([](Fields& f) { f.holds = "[1,0,7,0,6]"; }), "holdsData.holdArrayFlat: 5 entries, expected 2 x 3 = 6"},
         {with([](Fields& f) { f.holds = "[1,0,7,0,6,0,0]"; }),
          "holdsData.holdArrayFlat: 7 entries, expected 2 x 3 = 6"},
@@ -85,7 +85,7 @@ TEST(RouteFileCheck, AFileThatCannotBePlayedAsMeantNamesTheFieldAndWhatIsWrong) 
         {with([](Fields& f) { f.locks = R"(["00000","0000","0000","0000","0000","0000"])"; }),
          "holdsData.lockArrayFlat[0]: lock string \"00000\", expected up to four digits, one per side"},
         {with([](Fields& f) { f.routeSize = f.holdsSize = R"({"x":1e30,"y":1e30})"; }),
-         "routeData.dimensions: 1e+30 x 1e+30 is larger than the 64 x 512 cells a route may have"},
+         "dimensions 1e+30 x 1e+30 are larger than the 64 x 512 cells a route may have"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Check(c.fields), c.problem) << File(c.fields);
@@ -123,7 +123,7 @@ TEST(RouteFileCheck, TheOneReaderRefusesAFileThatNamesAnotherRouteAndRepairsOnly
     huge.routeSize = huge.holdsSize = R"({"x":1e30,"y":1e30})";
     RouteContent kept = route;
     EXPECT_FALSE(ReadRouteText(File(huge), "", route, problem, &fixes));
-    EXPECT_EQ(problem, "routeData.dimensions: 1e+30 x 1e+30 is larger than the 64 x 512 cells a route may have");
+    EXPECT_EQ(problem, "dimensions 1e+30 x 1e+30 are larger than the 64 x 512 cells a route may have");
     EXPECT_EQ(route.holdsData.holdArrayFlat, kept.holdsData.holdArrayFlat);
 }
 

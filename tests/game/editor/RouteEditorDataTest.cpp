@@ -163,14 +163,16 @@ TEST(RouteEditorController, EditsShowTheVerdictAtOnceAndPlayTestsASavedRoute) {
     TempDir dir;
     engine::Runtime rt;
     topout::RouteEditorData data;
-    data.selectedDimensions = {3, 4};
+    data.selectedDimensions = {3, 5};
     data.CreateNewRoute();
     data.routeID = "ladder";
     topout::EditorLaunch launch;
     std::vector<std::string> played;
-    launch.playTest = [&](const std::string& id) {
-        played.push_back(id);
-        return true;
+    std::string refusal;
+    launch.playTest = [&](const std::string& id, bool jumps, std::string& problem) {
+        played.push_back(id + (jumps ? " with jumps" : ""));
+        problem = refusal;
+        return refusal.empty();
     };
     auto batch = std::make_unique<engine::Runtime::Batch>(rt);
     engine::GameObject& root = rt.CreateObject("Editor");
@@ -192,15 +194,16 @@ TEST(RouteEditorController, EditsShowTheVerdictAtOnceAndPlayTestsASavedRoute) {
     editor.statusText = &status;
     batch.reset(); // the node finds the route holder and the grid
 
+    // From a start on the second row (the feet's row under it) to the top.
     const int codes[] = {7, 4, 5, 6};
     for (int y = 0; y < 4; ++y) {
-        editor.Select(1, y);
+        editor.Select(1, y + 1);
         editor.SetCode(codes[y]);
     }
     EXPECT_EQ(editor.verdict.Verdict(), "optimum 5");
     EXPECT_EQ(editor.suggestedGoals, (std::vector<int>{9, 7, 5}));
     editor.ToggleLock(3); // the top hold, from below
-    EXPECT_EQ(data.currentHoldsData->lockArrayFlat[10], "0001");
+    EXPECT_EQ(data.currentHoldsData->lockArrayFlat[13], "0001");
     EXPECT_FALSE(editor.verdict.solvable);
     editor.ToggleLock(3);
     editor.CycleArea(); // Island Spikes: jumps open
@@ -234,8 +237,9 @@ TEST(RouteEditorController, EditsShowTheVerdictAtOnceAndPlayTestsASavedRoute) {
     EXPECT_EQ(data.currentRouteData->routeName, "Ladder 2");
     EXPECT_EQ(data.currentHoldsData->GetHoldType(0, 0), 0);
 
+    // Island Spikes has jumps: so has the play-test's climb.
     editor.PlayTest();
-    EXPECT_EQ(played, std::vector<std::string>{"ladder"});
+    EXPECT_EQ(played, std::vector<std::string>{"ladder with jumps"});
     EXPECT_EQ(status.text, "back from climbing ladder");
     topout::RouteContent saved;
     std::string error;
@@ -243,6 +247,31 @@ TEST(RouteEditorController, EditsShowTheVerdictAtOnceAndPlayTestsASavedRoute) {
     EXPECT_EQ(saved.routeData.starMoves, (std::vector<int>{6, 4, 2})) << "saved with the suggested goals";
     EXPECT_EQ(saved.holdsData.routeID, "ladder");
     EXPECT_EQ(saved.routeData.routeName, "Ladder 2");
+
+    // What the game says when it refuses is said here; a route it would refuse is not sent.
+    refusal = "the route's file is broken";
+    editor.PlayTest();
+    EXPECT_EQ(status.text, "the game refused ladder: the route's file is broken");
+    editor.Select(1, 4);
+    editor.SetCode(4); // no top any more
+    editor.PlayTest();
+    EXPECT_EQ(played.size(), 2u);
+    EXPECT_EQ(status.text, "saved ladder, but the game refuses it:\nholdsData.holdArrayFlat: no top hold (code 6)");
+
+    // The window's close button, once the route is edited again: asked, not closed.
+    editor.SetCode(6);
+    launch.closeAsked = true;
+    rt.Frame(1.0 / 60);
+    EXPECT_TRUE(editor.asking());
+    EXPECT_FALSE(launch.closing);
+    EXPECT_TRUE(launch.unsavedEdits);
+    editor.CancelClose();
+    EXPECT_FALSE(editor.asking());
+    launch.closeAsked = true;
+    rt.Frame(1.0 / 60);
+    editor.SaveAndClose();
+    EXPECT_TRUE(launch.closing);
+    EXPECT_FALSE(editor.history().Unsaved());
 }
 
 } // namespace

@@ -96,7 +96,7 @@ TEST_F(MenuFrameworkTest, APageEnabledAgainAndAgainAnswersOneCompletionLikeOnce)
 TEST_F(MenuFrameworkTest, LeaveLocksThePageAtOnceWhileItFades) {
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_COMPLETE, "ROUTE_MENU");
     Advance(0.55);
-    page->Leave();
+    page->Left();
     EXPECT_FALSE(pageGroup->interactable || pageGroup->blocksRaycasts);
     Advance(0.2);
     EXPECT_GT(pageGroup->alpha, 0.05f);

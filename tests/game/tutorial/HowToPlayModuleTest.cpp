@@ -42,7 +42,7 @@ TEST(HowToPlayModuleTest, AHowToPageClosesBackOntoThePausePageStillPaused) {
         bus->Follow({EventManager::PAUSE_GAME});
         EventManager::TriggerEvent(EventManager::SHOW_HOWTO, "");
         EXPECT_TRUE(page->activeInHierarchy());
-        module->Close(page);
+        module->Close();
         for (int frame = 0; frame < 30; ++frame) rt.Frame(1.0 / 60);
         EXPECT_FALSE(page->activeSelf());
         EXPECT_EQ(bus->entries, fromPause ? std::vector<std::string>{}

@@ -1,4 +1,5 @@
 #include "engine/ui/focus/FocusNavigator.h"
+#include "engine/ui/focus/UiPage.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Button.h"
@@ -299,6 +300,82 @@ TEST_F(FocusNavigatorTest, AGamepadStepsWithItsPadOrStickConfirmsWithAAndGoesBac
     EXPECT_EQ(clicks["pauseBtn"], 0);
     Pad(PadButton::Start);
     EXPECT_EQ(clicks["pauseBtn"], 1);
+}
+
+// The in-climb page leaves the arrows to the climber, but a page opened inside it (the pause
+// page) is a page like any other: arrows and the D-pad ring, Return and A press, Escape, B and
+// Start cancel it.
+TEST_F(FocusNavigatorTest, APageOpenedOverTheClimbTakesTheArrowsReturnEscapeAndThePad) {
+    using engine::PadButton;
+    engine::GameObject& climb = Page(game, "GAME");
+    climb.AddComponent<engine::UiPage>().arrowsToClimber = true;
+    engine::GameObject& bar = Page(climb, "ClimbBar");
+    Control(bar, "pauseBtn", {900, 100}).cancelAction = true;
+    engine::GameObject& pause = Page(climb, "PauseMenu");
+    pause.AddComponent<engine::UiPage>();
+    auto* pauseGroup = pause.GetComponent<engine::CanvasGroup>();
+    pauseGroup->interactable = pauseGroup->blocksRaycasts = false;
+    Control(pause, "unpauseBtn", {300, 900}, {480, 120}).cancelAction = true;
+    Control(pause, "restartBtn", {300, 1100});
+    Control(pause, "backBtn", {300, 1300});
+
+    Tap(Key::Down);
+    EXPECT_EQ(Focused(), "none") << "the climb keeps the arrows";
+    EXPECT_FALSE(engine::FocusNavigator::KeysOnInterface());
+    Tap(Key::Escape);
+    EXPECT_EQ(clicks["pauseBtn"], 1);
+
+    // Open: the bar locks, the pause page has the keys.
+    auto* barGroup = bar.GetComponent<engine::CanvasGroup>();
+    barGroup->interactable = barGroup->blocksRaycasts = false;
+    pauseGroup->interactable = pauseGroup->blocksRaycasts = true;
+    rt.Frame(1.0 / 60);
+    EXPECT_TRUE(engine::FocusNavigator::KeysOnInterface());
+    Tap(Key::Down);
+    Tap(Key::Down);
+    Tap(Key::Down);
+    EXPECT_EQ(Focused(), "backBtn");
+    Tap(Key::Return);
+    Pad(PadButton::DpUp);
+    Pad(PadButton::A);
+    Tap(Key::Escape);
+    Pad(PadButton::B);
+    Pad(PadButton::Start);
+    EXPECT_EQ(clicks, (std::map<std::string, int>{{"pauseBtn", 1}, {"backBtn", 1}, {"restartBtn", 1},
+                                                  {"unpauseBtn", 3}}));
+}
+
+// The arrows ring only what lies their way: nothing in the page's corner from the end of a row,
+// and no row hidden under the bottom of a list from the button below it.
+TEST_F(FocusNavigatorTest, AnArrowWithNothingItsWayKeepsTheFocus) {
+    engine::GameObject& locations = Page(menus, "LOCATION_MENU");
+    Control(locations, "backBtn", {40, 40}).cancelAction = true;
+    Control(locations, "Area_Alpine", {240, 800}, {600, 400}).defaultAction = true;
+    Control(locations, "Area_IslandSpikes", {940, 800}, {600, 400});
+    Tap(Key::Left); // rings the default card
+    Tap(Key::Left);
+    EXPECT_EQ(Focused(), "Area_Alpine");
+    locations.SetActive(false);
+
+    engine::GameObject& routes = Page(menus, "ROUTE_MENU");
+    engine::GameObject& view = rt.CreateObject("RouteList");
+    view.SetParent(&routes);
+    view.AddComponent<engine::RectTransform>().Pin({0, 0}, {600, 600}, {100, 200});
+    view.AddComponent<engine::RectMask>();
+    view.AddComponent<engine::ScrollView>().content = nullptr;
+    engine::GameObject& content = rt.CreateObject("Content");
+    content.SetParent(&view);
+    content.AddComponent<engine::RectTransform>().Pin({0, 0}, {600, 1600});
+    view.GetComponent<engine::ScrollView>()->content = &content;
+    for (int i = 0; i < 8; ++i)
+        Control(content, "Route_" + std::to_string(i), {0, 200.0f * i}, {600, 200});
+    // Under the list, where the fourth row would be were it not hidden.
+    Control(routes, "nextBtn", {200, 820}, {400, 120}).defaultAction = true;
+    Tap(Key::Down); // rings the default button
+    Tap(Key::Down);
+    EXPECT_EQ(Focused(), "nextBtn");
+    Tap(Key::Up);
+    EXPECT_EQ(Focused(), "Route_2") << "the lowest row in sight";
 }
 
 // A card a scene puts over everything (the first-play choice) has the keys while it shows: the

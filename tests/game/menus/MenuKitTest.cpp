@@ -9,13 +9,13 @@
 #include "game/core/EventManager.h"
 #include "game/sound/UIsoundTrigger.h"
 #include "tests/engine/input/QueuedInput.h"
-#include "scenes/menus/MenuKit.h"
+#include "game/menus/MenuKit.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace scenes {
+namespace topout::menu_kit {
 namespace {
 
 TEST(MenuKitTest, EveryPageButtonClicksWhenPressed) {
@@ -77,4 +77,4 @@ TEST(MenuKitTest, TheKitsControlsTakeAClickOfTheMouse) {
 }
 
 } // namespace
-} // namespace scenes
+} // namespace topout::menu_kit

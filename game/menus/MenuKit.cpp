@@ -1,4 +1,4 @@
-#include "scenes/menus/MenuKit.h"
+#include "game/menus/MenuKit.h"
 
 #include "engine/render/TextStyle.h"
 #include "engine/scene/Runtime.h"
@@ -11,10 +11,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRaycast.h"
+#include "engine/store/SettingsStore.h"
+#include "game/menus/MenuSwitches.h"
 #include "game/sound/UIsoundTrigger.h"
-#include "scenes/Wiring.h"
+#include "game/visuals/wall/WallLook.h"
 
-namespace scenes {
+namespace topout::menu_kit {
 
 namespace {
 
@@ -22,6 +24,11 @@ namespace {
 // any scenery.
 constexpr engine::Color kPanelBack{0x16 / 255.0f, 0x1F / 255.0f, 0x2B / 255.0f, 0.72f};
 constexpr float kPanelRadius = 36;
+
+// Under the climb's pages: the wall, dimmed.
+constexpr engine::Color kDim{0.05f, 0.07f, 0.1f, 0.6f};
+constexpr float kSolidAlpha = 0.94f;
+constexpr engine::Color kCaption{0.82f, 0.87f, 0.92f, 1};
 
 engine::RectTransform& Place(engine::GameObject& object, engine::Vector2 anchor, engine::Vector2 size,
                              engine::Vector2 offset = {}) {
@@ -31,6 +38,12 @@ engine::RectTransform& Place(engine::GameObject& object, engine::Vector2 anchor,
 }
 
 } // namespace
+
+engine::GameObject& Child(engine::Runtime& rt, engine::GameObject* parent, const std::string& name) {
+    engine::GameObject& object = rt.CreateObject(name);
+    if (parent) object.SetParent(parent);
+    return object;
+}
 
 engine::GameObject& MakePage(engine::Runtime& rt, engine::GameObject& parent, const std::string& menuName,
                              bool visible) {
@@ -111,4 +124,85 @@ engine::Slider& MakeSlider(engine::Runtime& rt, engine::GameObject& parent, cons
     return object.AddComponent<engine::Slider>();
 }
 
-} // namespace scenes
+void MakePrimary(engine::Button& button) {
+    auto* look = button.gameObject().GetComponent<engine::ButtonGraphic>();
+    if (!look) return;
+    look->fillColor = engine::ui_style::kAccent;
+    look->textColor = {1, 1, 1, 1};
+}
+
+engine::Image& MakeImage(engine::Runtime& rt, engine::GameObject& parent, const std::string& name,
+                         engine::Image::Shape shape, engine::Color color, engine::Vector2 anchor, engine::Vector2 size,
+                         engine::Vector2 offset) {
+    engine::GameObject& object = Child(rt, &parent, name);
+    object.AddComponent<engine::RectTransform>().Pin(anchor, size, offset);
+    auto& image = object.AddComponent<engine::Image>();
+    image.shape = shape;
+    image.color = color;
+    return image;
+}
+
+engine::Text& Aligned(engine::Text& text, engine::TextAnchor alignment, engine::Color color) {
+    text.alignment = alignment;
+    text.color = color;
+    return text;
+}
+
+engine::GameObject* ChildNamed(engine::GameObject& parent, const std::string& name) {
+    for (engine::Transform* child : parent.transform().children())
+        if (child->gameObject().name == name) return &child->gameObject();
+    return nullptr;
+}
+
+engine::GameObject& SolidPanel(engine::Runtime& rt, engine::GameObject& parent, const std::string& name,
+                               engine::Vector2 size) {
+    engine::GameObject& panel = MakePanel(rt, parent, name, {0.5f, 0.5f}, size);
+    if (auto* back = panel.GetComponent<engine::Image>()) back->color.a = kSolidAlpha;
+    return panel;
+}
+
+engine::Toggle& Switch(engine::Runtime& rt, engine::GameObject& parent, const std::string& name,
+                       const std::string& caption, float top, bool byDefault) {
+    engine::Toggle& toggle = MakeToggle(rt, parent, name, caption, {0.5f, 0},
+                                        {climb_look::kRowWidth, climb_look::kRow}, {0, top});
+    toggle.isOn = byDefault;
+    return toggle;
+}
+
+engine::Toggle& ContrastSwitch(engine::Runtime& rt, engine::GameObject& panel, float top) {
+    engine::Toggle& toggle = Switch(rt, panel, "contrastToggle", "High-contrast holds", top,
+                                    menu_switches::Stored(WallLook::kContrastKey, "False"));
+    toggle.onValueChanged.push_back([](bool on) {
+        engine::Runtime::Current().settings().SetString(WallLook::kContrastKey, menu_switches::Text(on));
+    });
+    return toggle;
+}
+
+engine::CanvasGroup& Hidden(engine::GameObject& object) {
+    auto* group = object.GetComponent<engine::CanvasGroup>();
+    if (!group) group = &object.AddComponent<engine::CanvasGroup>();
+    group->alpha = 0;
+    group->interactable = group->blocksRaycasts = false;
+    return *group;
+}
+
+engine::GameObject& DimLayer(engine::Runtime& rt, engine::GameObject& parent, const std::string& name) {
+    engine::GameObject& layer = Child(rt, &parent, name);
+    layer.AddComponent<engine::RectTransform>().Stretch();
+    Hidden(layer);
+    engine::GameObject& dim = Child(rt, &layer, name + "Dim");
+    dim.AddComponent<engine::RectTransform>().Stretch();
+    dim.AddComponent<engine::Image>().color = kDim;
+    dim.AddComponent<engine::UiRect>();
+    return layer;
+}
+
+engine::Text& Caption(engine::Runtime& rt, engine::GameObject& parent, const std::string& name,
+                      const std::string& text, float size, engine::Vector2 anchor, engine::Vector2 box,
+                      engine::Vector2 offset) {
+    engine::Text& caption = MakeText(rt, parent, name, text, size, anchor, box, offset);
+    caption.color = kCaption;
+    return caption;
+}
+
+} // namespace topout::menu_kit

@@ -1,0 +1,106 @@
+// The climbing camera as a player sees it: the wall holds still while it fits the screen, and a
+// falling climber stays in the frame. In-process, so the camera can be read after every frame.
+
+#include "app/Shell.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/store/SettingsStore.h"
+#include "game/animation/driver/MoveAnimation.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "scenes/Scenes.h"
+#include "tests/scenario/ScenarioKit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+namespace scenario_test {
+namespace {
+
+// Straight up from the start (1, 1) to a tiny hold at (2, 6): its 3 s run out six rows up.
+const RouteSpec kHighFall{"high_fall", "Alpine",
+                          {"0600", "0400", "0410", "0400", "0400", "0400", "0400", "0700", "0400"},
+                          {20, 16, 12}};
+
+class CameraScenario : public ::testing::Test {
+protected:
+    ScratchFolder folder;
+
+    // Plays `route` from start-up on a `size` screen; `watch` sees the main camera after every frame.
+    void Play(const std::string& route, const Timeline& input, engine::Vector2 size,
+              const std::function<void(engine::Runtime&, const engine::Camera&)>& watch) {
+        WriteContent(folder / "content", {kHighFall});
+        engine::RuntimeOptions options;
+        options.dataDir = (folder / "data").string();
+        options.contentDir = (folder / "content").string();
+        options.assetsDir = TOPOUT_ASSETS_DIR;
+        options.deterministicFiles = true;
+        engine::Runtime rt(options);
+        rt.settings().SetInt("FirstPlay", 1);
+        const headless::TimelineParse script = headless::ParseTimeline(input.Text(), "camera");
+        ASSERT_TRUE(script.ok()) << script.error->ToString();
+        bool quit = false;
+        headless::HeadlessPlatform platform(script.events);
+        platform.onCommand = [&](const headless::TimelineEvent& e) { quit = quit || e.kind == headless::EventKind::Quit; };
+        rt.input.screenSize = size;
+        rt.SetPlatform(&platform);
+        scenes::RegisterScenes(rt);
+        scenes::RequestRoute(rt, route);
+        rt.LoadSceneNow(scenes::kStartScene);
+        while (!quit && rt.time().unscaledTime < 40) {
+            rt.Frame(1.0 / 60);
+            engine::GameObject* object = rt.Find("Main Camera");
+            const engine::Camera* camera = object ? object->GetComponent<engine::Camera>() : nullptr;
+            if (camera && camera->isActiveAndEnabled()) watch(rt, *camera);
+        }
+        rt.SetPlatform(nullptr);
+        ASSERT_TRUE(quit);
+    }
+};
+
+TEST_F(CameraScenario, AWallThatFitsHoldsStillSidewaysThroughOrdinaryMoves) {
+    for (const engine::Vector2 size : {engine::Vector2{540, 960}, engine::Vector2{1920, 1080}, engine::Vector2{390, 844}}) {
+        // right_left_right is 7 cells wide: hands and feet up, right, left, up again.
+        Timeline input;
+        input.Quit(input.Taps(5, "up w right d up w left a") + 1);
+        float lowest = 1e9f, highest = -1e9f;
+        Play("right_left_right", input, size, [&](engine::Runtime& rt, const engine::Camera& camera) {
+            if (rt.time().unscaledTime < 5) return;
+            const float left = camera.WorldToScreenPoint({-0.5f, camera.transform().position().y, 0}, size).x;
+            lowest = std::min(lowest, left);
+            highest = std::max(highest, left);
+        });
+        EXPECT_LE(highest - lowest, 2) << size.x << " x " << size.y;
+        EXPECT_GE(lowest, -1) << "the left column shows at " << size.x << " x " << size.y;
+    }
+}
+
+TEST_F(CameraScenario, AClimberFallingFromRowSixNeverLeavesTheFrame) {
+    Timeline input;
+    // Up to (1, 6) and right onto the tiny hold; it runs out about 3 s later.
+    const double onTheHold = input.Taps(5, "up w up w up w up w up w right");
+    input.Quit(onTheHold + 6);
+    int watched = 0;
+    float lowestRoot = 1e9f;
+    Play("high_fall", input, {540, 960}, [&](engine::Runtime& rt, const engine::Camera& camera) {
+        if (rt.time().unscaledTime < onTheHold) return;
+        const auto* figure = rt.FindObjectOfType<topout::MoveAnimation>();
+        ASSERT_NE(figure, nullptr);
+        const engine::Vector3 root = figure->transform().position();
+        lowestRoot = std::min(lowestRoot, root.y);
+        // The figure hangs from its root at the hands: arms above it, the feet two rows below.
+        const float top = camera.WorldToScreenPoint({root.x, root.y + 1, 0}, {540, 960}).y;
+        const float bottom = camera.WorldToScreenPoint({root.x, root.y - 2.5f, 0}, {540, 960}).y;
+        EXPECT_GE(std::min(top, bottom), 0) << "at " << rt.time().unscaledTime << " s";
+        EXPECT_LE(std::max(top, bottom), 960) << "at " << rt.time().unscaledTime << " s";
+        ++watched;
+    });
+    EXPECT_GT(watched, 60);
+    EXPECT_LT(lowestRoot, 3) << "the climber fell";
+}
+
+} // namespace
+} // namespace scenario_test

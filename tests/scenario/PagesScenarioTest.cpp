@@ -1,0 +1,216 @@
+// The pages as a player meets them: without a pointer, with keys or a gamepad alone, and with a
+// pointer that must not reach what lies under an open page or card. The same runtime, scenes
+// and headless platform the shell puts together, in-process so that the bus can be watched.
+
+#include "app/Shell.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/focus/Controls.h"
+#include "game/menus/SettingsMenu.h"
+#include "game/climbing/MoveCounterData.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "scenes/Scenes.h"
+#include "tests/game/BusJournal.h"
+#include "tests/scenario/ScenarioKit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace scenario_test {
+namespace {
+
+// The tutorial is done and the controls were chosen: Play opens the locations.
+const std::string kSeasonedSave = SaveFileText({{"right_left_right", 3, 1, 16, true, true},
+                                                {"count_your_steps", 3, 1, 18, true, true},
+                                                {"gravity_is_real", 3, 1, 23, true, true},
+                                                {"alpine_arete", 3, 1, 40, true, true},
+                                                {"maple_crack", 3, 1, 34, true, true}});
+const std::string kControlsChosen = R"({"ints":{"FirstPlay":1},"strings":{}})";
+
+class PagesScenario : public ::testing::Test {
+protected:
+    ScratchFolder folder;
+    engine::ScopedLogCapture log;
+    flow_test::BusJournal* journal = nullptr;
+
+    // From start-up on the title (`route` empty) or straight into a climb; `watch` runs after
+    // every frame.
+    void Play(const Timeline& input, engine::Runtime& rt, const std::string& route = "",
+              const std::function<void()>& watch = {}, engine::DeviceKind device = engine::DeviceKind::Desktop) {
+        const headless::TimelineParse script = headless::ParseTimeline(input.Text(), "keys");
+        ASSERT_TRUE(script.ok()) << script.error->ToString();
+        bool quit = false;
+        headless::HeadlessPlatform platform(script.events);
+        platform.onCommand = [&](const headless::TimelineEvent& e) {
+            if (e.kind == headless::EventKind::Press) app::PressControl(rt, e.text);
+            quit = quit || e.kind == headless::EventKind::Quit;
+        };
+        rt.input.screenSize = {540, 960};
+        rt.input.deviceKind = device;
+        rt.input.mouseAsTouch = device == engine::DeviceKind::Handheld;
+        rt.SetPlatform(&platform);
+        scenes::RegisterScenes(rt);
+        if (!route.empty()) scenes::RequestRoute(rt, route);
+        rt.LoadSceneNow(scenes::kStartScene);
+        engine::GameObject& watcher = rt.CreateObject("Journal");
+        rt.DontDestroyOnLoad(watcher);
+        journal = &watcher.AddComponent<flow_test::BusJournal>();
+        journal->Follow({"MENU_TRANSITION_STARTED", "PAUSE_GAME", "ROUTE_ABORTED", "ROUTE_STARTED",
+                         "ROUTE_SELECTED", "MODAL_SHOW"});
+        while (!quit && rt.time().unscaledTime < 60) {
+            rt.Frame(1.0 / 60);
+            if (watch) watch();
+        }
+        rt.SetPlatform(nullptr);
+        ASSERT_TRUE(quit);
+    }
+
+    engine::RuntimeOptions Options(const std::string& settings = kControlsChosen) {
+        const fs::path data = folder / "data";
+        WriteFile(data / "saveGameJson.json", kSeasonedSave);
+        WriteFile(data / "settings.json", settings);
+        engine::RuntimeOptions options;
+        options.dataDir = data.string();
+        options.assetsDir = TOPOUT_ASSETS_DIR;
+        options.deterministicFiles = true;
+        return options;
+    }
+
+    void ExpectInOrder(const std::vector<std::string>& expected) {
+        auto at = journal->entries.begin();
+        for (const std::string& entry : expected) {
+            at = std::find(at, journal->entries.end(), entry);
+            ASSERT_NE(at, journal->entries.end()) << "missing, or out of order: " << entry;
+            ++at;
+        }
+    }
+};
+
+// What the player does, as the keys name it; the gamepad's buttons stand for the same.
+struct Device {
+    const char* name;
+    const char *confirm, *back, *pause, *up, *down, *right;
+    bool pad;
+    friend void PrintTo(const Device& device, std::ostream* out) { *out << device.name; }
+};
+
+class KeysOnlyRun : public PagesScenario, public ::testing::WithParamInterface<Device> {};
+
+// Title, locations, routes, a climb, pause, Leave climb, back to the title, its settings and
+// back again: no pointer, no press by name.
+TEST_P(KeysOnlyRun, GoesFromTheTitleIntoAClimbOutAgainAndThroughTheSettings) {
+    const Device& device = GetParam();
+    Timeline input;
+    double t = 1;
+    auto tap = [&](const char* key, double after = 0.4) {
+        if (device.pad) {
+            input.Pad(t, key, true);
+            input.Pad(t + Timeline::kHold, key, false);
+        } else {
+            input.Key(t, key, true);
+            input.Key(t + Timeline::kHold, key, false);
+        }
+        t += after;
+    };
+    tap(device.confirm, 1.5); // title: Play
+    tap(device.confirm, 1.5); // locations: the area in front
+    tap(device.confirm, 9);   // routes: climb the next one, then wait for the climb to start
+    tap(device.pause, 1);     // pause
+    // Resume is ringed first; below it Restart, then Leave climb.
+    tap(device.down);
+    tap(device.down);
+    tap(device.down);
+    tap(device.confirm, 2); // Leave climb: the route page
+    tap(device.back, 1.5);  // the locations
+    tap(device.back, 2.5);  // the title
+    // Play is ringed first; above it the name, and the settings in the corner to its right.
+    tap(device.up);
+    tap(device.up);
+    tap(device.right);
+    tap(device.confirm, 1);
+    bool settingsOpened = false;
+    tap(device.back, 1);
+    input.Quit(t);
+
+    engine::Runtime rt(Options());
+    Play(input, rt, "", [&] {
+        if (auto* settings = rt.FindObjectOfType<topout::SettingsMenu>(); settings && settings->isOpen())
+            settingsOpened = true;
+    });
+
+    ExpectInOrder({"MENU_TRANSITION_STARTED:LOCATION_MENU", "MENU_TRANSITION_STARTED:ROUTE_MENU",
+                   "MENU_TRANSITION_STARTED:GAME", "PAUSE_GAME:PAUSE_GAME", "MENU_TRANSITION_STARTED:ROUTE_MENU",
+                   "ROUTE_ABORTED:", "MENU_TRANSITION_STARTED:LOCATION_MENU",
+                   "MENU_TRANSITION_STARTED:TITLE_MENU"});
+    EXPECT_TRUE(settingsOpened);
+    // Back on the title with the settings closed: Play is there to press.
+    auto* settings = rt.FindObjectOfType<topout::SettingsMenu>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(settings->isOpen());
+    EXPECT_NE(engine::FindUsableControl(rt, "TITLE_MENU/playButton"), nullptr);
+    EXPECT_FALSE(log.sink.Contains("press:"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, KeysOnlyRun,
+                         ::testing::Values(Device{"keys", "return", "escape", "escape", "up", "down", "right", false},
+                                           Device{"pad", "a", "b", "start", "dpup", "dpdown", "dpright", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The on-screen buttons lie under the pause page's lower buttons: a click there is the page's.
+TEST_F(PagesScenario, NothingUnderTheOpenPausePageTakesAPressOrAClick) {
+    Timeline input;
+    input.Press(6, "pauseBtn");
+    input.Press(6.5, "VB_FeetRight");
+    input.Click(7, 350, 815); // Settings, over the hands' left button
+    input.Quit(8);
+    engine::Runtime rt(Options(R"({"ints":{"FirstPlay":1},"strings":{"VirtualButtons":"True"}})"));
+    bool settingsOpened = false;
+    Play(input, rt, "right_left_right", [&] {
+        if (auto* settings = rt.FindObjectOfType<topout::SettingsMenu>(); settings && settings->isOpen())
+            settingsOpened = true;
+    });
+    EXPECT_TRUE(log.sink.Contains(
+        "press: VB_FeetRight cannot be pressed now (hidden, faded out or locked)"));
+    EXPECT_TRUE(settingsOpened);
+    EXPECT_EQ(rt.Asset<topout::MoveCounterData>("MoveCounterData").moves, 0);
+    EXPECT_FALSE(log.sink.Contains("Go for it!"));
+}
+
+// The first-play choice over a new player's first climb: a click on the pause button behind it
+// and a swipe on a handheld both do nothing while it shows.
+TEST_F(PagesScenario, TheFirstPlayCardLetsNoClickOrSwipeThrough) {
+    for (const engine::DeviceKind device : {engine::DeviceKind::Desktop, engine::DeviceKind::Handheld}) {
+        const bool handheld = device == engine::DeviceKind::Handheld;
+        SCOPED_TRACE(handheld ? "handheld" : "desktop");
+        const double at = 8;
+        Timeline input;
+        if (handheld) {
+            // Below the card, on the hands' half: up, then left.
+            input.Swipe(at, 0, 400, 900, 400, 800);
+            input.Swipe(at + 0.6, 0, 450, 850, 350, 850);
+        } else
+            input.Click(at, 490, 50); // the pause button, top right
+        input.Quit(at + 3);
+        engine::Runtime rt(Options(R"({"ints":{},"strings":{}})"));
+        bool cardUp = false;
+        // A route without lessons: nothing but the card holds the climber back.
+        Play(
+            input, rt, "side_step",
+            [&] {
+                if (rt.time().unscaledTime < at) cardUp = engine::FindUsableControl(rt, "touchChoiceBtn") != nullptr;
+            },
+            device);
+        EXPECT_TRUE(cardUp) << "the card is up when the player reaches behind it";
+        EXPECT_EQ(journal->Count("PAUSE_GAME:PAUSE_GAME"), 0);
+        EXPECT_FALSE(log.sink.Contains("Go for it!"));
+        EXPECT_NE(engine::FindUsableControl(rt, "touchChoiceBtn"), nullptr) << "still waiting for a choice";
+    }
+}
+
+} // namespace
+} // namespace scenario_test
