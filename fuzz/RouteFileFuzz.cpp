@@ -2,7 +2,7 @@
 // mapping; then written back, which must read again to the same text. The route reader, with
 // and without an author's repairs: a repaired route is whole, and a second repair mends nothing.
 #include "fuzz/FuzzKit.h"
-#include "game/climbing/grid/EditorData.h"
+#include "game/climbing/grid/HoldMappingTable.h"
 #include "game/climbing/grid/GridData.h"
 #include "game/climbing/grid/RouteToGridCreator.h"
 #include "game/content/ContentJson.h"
@@ -14,9 +14,9 @@
 
 namespace {
 
-topout::EditorData& PackagedMapping() {
-    static topout::EditorData mapping = [] {
-        topout::EditorData table;
+topout::HoldMappingTable& PackagedMapping() {
+    static topout::HoldMappingTable mapping = [] {
+        topout::HoldMappingTable table;
         std::ifstream in(TOPOUT_ASSETS_DIR "/holdMapping.json");
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::string error;
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;
     if (!topout::ParseRouteContent(text, content, error)) return 0;
     topout::RouteToGridCreator creator;
-    creator.editorData = &PackagedMapping();
+    creator.holdMapping = &PackagedMapping();
     topout::GridData grid;
     grid.gridCreator = &creator;
     topout::RouteRuntime route = content.routeData;
