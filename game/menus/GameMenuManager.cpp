@@ -87,6 +87,7 @@ void GameMenuManager::Start() {
     EventManager::Subscribe(EventManager::DISABLE_VISTA, this, &GameMenuManager::OnDisableVista);
     EventManager::Subscribe(EventManager::TOGGLE_VISTA_VIEW, this, &GameMenuManager::OnVistaView);
     EventManager::Subscribe(EventManager::MENU_TRANSITION_COMPLETE, this, &GameMenuManager::OnGameStart);
+    EventManager::Subscribe(EventManager::MENU_TRANSITION_STARTED, this, &GameMenuManager::OnOtherPage);
     EventManager::Subscribe(EventManager::ROUTE_COMPLETE, this, &GameMenuManager::OnGameEnd);
     EventManager::Subscribe(EventManager::START_CLIMB, this, &GameMenuManager::OnClimb);
 }
@@ -142,7 +143,17 @@ engine::Co GameMenuManager::FadeWithDelay(engine::Ref<engine::CanvasGroup> cg, f
     SetBarUsable(alphaTarget > 0);
 }
 
+void GameMenuManager::OnOtherPage(const std::string& menu) {
+    if (menu == GetName() || !isPaused) return;
+    Raise(EventManager::TOGGLE_VISTA_VIEW, "False");
+    Left();
+    ClosePause();
+    Raise(EventManager::ROUTE_ABORTED, "");
+}
+
 void GameMenuManager::Back() {
+    // Leaving by its own button: the transition below is this page's, not one from under it.
+    isPaused = false;
     if (ProgressManager::TutorialDone()) {
         Raise(EventManager::MENU_TRANSITION_STARTED, "ROUTE_MENU");
         Raise(EventManager::AREA_SELECTED,
