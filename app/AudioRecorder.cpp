@@ -2,6 +2,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
+#include "engine/store/AtomicFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,11 +40,13 @@ std::string WavHeader(uint64_t frames, int rate) {
 }
 
 AudioRecorder::AudioRecorder(engine::Platform& inner, std::string file)
-    : target(inner), path(std::move(file)), partPath(path + ".part") {}
+    : target(inner), path(std::move(file)), partPath(engine::PartPathFor(path)) {}
 
 AudioRecorder::~AudioRecorder() { Finish(); }
 
 bool AudioRecorder::Open(std::string& problem) {
+    if (const int stale = engine::RemoveStaleParts(path); stale > 0)
+        engine::Log::Info("removed " + std::to_string(stale) + " parts of interrupted recordings of " + path);
     out.open(partPath, std::ios::binary | std::ios::trunc);
     if (!out) {
         problem = "cannot write '" + partPath + "'";

@@ -9,9 +9,10 @@
 namespace app {
 
 // --record-audio: the platform the runtime talks to, passing everything through to the real
-// one and keeping a copy of the mixed sound as 16-bit stereo PCM. The sound goes into a file
-// beside the target while the run lasts; Finish writes the header and renames it over the
-// target, so the file appears whole at exit or not at all.
+// one and keeping a copy of the mixed sound as 16-bit stereo PCM. The sound goes into a part
+// file beside the target while the run lasts (the parts killed runs left there go first);
+// Finish writes the header and renames it over the target, so the file appears whole at exit or
+// not at all.
 class AudioRecorder : public engine::Platform {
 public:
     AudioRecorder(engine::Platform& inner, std::string path);

@@ -66,6 +66,7 @@ public:
     engine::Platform& platform() override { return *this; }
     double NextFrameDelta() override { return device->NextFrameDelta(); }
     bool Running() const override { return !device->CloseRequested(); }
+    void KeepOpen() override { device->KeepOpen(); }
     void RequestScreenshot(const std::string& path) override { device->RequestScreenshot(path); }
     void SaveLastFrame(const std::string& path) override { device->SaveLastFrame(path); }
     const char* Name() const override { return "window"; }

@@ -28,6 +28,8 @@ public:
     virtual double NextFrameDelta() = 0;
     // False once the player has closed the window or interrupted the run.
     virtual bool Running() const = 0;
+    // Running again after a close the program answered with a question (unsaved edits).
+    virtual void KeepOpen() {}
     virtual void RequestScreenshot(const std::string& path) = 0;
     // Writes the frame on screen now (--screenshot at exit), logging "shot FILE". A backend that
     // keeps no frame logs a warning instead.

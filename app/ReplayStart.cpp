@@ -1,9 +1,16 @@
 #include "app/ReplayStart.h"
 
 #include "engine/core/Log.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/scene/Runtime.h"
+#include "game/animation/figure/ClimberClips.h"
 #include "engine/store/AtomicFile.h"
-#include "game/content/ClimbingData.h"
+#include "game/climbing/grid/EditorData.h"
+#include "game/climbing/grid/GridData.h"
+#include "game/climbing/grid/RouteToGridCreator.h"
+#include "game/content/ContentManager.h"
 #include "game/content/ContentRecords.h"
+#include "game/editor/RouteCheck.h"
 #include "game/replay/ReplayDirector.h"
 #include "game/replay/Replayer.h"
 #include "scenes/Scenes.h"
@@ -26,6 +33,12 @@ bool ReplayStart::Prepare(engine::Runtime& runtime, const std::string& path, std
         err << "--play-replay: " << path << ": " << problem << "\n";
         return false;
     }
+    // Every step through the climbing rules, and its animation among the climber's, before
+    // anything runs, so a refused replay leaves nothing behind.
+    if (!FitsRules(runtime, error)) {
+        err << "--play-replay: " << path << ": " << error << "\n";
+        return false;
+    }
     scenes::RequestRoute(runtime, replay.routeID);
     // A replay is watched, not climbed: no lessons over it.
     scenes::SkipTutorial(runtime);
@@ -34,9 +47,43 @@ bool ReplayStart::Prepare(engine::Runtime& runtime, const std::string& path, std
     return true;
 }
 
+bool ReplayStart::FitsRules(engine::Runtime& runtime, std::string& error) const {
+    topout::RouteContent content;
+    if (!topout::ContentManager::ReadRouteFile(runtime.resources(), topout::ContentManager::RouteFileName(replay.routeID),
+                                               content, error))
+        return false;
+    topout::SolverRules rules;
+    if (!topout::LoadSolverRules(runtime.resources(), true, rules, error)) return false;
+    topout::RouteRuntime route = content.routeData;
+    route.holds = content.holdsData;
+    topout::EditorData mapping;
+    mapping.colorMappings = rules.holdMapping;
+    topout::RouteToGridCreator creator;
+    creator.editorData = &mapping;
+    topout::GridData grid;
+    grid.gridCreator = &creator;
+    grid.CreatePointsFromGymData(route);
+    // The climber's states are known before its scene is built.
+    const auto states = topout::BuildClimberController(topout::ClimberClipLengths{});
+    topout::ReplayCheck check;
+    check.grid = &grid;
+    check.stances = &rules.stances;
+    check.knownAnimation = [&states](const std::string& name) { return states->FindState(name) != nullptr; };
+    return topout::ReplayFitsRoute(replay, route, check, error);
+}
+
+namespace {
+// The last step stays on the wall this long before the playback ends.
+constexpr float kEndAfter = 1;
+} // namespace
+
 bool ReplayStart::Frame(std::ostream& err) {
-    if (!pending) return true;
     topout::ReplayDirector* director = topout::ReplayDirector::Active();
+    if (playing && !isOver && director && director->SecondsSinceFileEnded() >= kEndAfter) {
+        isOver = true;
+        engine::Log::Info("replay end: " + topout::DescribeReplayEnd(replay.steps));
+    }
+    if (!pending) return true;
     // The climb has begun once the recorder records it.
     if (!director || !director->recorder || !director->recorder->recording) return true;
     pending = false;
@@ -47,9 +94,7 @@ bool ReplayStart::Frame(std::ostream& err) {
         return false;
     }
     engine::Log::Info("playing the replay " + file);
-    const topout::ClimbingData* climbing = director->climbingData;
-    if (climbing && climbing->routeRuntime && topout::RouteFingerprint(*climbing->routeRuntime) != replay.content)
-        engine::Log::Info("the replay " + file + " was made on other holds of " + replay.routeID);
+    playing = true;
     return true;
 }
 

@@ -20,12 +20,19 @@ public:
     bool Prepare(engine::Runtime& runtime, const std::string& path, std::ostream& err);
     // Once a frame: hands the replay over when the climb has started. False with one message on
     // `err` (naming the file and the step) when the replay does not fit the route.
+    // One second after the replay's last step it has ended ("replay end: topped in 16 moves").
     bool Frame(std::ostream& err);
+    bool ended() const { return isOver; }
 
 private:
+    // The replay's steps through the climbing rules on its route as the content has it now.
+    bool FitsRules(engine::Runtime& runtime, std::string& error) const;
+
     std::string file;
     topout::ReplayFile replay;
     bool pending = false;
+    bool playing = false;
+    bool isOver = false;
 };
 
 } // namespace app

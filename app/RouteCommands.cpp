@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/store/Resources.h"
+#include "game/climbing/rules/ClimbRules.h"
 #include "game/content/ContentJson.h"
 #include "game/editor/RouteCheck.h"
 #include "game/editor/RouteEditorData.h"
@@ -101,11 +102,18 @@ void Export(topout::RouteEditorData& editor, const std::string& project, std::os
     out << "wrote " << editor.routeID << " to " << topout::ProjectRoutePath(project, editor.routeID) << "\n";
 }
 
-std::string VerdictInProject(const RouteContent& route, const std::string& project, const std::string& area) {
+// The solver's verdict in the route's area, and a warning when a star goal is tighter than the
+// fewest moves: nobody could earn that star.
+std::string VerdictInProject(const RouteContent& route, const std::string& project, const std::string& area,
+                             const std::vector<int>& goals = {}) {
     const topout::Metadata catalogue = ProjectCatalogue(project);
-    const bool jumps = topout::AreaAllowsJumps(catalogue, area);
-    return topout::SolveRoute(route, Rules(topout::ProjectContentDir(project), jumps)).Verdict() +
-           (jumps ? " (with jumps)" : "");
+    const bool jumps = topout::climb_rules::AreaHasJumps(catalogue, area);
+    const topout::SolveResult result = topout::SolveRoute(route, Rules(topout::ProjectContentDir(project), jumps));
+    std::string text = result.Verdict() + (jumps ? " (with jumps)" : "");
+    if (result.solvable && !goals.empty() && *std::min_element(goals.begin(), goals.end()) < result.optimum)
+        text += "\nwarning: the star goal " + std::to_string(*std::min_element(goals.begin(), goals.end())) +
+                " cannot be met: the fewest moves are " + std::to_string(result.optimum);
+    return text;
 }
 
 int New(const std::string& id, const std::string& size, const std::string& project, const std::string& area,
@@ -215,13 +223,15 @@ int Set(const std::string& id, const std::string& project, const std::string& ce
                   ", lock " + editor.selectedLockType + "; ";
     }
     Export(editor, project, out);
-    out << changed << VerdictInProject(editor.currentRoute, project, editor.sceneID) << "\n";
+    out << changed << VerdictInProject(editor.currentRoute, project, editor.sceneID, editor.moveGoals) << "\n";
     return 0;
 }
 
 int Import(const std::string& file, const std::string& project, const std::string& area, std::ostream& out) {
     RequireFolder(project, "--project");
     std::string text, error;
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) throw Failure{file + ": is a folder, not a route file"};
     if (!engine::FileExists(file)) throw Failure{file + ": no such file"};
     if (!engine::ReadWholeFile(file, text, &error)) throw Failure{file + ": " + error};
     topout::RouteEditorData editor;
@@ -256,13 +266,15 @@ int ExportTo(const std::string& id, const std::string& project, const std::strin
 
 int Solve(const std::string& file, bool jumps, const std::string& pace, std::ostream& out) {
     const RouteContent route = ReadRoute(file);
+    if (std::string problem = topout::RouteSizeProblem(route); !problem.empty()) throw Failure{file + ": " + problem};
     topout::SolverRules rules = Rules("", jumps);
     if (!pace.empty()) {
         char* end = nullptr;
-        const double seconds = std::strtod(pace.c_str(), &end);
+        // Checked as the solver keeps it: a pace too small for a float is no pace at all.
+        const float seconds = static_cast<float>(std::strtod(pace.c_str(), &end));
         if (end != pace.c_str() + pace.size() || !(seconds > 0) || seconds > 60)
             throw Failure{"--pace: expected seconds per move above 0 and up to 60, got '" + pace + "'"};
-        rules.secondsPerMove = static_cast<float>(seconds);
+        rules.secondsPerMove = seconds;
     }
     const topout::SolveResult result = topout::SolveRoute(route, rules);
     out << result.Verdict() << "\n";

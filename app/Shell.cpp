@@ -141,8 +141,10 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
         }
         timeline = std::move(script.events);
     }
-    // The showcase keeps nothing: the player's data folder is neither read nor written.
-    std::string dataDir = options.demo ? std::string() : options.dataDir;
+    // The showcase and a replay's playback keep nothing: the player's data folder is neither
+    // read nor written.
+    const bool keepsNothing = options.demo || !options.playReplay.empty();
+    std::string dataDir = keepsNothing ? std::string() : options.dataDir;
     std::string folderProblem;
     if (!dataDir.empty() && !MakeFolder(dataDir, folderProblem)) {
         err << "--data-dir: cannot create '" << dataDir << "': " << folderProblem << "\n";
@@ -156,7 +158,7 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
     AttachedSink log(std::move(sink));
 
     // The default folder is a convenience: without it the game still runs, it only forgets.
-    if (dataDir.empty() && !options.demo) {
+    if (dataDir.empty() && !keepsNothing) {
         dataDir = DefaultDataDir();
         if (dataDir.empty()) {
             engine::Log::Warning("no data folder (HOME is not set): settings and saves are not kept");
@@ -187,6 +189,10 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
             return 2;
         }
         scenes::RequestRoute(runtime, options.route);
+    }
+    if (std::string problem = EditRouteProblem(runtime, options); !problem.empty()) {
+        err << "--edit: " << problem << "\n";
+        return 2;
     }
     ReplayStart replayStart;
     if (!options.playReplay.empty() && !replayStart.Prepare(runtime, options.playReplay, err)) return 2;
@@ -244,6 +250,7 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
     std::string reason;
     TimingHistogram updateTimes, drawTimes;
     while (reason.empty()) {
+        if (!backend->Running() && EditorHoldsClose(runtime, options)) backend->KeepOpen();
         if (const char* stop = StopReason(options, runtime.time(), *backend)) {
             reason = stop;
             break;
@@ -263,6 +270,9 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
             runtime.SetPlatform(nullptr);
             return 2;
         }
+        // A window stays on the last step until it is closed.
+        if (options.headless && replayStart.ended()) reason = "replay ended";
+        if (EditorClosed(runtime, options)) reason = "editor closed";
     }
     if (!options.screenshot.empty()) backend->SaveLastFrame(options.screenshot);
     // Timings differ from run to run, so they stay out of the log.

@@ -12,6 +12,7 @@
 #include "game/animation/figure/ClimberClips.h"
 #include "game/animation/driver/CustomAnimator.h"
 #include "game/animation/jump/JumpLander.h"
+#include "game/core/EventManager.h"
 #include "game/animation/jump/JumpUI.h"
 #include "game/animation/driver/MoveAnimation.h"
 #include "game/animation/driver/PlayerController.h"
@@ -331,6 +332,9 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
            {[&moves] { moves.OnRestartRoute(); }, [&climber] { climber.OnRestartRoute(); }});
     Listen(rt, wiring, ch.jumpCancel, "OnJumpCancel", {[&jumpUi] { jumpUi.OnHideUI(); }});
     Listen(rt, wiring, ch.jumpLand, "OnJumpLand", {[&lander] { lander.OnLandAnimation(); }});
+    // A long fall's thud when the climber reaches the mat.
+    Listen(rt, wiring, ch.landSound, "OnLandSound",
+           {[] { EventManager::TriggerEvent(EventManager::PLAY_SOUND, "LAND"); }});
     Listen(rt, wiring, ch.moveCounterUpdate, "OnMoveCounterUpdate",
            {[&counter] { counter.OnMoveCounterUpdate(); }, [&goals] { goals.Refresh(); }});
     // The climb's recording, its replay and the ghost of the route's best climb.

@@ -12,6 +12,7 @@
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
 #include "game/climbing/grid/EditorData.h"
+#include "game/climbing/grid/GridData.h"
 #include "game/content/ClimbingData.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameEvent.h"
@@ -127,6 +128,7 @@ void BuildDemoClimb(engine::Runtime& rt, engine::GameObject& wiring) {
     player.positionData = &rt.Asset<PositionData>("PositionData");
     player.climbingData = content.climbingData;
     player.moveEvent = &rt.Asset<GameEvent>("Input");
+    player.gridData = &rt.Asset<GridData>("GridData");
     player.demoData = content.demoData;
     player.rules = SolverRules::From(rt.Asset<TuningAsset>("Tuning").values,
                                      rt.Asset<EditorData>("EditorData").colorMappings, false);

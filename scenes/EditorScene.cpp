@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/ContentManager.h"
+#include "game/core/EventManager.h"
 #include "game/editor/CustomGrid.h"
 #include "game/editor/EditorLaunch.h"
 #include "game/editor/EditorNode.h"
@@ -41,16 +42,24 @@ constexpr engine::Color kPanelText{0.93f, 0.95f, 0.97f, 1};
 constexpr engine::Color kVerdictText{1.0f, 0.84f, 0.36f, 1};
 constexpr engine::Color kHelpText{0.70f, 0.76f, 0.82f, 1};
 // The settings panel, in reference pixels: it keeps this size in either orientation.
-constexpr Vector2 kPanel{1040, 900};
-constexpr Vector2 kButton{240, 80};
+constexpr Vector2 kPanel{1040, 924};
+constexpr Vector2 kButton{240, 72};
+constexpr float kButtonPitch = 80;
+// The palette of hold codes, one row above the buttons.
+constexpr float kPaletteTop = 370;
+constexpr Vector2 kSwatch{116, 68};
+constexpr float kButtonsTop = kPaletteTop + 76;
+constexpr int kButtonRows = 5;
+constexpr Vector2 kPrompt{900, 330};
 
 const char* const kHelp =
-    "Arrows pick a cell   0-7 set its hold: 0 bare 1 tiny 2 small 3 medium\n"
-    "4 large 5 save 6 top 7 start   L + arrow locks a side\n"
-    "Return saves   Space saves and play-tests\n"
-    "Click a cell to pick it, click near a side of the picked cell to lock it";
+    "Arrows pick a cell   0-7 or the palette set its hold (0 bare 1 tiny 2 small 3 medium 4 large\n"
+    "5 save 6 top 7 start) and the brush   drag paints it   L + arrow or a click near a side locks\n"
+    "Return saves   Space play-tests   Ctrl+Z undoes   Ctrl+Shift+Z redoes   Escape closes";
 
 // Side by side on a wide screen (grid left), one above the other on a tall one (grid on top).
+constexpr float kTallSplit = 0.5f;
+
 class EditorLayout : public engine::Component {
 public:
     engine::RectTransform* gridArea = nullptr;
@@ -68,8 +77,8 @@ protected:
             Place(*gridArea, {0, 0}, {0.45f, 1}, {24, 24, 12, 24});
             Place(*panelArea, {0.45f, 0}, {1, 1}, {12, 24, 24, 24});
         } else {
-            Place(*gridArea, {0, 0}, {1, 0.5f}, {24, 24, 24, 12});
-            Place(*panelArea, {0, 0.5f}, {1, 1}, {24, 12, 24, 24});
+            Place(*gridArea, {0, 0}, {1, kTallSplit}, {24, 24, 24, 12});
+            Place(*panelArea, {0, kTallSplit}, {1, 1}, {24, 12, 24, 24});
         }
     }
 
@@ -94,9 +103,41 @@ engine::Text& PanelText(engine::Runtime& rt, engine::GameObject& panel, const st
 void AddButton(engine::Runtime& rt, engine::GameObject& panel, const std::string& name, const std::string& label,
                int column, int row, std::function<void()> press) {
     const float x = (static_cast<float>(column) - 1.5f) * (kButton.x + 20);
-    const float y = 410 + static_cast<float>(row) * (kButton.y + 10);
+    const float y = kButtonsTop + static_cast<float>(row) * kButtonPitch;
     engine::Button& button = MakeButton(rt, panel, name, label, {0.5f, 0}, kButton, {x, y});
     button.onClick.push_back(std::move(press));
+}
+
+// One swatch per hold code, "paletteBtn0" to "paletteBtn7".
+void AddPalette(engine::Runtime& rt, engine::GameObject& panel, RouteEditorController& editor) {
+    for (int code = 0; code < 8; ++code) {
+        const float x = (static_cast<float>(code) - 3.5f) * (kSwatch.x + 14);
+        engine::Button& swatch = MakeButton(rt, panel, "paletteBtn" + std::to_string(code), std::to_string(code),
+                                            {0.5f, 0}, kSwatch, {x, kPaletteTop});
+        swatch.onClick.push_back([&editor, code] { editor.ChoosePalette(code); });
+    }
+}
+
+// The question before closing with unsaved edits, over the panel: Save, Discard, Cancel.
+void BuildClosePrompt(engine::Runtime& rt, engine::GameObject& root, RouteEditorController& editor) {
+    engine::GameObject& prompt = MakePanel(rt, root, "ClosePrompt", {0.5f, 0.5f}, kPrompt);
+    engine::Text& question = MakeText(rt, prompt, "ClosePromptText", "", 40, {0.5f, 0}, {kPrompt.x - 60, 150}, {0, 30});
+    question.color = kPanelText;
+    const struct {
+        const char* name;
+        const char* label;
+        void (RouteEditorController::*press)();
+    } answers[] = {{"promptSaveBtn", "Save", &RouteEditorController::SaveAndClose},
+                   {"promptDiscardBtn", "Discard", &RouteEditorController::DiscardAndClose},
+                   {"promptCancelBtn", "Cancel", &RouteEditorController::CancelClose}};
+    for (int i = 0; i < 3; ++i) {
+        engine::Button& button = MakeButton(rt, prompt, answers[i].name, answers[i].label, {0.5f, 0}, kButton,
+                                            {(static_cast<float>(i) - 1) * (kButton.x + 30), 210});
+        button.onClick.push_back([&editor, press = answers[i].press] { (editor.*press)(); });
+    }
+    editor.closePrompt = &prompt;
+    editor.closePromptText = &question;
+    prompt.SetActive(false);
 }
 
 // The route the editor opens: the project's file of that id, else a packaged one to start
@@ -123,6 +164,8 @@ void BuildEditor(engine::Runtime& rt) {
     root.AddComponent<engine::RectTransform>().Stretch();
     auto& canvas = root.AddComponent<engine::Canvas>();
     root.AddComponent<engine::EventSystem>();
+    // The buttons click as in the game; the editor has no sound to play it, but the bus is here.
+    root.AddComponent<EventManager>();
     engine::GameObject& backdrop = Child(rt, &root, "EditorBackdrop");
     backdrop.AddComponent<engine::RectTransform>().Stretch();
     backdrop.AddComponent<engine::Image>().color = kBackdrop;
@@ -171,27 +214,31 @@ void BuildEditor(engine::Runtime& rt) {
     editor.catalogue = catalogue;
     editor.launch = &launch;
     editor.holdColors = static_cast<int>(std::size(wall_style::kHoldColors));
-    editor.routeText = &PanelText(rt, panel, "RouteText", 38, 0, 190, kPanelText);
-    editor.verdictText = &PanelText(rt, panel, "VerdictText", 40, 195, 140, kVerdictText);
-    editor.statusText = &PanelText(rt, panel, "StatusText", 28, 340, 66, kHelpText);
-    PanelText(rt, panel, "HelpText", 26, 772, 128, kHelpText).text = kHelp;
+    editor.routeText = &PanelText(rt, panel, "RouteText", 34, 0, 165, kPanelText);
+    editor.verdictText = &PanelText(rt, panel, "VerdictText", 36, 170, 130, kVerdictText);
+    editor.statusText = &PanelText(rt, panel, "StatusText", 26, 305, 62, kHelpText);
+    PanelText(rt, panel, "HelpText", 22, kButtonsTop + kButtonRows * kButtonPitch, 78, kHelpText).text = kHelp;
 
+    AddPalette(rt, panel, editor);
     RouteEditorController* e = &editor;
     AddButton(rt, panel, "SaveButton", "Save", 0, 0, [e] { e->Save(); });
-    AddButton(rt, panel, "AreaButton", "Area", 1, 0, [e] { e->CycleArea(); });
-    AddButton(rt, panel, "GradeDownButton", "Grade -", 2, 0, [e] { e->ChangeGrade(-1); });
-    AddButton(rt, panel, "GradeUpButton", "Grade +", 3, 0, [e] { e->ChangeGrade(1); });
-    AddButton(rt, panel, "WiderButton", "Wider", 0, 1, [e] { e->Resize(1, 0); });
-    AddButton(rt, panel, "NarrowerButton", "Narrower", 1, 1, [e] { e->Resize(-1, 0); });
-    AddButton(rt, panel, "TallerButton", "Taller", 2, 1, [e] { e->Resize(0, 1); });
-    AddButton(rt, panel, "ShorterButton", "Shorter", 3, 1, [e] { e->Resize(0, -1); });
-    AddButton(rt, panel, "SuggestedGoalsButton", "Use goals", 0, 2, [e] { e->UseSuggestedGoals(); });
-    AddButton(rt, panel, "GoalsDownButton", "Goals -", 1, 2, [e] { e->ChangeGoals(-1); });
-    AddButton(rt, panel, "GoalsUpButton", "Goals +", 2, 2, [e] { e->ChangeGoals(1); });
-    AddButton(rt, panel, "ColourButton", "Colour", 3, 2, [e] { e->CycleColour(); });
-    AddButton(rt, panel, "FinishButton", "Finish", 0, 3, [e] { e->ToggleTopOut(); });
-    AddButton(rt, panel, "PlayTestButton", "Play-test", 1, 3, [e] { e->PlayTest(); });
-    AddButton(rt, panel, "NameButton", "Name", 2, 3, [e] { e->ToggleNaming(); });
+    AddButton(rt, panel, "undoBtn", "Undo", 1, 0, [e] { e->Undo(); });
+    AddButton(rt, panel, "redoBtn", "Redo", 2, 0, [e] { e->Redo(); });
+    AddButton(rt, panel, "PlayTestButton", "Play-test", 3, 0, [e] { e->PlayTest(); });
+    AddButton(rt, panel, "AreaButton", "Area", 0, 1, [e] { e->CycleArea(); });
+    AddButton(rt, panel, "GradeDownButton", "Grade -", 1, 1, [e] { e->ChangeGrade(-1); });
+    AddButton(rt, panel, "GradeUpButton", "Grade +", 2, 1, [e] { e->ChangeGrade(1); });
+    AddButton(rt, panel, "ColourButton", "Colour", 3, 1, [e] { e->CycleColour(); });
+    AddButton(rt, panel, "WiderButton", "Wider", 0, 2, [e] { e->Resize(1, 0); });
+    AddButton(rt, panel, "NarrowerButton", "Narrower", 1, 2, [e] { e->Resize(-1, 0); });
+    AddButton(rt, panel, "TallerButton", "Taller", 2, 2, [e] { e->Resize(0, 1); });
+    AddButton(rt, panel, "ShorterButton", "Shorter", 3, 2, [e] { e->Resize(0, -1); });
+    AddButton(rt, panel, "SuggestedGoalsButton", "Use goals", 0, 3, [e] { e->UseSuggestedGoals(); });
+    AddButton(rt, panel, "GoalsDownButton", "Goals -", 1, 3, [e] { e->ChangeGoals(-1); });
+    AddButton(rt, panel, "GoalsUpButton", "Goals +", 2, 3, [e] { e->ChangeGoals(1); });
+    AddButton(rt, panel, "FinishButton", "Finish", 3, 3, [e] { e->ToggleTopOut(); });
+    AddButton(rt, panel, "NameButton", "Name", 0, 4, [e] { e->ToggleNaming(); });
+    BuildClosePrompt(rt, root, editor);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
 #include "game/climbing/StartingPosition.h"
+#include "game/climbing/grid/GridData.h"
 #include "game/climbing/timers/HoldTimerData.h"
 #include "game/content/ClimbingData.h"
 #include "game/core/GameEvent.h"
@@ -124,6 +125,8 @@ ReplayDirector& BuildReplayRig(engine::Runtime& rt, engine::GameObject& parent, 
     director.recorder = &BuildReplayer(rt, rig, live, "Replayer", director.replayFigures);
     director.ghost = &BuildReplayer(rt, rig, live, "Ghost", director.ghostFigures);
     director.climbingData = &rt.Asset<ClimbingData>("ClimbingData");
+    director.gridData = &rt.Asset<GridData>("GridData");
+    director.positionData = &rt.Asset<PositionData>("PositionData");
     director.counter = &rt.Asset<MoveCounterData>("MoveCounterData");
     director.follower = rt.FindObjectOfType<CameraFollower>();
     BuildReplayCounter(rt, rig, director);

@@ -7,6 +7,7 @@
 #include "game/climbing/timers/HoldTimerData.h"
 #include "game/sound/AmbientPlayer.h"
 #include "game/sound/LocationSoundLibrary.h"
+#include "game/sound/MasterLevel.h"
 #include "game/sound/MusicPlayer.h"
 #include "game/sound/SoundBank.h"
 #include "game/sound/SoundLibrary.h"
@@ -15,6 +16,7 @@
 #include "scenes/Wiring.h"
 
 #include <string>
+#include <vector>
 
 namespace scenes {
 
@@ -39,6 +41,13 @@ constexpr PlaceLevels kPlaces[] = {
     {"DesertTower", 0.5f, 0.35f, 0.25f, 0.15f},
     {"Island_Scene", 0.5f, 0.4f, 0.15f, 0},
 };
+
+// The gender code of each climber, in the order of the character choice: the slim climber has
+// the higher voice, the stocky one the lower, the tall one the higher again.
+const std::vector<int> kClimberVoices = {1, 0, 1};
+// A climb mixes near -23.6 LUFS with peaks near -10 dBFS, right for a desktop's speakers; a
+// handheld plays it 5 dB louder (about -18.6 LUFS, peaks about -5 dBFS, under the limiter).
+constexpr float kHandheldMaster = 1.778f;
 
 } // namespace
 
@@ -67,6 +76,7 @@ void BuildSoundRig(engine::Runtime& rt) {
     player.soundPlayer_overflow = &Source(rt, playerObject, "Overflow");
     player.uiSource = &Source(rt, playerObject, "Interface");
     player.charData = &rt.Asset<CharacterData>("CharacterData");
+    if (player.charData->maleFemale.empty()) player.charData->maleFemale = kClimberVoices;
     player.holdTimer = &rt.Asset<HoldTimerData>("HoldTimerData");
     player.move = &rt.Asset<MoveData>("MoveData");
     player.moveSoundProb = 0.6f;
@@ -95,6 +105,8 @@ void BuildSoundRig(engine::Runtime& rt) {
     auto& music = musicObject.AddComponent<MusicPlayer>();
     music.musicSource = &Source(rt, musicObject, "Music");
     music.volMusic = 0.5f;
+
+    Child(rt, &root, "MasterLevel").AddComponent<MasterLevel>().handheld = kHandheldMaster;
 
     auto& bank = Child(rt, &root, "SoundBank").AddComponent<SoundBank>();
     bank.effects = &effects;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes the files the game reads: tools/fuzz.sh [TARGET] [SECONDS]
-#   TARGET   catalogue, route, holdmapping, tuning, save, settings, timeline, replay, or all
-#            (the default)
+#   TARGET   catalogue, route, holdmapping, tuning, save, settings, timeline, replay, editor
+#            (the editor's import of route files, seeded from the route files), or all (the default)
 #   SECONDS  how long each target runs (default 30)
 # Builds the targets with clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer in
 # build-fuzz/, starts each from its seed files in fuzz/corpus/TARGET/ plus what earlier runs
@@ -9,7 +9,7 @@
 # build-fuzz/findings/TARGET/. Exits 1 when any target broke.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-all=(catalogue route holdmapping tuning save settings timeline replay)
+all=(catalogue route holdmapping tuning save settings timeline replay editor)
 target="${1:-all}"
 seconds="${2:-30}"
 if [ "$target" = all ]; then
@@ -34,11 +34,14 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 broken=()
 for t in "${targets[@]}"; do
+    # The editor opens route files: it starts from their seeds.
+    seeds="$t"
+    [ "$t" = editor ] && seeds=route
     mkdir -p "$build/corpus/$t" "$build/findings/$t"
     log="$build/findings/$t/last-run.log"
     if "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
         -print_final_stats=1 -artifact_prefix="$build/findings/$t/" \
-        "$build/corpus/$t" "$root/fuzz/corpus/$t" >"$log" 2>&1; then
+        "$build/corpus/$t" "$root/fuzz/corpus/$seeds" >"$log" 2>&1; then
         runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')"
         echo "fuzz $t: clean, $runs runs in ${seconds} s"
     else

@@ -58,7 +58,7 @@ void Mixer::Release(Voice& voice) {
 
 size_t Mixer::VoiceCount() const { return voices.size(); }
 
-void Mixer::SetMasterVolume(float volume) { master = Clamp01(volume); }
+void Mixer::SetMasterVolume(float volume) { master = volume < 0 ? 0 : (volume > kMaxMaster ? kMaxMaster : volume); }
 
 float Mixer::SoftClip(float x) {
     const float a = std::fabs(x);

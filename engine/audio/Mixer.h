@@ -33,6 +33,8 @@ public:
     // Frames rendered so far.
     uint64_t Position() const { return position; }
 
+    // 0 is silence, 1 the mix as it is; above 1 lifts a quiet mix (up to kMaxMaster).
+    static constexpr float kMaxMaster = 4;
     void SetMasterVolume(float volume);
     float MasterVolume() const { return master; }
     void SetMuted(bool value) { muted = value; }

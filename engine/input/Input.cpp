@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 constexpr const char* kKeyNames[] = {"up",     "down",     "left", "right", "w", "a", "s", "d",   "space",
                                      "return", "escape", "pageup", "pagedown", "1", "2", "3", "f11", "f12",
-                                     "0",      "4",      "5",      "6",        "7", "l", "backspace", "h"};
+                                     "0",      "4",      "5",      "6",        "7", "l", "backspace", "h",
+                                     "z",      "ctrl",   "shift"};
 static_assert(sizeof(kKeyNames) / sizeof(kKeyNames[0]) == static_cast<int>(Key::Count));
 } // namespace
 

@@ -16,7 +16,9 @@ namespace engine {
 
 enum class Key {
     Up, Down, Left, Right, W, A, S, D, Space, Return, Escape, PageUp, PageDown, Num1, Num2, Num3, F11, F12,
-    Num0, Num4, Num5, Num6, Num7, L, Backspace, H,
+    Num0, Num4, Num5, Num6, Num7, L, Backspace, H, Z,
+    // Either Ctrl and either Shift key.
+    Ctrl, Shift,
     Count
 };
 

@@ -9,6 +9,7 @@
 #include <limits>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 // The only POSIX calls of the store live here, so a port touches this block alone.
 #include <fcntl.h>
@@ -145,6 +146,37 @@ int RemoveStaleTempFiles(const std::string& folder) {
         const long writer = WriterOf(it->path().filename().string());
         if (writer == 0 || writer == self || posix::ProcessRuns(writer)) continue;
         if (fs::remove(it->path(), fileError)) ++removed;
+    }
+    return removed;
+}
+
+std::string PartPathFor(const std::string& path) { return path + ".part" + std::to_string(posix::ProcessId()); }
+
+int RemoveStaleParts(const std::string& path) {
+    if (path.empty()) return 0;
+    const fs::path target(path);
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    const std::string prefix = target.filename().string() + ".part";
+    // Found first and removed after: a folder changed while it is listed may skip entries.
+    std::vector<fs::path> stale;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code fileError;
+        if (name.rfind(prefix, 0) != 0 || !it->is_regular_file(fileError)) continue;
+        const std::string_view id = std::string_view(name).substr(prefix.size());
+        long writer = 0;
+        if (!id.empty()) {
+            if (!AllDigits(id) || std::from_chars(id.data(), id.data() + id.size(), writer).ec != std::errc()) continue;
+            if (writer == posix::ProcessId() || posix::ProcessRuns(writer)) continue;
+        }
+        stale.push_back(it->path());
+    }
+    int removed = 0;
+    for (const fs::path& part : stale) {
+        std::error_code fileError;
+        if (fs::remove(part, fileError)) ++removed;
     }
     return removed;
 }

@@ -20,6 +20,13 @@ bool ReadWholeFile(const std::string& path, std::string& out, std::string* error
 // and the temporary files of writers still at work, are left alone. Returns how many went.
 int RemoveStaleTempFiles(const std::string& folder);
 
+// A long write that is renamed over `path` once whole (a sound recording) grows beside it in
+// "<path>.part<pid>", so a killed writer's part can be told from a running one's.
+std::string PartPathFor(const std::string& path);
+// Removes beside `path` the parts of writers that no longer run, and a bare "<path>.part" that
+// a killed run left before parts carried their writer. Returns how many went.
+int RemoveStaleParts(const std::string& path);
+
 // True for an existing regular file (or a link to one); folders do not count.
 bool FileExists(const std::string& path);
 

@@ -6,12 +6,11 @@
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
 #include "game/climbing/StartingPosition.h"
-#include "game/content/HoldCode.h"
-#include "game/content/ProgressManager.h"
+#include "game/climbing/rules/ClimbRules.h"
+#include "game/climbing/rules/PlayerJumps.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameEvent.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace topout {
@@ -24,13 +23,6 @@ void Raise(GameEvent* channel) {
     if (channel) channel->Raise();
 }
 
-bool HasCode(const Point* p, HoldCode code) { return p && p->pointTypeID == CodeNumber(code); }
-bool IsSaveCode(const Point* p) { return HasCode(p, HoldCode::Save) || HasCode(p, HoldCode::Start); }
-
-bool Contains(const std::vector<engine::Vector2>& cells, engine::Vector3 cell) {
-    return std::any_of(cells.begin(), cells.end(),
-                       [&](engine::Vector2 c) { return c.x == cell.x && c.y == cell.y; });
-}
 
 } // namespace
 
@@ -61,6 +53,10 @@ void MoveController::LateUpdate() {
     if (moveData) moveData->SetJumpTimer(0);
 }
 
+climb_rules::Body MoveController::CurrentBody() const {
+    return {positionData->primaryPosition, positionData->secondaryPosition};
+}
+
 engine::Vector3 MoveController::GetTargetPosition(engine::Vector3 currentPos, bool isJump) const {
     if (!isJump) return currentPos + moveData->moveDirection;
     return positionData->primaryPosition + moveData->moveDirection * static_cast<float>(moveData->jumpSize);
@@ -72,86 +68,64 @@ engine::Vector3 MoveController::GetCurrentPosition() const {
 }
 
 bool MoveController::MoveIsAllowed(engine::Vector3 currentPos, engine::Vector3 targetPos) const {
-    const engine::Vector4 lock = gridData->GetLockAt(targetPos);
-    // The side of the target the move arrives from.
-    const engine::Vector3 from = (currentPos - targetPos).Normalized();
-    if (lock.x == 1 && from == engine::Vector3::Left()) return false;
-    if (lock.y == 1 && from == engine::Vector3::Up()) return false;
-    if (lock.z == 1 && from == engine::Vector3::Right()) return false;
-    if (lock.w == 1 && from == engine::Vector3::Down()) return false;
-    return true;
+    return climb_rules::LockAllows(*gridData, currentPos, targetPos);
 }
 
-bool MoveController::CanReachPosition(engine::Vector3 target) const {
-    const engine::Vector2 cell = target.XY();
-    if (moveData->activeBodyPart == MoveData::kHands)
-        return Contains(positionData->GetSecondaryRelatives(cell, 1), positionData->secondaryPosition);
-    if (moveData->activeBodyPart == MoveData::kFeet)
-        return Contains(positionData->GetSecondaryRelatives(cell, -1), positionData->primaryPosition);
-    return false;
-}
-
-void MoveController::Refuse(const char* line) {
+void MoveController::Refuse(const std::string& line) {
     engine::Log::Info(line);
     Raise(rejectEvent);
     moveData->jumpSize = 1;
 }
 
+climb_rules::Verdict MoveController::JudgeCommand() const {
+    const MoveData& move = *moveData;
+    climb_rules::Situation situation;
+    situation.stances = &positionData->validSecondaryRelatives;
+    situation.jumpsOpen = move.canJump;
+    situation.practice = timerData && timerData->practiceMode;
+    situation.blocked = !move.canMove || routeComplete;
+    return climb_rules::Judge(*gridData, CurrentBody(), {move.activeBodyPart, move.moveDirection, move.jumpSize},
+                              situation);
+}
+
 void MoveController::InitiateMove() {
     if (!Wired()) return;
     MoveData& move = *moveData;
+    const climb_rules::Verdict verdict = JudgeCommand();
     move.isJump = false;
-    if (!move.canMove || routeComplete) return;
+    if (verdict.reason == climb_rules::Reason::Blocked) return;
     move.isCancelled = false;
-
     // Only the hands jump, only from the rest stance, and never downwards.
-    if (move.jumpSize >= 2 && move.activeBodyPart == MoveData::kHands &&
-        positionData->GetRelativeFeetPos() == kUnderHands &&
-        !(move.moveDirection == engine::Vector3::Down())) {
-        move.isJump = true;
-    } else {
-        move.isJump = false;
-        move.jumpSize = 1;
-    }
+    move.isJump = verdict.jump;
+    if (!verdict.jump) move.jumpSize = 1;
 
-    const engine::Vector3 start = positionData->GetPosition(move.activeBodyPart);
-    const engine::Vector3 target = GetTargetPosition(start, move.isJump);
-    if (!gridData->GetPointAt(target)) {
+    using climb_rules::Reason;
+    switch (verdict.reason) {
+    case Reason::NoHold:
         Refuse("hold is null");
         return;
-    }
-
-    bool locked = false;
-    if (move.isJump) {
+    case Reason::JumpsNotOpen:
         // Jumps are dropped silently while they are not unlocked.
-        if (!move.canJump) return;
-        if (!gridData->PointIsClimbable(target)) {
-            // The target cell leads the line, e.g. "(2.0, 5.0, 0.0)hold not climbable".
-            Refuse((CellText(target) + "hold not climbable").c_str());
-            return;
-        }
-        // No reach test: the feet follow the hands.
-        locked = !MoveIsAllowed(positionData->primaryPosition, target);
-    } else {
-        locked = !MoveIsAllowed(start, target);
-        if (!locked && !CanReachPosition(target)) {
-            Raise(flashHoldRed);
-            Raise(rejectEvent);
-            engine::Log::Info("can't reach");
-            move.jumpSize = 1;
-            return;
-        }
-        if (!locked && !gridData->PointIsClimbable(target)) {
-            Refuse("hold not climbable");
-            return;
-        }
-    }
-    if (locked) {
+        return;
+    case Reason::NotClimbable:
+        // A jump's line leads with its target cell, e.g. "(2.0, 5.0, 0.0)hold not climbable".
+        Refuse(verdict.jump ? CellText(verdict.target) + "hold not climbable" : "hold not climbable");
+        return;
+    case Reason::OutOfReach:
+        Raise(flashHoldRed);
+        Raise(rejectEvent);
+        engine::Log::Info("can't reach");
+        move.jumpSize = 1;
+        return;
+    case Reason::Locked:
         engine::Log::Info("hold not allowed");
         Raise(rejectEvent);
         Raise(flashLockEvent);
         move.jumpSize = 1;
         return;
+    case Reason::Blocked:
+    case Reason::Accepted:
+        break;
     }
 
     engine::Log::Info("Go for it!");
@@ -184,16 +158,16 @@ void MoveController::OnAnimationOver() {
     const Point* last = gridData->GetPointAt(move.lastPosition);
     const Point* next = gridData->GetPointAt(move.newPosition);
 
-    if (IsSaveCode(next)) {
+    if (climb_rules::IsSave(next)) {
         if (hands) {
             Raise(saveGameEvent);
-            if (!IsSaveCode(last)) EventManager::TriggerEvent(EventManager::ENABLE_VISTA, "True");
+            if (!climb_rules::IsSave(last)) EventManager::TriggerEvent(EventManager::ENABLE_VISTA, "True");
         }
-    } else if (IsSaveCode(last) && hands) {
+    } else if (climb_rules::IsSave(last) && hands) {
         EventManager::TriggerEvent(EventManager::DISABLE_VISTA, "True");
     }
 
-    if (HasCode(next, HoldCode::Top) && hands) {
+    if (climb_rules::IsTop(next) && hands) {
         routeComplete = true;
         move.canMove = false;
     }
@@ -206,10 +180,11 @@ void MoveController::OnAnimationOver() {
     if (move.isJump) {
         const float penalty = timerData ? timerData->ConvertDifficultyToTime(0.1f) : 0.0f;
         const bool practice = timerData && timerData->practiceMode;
-        if (HasCode(next, HoldCode::Tiny) && !practice) {
+        if (climb_rules::IsTiny(next) && !practice) {
             // Nobody sticks a jump onto a tiny hold.
             engine::Log::Info("Fall");
-            OnHoldTimerOver();
+            // The climber hangs on for the penalty's moment; the cry comes when the fall starts.
+            Halt();
             if (timerData) timerData->GivePenalty(penalty);
             return;
         }
@@ -227,14 +202,18 @@ void MoveController::OnAnimationOver() {
     engine::Log::Info("Movement successfully completed");
 }
 
-void MoveController::OnHoldTimerOver() {
+void MoveController::Halt() {
     StopAllSequences();
     if (!moveData) return;
     moveData->isMoving = false;
     moveData->SetJumpTimer(0);
     moveData->canMove = false;
     moveCommand = false;
-    EventManager::TriggerEvent(EventManager::PLAY_SOUND, "FALL");
+}
+
+void MoveController::OnHoldTimerOver() {
+    Halt();
+    if (moveData) EventManager::TriggerEvent(EventManager::PLAY_SOUND, "FALL");
 }
 
 void MoveController::OnStartRoute() {
@@ -279,8 +258,7 @@ void MoveController::CancelMove() {
 }
 
 void MoveController::SetJumping(const std::string&) {
-    ProgressManager* progress = ProgressManager::instance();
-    const bool unlocked = progress && progress->IsAreaUnlocked("IslandSpikes");
+    const bool unlocked = PlayerJumpsOpen();
     if (moveData) moveData->canJump = unlocked;
     engine::Log::Info(std::string("jumpEnabler: ") + (unlocked ? "True" : "False"));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
+#include "game/climbing/rules/ClimbRules.h"
 
 #include <string>
 
@@ -18,8 +19,8 @@ class MoveData;
 class PositionData;
 class StartingPosition;
 
-// The referee of the climb: validates the command in MoveData against the grid, its locks and
-// the stances, starts the animation of a legal move after all per-frame updates, and commits
+// The referee of the climb: asks the rules for their verdict on the command in MoveData, turns
+// it into the log lines and channels of a refusal or an accepted move, starts the animation of a legal move after all per-frame updates, and commits
 // the move when its animation is over (saves, scenic view, top, jump landings).
 class MoveController : public engine::Component {
 public:
@@ -54,12 +55,15 @@ public:
     void OnStartRoute();
     void OnRestartRoute();
     void CancelMove();
-    // On START_CLIMB: jumps are open once "IslandSpikes" is unlocked.
+    // On START_CLIMB: jumps are open once the player's stars open them.
     void SetJumping(const std::string& gameMode);
+
+    // The rules' verdict on the command in the move record from where the climber hangs; moves
+    // are held back while `canMove` is off or the route is done.
+    climb_rules::Verdict JudgeCommand() const;
 
     engine::Vector3 GetTargetPosition(engine::Vector3 currentPos, bool isJump) const;
     bool MoveIsAllowed(engine::Vector3 currentPos, engine::Vector3 targetPos) const;
-    bool CanReachPosition(engine::Vector3 target) const;
     engine::Vector3 GetCurrentPosition() const;
 
     // "(x, y, z)" with one decimal each, as the refusal log lines print a cell.
@@ -77,7 +81,10 @@ private:
     void ExecuteMove();
     void SetPlayerToStart();
     void MoveToLastSavePoint();
-    void Refuse(const char* line);
+    climb_rules::Body CurrentBody() const;
+    void Refuse(const std::string& line);
+    // Stops the climber where it is: no move in flight, none taken.
+    void Halt();
 };
 
 } // namespace topout

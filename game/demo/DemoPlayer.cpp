@@ -4,6 +4,7 @@
 #include "engine/scene/Runtime.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
+#include "game/climbing/rules/ClimbRules.h"
 #include "game/content/ClimbingData.h"
 #include "game/content/HoldCode.h"
 #include "game/core/EventManager.h"
@@ -34,7 +35,10 @@ engine::Vector2 Flat(engine::Vector3 v) { return {v.x, v.y}; }
 
 void DemoPlayer::Awake() { EventManager::Subscribe(EventManager::ROUTE_STARTED, this, &DemoPlayer::OnRouteStarted); }
 
-void DemoPlayer::OnRouteStarted(const std::string&) { planned = false; }
+void DemoPlayer::OnRouteStarted(const std::string&) {
+    planned = false;
+    refusedBefore = false;
+}
 
 bool DemoPlayer::Matches(size_t step) const {
     return step < plan.hands.size() && plan.hands[step] == Flat(positionData->primaryPosition) &&
@@ -82,7 +86,26 @@ void DemoPlayer::Follow() {
         next = step;
     }
     if (next >= plan.moves.size()) return;
-    const SolverMove& move = plan.moves[next++];
+    const SolverMove& move = plan.moves[next];
+    if (gridData) {
+        // A plan the rules no longer take from here (the climb has changed under it) is made anew.
+        climb_rules::Situation situation;
+        situation.stances = &positionData->validSecondaryRelatives;
+        situation.jumpsOpen = moveData->canJump;
+        const climb_rules::Body body{positionData->primaryPosition, positionData->secondaryPosition};
+        const climb_rules::Command command{move.bodyPart, move.direction, move.jump ? 2 : 1};
+        if (!climb_rules::Judge(*gridData, body, command, situation).accepted()) {
+            // Once more from here; a fresh plan refused as well is given up on.
+            engine::Log::Info(refusedBefore ? "demo: the rules refuse the plan; it is given up"
+                                            : "demo: the plan's next move is refused; planning again");
+            if (refusedBefore) plan = SolveResult{};
+            planned = refusedBefore;
+            refusedBefore = !refusedBefore;
+            return;
+        }
+    }
+    refusedBefore = false;
+    ++next;
     moveData->jumpSize = move.jump ? 2 : 1;
     WriteCommand(*moveData, move.bodyPart, move.direction);
     if (moveEvent) moveEvent->Raise();

@@ -11,6 +11,7 @@ namespace topout {
 class ClimbingData;
 class DemoData;
 class GameEvent;
+class GridData;
 class MoveData;
 class PositionData;
 
@@ -27,6 +28,8 @@ public:
     PositionData* positionData = nullptr;
     ClimbingData* climbingData = nullptr;
     GameEvent* moveEvent = nullptr;
+    // The route's grid: each planned move is put to the climbing rules before it is given.
+    GridData* gridData = nullptr;
     DemoData* demoData = nullptr;
     // What the climber may do; the jumps are opened at the climb's start as the rules say.
     SolverRules rules;
@@ -48,6 +51,8 @@ private:
     SolveResult plan;
     size_t next = 0;
     bool planned = false;
+    // The rules refused the plan's next move once; the plan was made anew.
+    bool refusedBefore = false;
     float wait = 0;
 };
 

@@ -39,6 +39,12 @@ bool VisitorArrived(const engine::Input& input) {
         if (input.GetKeyDown(key) && EndsShowcase(key)) return true;
     }
     if (input.GetMouseButtonDown()) return true;
+    // A gamepad's visitor presses any button or pushes a stick.
+    for (int b = 0; b < static_cast<int>(engine::PadButton::Count); ++b)
+        if (input.GetPadButtonDown(static_cast<engine::PadButton>(b))) return true;
+    for (const engine::PadAxis stick :
+         {engine::PadAxis::LeftX, engine::PadAxis::LeftY, engine::PadAxis::RightX, engine::PadAxis::RightY})
+        if (input.GetStickPush(stick) != 0) return true;
     return std::any_of(input.touches().begin(), input.touches().end(),
                        [](const engine::Touch& touch) { return touch.phase == engine::TouchPhase::Began; });
 }

@@ -13,9 +13,17 @@ class EditorLaunch : public engine::DataAsset {
 public:
     std::string projectDir;
     std::string routeID;
-    // Climbs a saved route in the game and returns when that climb is over; false when the
-    // game could not be started. Empty: no play-testing in this run.
-    std::function<bool(const std::string& routeID)> playTest;
+    // Climbs a saved route in the game (with the jumps open when `jumps`) and returns when that
+    // climb is over; false when the game could not be started or refused the route, with what
+    // it said in `problem` when it said anything. Empty: no play-testing in this run.
+    std::function<bool(const std::string& routeID, bool jumps, std::string& problem)> playTest;
+
+    // Closing: the window's close button (the shell sets `closeAsked` and keeps the window open
+    // while there are unsaved edits) or Escape. The editor sets `closing` once it may close:
+    // at once when everything is saved, else after its Save / Discard / Cancel question.
+    bool unsavedEdits = false;
+    bool closeAsked = false;
+    bool closing = false;
 };
 
 } // namespace topout

@@ -3,6 +3,7 @@
 #include "engine/store/Resources.h"
 #include "game/climbing/ClimbingTuning.h"
 #include "game/climbing/grid/EditorData.h"
+#include "game/climbing/rules/ClimbRules.h"
 #include "game/content/ContentJson.h"
 #include "game/content/RouteFileCheck.h"
 
@@ -13,7 +14,6 @@ namespace topout {
 
 namespace {
 
-const char* const kJumpArea = "IslandSpikes";
 constexpr size_t kStars = 3;
 
 std::string Goals(const std::vector<int>& goals) {
@@ -50,7 +50,7 @@ RouteCheckLine CheckRoute(const engine::Resources& resources, const engine::Reso
         line.text = "the route file names the route '" + route.routeData.routeID + "'";
         return line;
     }
-    const bool jumps = AreaAllowsJumps(catalogue, entry.sceneID);
+    const bool jumps = climb_rules::AreaHasJumps(catalogue, entry.sceneID);
     SolverRules rules;
     if (!LoadSolverRules(tables, jumps, rules, error)) {
         line.text = error;
@@ -103,16 +103,6 @@ bool LoadSolverRules(const engine::Resources& resources, bool jumps, SolverRules
     }
     rules = SolverRules::From(tuning, std::move(mapping), jumps);
     return true;
-}
-
-bool AreaAllowsJumps(const Metadata& catalogue, const std::string& sceneID) {
-    auto find = [&](const std::string& id) {
-        return std::find_if(catalogue.areas.begin(), catalogue.areas.end(),
-                            [&](const AreaMetadata& a) { return a.sceneID == id; });
-    };
-    const auto jumpArea = find(kJumpArea), area = find(sceneID);
-    if (jumpArea == catalogue.areas.end() || area == catalogue.areas.end()) return false;
-    return area->sceneID == kJumpArea || area->unlockPoints >= jumpArea->unlockPoints;
 }
 
 bool CheckContentFolder(const engine::Resources& resources, const engine::Resources& tables,

@@ -15,10 +15,6 @@ namespace topout {
 // The solver's rules from a content folder's (or the packaged) "tuning" and "holdMapping".
 bool LoadSolverRules(const engine::Resources& resources, bool jumps, SolverRules& rules, std::string& error);
 
-// Jumps are open on a route once the player has the area that unlocks them, "IslandSpikes":
-// in that area and in every area that needs at least as many stars.
-bool AreaAllowsJumps(const Metadata& catalogue, const std::string& sceneID);
-
 struct RouteCheckLine {
     std::string routeID;
     bool ok = false;

@@ -5,6 +5,8 @@
 #include "engine/scene/Runtime.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/climbing/rules/ClimbRules.h"
+#include "game/content/RouteFileCheck.h"
 #include "game/editor/EditorLaunch.h"
 #include "game/editor/EditorNode.h"
 #include "game/editor/RouteCheck.h"
@@ -74,10 +76,11 @@ void RouteEditorController::Start() {
                    (node->fixes.size() > 1 ? " (and " + std::to_string(node->fixes.size() - 1) + " more)" : ""));
     }
     Refresh();
+    if (editorData) edits.Reset(*editorData);
 }
 
 bool RouteEditorController::JumpsAllowed() const {
-    return editorData && AreaAllowsJumps(catalogue, editorData->sceneID);
+    return editorData && climb_rules::AreaHasJumps(catalogue, editorData->sceneID);
 }
 
 void RouteEditorController::Select(int x, int y) {
@@ -95,11 +98,65 @@ void RouteEditorController::MoveSelection(int dx, int dy) {
 
 void RouteEditorController::SetCode(int code) {
     if (!editorData) return;
+    if (code >= 0 && code < 8) brushCode = code;
     editorData->selectedHoldType = code;
     editorData->UpdateHold();
     const engine::Vector2 at = editorData->selectedHold;
     Edited("(" + std::to_string(static_cast<int>(at.x)) + ", " + std::to_string(static_cast<int>(at.y)) + ") is " +
            (code >= 0 && code < 8 ? kCodeNames[code] : "code " + std::to_string(code)));
+}
+
+void RouteEditorController::ChoosePalette(int code) { SetCode(code); }
+
+void RouteEditorController::Undo() {
+    if (!editorData) return;
+    if (!edits.Undo(*editorData)) {
+        Say("nothing to undo");
+        return;
+    }
+    Say("undone; " + std::to_string(edits.undoSteps()) + " more to undo");
+    Refresh();
+}
+
+void RouteEditorController::Redo() {
+    if (!editorData) return;
+    if (!edits.Redo(*editorData)) {
+        Say("nothing to redo");
+        return;
+    }
+    Say("redone; " + std::to_string(edits.redoSteps()) + " more to redo");
+    Refresh();
+}
+
+void RouteEditorController::ShowPrompt(bool on) {
+    isAsking = on;
+    if (closePrompt) closePrompt->SetActive(on);
+    if (on && closePromptText && editorData)
+        closePromptText->text = "Save the changes to " + editorData->routeID + " before closing?";
+}
+
+void RouteEditorController::RequestClose() {
+    if (launch) launch->closeAsked = false;
+    if (!edits.Unsaved()) {
+        if (launch) launch->closing = true;
+        return;
+    }
+    ShowPrompt(true);
+}
+
+void RouteEditorController::SaveAndClose() {
+    ShowPrompt(false);
+    if (Save() && launch) launch->closing = true;
+}
+
+void RouteEditorController::DiscardAndClose() {
+    ShowPrompt(false);
+    if (launch) launch->closing = true;
+}
+
+void RouteEditorController::CancelClose() {
+    ShowPrompt(false);
+    Say("still editing");
 }
 
 void RouteEditorController::ToggleLock(int side) {
@@ -203,6 +260,7 @@ bool RouteEditorController::Save() {
     }
     Edited("saved " + ProjectRoutePath(node->projectDir, editorData->routeID) +
            (tookGoals ? " with the suggested star goals" : ""));
+    edits.MarkSaved();
     return true;
 }
 
@@ -213,12 +271,28 @@ void RouteEditorController::PlayTest() {
     }
     if (!Save()) return;
     const std::string id = editorData->routeID;
-    Edited(launch->playTest(id) ? "back from climbing " + id : "could not start the game to climb " + id);
+    // The game refuses what it cannot play: say why without starting it.
+    std::string problem;
+    if (!CheckRouteContent(editorData->currentRoute, problem)) {
+        Edited("saved " + id + ", but the game refuses it: " + problem);
+        return;
+    }
+    // The climb opens the jumps where the route's area has them, as the verdict counts them.
+    if (launch->playTest(id, JumpsAllowed(), problem))
+        Edited("back from climbing " + id);
+    else
+        Edited(problem.empty() ? "could not start the game to climb " + id : "the game refused " + id + ": " + problem);
 }
 
+// Every change goes through here: one step to undo, unless nothing changed.
 void RouteEditorController::Edited(const std::string& status) {
-    if (statusText) statusText->text = TwoLines(Wrapped(status, kPanelColumns + 10));
+    if (editorData) edits.Record(*editorData);
+    Say(status);
     Refresh();
+}
+
+void RouteEditorController::Say(const std::string& status) {
+    if (statusText) statusText->text = TwoLines(Wrapped(status, kPanelColumns + 10));
 }
 
 std::string RouteEditorController::RouteSummary() const {
@@ -235,7 +309,7 @@ std::string RouteEditorController::RouteSummary() const {
            "\npicked (" + std::to_string(static_cast<int>(editorData->selectedHold.x)) + ", " +
            std::to_string(static_cast<int>(editorData->selectedHold.y)) + "): " +
            (code >= 0 && code < 8 ? kCodeNames[code] : "code " + std::to_string(code)) + ", lock " +
-           editorData->selectedLockType;
+           editorData->selectedLockType + "   brush " + kCodeNames[brushCode] + (edits.Unsaved() ? "   unsaved" : "");
 }
 
 void RouteEditorController::Refresh(bool edited) {
@@ -270,8 +344,22 @@ void RouteEditorController::Refresh(bool edited) {
 
 void RouteEditorController::Update() {
     const engine::Input& input = gameObject().runtime().input;
+    if (launch) launch->unsavedEdits = edits.Unsaved();
+    if (isAsking) {
+        if (input.GetKeyDown(Key::Escape)) CancelClose();
+        return;
+    }
+    if (launch && launch->closeAsked) RequestClose();
     if (isNaming && editorData) {
         TypeName(input);
+        return;
+    }
+    if (input.GetKey(Key::Ctrl)) {
+        if (input.GetKeyDown(Key::Z)) input.GetKey(Key::Shift) ? Redo() : Undo();
+        return;
+    }
+    if (input.GetKeyDown(Key::Escape)) {
+        RequestClose();
         return;
     }
     const bool locking = input.GetKey(Key::L);
@@ -286,17 +374,59 @@ void RouteEditorController::Update() {
     if (input.GetKeyDown(Key::Return)) Save();
     if (input.GetKeyDown(Key::Space)) PlayTest();
     if (input.GetMouseButtonDown()) Click();
+    Drag();
+}
+
+bool RouteEditorController::CellUnderMouse(int& x, int& y, int& side) const {
+    if (!view) return false;
+    const engine::Input& input = gameObject().runtime().input;
+    const auto* rect = view->gameObject().GetComponent<engine::RectTransform>();
+    if (!rect) return false;
+    const engine::Vector2 mouse = input.mousePosition();
+    const engine::Vector2 point{mouse.x, input.screenSize.y - mouse.y};
+    return view->CellAt(rect->ScreenRect(input.screenSize), point, x, y, side);
+}
+
+// A press that leaves its cell paints the brush on that cell and every one it crosses; the
+// stroke is one step to undo.
+void RouteEditorController::Drag() {
+    const engine::Input& input = gameObject().runtime().input;
+    if (!editorData) return;
+    if (input.GetMouseButton() && dragX >= 0) {
+        int x = 0, y = 0, side = -1;
+        if (!CellUnderMouse(x, y, side) || (x == overX && y == overY)) return;
+        if (!stroking) {
+            stroking = true;
+            paintedCells = 0;
+            Paint(dragX, dragY);
+        }
+        Paint(x, y);
+        overX = x;
+        overY = y;
+        if (node) node->ShowGrid();
+        return;
+    }
+    if (stroking)
+        Edited("painted " + std::to_string(paintedCells) + (paintedCells == 1 ? " cell " : " cells ") +
+               kCodeNames[brushCode]);
+    stroking = false;
+    dragX = dragY = overX = overY = -1;
+}
+
+void RouteEditorController::Paint(int x, int y) {
+    if (editorData->currentHoldsData->GetHoldType(x, y) == brushCode) return;
+    editorData->currentHoldsData->UpdateHoldType(x, y, brushCode);
+    ++paintedCells;
+    if (x == static_cast<int>(editorData->selectedHold.x) && y == static_cast<int>(editorData->selectedHold.y))
+        editorData->selectedHoldType = brushCode;
 }
 
 void RouteEditorController::Click() {
     if (!view || !editorData) return;
-    const engine::Input& input = gameObject().runtime().input;
-    const auto* rect = view->gameObject().GetComponent<engine::RectTransform>();
-    if (!rect) return;
-    const engine::Vector2 mouse = input.mousePosition();
-    const engine::Vector2 point{mouse.x, input.screenSize.y - mouse.y};
     int x = 0, y = 0, side = -1;
-    if (!view->CellAt(rect->ScreenRect(input.screenSize), point, x, y, side)) return;
+    if (!CellUnderMouse(x, y, side)) return;
+    dragX = overX = x;
+    dragY = overY = y;
     const bool picked = x == static_cast<int>(editorData->selectedHold.x) && y == static_cast<int>(editorData->selectedHold.y);
     if (picked && side >= 0) {
         ToggleLock(side);

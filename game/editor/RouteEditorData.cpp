@@ -35,6 +35,7 @@ void RouteEditorData::CreateNewRoute() {
 bool RouteEditorData::ImportRoute(const std::string& text, std::vector<std::string>& fixes, std::string& error) {
     RouteContent parsed;
     if (!ParseRouteContent(text, parsed, error)) return false;
+    if (error = RouteSizeProblem(parsed); !error.empty()) return false;
     fixes = RepairRoute(parsed);
     currentRoute = std::move(parsed);
     selectedDimensions = currentRoute.routeData.dimensions;

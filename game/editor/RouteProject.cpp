@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace topout {
 
@@ -25,9 +27,11 @@ std::string CleanLock(const std::string& lock) {
     return clean;
 }
 
+// Compared as a float first: a side beyond an int's range must not reach the conversion.
 int Side(float value, int largest) {
     if (!std::isfinite(value) || value < 1) return 1;
-    return std::min(largest, static_cast<int>(std::lround(value)));
+    if (value >= static_cast<float>(largest)) return largest;
+    return static_cast<int>(std::lround(value));
 }
 
 std::string Number(float value) {
@@ -61,6 +65,14 @@ std::string RouteIdProblem(const std::string& id) {
 
 bool IsAuthorGridSize(int width, int height) {
     return width >= 1 && height >= 1 && width <= kMaxAuthorColumns && height <= kMaxAuthorRows;
+}
+
+std::string RouteSizeProblem(const RouteContent& route) {
+    for (const engine::Vector2 size : {route.routeData.dimensions, route.holdsData.dimensions})
+        if (size.x > kMaxAuthorColumns + 0.5f || size.y > kMaxAuthorRows + 0.5f)
+            return "dimensions " + Number(size.x) + " x " + Number(size.y) + " are larger than the " +
+                   std::to_string(kMaxAuthorColumns) + " x " + std::to_string(kMaxAuthorRows) + " cells a route may have";
+    return "";
 }
 
 std::vector<std::string> RepairRoute(RouteContent& route) {
@@ -119,6 +131,11 @@ std::vector<std::string> RepairRoute(RouteContent& route) {
 
 bool ReadRouteFile(const std::string& path, RouteContent& route, std::string& error) {
     std::string text, why;
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = path + ": is a folder, not a route file";
+        return false;
+    }
     if (!engine::FileExists(path)) {
         error = path + ": no such file";
         return false;

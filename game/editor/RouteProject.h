@@ -27,6 +27,10 @@ bool IsAuthorGridSize(int width, int height);
 inline constexpr int kMaxAuthorColumns = kMaxRouteWidth;
 inline constexpr int kMaxAuthorRows = kMaxRouteHeight;
 
+// Empty when the route's grids are no larger than an author's (dimensions of both records at
+// most 64 x 512); otherwise why not. Such a file is refused rather than cut down.
+std::string RouteSizeProblem(const RouteContent& route);
+
 // Makes a route file consistent with itself, and says what it changed: whole positive
 // dimensions shared by both records, the hold array and the lock array of width x height
 // entries, lock strings of four 0/1 sides, the hold grid's id the route's. Problems it cannot

@@ -36,6 +36,9 @@ void HintGiver::Awake() {
 
 void HintGiver::OnRouteLoad(const std::string&) {
     pending = false;
+    // A new climb may be of another route, or of this one changed.
+    known.clear();
+    search.reset();
     if (climbingData) climbingData->hintShown = false;
     if (marker) marker->Hide();
 }
@@ -58,35 +61,76 @@ void HintGiver::Update() {
     if (!paused && engine::Runtime::Current().input.GetKeyDown(engine::Key::H)) Request();
     // Shown once the climber hangs still and may move: after the intro, after the return from a
     // fall, after the move in progress.
-    if (pending && moveData && moveData->canMove && !moveData->isMoving) Show();
+    if (pending && moveData && moveData->canMove && !moveData->isMoving) Think();
 }
 
-void HintGiver::Show() {
-    pending = false;
-    if (!climbingData || !climbingData->routeRuntime || !positionData) return;
+HintGiver::Place HintGiver::Here() const {
+    const engine::Vector3 hands = positionData->primaryPosition, feet = positionData->secondaryPosition;
+    return {static_cast<int>(hands.x), static_cast<int>(hands.y), static_cast<int>(feet.x), static_cast<int>(feet.y),
+            moveData->canJump};
+}
+
+void HintGiver::StartSearch(bool withTimeLeft) {
     RouteContent route;
     route.routeData = *climbingData->routeRuntime;
     route.holdsData = climbingData->routeRuntime->holds;
     SolverRules now = rules;
     now.jumps = moveData->canJump;
     SolverStart from{positionData->primaryPosition.XY(), positionData->secondaryPosition.XY()};
-    const bool timed = timerData && timerData->timerIsOn && timerData->currentPointTimer && !timerData->practiceMode;
-    if (timed) from.secondsLeft = timerData->currentTimer;
-    SolveResult result = SolveRouteFrom(route, now, from);
-    // Too little time left to get anywhere: the way on as if the hold were fresh.
-    if (!result.solvable && timed) {
-        from.secondsLeft = -1;
-        result = SolveRouteFrom(route, now, from);
+    searchTimed = withTimeLeft;
+    if (withTimeLeft) from.secondsLeft = timerData->currentTimer;
+    search = std::make_unique<RouteSearch>(route, now, &from);
+    searchedFrom = Here();
+}
+
+void HintGiver::Think() {
+    if (!climbingData || !climbingData->routeRuntime || !positionData) {
+        pending = false;
+        return;
     }
-    if (!result.solvable || result.moves.empty()) {
+    const Place here = Here();
+    if (const auto hit = known.find(here); hit != known.end()) {
+        pending = false;
+        search.reset();
+        Show(hit->second);
+        return;
+    }
+    if (!search || searchedFrom != here) {
+        const bool timed =
+            timerData && timerData->timerIsOn && timerData->currentPointTimer && !timerData->practiceMode;
+        StartSearch(timed);
+    }
+    if (!search->Advance(kPositionsPerFrame)) return;
+    const SolveResult way = search->result();
+    // Too little time left to get anywhere: the way on as if the hold were fresh.
+    if (!way.solvable && searchTimed) {
+        StartSearch(false);
+        return;
+    }
+    search.reset();
+    pending = false;
+    if (!way.solvable || way.moves.empty()) {
         engine::Log::Info("hint: no way up from here");
         return;
     }
-    const SolverMove& next = result.moves.front();
-    engine::Log::Info("hint: " + MoveText(next));
+    Remember(way, std::get<4>(here));
+    Show(known.at(here));
+}
+
+void HintGiver::Remember(const SolveResult& way, bool jumps) {
+    for (size_t i = 0; i < way.moves.size(); ++i) {
+        const SolverMove& move = way.moves[i];
+        const bool hands = move.jump || move.bodyPart == MoveData::kHands;
+        const Place at{static_cast<int>(way.hands[i].x), static_cast<int>(way.hands[i].y),
+                       static_cast<int>(way.feet[i].x), static_cast<int>(way.feet[i].y), jumps};
+        known.emplace(at, Answer{move, hands ? way.hands[i] : way.feet[i], hands ? way.hands[i + 1] : way.feet[i + 1]});
+    }
+}
+
+void HintGiver::Show(const Answer& answer) {
+    engine::Log::Info("hint: " + MoveText(answer.move));
     climbingData->hintShown = true;
-    const bool hands = next.jump || next.bodyPart == MoveData::kHands;
-    if (marker) marker->Show(hands ? result.hands[0] : result.feet[0], hands ? result.hands[1] : result.feet[1]);
+    if (marker) marker->Show(answer.from, answer.to);
 }
 
 } // namespace topout

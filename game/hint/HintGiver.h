@@ -3,7 +3,10 @@
 #include "engine/scene/Component.h"
 #include "game/solver/RouteSolver.h"
 
+#include <map>
+#include <memory>
 #include <string>
+#include <tuple>
 
 namespace topout {
 
@@ -18,6 +21,9 @@ class PositionData;
 // (the hint button's channel, the H key) and after every fall once the route has seen three.
 // The hint waits until the climber can move; it is one log line, "hint: hands up", and the
 // marker on the wall. A climb in which a hint was shown is marked in the climbing data.
+// The way up is searched a slice a frame, so a big wall never stalls a frame (the hint shows
+// when the search is over, the same number of frames later on every run), and every position
+// of the way found is remembered for the route: asked again anywhere on it, the hint is at once.
 class HintGiver : public engine::Component {
 public:
     MoveData* moveData = nullptr;
@@ -43,15 +49,34 @@ public:
 
     bool hintPending() const { return pending; }
 
+    // Positions the search looks at in one frame.
+    static constexpr long long kPositionsPerFrame = 12000;
+
 protected:
     void Awake() override;
     void Update() override;
 
 private:
-    void Show();
+    // Hands and feet cells and whether jumps are open.
+    using Place = std::tuple<int, int, int, int, bool>;
+    struct Answer {
+        SolverMove move;
+        engine::Vector2 from, to;
+    };
+
+    Place Here() const;
+    // Searches on from where the climber hangs; shows the hint once it is known.
+    void Think();
+    void StartSearch(bool withTimeLeft);
+    void Remember(const SolveResult& way, bool jumps);
+    void Show(const Answer& answer);
 
     bool pending = false;
     bool paused = false;
+    std::map<Place, Answer> known;
+    std::unique_ptr<RouteSearch> search;
+    Place searchedFrom;
+    bool searchTimed = false;
 };
 
 } // namespace topout

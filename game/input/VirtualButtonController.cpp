@@ -6,7 +6,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/climbing/MoveData.h"
-#include "game/content/ProgressManager.h"
+#include "game/climbing/rules/PlayerJumps.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameEvent.h"
 #include "game/input/HeldCommand.h"
@@ -74,8 +74,7 @@ void VirtualButtonController::Setup(const std::string&) {
     ApplyActive(engine::Runtime::Current().settings().GetString("VirtualButtons") == "True");
     if (jumpButton) {
         // The move controller opens jumps by the same test at climb start.
-        ProgressManager* progress = ProgressManager::instance();
-        jumpButton->SetActive(progress && progress->IsAreaUnlocked("IslandSpikes"));
+        jumpButton->SetActive(PlayerJumpsOpen());
     }
 }
 

@@ -10,11 +10,15 @@
 #include "game/camera/CameraFollower.h"
 #include "game/climbing/MoveCounterData.h"
 #include "game/climbing/MoveData.h"
+#include "game/climbing/PositionData.h"
 #include "game/content/ClimbingData.h"
 #include "game/content/ContentRecords.h"
+#include "game/core/EventManager.h"
 #include "game/replay/ReplayFile.h"
 #include "game/replay/ReplayStore.h"
 #include "game/replay/Replayer.h"
+
+#include <algorithm>
 
 namespace topout {
 
@@ -30,10 +34,19 @@ ReplayDirector* ReplayDirector::Active() { return engine::Runtime::Current().Fin
 
 void ReplayDirector::OnStartRoute() {
     if (!recorder) return;
+    // A restart ends the replay on the wall; the new climb keeps what its start allowed.
+    if (isShowing) {
+        recorder->StopReplay();
+        isShowing = false;
+        ShowOwnDisplays(false);
+        if (follower) follower->followPlayer = true;
+    }
     recorder->ClearReplay();
     recorder->FirstMove();
     recorder->SetRecording(true);
     LoadGhost();
+    // A played file starts again with the climb.
+    if (playingFile) StartFile();
 }
 
 void ReplayDirector::OnMoveMade() {
@@ -66,8 +79,15 @@ bool ReplayDirector::Fits(const ReplayFile& replay, std::string& error) const {
         return false;
     }
     const engine::Animator* states = recorder ? recorder->animator : nullptr;
-    return ReplayFitsRoute(replay, *climbingData->routeRuntime,
-                           [states](const std::string& name) { return states && states->HasState(name); }, error);
+    ReplayCheck check;
+    check.grid = gridData;
+    check.stances = positionData ? &positionData->validSecondaryRelatives : nullptr;
+    check.knownAnimation = [states](const std::string& name) { return states && states->HasState(name); };
+    if (!check.grid || !check.stances) {
+        error = "no grid to check it on";
+        return false;
+    }
+    return ReplayFitsRoute(replay, *climbingData->routeRuntime, check, error);
 }
 
 void ReplayDirector::LoadGhost() {
@@ -77,10 +97,6 @@ void ReplayDirector::LoadGhost() {
     ReplayFile best;
     if (!replay_store::Load(replay_store::PathOf(route.routeID), best)) return;
     std::string error;
-    if (best.content != RouteFingerprint(route)) {
-        engine::Log::Info("the ghost of " + route.routeID + " climbed other holds; it is not shown");
-        return;
-    }
     if (!Fits(best, error)) {
         engine::Log::Info("the ghost of " + route.routeID + " does not fit the route: " + error);
         return;
@@ -92,7 +108,18 @@ void ReplayDirector::LoadGhost() {
     engine::Log::Info("ghost of " + route.routeID + ": " + std::to_string(best.moves) + " moves");
 }
 
-void ReplayDirector::Start() { ShowOwnDisplays(false); }
+void ReplayDirector::Start() {
+    ShowOwnDisplays(false);
+    EventManager::Subscribe(EventManager::PAUSE_GAME, this, &ReplayDirector::OnPauseGame);
+}
+
+void ReplayDirector::OnPauseGame(const std::string& pause) {
+    if (!isShowing || !recorder) return;
+    if (pause == "PAUSE_GAME")
+        recorder->Hold();
+    else
+        recorder->Resume();
+}
 
 void ReplayDirector::ShowCount() {
     if (counterText && recorder)
@@ -131,15 +158,43 @@ void ReplayDirector::CloseReplay() {
 
 bool ReplayDirector::PlayFile(const ReplayFile& replay, std::string& error) {
     if (!recorder || !Fits(replay, error)) return false;
+    fileSteps = replay.steps;
+    playingFile = true;
+    StartFile();
+    return isShowing;
+}
+
+void ReplayDirector::StartFile() {
     recorder->ClearReplay();
-    recorder->replayMoves = replay.steps;
-    return ShowReplay();
+    recorder->replayMoves = fileSteps;
+    loggedStep = 0;
+    fileEndedAt = -1;
+    // Its steps are logged from the next frame on, as they are shown.
+    ShowReplay();
+}
+
+void ReplayDirector::LogFileSteps() {
+    const int last = static_cast<int>(fileSteps.size()) - 1;
+    const int shown = std::min(recorder->currentIndex, last);
+    while (loggedStep < shown) {
+        ++loggedStep;
+        engine::Log::Info("replay step " + std::to_string(loggedStep) + ": " +
+                          DescribeReplayStep(fileSteps[static_cast<size_t>(loggedStep)]));
+    }
+    if (fileEndedAt < 0 && loggedStep == last && !recorder->replaying && !recorder->held())
+        fileEndedAt = static_cast<float>(engine::Runtime::Current().time().time);
+}
+
+float ReplayDirector::SecondsSinceFileEnded() const {
+    if (fileEndedAt < 0) return -1;
+    return static_cast<float>(engine::Runtime::Current().time().time) - fileEndedAt;
 }
 
 void ReplayDirector::Update() {
     if (isShowing && follower && recorder && recorder->player)
         follower->FollowTarget(recorder->player->transform().position());
     if (isShowing) ShowCount();
+    if (isShowing && playingFile) LogFileSteps();
     SetOpacity(replayFigures, isShowing ? 1 : 0);
     SetOpacity(liveFigures, isShowing ? 0 : 1);
     const bool ghostOn =

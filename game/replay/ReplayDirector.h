@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/sequence/Sequence.h"
+#include "game/replay/ReplayMove.h"
 
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ namespace topout {
 class CameraFollower;
 class ClimberFigure;
 class ClimbingData;
+class GridData;
+class PositionData;
 class MoveCounterData;
 class Replayer;
 struct ReplayFile;
@@ -35,6 +38,9 @@ public:
     std::vector<ClimberFigure*> replayFigures;
     std::vector<ClimberFigure*> ghostFigures;
     ClimbingData* climbingData = nullptr;
+    // A replay is checked on the route's grid by the climbing rules, with the stances allowed.
+    GridData* gridData = nullptr;
+    PositionData* positionData = nullptr;
     MoveCounterData* counter = nullptr;
     // Framed on the replay climber while the replay is shown.
     CameraFollower* follower = nullptr;
@@ -54,8 +60,13 @@ public:
     void CloseReplay();
     bool showing() const { return isShowing; }
     bool ghostLoaded() const { return hasGhost; }
-    // Plays `replay` on the wall; false with `error` set when it does not fit the route played.
+    // Plays `replay` on the wall, and again from its start when the climb is restarted; each
+    // step shown is one log line. False with `error` set when it does not fit the route played.
     bool PlayFile(const ReplayFile& replay, std::string& error);
+    // A played file has shown its last step: seconds since then, or a negative number.
+    float SecondsSinceFileEnded() const;
+    // PAUSE_GAME: the replay on the wall stands still while the game is paused.
+    void OnPauseGame(const std::string& pause);
 
 protected:
     void Start() override;
@@ -63,6 +74,8 @@ protected:
 
 private:
     void ShowOwnDisplays(bool on);
+    void StartFile();
+    void LogFileSteps();
     void ShowCount();
     void LoadGhost();
     bool Fits(const ReplayFile& replay, std::string& error) const;
@@ -72,6 +85,11 @@ private:
     bool hasGhost = false;
     bool ghostStarted = false;
     bool climbCouldMove = false;
+    // The played file's steps, and the last of them logged.
+    std::vector<ReplayMove> fileSteps;
+    bool playingFile = false;
+    int loggedStep = 0;
+    float fileEndedAt = -1;
 };
 
 } // namespace topout

@@ -19,6 +19,12 @@ struct ReplayMove {
     float holdTimerCurrent = 0;
     float holdTimerMax = 0;
     bool showTimer = false;
+    // The command that made the step: its direction and, for a jump, its size (1 for a step).
+    // Files of the first layout do not carry it; the check works it out from the cells and the
+    // animation.
+    bool hasCommand = false;
+    engine::Vector3 direction;
+    int jumpSize = 1;
 };
 
 } // namespace topout

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 #include "engine/store/AtomicFile.h"
+#include "engine/store/BrokenCopies.h"
 #include "engine/store/DataFolder.h"
 #include "game/replay/ReplayFile.h"
 
@@ -35,10 +36,13 @@ bool Load(const std::string& path, ReplayFile& out) {
         return false;
     }
     if (ParseReplay(text, out, error)) return true;
+    // Set aside as .bad, a later broken one as .bad2, ...: none is written over.
+    const engine::BrokenCopy copy = engine::KeepBrokenCopy(path, text);
     std::error_code failed;
-    std::filesystem::rename(path, path + ".bad", failed);
+    if (!copy.path.empty()) std::filesystem::remove(path, failed);
+    const bool asideNow = !copy.path.empty() && !failed;
     engine::Log::Info("replay " + path + " is broken (" + error + ")" +
-                      (failed ? "; it could not be moved aside" : "; it is kept as " + path + ".bad"));
+                      (asideNow ? "; it is kept as " + copy.path : "; it could not be moved aside"));
     return false;
 }
 
@@ -50,7 +54,13 @@ bool KeepIfBetter(const ReplayFile& climb) {
         return false;
     }
     ReplayFile kept;
-    if (Load(path, kept) && kept.content == climb.content && !climb.BetterThan(kept)) return false;
+    const bool loaded = Load(path, kept);
+    if (loaded && kept.content == climb.content && !climb.BetterThan(kept)) return false;
+    // A file that could be neither read nor set aside is never written over.
+    if (!loaded && engine::FileExists(path)) {
+        engine::Log::Info("no ghost kept for route \"" + climb.routeID + "\": its old file is in the way");
+        return false;
+    }
     // Named within the data folder, so the same climb logs the same line wherever the folder is.
     const std::string name = "replays/" + climb.routeID + ".json";
     engine::Runtime::Current().dataFolder().WriteTextAsync(path, WriteReplay(climb), [name](bool ok) {

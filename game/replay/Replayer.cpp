@@ -34,12 +34,43 @@ int ReplayMovesAt(const std::vector<ReplayMove>& steps, int index) {
     const int last = std::min(index, static_cast<int>(steps.size()) - 1);
     for (int i = 1; i <= last; ++i) {
         const ReplayMove& step = steps[static_cast<size_t>(i)];
-        if (step.animation == animation_names::kFalling) continue;
-        const bool afterFall = steps[static_cast<size_t>(i - 1)].animation == animation_names::kFalling;
-        if (afterFall && step.startPosHands == steps.front().startPosHands) moves = 0;
+        if (step.animation == animation_names::kFalling) {
+            // A fall that ends back on the start (the next step sets off from there) begins
+            // the count again, as the climb's counter did once the climber was put back.
+            const size_t next = static_cast<size_t>(i) + 1;
+            if (next < steps.size() && steps[next].startPosHands == steps.front().startPosHands) moves = 0;
+            continue;
+        }
         if (!IsTopOut(step.animation)) ++moves;
     }
     return moves;
+}
+
+std::string DescribeReplayStep(const ReplayMove& step) {
+    namespace names = animation_names;
+    const char* const words[names::kDirectionCount] = {"right", "left", "up", "down"};
+    if (step.animation == names::kFalling) return "fall";
+    if (IsTopOut(step.animation)) return "top out";
+    for (int d = 0; d < names::kDirectionCount; ++d) {
+        for (int size : {2, 3})
+            if (step.animation == names::JumpName(size, names::kDirections[d]))
+                return "jump " + std::to_string(size) + " " + words[d];
+        for (const engine::Vector2& stance : names::kStances)
+            if (step.animation == names::MoveName(stance, step.activeBodyPart, names::kDirections[d]))
+                return std::string(step.activeBodyPart == MoveData::kHands ? "hands " : "feet ") + words[d];
+    }
+    for (const engine::Vector2& stance : names::kStances)
+        if (step.animation == names::RestName(stance)) return "rest";
+    return step.animation;
+}
+
+std::string DescribeReplayEnd(const std::vector<ReplayMove>& steps) {
+    const int moves = ReplayMovesAt(steps, static_cast<int>(steps.size()) - 1);
+    const std::string count = std::to_string(moves) + (moves == 1 ? " move" : " moves");
+    if (steps.empty()) return "stopped after " + count;
+    if (IsTopOut(steps.back().animation)) return "topped in " + count;
+    if (steps.back().animation == animation_names::kFalling) return "fell after " + count;
+    return "stopped after " + count;
 }
 
 float Replayer::Clock() { return static_cast<float>(engine::Runtime::Current().time().time); }
@@ -63,6 +94,7 @@ void Replayer::FirstMove() {
     first.startPosHands = first.endPosHands = HandsCell();
     first.activeBodyPart = moveData ? moveData->activeBodyPart : MoveData::kHands;
     first.animation = kRest;
+    first.hasCommand = true;
     if (holdTimer) {
         first.holdTimerCurrent = holdTimer->currentTimer;
         first.holdTimerMax = holdTimer->currentTotalTime;
@@ -84,6 +116,11 @@ void Replayer::OnMoveMade() {
     step.animation = playerMoveAnim ? playerMoveAnim->currentAnimation : std::string();
     const bool hands = step.activeBodyPart == MoveData::kHands && step.animation != animation_names::kFalling;
     step.endPosHands = hands && moveData ? moveData->newPosition : step.startPosHands;
+    step.hasCommand = true;
+    if (moveData) {
+        step.direction = moveData->moveDirection;
+        step.jumpSize = moveData->isJump ? moveData->jumpSize : 1;
+    }
     if (holdTimer) {
         step.holdTimerCurrent = holdTimer->currentTimer;
         step.holdTimerMax = holdTimer->currentTotalTime;
@@ -120,6 +157,7 @@ bool Replayer::StartReplay() {
         return false;
     }
     recording = false;
+    Resume();
     currentIndex = 1;
     startTime = Clock();
     replaying = true;
@@ -140,10 +178,10 @@ void Replayer::Update() {
             }
         }
     }
-    if (holdTimerIsOn)
-        UpdateTimer();
-    else
+    if (!holdTimerIsOn)
         timerFill = 0;
+    else if (!isHeld)
+        UpdateTimer();
     if (holdTimerImage) holdTimerImage->fillAmount = timerFill;
 }
 
@@ -200,7 +238,27 @@ void Replayer::Pause() {
     StopAllSequences();
 }
 
+void Replayer::Hold() {
+    if (!replaying || isHeld) return;
+    isHeld = true;
+    replaying = false;
+    heldElapsed = Clock() - startTime;
+    if (animator) {
+        heldSpeed = animator->speed;
+        animator->speed = 0;
+    }
+}
+
+void Replayer::Resume() {
+    if (!isHeld) return;
+    isHeld = false;
+    replaying = true;
+    startTime = Clock() - heldElapsed;
+    if (animator) animator->speed = heldSpeed;
+}
+
 void Replayer::StopReplay() {
+    Resume();
     replaying = false;
     startTime = Clock();
 }
@@ -216,6 +274,10 @@ engine::Co Replayer::MoveDownwards(float speed, float yTrigger) {
     float step = speed / 3;
     float height = player ? player->transform().position().y : 0;
     while (height > yTrigger) {
+        if (isHeld) {
+            co_await engine::EndOfFrame();
+            continue;
+        }
         if (player) player->transform().localPosition.y -= step;
         height -= speed;
         step = std::clamp(step + speed / 15, 0.0f, speed);

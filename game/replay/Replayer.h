@@ -26,6 +26,11 @@ class StartingPosition;
 // jump counts, falls and top-outs do not, and a fall that puts the climber back on the start
 // begins the count again (as the climb's own counter does).
 int ReplayMovesAt(const std::vector<ReplayMove>& steps, int index);
+// A step in words, as a route's solution is written: "hands up", "feet left", "jump 2 up",
+// "top out", "fall", "rest"; an animation the climber does not name a move by is given as is.
+std::string DescribeReplayStep(const ReplayMove& step);
+// How a recording ends: "topped in 16 moves", "fell after 3 moves" or "stopped after 3 moves".
+std::string DescribeReplayEnd(const std::vector<ReplayMove>& steps);
 
 // Records the steps of a climb as the climber's animations start, and plays them back on a
 // second climber that is only a picture: it stands where the hands stood and plays what was
@@ -73,6 +78,11 @@ public:
     bool StartReplay();
     void StopReplay();
     void Pause();
+    // The pause page: timed playback, the climber's clip and the timer ring stand still where
+    // they are, and go on from there.
+    void Hold();
+    void Resume();
+    bool held() const { return isHeld; }
     void Next();
     void Prev();
     void OnAnimationEnd();
@@ -93,6 +103,9 @@ private:
     static float Clock();
 
     float timerFill = 0;
+    bool isHeld = false;
+    float heldElapsed = 0;
+    float heldSpeed = 1;
 };
 
 } // namespace topout

@@ -51,14 +51,18 @@ void ShellController::Awake() {
 }
 
 void ShellController::OnRouteLoad(const std::string&) {
-    // Timed sequences of this persistent object run on through the scene load in between.
+    // Timed sequences of this persistent object run on through the scene load in between. A
+    // scene change that follows another before its climb started (the showcase's title backdrop
+    // between two climbs) replaces that one's intro: the climb starts once.
+    ++sceneChanges;
     StartSequence(CallAfter(kIntroInterruptibleAfter, &ShellController::ActivateIntro));
     StartSequence(CallAfter(kIntroLength, &ShellController::FinishIntro));
 }
 
 engine::Co ShellController::CallAfter(float seconds, void (ShellController::*call)()) {
+    const int change = sceneChanges;
     co_await engine::WaitForSeconds(seconds);
-    (this->*call)();
+    if (change == sceneChanges) (this->*call)();
 }
 
 void ShellController::LoadGame(const std::string& menuName) {

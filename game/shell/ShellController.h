@@ -49,6 +49,8 @@ protected:
 
 private:
     engine::Co CallAfter(float seconds, void (ShellController::*call)());
+    // Counts the scene changes: only the intro of the latest one runs to the climb's start.
+    int sceneChanges = 0;
 };
 
 } // namespace topout

@@ -1,11 +1,10 @@
 #include "game/solver/RouteSolver.h"
 
 #include "game/climbing/ClimbingTuning.h"
-#include "game/climbing/MoveController.h"
 #include "game/climbing/MoveData.h"
-#include "game/climbing/PositionData.h"
 #include "game/climbing/grid/GridData.h"
 #include "game/climbing/grid/RouteToGridCreator.h"
+#include "game/climbing/rules/ClimbRules.h"
 #include "game/content/ContentRecords.h"
 #include "game/content/HoldCode.h"
 
@@ -13,6 +12,8 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <limits>
+#include <memory>
 
 namespace topout {
 
@@ -52,7 +53,9 @@ int MovesWithin(float usable, float pace) {
 }
 int MovesOnHold(float seconds, float pace) { return MovesWithin(seconds - 0.1f, pace); }
 
-class Search {
+} // namespace
+
+class RouteSearch::Search {
 public:
     Search(const RouteContent& route, const SolverRules& rules) : rules(rules) {
         runtime = route.routeData;
@@ -61,14 +64,18 @@ public:
         creator.editorData = &mapping;
         grid.gridCreator = &creator;
         RouteToGridCreator::GridSize(runtime, width, height);
-        positions.validSecondaryRelatives = rules.stances;
-        referee.moveData = &move;
-        referee.positionData = &positions;
-        referee.gridData = &grid;
+        situation.stances = &this->rules.stances;
+        situation.jumpsOpen = rules.jumps;
     }
 
-    // From the start hold, or from `from` when it is given.
-    SolveResult Run(const SolverStart* from = nullptr);
+    // From the start hold, or from `from` when it is given; false (with the result set) when
+    // there is nothing to search.
+    bool Begin(const SolverStart* from);
+    // Up to `positions` more positions; true once the search is over and the result is set.
+    bool Advance(long long positions);
+
+    SolveResult result;
+    bool done = false;
 
 private:
     int Budget(const Point& p, bool jumped) const {
@@ -94,51 +101,51 @@ private:
         x = static_cast<int>(index % width);
         y = static_cast<int>(index / width);
     }
-    // The move controller's verdict on one command from the current positions; on acceptance
-    // the cells after the move.
-    bool Accepts(const Step& step, Vector3& hands, Vector3& feet, const Point*& landed);
-    SolveResult Unsolvable(std::string reason) const {
-        SolveResult result;
+    // The rules' verdict on one command from `body`; on acceptance the cells after the move and
+    // the point the moving part lands on.
+    bool Accepts(const Step& step, const climb_rules::Body& body, climb_rules::Body& after, const Point*& landed) const;
+    bool Unsolvable(std::string reason) {
+        result = SolveResult{};
         result.reason = std::move(reason);
-        return result;
+        result.explored = explored;
+        done = true;
+        return false;
     }
+    void Finish();
 
-    const SolverRules& rules;
+    const SolverRules rules;
     RouteRuntime runtime;
     EditorData mapping;
     RouteToGridCreator creator;
     GridData grid;
-    MoveData move;
-    PositionData positions;
-    MoveController referee;
+    climb_rules::Situation situation;
     int width = 0, height = 0;
     int untimed = 1;
+
+    // The search itself: the step that led to each position found (or -1), breadth first.
+    std::vector<Step> steps;
+    std::vector<int32_t> parent;
+    std::vector<uint8_t> via;
+    std::deque<long long> queue;
+    long long first = 0, goal = -1, explored = 0;
+    uint8_t goalStep = 0;
+    bool fromHere = false;
+    int sx = 0, sy = 0;
 };
 
-bool Search::Accepts(const Step& step, Vector3& hands, Vector3& feet, const Point*& landed) {
-    move.activeBodyPart = step.bodyPart;
-    move.moveDirection = kDirections[step.direction];
-    move.jumpSize = step.jump ? kJumpSize : 1;
-    const Vector3 start = positions.GetPosition(step.bodyPart);
-    const Vector3 target = referee.GetTargetPosition(start, step.jump);
-    landed = grid.GetPointAt(target);
-    if (!landed || !grid.PointIsClimbable(target)) return false;
-    if (step.jump) {
-        // The feet follow the hands: no reach test, and they hang under the target.
-        if (!referee.MoveIsAllowed(positions.primaryPosition, target)) return false;
-        if (landed->pointTypeID == CodeNumber(HoldCode::Tiny)) return false; // a jump there falls
-        hands = target;
-        feet = target + kUnderHands;
-        return true;
-    }
-    if (!referee.MoveIsAllowed(start, target) || !referee.CanReachPosition(target)) return false;
-    hands = positions.primaryPosition;
-    feet = positions.secondaryPosition;
-    (step.bodyPart == MoveData::kHands ? hands : feet) = target;
+bool RouteSearch::Search::Accepts(const Step& step, const climb_rules::Body& body, climb_rules::Body& after,
+                     const Point*& landed) const {
+    const climb_rules::Command command{step.bodyPart, kDirections[step.direction], step.jump ? kJumpSize : 1};
+    const climb_rules::Verdict verdict = climb_rules::Judge(grid, body, command, situation);
+    // A jump that ends in a fall is no way up.
+    if (!verdict.accepted() || verdict.landing.fall) return false;
+    landed = grid.GetPointAt(verdict.landing.target);
+    after = verdict.landing.after;
     return true;
 }
 
-SolveResult Search::Run(const SolverStart* from) {
+bool RouteSearch::Search::Begin(const SolverStart* from) {
+    fromHere = from != nullptr;
     if (StanceIndex(kUnderHands) < 0) return Unsolvable("the rest stance (0, -1) is not an allowed stance");
     if (width <= 0 || height <= 0) return Unsolvable("the route has no cells");
     if (static_cast<long long>(width) * height > kMaxSolvedCells)
@@ -156,7 +163,8 @@ SolveResult Search::Run(const SolverStart* from) {
     untimed = std::min(longest, kMaxMovesOnHold) + 1;
 
     const Vector2 start = from ? from->hands : runtime.holds.GetStartPosition();
-    const int sx = static_cast<int>(start.x), sy = static_cast<int>(start.y);
+    sx = static_cast<int>(start.x);
+    sy = static_cast<int>(start.y);
     const Point* startPoint = grid.GetPointAt(Vector3(start.x, start.y, 0));
     if (!startPoint || !grid.PointIsClimbable(Vector3(start.x, start.y, 0)))
         return Unsolvable("the hands start on (" + std::to_string(sx) + ", " + std::to_string(sy) +
@@ -168,7 +176,6 @@ SolveResult Search::Run(const SolverStart* from) {
     if (from && from->secondsLeft >= 0 && firstBudget != untimed)
         firstBudget = std::min(MovesWithin(from->secondsLeft, rules.secondsPerMove), untimed - 1);
 
-    std::vector<Step> steps;
     for (int part : {MoveData::kHands, MoveData::kFeet})
         for (int d = 0; d < 4; ++d) steps.push_back({part, d, false});
     if (rules.jumps)
@@ -177,33 +184,36 @@ SolveResult Search::Run(const SolverStart* from) {
     const long long states = Index(0, height, 0, 0);
     if (states > kMaxStates)
         return Unsolvable("the route is too big to solve at this pace (" + std::to_string(states) + " positions)");
-    std::vector<int32_t> parent(static_cast<size_t>(states), -1);
-    std::vector<uint8_t> via(static_cast<size_t>(states), 0);
-    const long long first = Index(sx, sy, firstStance, firstBudget);
+    parent.assign(static_cast<size_t>(states), -1);
+    via.assign(static_cast<size_t>(states), 0);
+    first = Index(sx, sy, firstStance, firstBudget);
     parent[static_cast<size_t>(first)] = static_cast<int32_t>(first);
-    std::deque<long long> queue{first};
-    long long goal = -1, explored = 0;
-    uint8_t goalStep = 0;
+    queue.push_back(first);
+    return true;
+}
 
-    while (!queue.empty() && goal < 0) {
+bool RouteSearch::Search::Advance(long long positions) {
+    if (done) return true;
+    for (long long looked = 0; looked < positions && !queue.empty() && goal < 0; ++looked) {
         const long long here = queue.front();
         queue.pop_front();
         ++explored;
         int x, y, stance, budget;
         Decode(here, x, y, stance, budget);
         if (budget == 0) continue; // the hands' hold runs out before another move ends
-        positions.primaryPosition = Vector3(static_cast<float>(x), static_cast<float>(y), 0);
-        positions.secondaryPosition =
-            positions.primaryPosition + Vector3(rules.stances[stance].x, rules.stances[stance].y, 0);
+        climb_rules::Body body;
+        body.hands = Vector3(static_cast<float>(x), static_cast<float>(y), 0);
+        body.feet = body.hands + Vector3(rules.stances[stance].x, rules.stances[stance].y, 0);
         const bool rest = stance == StanceIndex(kUnderHands);
         for (size_t i = 0; i < steps.size(); ++i) {
             const Step& step = steps[i];
             if (step.jump && !rest) continue;
-            Vector3 hands, feet;
+            climb_rules::Body after;
             const Point* landed = nullptr;
-            if (!Accepts(step, hands, feet, landed)) continue;
+            if (!Accepts(step, body, after, landed)) continue;
+            const Vector3 hands = after.hands, feet = after.feet;
             const bool handsMoved = step.bodyPart == MoveData::kHands;
-            if (handsMoved && landed->pointTypeID == CodeNumber(HoldCode::Top)) {
+            if (handsMoved && climb_rules::IsTop(landed)) {
                 goal = here;
                 goalStep = static_cast<uint8_t>(i);
                 break;
@@ -221,13 +231,17 @@ SolveResult Search::Run(const SolverStart* from) {
             queue.push_back(next);
         }
     }
+    if (goal < 0 && !queue.empty()) return false;
     if (goal < 0) {
-        SolveResult result = Unsolvable("no top hold can be reached from " + std::string(from ? "" : "the start ") +
-                                        "(" + std::to_string(sx) + ", " + std::to_string(sy) + ")");
-        result.explored = explored;
-        return result;
+        Unsolvable("no top hold can be reached from " + std::string(fromHere ? "" : "the start ") + "(" +
+                   std::to_string(sx) + ", " + std::to_string(sy) + ")");
+        return true;
     }
+    Finish();
+    return true;
+}
 
+void RouteSearch::Search::Finish() {
     std::vector<uint8_t> taken{goalStep};
     std::vector<long long> chain;
     for (long long at = goal; at != first; at = parent[static_cast<size_t>(at)]) {
@@ -238,7 +252,7 @@ SolveResult Search::Run(const SolverStart* from) {
     std::reverse(taken.begin(), taken.end());
     std::reverse(chain.begin(), chain.end());
 
-    SolveResult result;
+    result = SolveResult{};
     result.solvable = true;
     result.explored = explored;
     result.optimum = static_cast<int>(taken.size());
@@ -255,7 +269,32 @@ SolveResult Search::Run(const SolverStart* from) {
     Vector2 top = result.hands.back() + Vector2(last.direction.x, last.direction.y) * (last.jump ? kJumpSize : 1.0f);
     result.hands.push_back(top);
     result.feet.push_back(last.bodyPart == MoveData::kHands && last.jump ? top + Vector2(0, -1) : result.feet.back());
-    return result;
+    done = true;
+    // The tables are done with; a kept search holds only its answer.
+    parent = {};
+    via = {};
+    queue = {};
+}
+
+RouteSearch::RouteSearch(const RouteContent& route, const SolverRules& rules, const SolverStart* from)
+    : search(std::make_unique<Search>(route, rules)) {
+    search->Begin(from);
+}
+
+RouteSearch::~RouteSearch() = default;
+
+bool RouteSearch::Advance(long long positions) { return search->Advance(positions); }
+
+bool RouteSearch::done() const { return search->done; }
+
+const SolveResult& RouteSearch::result() const { return search->result; }
+
+namespace {
+
+SolveResult Solve(const RouteContent& route, const SolverRules& rules, const SolverStart* from) {
+    RouteSearch search(route, rules, from);
+    search.Advance(std::numeric_limits<long long>::max());
+    return search.result();
 }
 
 } // namespace
@@ -282,17 +321,17 @@ std::string SolveResult::Verdict() const {
 }
 
 SolveResult SolveRoute(const RouteContent& route, const SolverRules& rules) {
-    SolveResult result = Search(route, rules).Run();
+    SolveResult result = Solve(route, rules, nullptr);
     if (result.solvable || rules.jumps || result.reason.rfind("no top hold can be reached", 0) != 0) return result;
     // Tell the author when a jump would make the difference.
     SolverRules withJumps = rules;
     withJumps.jumps = true;
-    if (Search(route, withJumps).Run().solvable) result.reason += " without jumping; a jump would reach it";
+    if (Solve(route, withJumps, nullptr).solvable) result.reason += " without jumping; a jump would reach it";
     return result;
 }
 
 SolveResult SolveRouteFrom(const RouteContent& route, const SolverRules& rules, const SolverStart& from) {
-    return Search(route, rules).Run(&from);
+    return Solve(route, rules, &from);
 }
 
 std::vector<int> SuggestStarGoals(int optimum) {

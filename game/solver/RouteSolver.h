@@ -3,6 +3,7 @@
 #include "engine/core/Vector.h"
 #include "game/climbing/grid/EditorData.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,7 @@ struct SolveResult {
 };
 
 // The fewest moves from a route's start hold to one of its top holds, searched breadth first
-// over the positions the move controller accepts. Moves that end in a fall (a jump onto a tiny
+// over the positions the climbing rules accept. Moves that end in a fall (a jump onto a tiny
 // hold, a timed hold held too long) are not part of any climb it finds. A hold the hands come
 // back to counts as fresh: the refill of a hold left earlier is not tracked.
 SolveResult SolveRoute(const RouteContent& route, const SolverRules& rules);
@@ -72,6 +73,27 @@ struct SolverStart {
 // The same search from a position on the route instead of its start hold; `hands` and `feet`
 // of the result begin with that position.
 SolveResult SolveRouteFrom(const RouteContent& route, const SolverRules& rules, const SolverStart& from);
+
+// The search a slice at a time, for a caller that must not wait for all of it at once: made
+// from the start hold (or `from`), then advanced until it says it is over. The same positions
+// in the same order as SolveRoute, so the answer does not depend on the slicing.
+class RouteSearch {
+public:
+    RouteSearch(const RouteContent& route, const SolverRules& rules, const SolverStart* from = nullptr);
+    ~RouteSearch();
+    RouteSearch(const RouteSearch&) = delete;
+    RouteSearch& operator=(const RouteSearch&) = delete;
+
+    // Looks at up to `positions` more positions; true once the search is over.
+    bool Advance(long long positions);
+    bool done() const;
+    // The answer, once done.
+    const SolveResult& result() const;
+
+private:
+    class Search;
+    std::unique_ptr<Search> search;
+};
 
 // Star goals for an optimum: the tightest is the optimum itself, the other two looser steps.
 std::vector<int> SuggestStarGoals(int optimum);

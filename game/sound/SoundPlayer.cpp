@@ -78,8 +78,16 @@ void SoundPlayer::Play(engine::AudioSource* source, const engine::ClipRef& clip,
         source->Play();
 }
 
+void SoundPlayer::FollowClimber() {
+    const int climber = charData ? charData->characterSelected : 0;
+    if (climber == voiceOf) return;
+    voiceOf = climber;
+    random.Seed(kVoiceSeed + static_cast<uint64_t>(climber));
+}
+
 void SoundPlayer::PlaySound(const std::string& name) {
     if (!sound) return;
+    FollowClimber();
     const SoundLibrary& s = *sound;
     if (name == "MOVE") {
         Play(soundPlayer_cloth, New(s.clothSounds, soundPlayer_cloth));

@@ -56,7 +56,12 @@ private:
     engine::ClipRef New(const ClipList& clips, const engine::AudioSource* source);
     static void Play(engine::AudioSource* source, const engine::ClipRef& clip, float delay = 0);
 
-    engine::Random random{0x564F494345};
+    // Each climber has its own voice: its timbre by the gender code and its own order of clips.
+    void FollowClimber();
+
+    static constexpr uint64_t kVoiceSeed = 0x564F494345;
+    engine::Random random{kVoiceSeed};
+    int voiceOf = 0;
 };
 
 } // namespace topout

@@ -50,6 +50,11 @@ constexpr KeyPair kKeys[] = {
     {SDLK_l, engine::Key::L},
     {SDLK_BACKSPACE, engine::Key::Backspace},
     {SDLK_h, engine::Key::H},
+    {SDLK_z, engine::Key::Z},
+    {SDLK_LCTRL, engine::Key::Ctrl},
+    {SDLK_RCTRL, engine::Key::Ctrl},
+    {SDLK_LSHIFT, engine::Key::Shift},
+    {SDLK_RSHIFT, engine::Key::Shift},
 };
 
 Uint8 ToByte(float channel) {

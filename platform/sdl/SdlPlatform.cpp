@@ -632,6 +632,8 @@ double SdlPlatform::NextFrameDelta() {
 
 bool SdlPlatform::CloseRequested() const { return s->closeRequested; }
 
+void SdlPlatform::KeepOpen() { s->closeRequested = false; }
+
 void SdlPlatform::RequestScreenshot(const std::string& path, const std::string& label) {
     s->screenshots.push_back({path, label});
 }

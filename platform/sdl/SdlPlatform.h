@@ -45,6 +45,8 @@ public:
     void ToggleFullscreen();
     // Once the window has been closed (or Ctrl-C pressed).
     bool CloseRequested() const;
+    // The close was answered by a question: the window stays until it is closed again.
+    void KeepOpen();
     // Written after the next frame is drawn, before it is shown; logged "LABEL FILE".
     void RequestScreenshot(const std::string& path, const std::string& label = "shot");
     // Writes the frame on screen now (at exit), logging "shot FILE".

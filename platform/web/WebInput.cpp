@@ -25,6 +25,9 @@ constexpr CodeKey kKeys[] = {
     {"Digit2", engine::Key::Num2},      {"Digit3", engine::Key::Num3},
     {"Digit4", engine::Key::Num4},      {"Digit5", engine::Key::Num5},
     {"Digit6", engine::Key::Num6},      {"Digit7", engine::Key::Num7},
+    {"KeyZ", engine::Key::Z},           {"ControlLeft", engine::Key::Ctrl},
+    {"ControlRight", engine::Key::Ctrl}, {"ShiftLeft", engine::Key::Shift},
+    {"ShiftRight", engine::Key::Shift},
 };
 
 } // namespace

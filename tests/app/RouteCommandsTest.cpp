@@ -1,12 +1,18 @@
 #include "app/CommandLine.h"
+#include "app/EditorStart.h"
 #include "app/RouteCommands.h"
+#include "app/Shell.h"
 
+#include "engine/scene/Runtime.h"
 #include "game/content/ContentJson.h"
 #include "game/content/ContentRecords.h"
+#include "game/editor/EditorLaunch.h"
+#include "game/editor/RouteProject.h"
 #include "tests/engine/store/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -180,6 +186,80 @@ TEST_F(RouteCommands, RefusesHostileIdsBrokenFilesAndBadArguments) {
     }
 }
 
+// Sizes far beyond an int once wrapped the grid's size and brought the program down.
+TEST_F(RouteCommands, ARouteLargerThanAnAuthorsGridIsRefusedByEveryCommandThatOpensIt) {
+    auto huge = [](const std::string& id, const char* route, const char* holds) {
+        return R"({"routeData": {"routeID": ")" + id + R"(", "dimensions": )" + route + R"(},
+                  "holdsData": {"routeID": ")" + id + R"(", "holdArrayFlat": [0, 7, 6], "dimensions": )" + holds +
+               "}}";
+    };
+    const struct {
+        const char* route;
+        const char* holds;
+        const char* message;
+    } cases[] = {
+        {R"({"x": 3e9, "y": 3})", R"({"x": 3e9, "y": 3})", "dimensions 3e+09 x 3 are larger than the 64 x 512"},
+        {R"({"x": 1, "y": 1e12})", R"({"x": 1, "y": 1e12})", "dimensions 1 x 1e+12 are larger than"},
+        {R"({"x": 1, "y": 3})", R"({"x": 2147483648, "y": 3})", "dimensions 2.14748e+09 x 3 are larger"},
+        {R"({"x": 65, "y": 3})", R"({"x": 65, "y": 3})", "dimensions 65 x 3 are larger"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const std::string file = dir / "huge.json";
+        WriteRaw(file, huge("huge", c.route, c.holds));
+        const Outcome imported = Route({"import", file, "--project", project});
+        EXPECT_EQ(imported.status, 2);
+        EXPECT_NE(imported.err.find(file + ": " + c.message), std::string::npos) << imported.err;
+        WriteRaw(RouteFile("huge"), huge("huge", c.route, c.holds));
+        const Outcome set = Route({"set", "huge", "--project", project, "--cell", "0,1", "--code", "4"});
+        EXPECT_EQ(set.status, 2);
+        EXPECT_NE(set.err.find(c.message), std::string::npos) << set.err;
+        std::ostringstream out, err;
+        EXPECT_EQ(app::RunShell({"--headless", "--no-draw", "--frames", "2", "--edit", "huge", "--project", project},
+                                out, err),
+                  2);
+        EXPECT_NE(err.str().find("--edit: routes/huge.json: " + std::string(c.message)), std::string::npos) << err.str();
+    }
+    // A file the editor cannot read is refused too, rather than a new route saved over it.
+    WriteRaw(RouteFile("torn"), "{\"routeData\": ");
+    std::ostringstream out, err;
+    EXPECT_EQ(app::RunShell({"--headless", "--no-draw", "--frames", "2", "--edit", "torn", "--project", project}, out, err), 2);
+    EXPECT_NE(err.str().find("--edit: routes/torn.json: "), std::string::npos) << err.str();
+}
+
+TEST_F(RouteCommands, SolveAndSetSayWhatIsWrongWithTheirInput) {
+    ASSERT_EQ(Route({"new", "ladder", "--size", "1x3", "--project", project}).status, 0);
+    ASSERT_EQ(Route({"set", "ladder", "--project", project, "--cell", "0,0", "--code", "7"}).status, 0);
+    ASSERT_EQ(Route({"set", "ladder", "--project", project, "--cell", "0,1", "--code", "4"}).status, 0);
+    ASSERT_EQ(Route({"set", "ladder", "--project", project, "--cell", "0,2", "--code", "6"}).status, 0);
+    const std::string huge = dir / "huge.json";
+    WriteRaw(huge, R"({"routeData": {"routeID": "huge", "dimensions": {"x": 1e12, "y": 1e12}},
+                      "holdsData": {"routeID": "huge", "dimensions": {"x": 1e12, "y": 1e12}}})");
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string message;
+    } cases[] = {
+        {{"solve", project}, 2, project + ": is a folder, not a route file"},
+        {{"import", project, "--project", project}, 2, project + ": is a folder, not a route file"},
+        {{"solve", RouteFile("ladder"), "--pace", "1e-300"}, 2, "--pace: expected seconds per move above 0"},
+        {{"solve", huge}, 2, huge + ": dimensions 1e+12 x 1e+12 are larger than"},
+        {{"solve", RouteFile("ladder"), "--pace", "1e-30"}, 0, "optimum"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front() + " " + c.args[1]);
+        const Outcome run = Route(c.args);
+        EXPECT_EQ(run.status, c.status) << run.out << run.err;
+        EXPECT_NE((run.out + run.err).find(c.message), std::string::npos) << run.out << run.err;
+    }
+    // Goals tighter than the fewest moves are kept, with a warning.
+    const Outcome tight = Route({"set", "ladder", "--project", project, "--goals", "5,4,1"});
+    EXPECT_EQ(tight.status, 0) << tight.err;
+    EXPECT_NE(tight.out.find("warning: the star goal 1 cannot be met: the fewest moves are "), std::string::npos)
+        << tight.out;
+    EXPECT_EQ(Route({"set", "ladder", "--project", project, "--goals", "9,8,7"}).out.find("warning"), std::string::npos);
+}
+
 TEST_F(RouteCommands, CheckNamesEveryFailingRoute) {
     const std::string content = dir / "content";
     WriteRaw(content + "/metadataFile.json", R"({"areas": [{"sceneID": "Alpine", "displayName": "Alpine"}],
@@ -244,6 +324,56 @@ TEST(EditorFlags, NeedAProjectFolderAndASafeRouteId) {
             EXPECT_TRUE(parsed.options->edit);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A play-test of a route in an area with jumps starts with every area, and so the jumps, open.
+TEST(PlayTestProgress, OpensEveryAreaOfTheProjectOnlyWhenTheRouteHasJumps) {
+    TempDir dir;
+    const std::string project = dir.path().string();
+    ASSERT_EQ(Route({"new", "hop", "--size", "1x5", "--project", project, "--area", "IslandSpikes"}).status, 0);
+    topout::Metadata catalogue;
+    std::string error;
+    ASSERT_TRUE(topout::ParseMetadata(ReadRaw(project + "/Assets/Levels/metadataFile.json"), catalogue, error));
+    int needed = 0;
+    for (const auto& area : catalogue.areas) needed = std::max(needed, area.unlockPoints);
+    ASSERT_GT(needed, 0);
+    for (bool jumps : {false, true}) {
+        topout::SaveGame save;
+        ASSERT_TRUE(topout::ParseSaveGame(app::PlayTestProgress(project, jumps), save, error)) << error;
+        int stars = 0;
+        for (int s : save.stars) stars += s;
+        if (jumps)
+            EXPECT_GE(stars, needed);
+        else
+            EXPECT_EQ(stars, 0);
+        for (const std::string& level : save.levels) EXPECT_NE(topout::RouteIdProblem(level), "") << "no route's name";
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The window's close button: kept open (and the editor asked) only while edits are unsaved
+// and the editor has not closed itself.
+TEST(EditorClose, TheWindowStaysWhileEditsAreUnsaved) {
+    engine::Runtime rt;
+    app::ShellOptions options;
+    auto& launch = rt.Asset<topout::EditorLaunch>("EditorLaunch");
+    EXPECT_FALSE(app::EditorHoldsClose(rt, options)) << "not an editor run";
+    options.edit = true;
+    EXPECT_FALSE(app::EditorHoldsClose(rt, options)) << "nothing unsaved";
+    launch.unsavedEdits = true;
+    EXPECT_TRUE(app::EditorHoldsClose(rt, options));
+    EXPECT_TRUE(launch.closeAsked);
+    EXPECT_FALSE(app::EditorClosed(rt, options));
+    launch.closing = true;
+    EXPECT_FALSE(app::EditorHoldsClose(rt, options)) << "the editor answered: it closes";
+    EXPECT_TRUE(app::EditorClosed(rt, options));
 }
 
 } // namespace

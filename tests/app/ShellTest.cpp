@@ -198,7 +198,7 @@ TEST_F(ShellTest, BadCommandLinesNameTheFlagAndExitWithTwo) {
          "--log: cannot open '/nonexistent/topout/log.txt' for writing"},
         {{"--record-audio", "run.mp3"}, "--record-audio: expected a .wav file name, got 'run.mp3'"},
         {{"--record-audio", "/nonexistent/topout/run.wav"},
-         "--record-audio: cannot write '/nonexistent/topout/run.wav.part'"},
+         "--record-audio: cannot write '/nonexistent/topout/run.wav.part"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RunHeadless(c.args), 2) << c.message;

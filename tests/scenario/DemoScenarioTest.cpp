@@ -87,6 +87,15 @@ TEST_F(DemoRun, PlaysItsRoundInOrderWithAFadeBeforeEachSceneAndStartsOverLeaving
     EXPECT_EQ(std::vector<std::string>(round.begin(), round.begin() + static_cast<long>(expected.size())), expected);
     EXPECT_EQ(Count(log, "hold not allowed") + Count(log, "can't reach"), 0)
         << "the built-in climber only makes moves the rules accept";
+    // Each climb of the round starts once, the first of the second round too; the backdrop none.
+    std::vector<std::pair<std::string, int>> starts;
+    for (const std::string& line : log) {
+        if (line.rfind("demo: ", 0) == 0) starts.emplace_back(line, 0);
+        if (line == "Camera event CLIMB_START" && !starts.empty()) ++starts.back().second;
+    }
+    starts.pop_back(); // the stop the run ended in
+    for (const auto& [stop, count] : starts)
+        EXPECT_EQ(count, stop.find("EndDemo") == std::string::npos ? 1 : 0) << stop;
     EXPECT_EQ(Snapshot(folder / "data"), before);
 }
 

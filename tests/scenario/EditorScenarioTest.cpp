@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace scenario_test {
@@ -45,7 +46,9 @@ TEST(EditorScenario, ARouteMadeInTheEditorIsClimbedInTheSolversMoves) {
     edit.Key(t, "l", true);
     t = edit.Taps(t + 0.05, "up", 0.1);
     edit.Key(t, "l", false);
-    t = edit.Taps(t + 0.1, "return", 0.1);
+    // A button of the panel, which clicks as every button does.
+    edit.Press(t + 0.1, "GradeUpButton");
+    t = edit.Taps(t + 0.2, "return", 0.1);
     edit.Quit(t + 0.2);
     WriteFile(scratch / "edit.txt", edit.Text());
     ASSERT_EQ(Shell({"--headless", "--no-draw", "--size", "1080x1920", "--edit", "column", "--project", project,
@@ -54,6 +57,7 @@ TEST(EditorScenario, ARouteMadeInTheEditorIsClimbedInTheSolversMoves) {
     const std::vector<std::string> log = Lines(ReadFile(scratch / "edit.log"));
     const std::string file = project + "/Assets/Levels/routes/column.json";
     EXPECT_TRUE(Has(log, "wrote column to " + file));
+    for (const std::string& line : log) EXPECT_EQ(line.find("needs to be one active"), std::string::npos) << line;
 
     topout::RouteContent route;
     std::string error;
@@ -89,6 +93,103 @@ TEST(EditorScenario, ARouteMadeInTheEditorIsClimbedInTheSolversMoves) {
               0);
     EXPECT_EQ(ReadFile(scratch / "data" / "saveGameJson.json"),
               SaveFileText({{"column", 3, 1, 9, true, true}}));
+}
+
+// What the route panel says of the picked cell in a dump, and whether a control is usable.
+struct Panel {
+    std::string routeText;
+    bool askingToSave = false;
+};
+
+Panel PanelIn(const fs::path& dump) {
+    const nlohmann::json doc = nlohmann::json::parse(ReadFile(dump), nullptr, false);
+    Panel panel;
+    for (const auto& control : doc.value("controls", nlohmann::json::array())) {
+        if (control.value("name", "") == "RouteText") panel.routeText = control.value("text", "");
+        if (control.value("name", "") == "promptSaveBtn") panel.askingToSave = control.value("usable", false);
+    }
+    return panel;
+}
+
+std::string Picked(const Panel& panel) {
+    const size_t at = panel.routeText.find("picked ");
+    return at == std::string::npos ? "" : panel.routeText.substr(at, panel.routeText.find(',', panel.routeText.find(':', at)) - at);
+}
+
+TEST(EditorScenario, UndoRedoThePaletteADragAndTheQuestionBeforeClosing) {
+    ScratchFolder scratch;
+    const std::string project = (scratch / "project").string();
+    fs::create_directories(project);
+    const auto dump = [&](const char* name) { return (scratch / name).string(); };
+    Timeline edit;
+    // The palette sets the picked cell (0, 0) and the brush; a drag from (2, 5) over three more
+    // cells paints the brush on all four.
+    edit.Press(0.2, "paletteBtn7");
+    edit.Press(0.4, "paletteBtn3");
+    edit.Mouse(0.6, "down", CellX(2), CellY(5));
+    edit.Mouse(0.7, "move", CellX(3), CellY(5));
+    edit.Mouse(0.8, "move", CellX(4), CellY(5));
+    edit.Mouse(0.9, "move", CellX(4), CellY(6));
+    edit.Mouse(1.0, "up", CellX(4), CellY(6));
+    edit.Dump(1.1, dump("painted.json"));
+    // Ctrl+Z takes the stroke back, Ctrl+Shift+Z brings it again; the buttons do the same.
+    edit.Key(1.2, "ctrl", true);
+    edit.Taps(1.25, "z", 0.1);
+    edit.Dump(1.4, dump("undone.json"));
+    edit.Key(1.5, "shift", true);
+    edit.Taps(1.55, "z", 0.1);
+    edit.Key(1.7, "shift", false);
+    edit.Key(1.75, "ctrl", false);
+    edit.Dump(1.8, dump("redone.json"));
+    edit.Press(1.9, "undoBtn");
+    edit.Dump(2.0, dump("undoBtn.json"));
+    edit.Press(2.1, "redoBtn");
+    // Escape asks; Cancel goes on editing; Escape again and Save saves and closes.
+    edit.Taps(2.3, "escape", 0.1);
+    edit.Dump(2.5, dump("asking.json"));
+    edit.Press(2.6, "promptCancelBtn");
+    edit.Dump(2.7, dump("cancelled.json"));
+    edit.Taps(2.8, "escape", 0.1);
+    edit.Press(3.0, "promptSaveBtn");
+    edit.Quit(8);
+    WriteFile(scratch / "edit.txt", edit.Text());
+    const std::vector<std::string> run = {"--headless", "--no-draw", "--size", "1080x1920", "--edit", "wall",
+                                          "--project", project, "--log", (scratch / "edit.log").string(), "--input"};
+    std::vector<std::string> args = run;
+    args.push_back((scratch / "edit.txt").string());
+    ASSERT_EQ(Shell(args), 0);
+    EXPECT_EQ(Picked(PanelIn(dump("painted.json"))), "picked (2, 5): medium");
+    EXPECT_EQ(Picked(PanelIn(dump("undone.json"))), "picked (2, 5): bare wall");
+    EXPECT_EQ(Picked(PanelIn(dump("redone.json"))), "picked (2, 5): medium");
+    EXPECT_EQ(Picked(PanelIn(dump("undoBtn.json"))), "picked (2, 5): bare wall");
+    EXPECT_TRUE(PanelIn(dump("asking.json")).askingToSave);
+    EXPECT_FALSE(PanelIn(dump("cancelled.json")).askingToSave);
+    std::vector<std::string> log = Lines(ReadFile(scratch / "edit.log"));
+    ASSERT_FALSE(log.empty());
+    EXPECT_NE(log.back().find("s): editor closed"), std::string::npos) << log.back();
+    topout::RouteContent route;
+    std::string error;
+    ASSERT_TRUE(topout::ParseRouteContent(ReadFile(project + "/Assets/Levels/routes/wall.json"), route, error)) << error;
+    const auto& holds = route.holdsData.holdArrayFlat;
+    EXPECT_EQ(holds[0], 3);
+    for (size_t cell : {52u, 53u, 54u, 64u}) EXPECT_EQ(holds[cell], 3) << "cell " << cell;
+    EXPECT_EQ(holds[55], 0);
+
+    // Nothing unsaved: Escape closes at once. An edit and Discard close without saving it.
+    const std::string saved = ReadFile(project + "/Assets/Levels/routes/wall.json");
+    for (const char* keys : {"escape", "6 escape"}) {
+        Timeline again;
+        const double t = again.Taps(0.2, keys, 0.1);
+        again.Press(t + 0.1, "promptDiscardBtn");
+        again.Quit(8);
+        WriteFile(scratch / "again.txt", again.Text());
+        args = run;
+        args.push_back((scratch / "again.txt").string());
+        ASSERT_EQ(Shell(args), 0);
+        log = Lines(ReadFile(scratch / "edit.log"));
+        EXPECT_NE(log.back().find("s): editor closed"), std::string::npos) << keys << ": " << log.back();
+        EXPECT_EQ(ReadFile(project + "/Assets/Levels/routes/wall.json"), saved) << keys;
+    }
 }
 
 } // namespace

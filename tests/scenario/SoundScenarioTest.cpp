@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -49,23 +50,31 @@ Recording Difference(const Recording& a, const Recording& b) {
 
 class SoundScenario : public ::testing::Test {
 protected:
-    Recording Record(const std::string& run, const std::string& keys, double seconds, const std::string& settings = "") {
+    Recording Record(const std::string& run, const std::string& keys, double seconds, const std::string& settings = "",
+                     const std::string& device = "desktop") {
         const fs::path dir = folder / run;
         Timeline input;
-        const double end = keys.empty() ? kFirstCommand : input.Taps(kFirstCommand, keys);
+        // A handheld climbs by swipes, a desktop by keys.
+        const double end = keys.empty()            ? kFirstCommand
+                           : device == "handheld" ? input.Swipes(kFirstCommand, keys)
+                                                  : input.Taps(kFirstCommand, keys);
         input.Quit(std::max(end, seconds));
         WriteFile(dir / "input.txt", input.Text());
         if (!settings.empty()) WriteFile(dir / "data" / "settings.json", settings);
         const fs::path wav = dir / "run.wav";
+        // What runs killed while recording left: gone with the next recording.
+        WriteFile(dir / "run.wav.part", "half");
+        WriteFile(dir / ("run.wav.part" + std::to_string(1L << 23)), "half");
         std::ostringstream out, err;
         Recording r;
         r.exitCode = app::RunShell({"--headless", "--no-draw", "--data-dir", (dir / "data").string(), "--log",
-                                    (dir / "log.txt").string(), "--route", "right_left_right", "--no-tutorial", "--input",
+                                    (dir / "log.txt").string(), "--route", "right_left_right", "--no-tutorial", "--device", device, "--input",
                                     (dir / "input.txt").string(), "--record-audio", wav.string()},
                                    out, err);
         EXPECT_EQ(r.exitCode, 0) << err.str();
         r.bytes = ReadFile(wav);
-        EXPECT_FALSE(fs::exists(wav.string() + ".part"));
+        for (const auto& entry : fs::directory_iterator(dir))
+            EXPECT_EQ(entry.path().filename().string().find("run.wav.part"), std::string::npos) << "a part left behind: " << entry.path();
         if (r.bytes.size() < 44) return r;
         r.samples.resize((r.bytes.size() - 44) / 2);
         std::memcpy(r.samples.data(), r.bytes.data() + 44, r.samples.size() * 2);
@@ -107,6 +116,31 @@ TEST_F(SoundScenario, AClimbIsHeardAfterEveryMoveAndAfterTheTopTheSameEveryRun) 
     const double top = kFirstCommand + 15 * Timeline::kGap;
     EXPECT_LT(effects.Rms(top + 0.9, 0.4), 0.001) << "a pause before the cheer";
     EXPECT_GT(effects.Rms(top + 1.6, 0.8), 0.005) << "the cheer";
+}
+
+TEST_F(SoundScenario, EachClimberHasItsOwnVoice) {
+    std::vector<Recording> climbers;
+    for (int character = 0; character < 3; ++character)
+        climbers.push_back(Record("climber" + std::to_string(character), kRightLeftRight, 12,
+                                  R"({"ints":{"characterSelected":)" + std::to_string(character) + "}}"));
+    for (int a = 0; a < 3; ++a)
+        for (int b = a + 1; b < 3; ++b) {
+            ASSERT_EQ(climbers[a].samples.size(), climbers[b].samples.size());
+            EXPECT_GT(Difference(climbers[a], climbers[b]).Rms(kFirstCommand, 6), 0.001)
+                << "climbers " << a << " and " << b << " sound alike";
+        }
+}
+
+TEST_F(SoundScenario, AHandheldPlaysTheMixFiveDecibelsLouderWithoutClipping) {
+    const Recording desk = Record("desk", kRightLeftRight, 12);
+    const Recording hand = Record("hand", kRightLeftRight, 12, "", "handheld");
+    ASSERT_EQ(desk.samples.size(), hand.samples.size());
+    // The same place, music and climb, louder.
+    for (double from : {1.0, 2.5, 6.0, 9.0})
+        EXPECT_NEAR(20 * std::log10(hand.Rms(from, 1) / desk.Rms(from, 1)), 5, 0.5) << "from " << from << " s";
+    int16_t peak = 0;
+    for (int16_t s : hand.samples) peak = std::max<int16_t>(peak, static_cast<int16_t>(std::abs(s)));
+    EXPECT_LT(peak, static_cast<int16_t>(0.8 * 32767)) << "the peaks stay under the limiter's knee";
 }
 
 TEST_F(SoundScenario, WithSoundOffOnlyTheMusicIsHeard) {

@@ -10,10 +10,14 @@
 #include "game/sound/SoundPlayer.h"
 #include "scenes/Scenes.h"
 #include "scenes/SoundRig.h"
+#include "tests/game/BusJournal.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace scenes {
 namespace {
@@ -81,6 +85,26 @@ TEST(SoundRigTest, ThePlayersOutliveTheScenesGetTheirClipsAndHearTheHoldTimeOfAM
     frames(0.2);
     EXPECT_NEAR(voice->holdTimerCache, 0.3f, 0.02f);
     EXPECT_TRUE(voice->soundPlayer_cloth->isPlaying());
+
+    // Up the wall, then the hold lets go: one cry as the fall starts, one thud on the mat.
+    for (engine::Key key : {engine::Key::Up, engine::Key::W, engine::Key::Up, engine::Key::W}) {
+        keys.next = [key](engine::Input& in) { in.SetKey(key, true); };
+        rt.Frame(1.0 / 60);
+        keys.next = [key](engine::Input& in) { in.SetKey(key, false); };
+        frames(0.8);
+    }
+    engine::GameObject& ear = rt.CreateObject("Ear");
+    rt.DontDestroyOnLoad(ear);
+    auto& journal = ear.AddComponent<flow_test::BusJournal>();
+    journal.Follow({EventManager::PLAY_SOUND});
+    timer.timerIsOn = true;
+    timer.currentTimer = 0;
+    frames(4);
+    std::vector<std::string> fall;
+    for (const std::string& e : journal.entries)
+        if (e != "SOUND:MOVE") fall.push_back(e);
+    EXPECT_EQ(fall, (std::vector<std::string>{"SOUND:FALL", "SOUND:LAND"}));
+    EXPECT_EQ(voice->soundPlayer_overflow->clip, voice->sound->landSounds.front()) << "the thud is heard";
     rt.SetPlatform(nullptr);
 }
 

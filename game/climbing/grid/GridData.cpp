@@ -42,6 +42,15 @@ engine::Vector4 GridData::GetLockAt(engine::Vector3 position) const {
     return lock ? *lock : engine::Vector4{};
 }
 
+const Point* GridData::GetCellAt(engine::Vector3 position, engine::Vector4& lock) const {
+    int x = 0, y = 0;
+    lock = {};
+    if (!CellOf(position, x, y)) return nullptr;
+    if (const engine::Vector4* cellLock = lockGrid.At(x, y)) lock = *cellLock;
+    const std::optional<Point>* cell = climbablePoints.At(x, y);
+    return cell && cell->has_value() ? &cell->value() : nullptr;
+}
+
 bool GridData::PointIsClimbable(engine::Vector3 point) const {
     const Point* p = GetPointAt({point.x - gridOrigin.x, point.y - gridOrigin.y, point.z});
     return p && p->isClimbable;

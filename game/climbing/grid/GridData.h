@@ -27,6 +27,10 @@ public:
     PointRef GetPointRefAt(engine::Vector3 position) const;
     // The zero vector outside the grid.
     engine::Vector4 GetLockAt(engine::Vector3 position) const;
+    // The point and the lock of one cell in one look-up, as a move's target is judged; the grid is
+    // built with its origin at (0, 0, 0), so the cell's point is also the one PointIsClimbable
+    // reads.
+    const Point* GetCellAt(engine::Vector3 position, engine::Vector4& lock) const;
     // Relative to `gridOrigin`: true only on a climbable point.
     bool PointIsClimbable(engine::Vector3 point) const;
 

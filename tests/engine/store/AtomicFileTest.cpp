@@ -78,6 +78,27 @@ TEST(AtomicFileTest, StaleTemporaryFilesOfGoneWritersAreSweptAndNothingElse) {
     EXPECT_EQ(RemoveStaleTempFiles(tmp / "missing"), 0);
 }
 
+TEST(AtomicFileTest, PartsOfKilledRecordingsAreRemovedBesideTheTargetOnly) {
+    TempDir tmp;
+    const std::string gone = std::to_string(1L << 23), self = std::to_string(::getpid());
+    const std::string target = tmp / "run.wav";
+    EXPECT_EQ(PartPathFor(target), target + ".part" + self);
+    const std::string stale[] = {"run.wav.part", "run.wav.part" + gone};
+    const std::string kept[] = {"run.wav.part" + self,  // this process records it now
+                                "run.wav.part1",        // process 1 always runs
+                                "run.wav", "run.wav.partial", "other.wav.part" + gone, "sub/run.wav.part"};
+    for (const std::string& name : stale)
+        WriteRaw(tmp / name, "half a recording");
+    for (const std::string& name : kept)
+        WriteRaw(tmp / name, "x");
+    EXPECT_EQ(RemoveStaleParts(target), 2);
+    for (const std::string& name : stale)
+        EXPECT_FALSE(FileExists(tmp / name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(FileExists(tmp / name)) << name;
+    EXPECT_EQ(RemoveStaleParts(tmp / "missing/run.wav"), 0);
+}
+
 TEST(AtomicFileTest, ReadAndExistsOnMissingFilesAndFolders) {
     TempDir tmp;
     std::string text = "stale", error;

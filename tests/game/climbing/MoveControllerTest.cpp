@@ -268,11 +268,15 @@ TEST_F(MoveControllerTest, JumpOntoATinyHoldFallsUnlessPractising) {
         const Journal j = Take();
         const bool fell = std::find(j.begin(), j.end(), "log:Fall") != j.end();
         EXPECT_EQ(fell, !practice);
-        EXPECT_EQ(std::find(j.begin(), j.end(), "bus:SOUND:FALL") != j.end(), !practice);
+        EXPECT_EQ(std::count(j.begin(), j.end(), "bus:SOUND:FALL"), 0) << "the climber still hangs on";
         EXPECT_EQ(move.canMove, practice);
         EXPECT_FALSE(move.isMoving);
         EXPECT_EQ(pos.primaryPosition, Vector3(2, 3, 0));
     }
+    // The cry comes once, when the hold lets go.
+    mc->OnHoldTimerOver();
+    const Journal letGo = Take();
+    EXPECT_EQ(std::count(letGo.begin(), letGo.end(), "bus:SOUND:FALL"), 1);
     // After the fall no command is taken until the climber is put back.
     timers.practiceMode = false;
     Place({2, 1, 0}, {2, 0, 0});

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -174,6 +175,44 @@ TEST_F(DemoWorld, TheShortcutsSwitchTheTierAndReloadAndAnyOtherKeyBringsTheTitle
     EXPECT_FALSE(demo.playing);
     EXPECT_FALSE(banner->activeSelf());
     EXPECT_TRUE(log.sink.Contains("demo ended"));
+}
+
+// A visitor with a gamepad ends the showcase as one with a keyboard does.
+TEST_F(DemoWorld, APadButtonOrAStickPushBringsTheTitle) {
+    const std::vector<std::pair<const char*, std::function<void(engine::Input&)>>> visitors = {
+        {"A", [](engine::Input& in) { in.SetPadButton(engine::PadButton::A, true); }},
+        {"Start", [](engine::Input& in) { in.SetPadButton(engine::PadButton::Start, true); }},
+        {"left stick", [](engine::Input& in) { in.SetPadAxis(engine::PadAxis::LeftY, -1); }},
+        {"right stick", [](engine::Input& in) { in.SetPadAxis(engine::PadAxis::RightX, 0.8f); }},
+    };
+    engine::GameObject& object = rt.CreateObject("DemoManager");
+    topout::PersistentDemoManager* manager = nullptr;
+    {
+        engine::Runtime::Batch batch(rt);
+        manager = &object.AddComponent<topout::PersistentDemoManager>();
+        manager->climbingData = &climbing;
+        manager->demoData = &demo;
+    }
+    for (const auto& [name, press] : visitors) {
+        demo.playing = true;
+        // A stick resting past the push from the last case is no new push: back to rest first.
+        device.next.push_back([](engine::Input& in) {
+            in.SetPadButton(engine::PadButton::A, false);
+            in.SetPadButton(engine::PadButton::Start, false);
+            in.SetPadAxis(engine::PadAxis::LeftY, 0);
+            in.SetPadAxis(engine::PadAxis::RightX, 0);
+        });
+        Seconds(2.0 / 60);
+        ASSERT_TRUE(demo.playing) << name << ": nothing pressed yet";
+        device.next.push_back(press);
+        Seconds(1.0 / 60);
+        EXPECT_FALSE(demo.playing) << name;
+    }
+    // A trigger resting half pulled is no visitor.
+    demo.playing = true;
+    device.next.push_back([](engine::Input& in) { in.SetPadAxis(engine::PadAxis::LeftTrigger, 0.6f); });
+    Seconds(2.0 / 60);
+    EXPECT_TRUE(demo.playing);
 }
 
 TEST(DemoSequence, RefusesASequenceThatCannotBePlayedNamingTheStop) {

@@ -168,9 +168,11 @@ TEST(RouteEditorController, EditsShowTheVerdictAtOnceAndPlayTestsASavedRoute) {
     data.routeID = "ladder";
     topout::EditorLaunch launch;
     std::vector<std::string> played;
-    launch.playTest = [&](const std::string& id) {
-        played.push_back(id);
-        return true;
+    std::string refusal;
+    launch.playTest = [&](const std::string& id, bool jumps, std::string& problem) {
+        played.push_back(id + (jumps ? " with jumps" : ""));
+        problem = refusal;
+        return refusal.empty();
     };
     auto batch = std::make_unique<engine::Runtime::Batch>(rt);
     engine::GameObject& root = rt.CreateObject("Editor");
@@ -234,8 +236,9 @@ TEST(RouteEditorController, EditsShowTheVerdictAtOnceAndPlayTestsASavedRoute) {
     EXPECT_EQ(data.currentRouteData->routeName, "Ladder 2");
     EXPECT_EQ(data.currentHoldsData->GetHoldType(0, 0), 0);
 
+    // Island Spikes has jumps: so has the play-test's climb.
     editor.PlayTest();
-    EXPECT_EQ(played, std::vector<std::string>{"ladder"});
+    EXPECT_EQ(played, std::vector<std::string>{"ladder with jumps"});
     EXPECT_EQ(status.text, "back from climbing ladder");
     topout::RouteContent saved;
     std::string error;
@@ -243,6 +246,31 @@ TEST(RouteEditorController, EditsShowTheVerdictAtOnceAndPlayTestsASavedRoute) {
     EXPECT_EQ(saved.routeData.starMoves, (std::vector<int>{6, 4, 2})) << "saved with the suggested goals";
     EXPECT_EQ(saved.holdsData.routeID, "ladder");
     EXPECT_EQ(saved.routeData.routeName, "Ladder 2");
+
+    // What the game says when it refuses is said here; a route it would refuse is not sent.
+    refusal = "the route's file is broken";
+    editor.PlayTest();
+    EXPECT_EQ(status.text, "the game refused ladder: the route's file is broken");
+    editor.Select(1, 3);
+    editor.SetCode(4); // no top any more
+    editor.PlayTest();
+    EXPECT_EQ(played.size(), 2u);
+    EXPECT_EQ(status.text, "saved ladder, but the game refuses it:\nholdsData.holdArrayFlat: no top hold (code 6)");
+
+    // The window's close button, once the route is edited again: asked, not closed.
+    editor.SetCode(6);
+    launch.closeAsked = true;
+    rt.Frame(1.0 / 60);
+    EXPECT_TRUE(editor.asking());
+    EXPECT_FALSE(launch.closing);
+    EXPECT_TRUE(launch.unsavedEdits);
+    editor.CancelClose();
+    EXPECT_FALSE(editor.asking());
+    launch.closeAsked = true;
+    rt.Frame(1.0 / 60);
+    editor.SaveAndClose();
+    EXPECT_TRUE(launch.closing);
+    EXPECT_FALSE(editor.history().Unsaved());
 }
 
 } // namespace

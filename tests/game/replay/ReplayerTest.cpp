@@ -120,7 +120,8 @@ TEST(Replayer, CountsTheMovesOfTheStepShownAsTheClimbsCounterDid) {
         step(start, Replayer::kRest), step(start, "a4"),          step({1, 2, 0}, animation_names::kFalling),
         step(start, "dyno_vert_2"),   step({1, 3, 0}, "a4"),      step({1, 4, 0}, animation_names::kFalling),
         step(save, "a4"),             step({1, 4, 0}, top)};
-    const std::vector<int> expected = {0, 1, 1, 1, 2, 2, 3, 3};
+    // The fall back to the start shows 0 as the climb did once the climber was put back.
+    const std::vector<int> expected = {0, 1, 0, 1, 2, 2, 3, 3};
     for (int i = 0; i < static_cast<int>(steps.size()); ++i)
         EXPECT_EQ(ReplayMovesAt(steps, i), expected[static_cast<size_t>(i)]) << "step " << i;
     EXPECT_EQ(ReplayMovesAt(steps, 99), 3) << "past the end: the last step";

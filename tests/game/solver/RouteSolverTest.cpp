@@ -106,6 +106,21 @@ TEST(RouteSolver, LocksRefuseTheMoveFromTheirSide) {
     }
 }
 
+TEST(RouteSolver, ASearchInSlicesFindsTheSameClimbAsOneInAPiece) {
+    const RouteContent route =
+        Content({". 6 . .", "4 4 . 4", "4 . 3 4", "3 4 4 .", ". 4 . 3", ". 7 4 ."}, {{1, 4, "0001"}});
+    for (bool jumps : {false, true}) {
+        const SolveResult whole = topout::SolveRoute(route, Rules(jumps));
+        ASSERT_TRUE(whole.solvable) << whole.Verdict();
+        topout::RouteSearch sliced(route, Rules(jumps));
+        int slices = 1;
+        while (!sliced.Advance(1)) ++slices;
+        EXPECT_EQ(slices, whole.explored);
+        EXPECT_EQ(Texts(sliced.result()), Texts(whole));
+        EXPECT_EQ(sliced.result().explored, whole.explored);
+    }
+}
+
 TEST(RouteSolver, TimedHoldsLastTheMovesThatFitTheirTime) {
     // Tiny holds last 3 s: at one move a second the hands make two moves from each, enough for
     // a foot and a hand; at 1.5 s a move only one, and the climb cannot be made.

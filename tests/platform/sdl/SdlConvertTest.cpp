@@ -43,6 +43,11 @@ TEST(SdlKeysTest, EveryGameKeyHasAnSdlKeyAndOthersAreIgnored) {
         {SDLK_l, engine::Key::L},
         {SDLK_BACKSPACE, engine::Key::Backspace},
         {SDLK_h, engine::Key::H},
+        {SDLK_z, engine::Key::Z},
+        {SDLK_LCTRL, engine::Key::Ctrl},
+        {SDLK_RCTRL, engine::Key::Ctrl},
+        {SDLK_LSHIFT, engine::Key::Shift},
+        {SDLK_RSHIFT, engine::Key::Shift},
     };
     std::set<engine::Key> reached;
     for (const Case& c : cases) {
@@ -53,7 +58,7 @@ TEST(SdlKeysTest, EveryGameKeyHasAnSdlKeyAndOthersAreIgnored) {
     }
     EXPECT_EQ(reached.size(), static_cast<size_t>(engine::Key::Count));
 
-    for (SDL_Keycode other : {SDLK_q, SDLK_8, SDLK_F10, SDLK_LSHIFT, SDLK_UNKNOWN}) {
+    for (SDL_Keycode other : {SDLK_q, SDLK_8, SDLK_F10, SDLK_LALT, SDLK_UNKNOWN}) {
         engine::Key key = engine::Key::Up;
         EXPECT_FALSE(KeyFromSdl(other, key)) << SDL_GetKeyName(other);
         EXPECT_EQ(key, engine::Key::Up);

@@ -10,7 +10,8 @@ namespace {
 TEST(WebKeysTest, EveryGameKeyButTheWindowKeysHasAPageCode) {
     const char* codes[] = {"ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "KeyW", "KeyA", "KeyS", "KeyD",
                            "KeyH", "KeyL", "Space", "Enter", "NumpadEnter", "Escape", "Backspace", "PageUp", "PageDown",
-                           "Digit0", "Digit1", "Digit2", "Digit3", "Digit4", "Digit5", "Digit6", "Digit7"};
+                           "Digit0", "Digit1", "Digit2", "Digit3", "Digit4", "Digit5", "Digit6", "Digit7",
+                           "KeyZ", "ControlLeft", "ControlRight", "ShiftLeft", "ShiftRight"};
     std::set<engine::Key> reached;
     for (const char* code : codes) {
         engine::Key key;

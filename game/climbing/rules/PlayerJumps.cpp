@@ -1,0 +1,15 @@
+#include "game/climbing/rules/PlayerJumps.h"
+
+#include "game/climbing/rules/ClimbRules.h"
+#include "game/content/ContentManager.h"
+#include "game/content/ProgressManager.h"
+
+namespace topout {
+
+bool PlayerJumpsOpen() {
+    const ProgressManager* progress = ProgressManager::instance();
+    const ContentManager* content = ContentManager::instance();
+    return progress && content && climb_rules::JumpsOpen(content->routeMetadata, progress->GetTotalStars());
+}
+
+} // namespace topout
