@@ -131,6 +131,15 @@ void ProgressManager::UnlockAll() {
     self->SaveProgress();
 }
 
+void ProgressManager::Reload() {
+    ProgressManager* self = instance();
+    if (!self) return;
+    self->ClearMaps();
+    self->leaveFileAlone = false;
+    self->saveFailing = false;
+    self->Load();
+}
+
 // ---------------------------------------------------------------- instance operations
 
 void ProgressManager::SaveProgress() {

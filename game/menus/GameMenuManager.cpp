@@ -7,6 +7,7 @@
 #include "engine/ui/ButtonGraphic.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/focus/Controls.h"
 #include "game/climbing/timers/HoldTimerData.h"
 #include "game/content/ClimbingData.h"
 #include "game/content/ContentManager.h"
@@ -182,6 +183,10 @@ void GameMenuManager::Pause() {
     if (holdTimerData) holdTimerData->PauseTimer();
     SetBarUsable(false);
     if (pauseMenu) pauseMenu->Shown();
+}
+
+void GameMenuManager::PauseIfClimbing() {
+    if (pauseBtn && engine::IsUsable(*pauseBtn)) Pause();
 }
 
 void GameMenuManager::Unpause() {

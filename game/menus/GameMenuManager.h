@@ -63,6 +63,9 @@ public:
                              float alphaTarget);
 
     void Pause();
+    // Pauses a climb under way, as its pause button would (the page hidden in the browser);
+    // nothing otherwise.
+    void PauseIfClimbing();
     void Unpause();
     bool paused() const { return isPaused; }
 
