@@ -196,8 +196,9 @@ void BuildPlayerSelectPage(engine::Runtime& rt, engine::GameObject& menus) {
         ++slot;
     }
 
-    Aligned(MakeText(rt, chooserObject, "commitNote", "Choose keeps your climber and colours. Back drops the changes.",
-                     kSmall, {0.5f, 1}, {1000, 50}, {0, -230}),
+    // In the gap between the colours and the two buttons.
+    Aligned(MakeText(rt, chooserObject, "commitNote", "Choose keeps your climber and colours; Back drops the changes.",
+                     kSmall * 0.85f, {0.5f, 1}, {1000, 32}, {0, -212}),
             engine::TextAnchor::MiddleCenter, kSoftText);
     engine::Button& back = MakeButton(rt, chooserObject, "backBtn", "Back", {0.5f, 1}, {470, 140}, {-250, -70});
     back.cancelAction = true;

@@ -144,8 +144,9 @@ try {
   await until('the climb to be under way', () => controlAt('pauseBtn'));
   await setHidden(true);
   await until('the sound to stop while hidden', async () => (await soundState()) === 'suspended', 5);
-  if (!(await controlAt('unpauseBtn'))) fail('hiding the page did not pause the climb');
-  await page.waitForTimeout(500);
+  // The pause page is up at once and can be pressed once its fade has begun.
+  await until('hiding the page to pause the climb', () => controlAt('unpauseBtn'), 5);
+  if (!log.some((line) => line.includes('page hidden: sound off'))) fail('the page did not say it went quiet');
   await setHidden(false);
   await until('the sound to come back', async () => (await soundState()) === 'running', 5);
   await page.waitForTimeout(1000);
