@@ -20,15 +20,17 @@ namespace {
 
 constexpr double kFrameStep = 1.0 / 60;
 
-// Fixed 1/60 s frames on a virtual clock: the same flags and timeline give the same run.
+// Fixed 1/60 s frames on a virtual clock: the same flags and timeline give the same run. A run
+// that neither draws nor records has no one to hear it, so it makes and mixes no sound.
 class HeadlessBackend : public Backend {
 public:
     HeadlessBackend(engine::Runtime& runtime, std::vector<headless::TimelineEvent> timeline,
-                    CommandHandler onCommand, bool draw)
+                    CommandHandler onCommand, bool draw, bool sound)
         : scripted(std::move(timeline), draw) {
         scripted.onCommand = std::move(onCommand);
-        scripted.EnableSound();
         if (draw) runtime.EnableDrawing();
+        if (!sound) return;
+        scripted.EnableSound();
         runtime.EnableSound();
     }
     engine::Platform& platform() override { return scripted; }
@@ -108,7 +110,8 @@ std::unique_ptr<Backend> CreateBackend(const ShellOptions& options, engine::Runt
                                        std::vector<headless::TimelineEvent> timeline,
                                        CommandHandler onCommand, std::ostream& err) {
     if (options.headless)
-        return std::make_unique<HeadlessBackend>(runtime, std::move(timeline), std::move(onCommand), options.draw);
+        return std::make_unique<HeadlessBackend>(runtime, std::move(timeline), std::move(onCommand), options.draw,
+                                                 options.draw || !options.recordAudio.empty());
     auto window = std::make_unique<WindowBackend>(runtime, std::move(timeline), std::move(onCommand));
     std::string problem;
     if (!window->Open(options, problem)) {

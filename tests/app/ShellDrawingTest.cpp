@@ -60,7 +60,7 @@ TEST_F(ShellDrawingTest, ShotsAndTheExitScreenshotArePicturesOfTheScreen) {
 TEST_F(ShellDrawingTest, StatsAreOneLineOnStandardOutputAndStayOutOfTheLog) {
     ASSERT_EQ(RunHeadless({"--frames", "12", "--stats"}), 0) << err.str();
     const std::regex line(
-        R"(frames=12 update_us_p50=\d+ update_us_p99=\d+ draw_us_p50=\d+ draw_us_p99=\d+ renderer=software\n)");
+        R"(frames=12 update_us_p50=\d+ update_us_p99=\d+ draw_us_p50=\d+ draw_us_p99=\d+ renderer=software first_frame_ms=\d+ rss_peak_kb=\d+\n)");
     EXPECT_TRUE(std::regex_match(out.str(), line)) << out.str();
     EXPECT_EQ(Log().find("frames="), std::string::npos);
 

@@ -330,7 +330,7 @@ TEST_F(ShellTest, WithoutHeadlessItOpensAWindow) {
     EXPECT_NE(std::find(log.begin(), log.end(), "screenshot " + shot), log.end());
     EXPECT_TRUE(fs::exists(shot));
     // The dummy driver draws with SDL's software renderer.
-    EXPECT_NE(out.str().find(" renderer=software\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find(" renderer=software "), std::string::npos) << out.str();
 }
 
 TEST_F(ShellTest, WithoutADisplayItSaysSoAndExitsWithOne) {

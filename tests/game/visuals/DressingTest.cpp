@@ -1,6 +1,6 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Runtime.h"
-#include "game/climbing/grid/EditorData.h"
+#include "game/climbing/grid/HoldMappingTable.h"
 #include "game/climbing/grid/GridData.h"
 #include "game/climbing/grid/RouteToGridCreator.h"
 #include "game/content/ClimbingData.h"
@@ -31,7 +31,7 @@ class DressingTest : public ::testing::Test {
 protected:
     engine::Runtime rt;
     GridData& grid = rt.Asset<GridData>("grid");
-    EditorData& editor = rt.Asset<EditorData>("editor");
+    HoldMappingTable& editor = rt.Asset<HoldMappingTable>("editor");
     RouteToGridCreator& creator = rt.Asset<RouteToGridCreator>("creator");
     ClimbingData& climbing = rt.Asset<ClimbingData>("climbing");
     ColorHolder& colors = rt.Asset<ColorHolder>("colors");
@@ -40,7 +40,7 @@ protected:
 
     void SetUp() override {
         editor.colorMappings = climb_test::StandardMapping();
-        creator.editorData = &editor;
+        creator.holdMapping = &editor;
         grid.gridCreator = &creator;
         scenes::FillColorHolder(colors);
         holdObjects.holdObjectArray.emplace_back();
@@ -211,6 +211,20 @@ TEST_F(DressingTest, OnATallRouteOnlyTheRowsNearTheViewHaveBoltsAndTheyFollowIt)
     rt.Frame(1.0 / 60);
     rt.Frame(1.0 / 60);
     EXPECT_EQ(rows(), (std::pair{511.0f, 511.0f}));
+
+    // The whole wall in view, a row a few pixels tall: no bolt could be seen, none is kept; back
+    // near the wall they come again.
+    camera.orthographicSize = 260;
+    cameraObject.transform().localPosition = {10, 256, -10};
+    rt.Frame(1.0 / 60);
+    rt.Frame(1.0 / 60);
+    size_t kept = 0;
+    for (engine::Transform* child : bolts.transform().children()) kept += !child->gameObject().destroyed();
+    EXPECT_EQ(kept, 0u);
+    camera.orthographicSize = 5;
+    rt.Frame(1.0 / 60);
+    rt.Frame(1.0 / 60);
+    EXPECT_EQ(rows(), (std::pair{247.0f, 265.0f}));
 }
 
 } // namespace
