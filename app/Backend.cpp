@@ -12,8 +12,11 @@
 
 namespace app {
 
-void Backend::SaveLastFrame(const std::string& path) {
-    engine::Log::Warning("shot " + path + ": the " + std::string(Name()) + " backend keeps no frame to write");
+bool Backend::SaveLastFrame(const std::string& path, std::string* why) {
+    const std::string problem = "the " + std::string(Name()) + " backend keeps no frame to write";
+    engine::Log::Warning("shot " + path + ": " + problem);
+    *why = problem;
+    return false;
 }
 
 namespace {
@@ -37,7 +40,7 @@ public:
     double NextFrameDelta() override { return kFrameStep; }
     bool Running() const override { return true; }
     void RequestScreenshot(const std::string& path) override { scripted.RequestScreenshot(path); }
-    void SaveLastFrame(const std::string& path) override { scripted.SaveLastFrame(path); }
+    bool SaveLastFrame(const std::string& path, std::string* why) override { return scripted.SaveLastFrame(path, why); }
     const char* Name() const override { return "headless"; }
     std::string RendererName() const override { return scripted.drawing() ? "software" : "none"; }
 
@@ -70,7 +73,7 @@ public:
     bool Running() const override { return !device->CloseRequested(); }
     void KeepOpen() override { device->KeepOpen(); }
     void RequestScreenshot(const std::string& path) override { device->RequestScreenshot(path); }
-    void SaveLastFrame(const std::string& path) override { device->SaveLastFrame(path); }
+    bool SaveLastFrame(const std::string& path, std::string* why) override { return device->SaveLastFrame(path, why); }
     const char* Name() const override { return "window"; }
     std::string RendererName() const override { return device->RendererName(); }
 

@@ -189,7 +189,10 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
         }
     }
 
-    if (const int stale = engine::RemoveStaleTempFiles(dataDir); stale > 0)
+    if (const int stale = dataDir.empty() ? 0
+                                          : engine::RemoveStaleTempFiles(dataDir) +
+                                                engine::RemoveStaleTempFiles(dataDir + "/replays");
+        stale > 0)
         engine::Log::Info("removed " + std::to_string(stale) + " temporary files of interrupted saves");
 
     engine::RuntimeOptions runtimeOptions;
@@ -297,14 +300,22 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
         if (options.headless && replayStart.ended()) reason = "replay ended";
         if (EditorClosed(runtime, options)) reason = "editor closed";
     }
-    if (!options.screenshot.empty()) backend->SaveLastFrame(options.screenshot);
+    // A file asked for and not written is a failed run, whatever else went well.
+    int status = 0;
+    if (std::string why; !options.screenshot.empty() && !backend->SaveLastFrame(options.screenshot, &why)) {
+        err << "--screenshot: " << options.screenshot << " was not written: " << why << "\n";
+        status = 1;
+    }
     // Timings differ from run to run, so they stay out of the log.
     if (options.stats) out << StatsLine(updateTimes, drawTimes, backend->RendererName(), firstFrameMs) << "\n";
-    if (recorder) recorder->Finish();
+    if (recorder && !recorder->Finish()) {
+        err << "--record-audio: " << options.recordAudio << " could not be written\n";
+        status = 1;
+    }
     engine::Log::Info("stopped after " + std::to_string(runtime.time().frameCount) + " frames (" +
                       FormatSeconds(runtime.time().unscaledTime) + " s): " + reason);
     runtime.SetPlatform(nullptr);
-    return 0;
+    return status;
 }
 
 } // namespace app

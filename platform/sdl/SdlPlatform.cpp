@@ -124,7 +124,8 @@ struct SdlPlatform::State {
     void SetClip(const engine::DrawCommand& command);
     void WriteScreenshots();
     bool ReadFrame(engine::Picture& picture);
-    void Save(const std::string& path, const engine::Picture* picture, const char* label);
+    bool Save(const std::string& path, const engine::Picture* picture, const char* label,
+              std::string* why = nullptr);
 
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
@@ -589,16 +590,20 @@ bool SdlPlatform::State::ReadFrame(engine::Picture& picture) {
     return true;
 }
 
-void SdlPlatform::State::Save(const std::string& path, const engine::Picture* picture, const char* label) {
-    if (!picture) {
-        engine::Log::Warning(std::string(label) + " " + path + " not written: " + SDL_GetError());
-        return;
-    }
+bool SdlPlatform::State::Save(const std::string& path, const engine::Picture* picture, const char* label,
+                              std::string* why) {
     std::string problem;
-    if (engine::WritePng(path, *picture, &problem))
+    if (!picture) {
+        problem = SDL_GetError();
+        engine::Log::Warning(std::string(label) + " " + path + " not written: " + problem);
+    } else if (engine::WritePng(path, *picture, &problem)) {
         engine::Log::Info(std::string(label) + " " + path);
-    else
+        return true;
+    } else {
         engine::Log::Error(std::string(label) + " " + path + " not written: " + problem);
+    }
+    if (why) *why = problem;
+    return false;
 }
 
 void SdlPlatform::State::WriteScreenshots() {
@@ -695,15 +700,16 @@ void SdlPlatform::RequestScreenshot(const std::string& path, const std::string& 
     s->screenshots.push_back({path, label});
 }
 
-void SdlPlatform::SaveLastFrame(const std::string& path) {
+bool SdlPlatform::SaveLastFrame(const std::string& path, std::string* why) {
     if (!s->lastList || s->frameCount == 0) {
         engine::Log::Warning("shot " + path + ": no frame has been drawn yet");
-        return;
+        if (why) *why = "no frame has been drawn yet";
+        return false;
     }
     // A shown picture is gone from the back buffer: draw the last list again, unshown.
     if (s->accelerated && !s->drawnNotShown) s->Draw(*s->lastList, *s->lastTextures);
     engine::Picture picture;
-    s->Save(path, s->ReadFrame(picture) ? &picture : nullptr, "shot");
+    return s->Save(path, s->ReadFrame(picture) ? &picture : nullptr, "shot", why);
 }
 
 } // namespace sdl
