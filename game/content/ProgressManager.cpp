@@ -145,6 +145,8 @@ void ProgressManager::Reload() {
     self->ClearMaps();
     self->leaveFileAlone = false;
     self->saveFailing = false;
+    // The player's file makes the record anew, as the first read of a run does.
+    self->loaded = false;
     self->Load();
 }
 
