@@ -225,7 +225,8 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
             err << "--demo: " << problem << "\n";
             return 2;
         }
-        scenes::RequestDemo(runtime);
+        // The player's folder, taken up only when a visitor ends the showcase.
+        scenes::RequestDemo(runtime, options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
     }
 
     bool quit = false;

@@ -82,8 +82,10 @@ DemoContentManager& AddContentManager(engine::Runtime& rt, engine::GameObject& o
 
 } // namespace
 
-void RequestDemo(engine::Runtime& runtime) {
-    runtime.Asset<DemoData>("DemoData").playing = true;
+void RequestDemo(engine::Runtime& runtime, const std::string& playerDataDir) {
+    auto& demo = runtime.Asset<DemoData>("DemoData");
+    demo.playing = true;
+    demo.playerDataDir = playerDataDir;
     // The built-in climber needs no lessons.
     SkipTutorial(runtime);
 }

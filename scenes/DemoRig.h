@@ -15,8 +15,9 @@ class RouteControllerBase;
 namespace scenes {
 
 // The run is a showcase: the start scene brings the showcase's manager, the title backdrop
-// starts the round of routes, and every area scene climbs by itself until a key or a tap.
-void RequestDemo(engine::Runtime& runtime);
+// starts the round of routes, and every area scene climbs by itself until a key or a tap. After
+// it the game is the player's, with the data folder `playerDataDir` (none: it keeps nothing).
+void RequestDemo(engine::Runtime& runtime, const std::string& playerDataDir = "");
 // Empty when the authored showcase can be played; otherwise what is wrong with it.
 std::string CheckDemo(engine::Runtime& runtime);
 bool DemoPlaying(engine::Runtime& runtime);

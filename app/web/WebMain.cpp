@@ -1,11 +1,13 @@
 // The game in a browser page: the data folder comes back from the browser's storage, then the
 // page's animation callback runs one frame of the game each time the browser draws.
+#include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/focus/Controls.h"
+#include "game/menus/GameMenuManager.h"
 #include "game/shell/ScreenDump.h"
 #include "game/sound/SoundBank.h"
 #include "platform/web/WebPlatform.h"
@@ -71,6 +73,20 @@ void Frame(void*) {
     topout_note_frame(emscripten_get_now() - now * 1000, game.runtime->lastDrawSeconds() * 1000);
 }
 
+// Hidden, the climb waits on its pause page and the sound stops; shown again, the sound comes
+// back and the climb stays paused until the player resumes it.
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+    Game& game = TheGame();
+    if (!game.runtime || !game.platform) return EM_FALSE;
+    const bool hidden = event->hidden;
+    game.platform->SetHidden(hidden);
+    if (engine::Mixer* mixer = game.runtime->mixer()) mixer->SetMuted(hidden);
+    if (hidden)
+        if (auto* climb = game.runtime->FindObjectOfType<topout::GameMenuManager>()) climb->PauseIfClimbing();
+    engine::Log::Info(hidden ? "page hidden: sound off" : "page shown: sound on");
+    return EM_FALSE;
+}
+
 void Start() {
     Game& game = TheGame();
     engine::RuntimeOptions options;
@@ -99,6 +115,7 @@ void Start() {
     runtime.LoadSceneNow(scenes::kStartScene);
     // Nothing repeats in a page, so the sound starts as soon as its clips are made.
     if (auto* bank = runtime.FindObjectOfType<topout::SoundBank>()) bank->handOverAfter = -1;
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
     emscripten_set_main_loop_arg(Frame, nullptr, 0, 0);
 }
 

@@ -29,9 +29,16 @@ Runtime::Runtime(const RuntimeOptions& options)
     random.Seed(options.seed);
     scheduler = std::make_unique<Scheduler>(*this);
     tweenSystem = std::make_unique<Tweens>();
+    deterministicFiles = options.deterministicFiles;
     files = std::make_unique<DataFolder>(options.dataDir, options.deterministicFiles);
     settingsStore = std::make_unique<SettingsStore>(files->PathOf(SettingsStore::kFileName));
     resourceSet = std::make_unique<Resources>(options.contentDir, options.assetsDir);
+}
+
+void Runtime::UseDataFolder(const std::string& dir) {
+    files->Drain();
+    files = std::make_unique<DataFolder>(dir, deterministicFiles);
+    settingsStore = std::make_unique<SettingsStore>(files->PathOf(SettingsStore::kFileName));
 }
 
 Runtime::~Runtime() {

@@ -146,6 +146,10 @@ public:
     Tweens& tweens() { return *tweenSystem; }
     SettingsStore& settings() { return *settingsStore; }
     DataFolder& dataFolder() { return *files; }
+    // From now on the data folder is `dir` and the settings are the ones stored there; what the
+    // old folder had in flight is finished first, and the old settings are dropped unwritten.
+    // A run that kept nothing (the showcase) takes up the player's folder this way.
+    void UseDataFolder(const std::string& dir);
     Resources& resources() { return *resourceSet; }
     // nullptr until EnableDrawing: headless --no-draw and most tests draw nothing.
     Renderer* renderer() const { return graphics.get(); }
@@ -252,6 +256,7 @@ private:
     std::unique_ptr<Tweens> tweenSystem;
     std::unique_ptr<SettingsStore> settingsStore;
     std::unique_ptr<DataFolder> files;
+    bool deterministicFiles = false;
     std::unique_ptr<Resources> resourceSet;
     std::unique_ptr<Renderer> graphics;
     std::unique_ptr<Mixer> sound;

@@ -139,6 +139,17 @@ void ProgressManager::UnlockAll() {
     self->SaveProgress();
 }
 
+void ProgressManager::Reload() {
+    ProgressManager* self = instance();
+    if (!self) return;
+    self->ClearMaps();
+    self->leaveFileAlone = false;
+    self->saveFailing = false;
+    // The player's file makes the record anew, as the first read of a run does.
+    self->loaded = false;
+    self->Load();
+}
+
 // ---------------------------------------------------------------- instance operations
 
 void ProgressManager::SaveProgress() { Save(false); }

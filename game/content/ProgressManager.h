@@ -59,6 +59,9 @@ public:
     static bool TutorialDone();
     // Every catalogue route topped with three stars; saves, announces nothing.
     static void UnlockAll();
+    // Forgets what memory holds and reads the save of the data folder now in use, as at
+    // start-up: the player's own progress after a showcase's.
+    static void Reload();
 
     // Starts writing the save file and returns at once.
     void SaveProgress();

@@ -2,6 +2,8 @@
 
 #include "engine/scene/DataAsset.h"
 
+#include <string>
+
 namespace topout {
 
 // Whether the showcase is playing. Set before the start scene loads when the run is a demo, and
@@ -10,6 +12,9 @@ namespace topout {
 class DemoData : public engine::DataAsset {
 public:
     bool playing = false;
+    // The player's data folder, which the showcase neither reads nor writes; the game takes it
+    // up when the showcase ends. Empty: the game after it keeps nothing either.
+    std::string playerDataDir;
 };
 
 } // namespace topout

@@ -12,6 +12,8 @@
 #include "game/demo/DemoData.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace topout {
 
@@ -140,7 +142,25 @@ void PersistentDemoManager::EndDemo() {
         climbingData->nextRouteName.clear();
     }
     engine::Log::Info("demo ended");
+    TakeUpPlayerData();
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "TITLE_MENU");
+}
+
+// The game after the showcase is the player's own: their settings and graphics tier, their
+// progress (not every area open), saved as usual from here on.
+void PersistentDemoManager::TakeUpPlayerData() {
+    engine::Runtime& rt = engine::Runtime::Current();
+    std::error_code error;
+    if (!demoData->playerDataDir.empty() && !std::filesystem::is_directory(demoData->playerDataDir) &&
+        !std::filesystem::create_directories(demoData->playerDataDir, error)) {
+        engine::Log::Warning("cannot create the data folder " + demoData->playerDataDir + ": " + error.message() +
+                             "; settings and saves are not kept");
+        rt.UseDataFolder("");
+    } else {
+        rt.UseDataFolder(demoData->playerDataDir);
+    }
+    if (rt.settings().HasKey(kQualityKey)) rt.device().SetQualityLevel(rt.settings().GetInt(kQualityKey, 0));
+    ProgressManager::Reload();
 }
 
 } // namespace topout

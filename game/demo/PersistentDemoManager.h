@@ -40,7 +40,8 @@ public:
     void InitScenes();
     // Steps through allScenes (wrapping at both ends) and loads the scene reached.
     void LoadScene(int dir);
-    // Ends the showcase: the play objects go, the title page comes back.
+    // Ends the showcase: the play objects go, the player's own data is taken up and the title
+    // page comes back.
     void EndDemo();
 
 protected:
@@ -52,6 +53,7 @@ private:
     void SetTier(int applied, int stored);
     void LoadCurrent();
     void FollowActiveScene();
+    void TakeUpPlayerData();
 };
 
 } // namespace topout

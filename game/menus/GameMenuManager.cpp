@@ -7,6 +7,7 @@
 #include "engine/ui/ButtonGraphic.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/focus/Controls.h"
 #include "game/climbing/timers/HoldTimerData.h"
 #include "game/content/ClimbingData.h"
 #include "game/content/ContentManager.h"
@@ -86,6 +87,7 @@ void GameMenuManager::Start() {
     EventManager::Subscribe(EventManager::DISABLE_VISTA, this, &GameMenuManager::OnDisableVista);
     EventManager::Subscribe(EventManager::TOGGLE_VISTA_VIEW, this, &GameMenuManager::OnVistaView);
     EventManager::Subscribe(EventManager::MENU_TRANSITION_COMPLETE, this, &GameMenuManager::OnGameStart);
+    EventManager::Subscribe(EventManager::MENU_TRANSITION_STARTED, this, &GameMenuManager::OnOtherPage);
     EventManager::Subscribe(EventManager::ROUTE_COMPLETE, this, &GameMenuManager::OnGameEnd);
     EventManager::Subscribe(EventManager::START_CLIMB, this, &GameMenuManager::OnClimb);
 }
@@ -141,7 +143,17 @@ engine::Co GameMenuManager::FadeWithDelay(engine::Ref<engine::CanvasGroup> cg, f
     SetBarUsable(alphaTarget > 0);
 }
 
+void GameMenuManager::OnOtherPage(const std::string& menu) {
+    if (menu == GetName() || !isPaused) return;
+    EventManager::TriggerEvent(EventManager::TOGGLE_VISTA_VIEW, false);
+    Left();
+    ClosePause();
+    EventManager::TriggerEvent(EventManager::ROUTE_ABORTED);
+}
+
 void GameMenuManager::Back() {
+    // Leaving by its own button: the transition below is this page's, not one from under it.
+    isPaused = false;
     if (ProgressManager::TutorialDone()) {
         EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "ROUTE_MENU");
         EventManager::TriggerEvent(EventManager::AREA_SELECTED,
@@ -170,6 +182,10 @@ void GameMenuManager::Pause() {
     if (holdTimerData) holdTimerData->PauseTimer();
     SetBarUsable(false);
     if (pauseMenu) pauseMenu->Shown();
+}
+
+void GameMenuManager::PauseIfClimbing() {
+    if (pauseBtn && engine::IsUsable(*pauseBtn)) Pause();
 }
 
 void GameMenuManager::Unpause() {

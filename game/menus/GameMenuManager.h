@@ -53,6 +53,9 @@ public:
     std::string GetName() const override { return menuName; }
     void Shown() override;
     void OnGameStart(const std::string& menu);
+    // Another page called up while the climb is paused (a progress reset on the settings page
+    // over it): the climb is left as by its own back button, and nothing of it stays usable.
+    void OnOtherPage(const std::string& menu);
     void OnGameEnd(const std::string& message);
     void OnClimb(const std::string& message);
     void Back();
@@ -60,6 +63,9 @@ public:
                              float alphaTarget);
 
     void Pause();
+    // Pauses a climb under way, as its pause button would (the page hidden in the browser);
+    // nothing otherwise.
+    void PauseIfClimbing();
     void Unpause();
     bool paused() const { return isPaused; }
 

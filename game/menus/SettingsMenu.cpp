@@ -179,10 +179,17 @@ void SettingsMenu::Shown() {
     if (auto* cg = gameObject().GetComponent<engine::CanvasGroup>()) Fade(*cg, 1, true);
 }
 
+// The opener is shown again as a page is, so it shows what changed here (a switch set on this
+// page is set on the pause page too).
 void SettingsMenu::Left() {
     ShowConfirm(false);
     if (auto* cg = gameObject().GetComponent<engine::CanvasGroup>()) Fade(*cg, 0, false);
-    if (engine::CanvasGroup* opener = openedFrom.Get()) Fade(*opener, 1, true);
+    if (engine::CanvasGroup* opener = openedFrom.Get()) {
+        if (auto* page = opener->gameObject().GetComponent<engine::UiPage>())
+            page->Shown();
+        else
+            Fade(*opener, 1, true);
+    }
     openedFrom = {};
 }
 
@@ -207,11 +214,14 @@ void SettingsMenu::ShowConfirm(bool shown) {
     }
 }
 
-// Every setting and every record goes; the player starts again from the title.
+// Every setting and every record goes; the player starts again from the title. The page it was
+// opened from does not come back: the title shows itself again, and a climb paused under this
+// page leaves with the transition.
 void SettingsMenu::ResetProgress() {
     ProgressManager::Reset();
     replay_store::RemoveAll();
     engine::Log::Info("progress reset");
+    openedFrom = {};
     Left();
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "TITLE_MENU");
 }

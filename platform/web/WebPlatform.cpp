@@ -34,6 +34,20 @@ EM_JS(void, topout_audio_open, (int rate), {
         document.addEventListener(kind, start, {capture: true});
 });
 
+// A page that is not seen is not heard: the context is suspended while the page is hidden and
+// resumed on return (only if it ran before, so the first gesture still starts it).
+EM_JS(void, topout_audio_hidden, (int hidden), {
+    const audio = Module.topoutAudio;
+    if (!audio || !audio.context) return;
+    if (hidden) {
+        audio.wasRunning = audio.wasRunning || audio.context.state === 'running';
+        audio.context.suspend();
+    } else if (audio.wasRunning) {
+        audio.wasRunning = false;
+        audio.context.resume();
+    }
+});
+
 // Seconds of sound still scheduled; -1 until the context runs.
 EM_JS(double, topout_audio_queued, (), {
     const audio = Module.topoutAudio;
@@ -287,6 +301,8 @@ size_t WebPlatform::AudioFramesWanted(double seconds) {
 void WebPlatform::PlayAudio(const float* interleavedStereo, size_t frames) {
     topout_audio_play(interleavedStereo, static_cast<int>(frames));
 }
+
+void WebPlatform::SetHidden(bool hidden) { topout_audio_hidden(hidden ? 1 : 0); }
 
 bool WebPlatform::OpenUrl(const std::string& url) {
     if (topout_open_url(url.c_str())) return true;

@@ -31,6 +31,9 @@ public:
     size_t AudioFramesWanted(double seconds) override;
     void PlayAudio(const float* interleavedStereo, size_t frames) override;
     bool OpenUrl(const std::string& url) override;
+    // The page hidden (another tab, the phone locked): the sound stops at once; shown again, a
+    // sound the player had started plays on.
+    void SetHidden(bool hidden);
 
     // "WebGL 2 (...)": what draws the frames.
     const std::string& RendererName() const;

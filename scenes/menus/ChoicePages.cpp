@@ -11,8 +11,8 @@ namespace scenes {
 void BuildChoicePages(engine::Runtime& rt, MenuRoots& roots) {
     topout::TitleMenuManager::Build(rt, roots.menus);
     topout::LocationSelectionManager::Build(rt, roots.menus);
-    topout::RouteSelectionManager::Build(rt, roots.menus);
-    topout::RouteDetailManager::Build(rt, roots.menus);
+    topout::RouteSelectionManager& routes = topout::RouteSelectionManager::Build(rt, roots.menus);
+    routes.detailPage = topout::RouteDetailManager::Build(rt, roots.menus).refAs<topout::RouteDetailManager>();
 }
 
 } // namespace scenes

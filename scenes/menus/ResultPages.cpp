@@ -178,15 +178,14 @@ void BuildPlayerSelectPage(engine::Runtime& rt, engine::GameObject& menus) {
     chooser.modelName = &MakeText(rt, chooserObject, "modelName", "", kBody, {0.5f, 0}, {700, 70}, {0, 790});
     chooser.modelName->bold = true;
 
-    // The palette editor: two columns of body parts under a header with random and save.
+    // The palette editor: two columns of body parts under a header with random. Choose keeps the
+    // colours with the body; there is no second way to save them.
     engine::GameObject& panel = MakePanel(rt, chooserObject, "ColourPanel", {0.5f, 0}, {980, 800}, {0, 878});
     Aligned(MakeText(rt, panel, "ColoursHeading", "Colours", kHeading, {0, 0}, {400, kTouch}, {36, 16}),
             engine::TextAnchor::MiddleLeft)
         .bold = true;
-    MakeButton(rt, panel, "randomBtn", "Random", {1, 0}, {250, kTouch}, {-300, 16})
+    MakeButton(rt, panel, "randomBtn", "Random", {1, 0}, {250, kTouch}, {-32, 16})
         .onClick.push_back([&generator] { generator.RandomColorArray(); });
-    MakeButton(rt, panel, "confirmBtn", "Save", {1, 0}, {250, kTouch}, {-32, 16})
-        .onClick.push_back([&generator] { generator.ConfirmColors(); });
     int slot = 0;
     for (int scheme : kListedOrder) {
         const float x = slot < 5 ? 28.0f : 502.0f;
@@ -195,6 +194,10 @@ void BuildPlayerSelectPage(engine::Runtime& rt, engine::GameObject& menus) {
         ++slot;
     }
 
+    // In the gap between the colours and the two buttons.
+    Aligned(MakeText(rt, chooserObject, "commitNote", "Choose keeps your climber and colours; Back drops the changes.",
+                     kSmall * 0.85f, {0.5f, 1}, {1000, 32}, {0, -212}),
+            engine::TextAnchor::MiddleCenter, kSoftText);
     engine::Button& back = MakeButton(rt, chooserObject, "backBtn", "Back", {0.5f, 1}, {470, 140}, {-250, -70});
     back.cancelAction = true;
     engine::Button& play = MakeButton(rt, chooserObject, "playBtn", "Choose", {0.5f, 1}, {470, 140}, {250, -70});

@@ -114,6 +114,34 @@ TEST_F(DemoRun, AKeyEndsItWithTheTitlePageAndTheQualityKeysDoNot) {
     EXPECT_TRUE(playUsable) << "the title page is back";
 }
 
+// A visitor who ends the showcase plays with the player's own progress, not the showcase's open
+// areas, and that progress is saved as usual from then on.
+TEST_F(DemoRun, AfterItPlayOpensThePlayersOwnProgressWhichIsSavedAsUsual) {
+    // Past the lessons, with one star.
+    WriteFile(folder / "data" / "saveGameJson.json",
+              SaveFileText({{"demo_first", 1, 4, 9, true, false}, {"count_your_steps", 0, 1, 99999, true, false}}));
+    const std::string saved = ReadFile(folder / "data" / "saveGameJson.json");
+    ASSERT_EQ(Run("16 key escape down\n16.05 key escape up\n18 press playButton\n"
+                  "20 dump " + (folder / "locations.json").string() + "\n",
+                  "21"),
+              0)
+        << err.str();
+    const nlohmann::json dump = nlohmann::json::parse(ReadFile(folder / "locations.json"), nullptr, false);
+    std::string stars = "none";
+    for (const auto& control : dump.value("controls", nlohmann::json::array()))
+        if (control.value("name", "") == "totalStarsTxt" && control.value("alpha", 0.0) > 0.5)
+            stars = control.value("text", "");
+    EXPECT_EQ(stars, "1") << "the locations show the player's stars";
+    EXPECT_EQ(ReadFile(folder / "data" / "saveGameJson.json"), saved);
+
+    // A new player's empty record is written as at any first start.
+    fs::remove(folder / "data" / "saveGameJson.json");
+    ASSERT_EQ(Run("16 key escape down\n16.05 key escape up\n", "18"), 0) << err.str();
+    const nlohmann::json save = nlohmann::json::parse(ReadFile(folder / "data" / "saveGameJson.json"), nullptr, false);
+    ASSERT_TRUE(save.is_object()) << "no save written after the showcase";
+    EXPECT_EQ(save.value("levels", nlohmann::json::array()), nlohmann::json::array());
+}
+
 TEST_F(DemoRun, ARoundThatCannotBePlayedOrAnotherStartIsRefusedBeforeTheGameStarts) {
     WriteFile(folder / "content" / "demo.json", R"({"routeSequence": [
         {"routeName": "demo_first", "sceneName": "AutumnLake"},

@@ -8,6 +8,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/ui/focus/Controls.h"
 #include "game/menus/SettingsMenu.h"
+#include "game/shell/ScreenDump.h"
 #include "game/climbing/MoveCounterData.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "scenes/Scenes.h"
@@ -15,6 +16,7 @@
 #include "tests/scenario/ScenarioKit.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <functional>
@@ -179,6 +181,35 @@ TEST_F(PagesScenario, NothingUnderTheOpenPausePageTakesAPressOrAClick) {
     EXPECT_TRUE(settingsOpened);
     EXPECT_EQ(rt.Asset<topout::MoveCounterData>("MoveCounterData").moves, 0);
     EXPECT_FALSE(log.sink.Contains("Go for it!"));
+}
+
+// A progress reset from the settings over the pause page ends the climb: from the confirmation
+// on, no control of the climb's pages takes a press, in any frame, and the title comes up.
+TEST_F(PagesScenario, AResetFromThePausePageLeavesNoClimbPageUsable) {
+    Timeline input;
+    input.Press(6, "pauseBtn");
+    input.Press(6.5, "settingsBtn");
+    input.Press(7, "resetProgressBtn");
+    input.Press(7.5, "resetConfirmBtn");
+    input.Quit(10);
+    engine::Runtime rt(Options());
+    bool reset = false;
+    std::vector<std::string> usableAfter;
+    Play(input, rt, "right_left_right", [&] {
+        reset = reset || log.sink.Contains("progress reset");
+        if (!reset) return;
+        const nlohmann::json dump = nlohmann::json::parse(topout::ScreenDumpJson(rt));
+        for (const nlohmann::json& control : dump.at("controls")) {
+            const std::string path = control.at("path");
+            if (control.at("usable").get<bool>() && path.starts_with("GAME/") &&
+                std::find(usableAfter.begin(), usableAfter.end(), path) == usableAfter.end())
+                usableAfter.push_back(path);
+        }
+    });
+    EXPECT_TRUE(reset);
+    EXPECT_EQ(usableAfter, std::vector<std::string>{});
+    ExpectInOrder({"PAUSE_GAME:PAUSE_GAME", "MENU_TRANSITION_STARTED:TITLE_MENU", "ROUTE_ABORTED:"});
+    EXPECT_NE(engine::FindUsableControl(rt, "TITLE_MENU/playButton"), nullptr);
 }
 
 // The first-play choice over a new player's first climb: a click on the pause button behind it

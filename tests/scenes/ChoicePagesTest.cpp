@@ -337,6 +337,46 @@ TEST_F(ChoicePages, ARouteRowStartsTheClimbAndTheChosenRouteIsRemembered) {
     EXPECT_FALSE(Usable("ROUTE_MENU"));
 }
 
+// Every row's info button opens the card of its route, and the card's Play climbs that route,
+// whichever route was chosen last; the keys reach the button too.
+TEST_F(ChoicePages, ARowsInfoButtonOpensItsRoutesCardWhosePlayClimbsIt) {
+    struct Case {
+        bool keys;
+        const char* route;
+        const char* status;
+        const char* best;
+        const char* twoStars;
+    };
+    Boot(kFiveStars);
+    EventManager::TriggerEvent(EventManager::ROUTE_SELECTED, "right_left_right");
+    for (const Case& c : {Case{false, "count_your_steps", "Sent", "21", "21"},
+                          Case{true, "gravity_is_real", "Incomplete", "-", "26"}}) {
+        SCOPED_TRACE(c.route);
+        Open("ROUTE_MENU");
+        EventManager::TriggerEvent(EventManager::AREA_SELECTED, "Alpine");
+        Run(0.1);
+        journal->entries.clear();
+        if (c.keys) {
+            // The first arrow rings Climb next; to its right is the info button of the row above.
+            for (engine::Key key : {engine::Key::Down, engine::Key::Right, engine::Key::Return})
+                Key(key);
+        } else {
+            Control("ROUTE_MENU", std::string("RouteInfo_") + c.route).Press();
+        }
+        EXPECT_EQ(journal->entries, std::vector<std::string>{"MENU_TRANSITION_STARTED:ROUTE_DETAIL_MENU"});
+        EXPECT_FALSE(Usable("ROUTE_MENU"));
+        Run(0.6);
+        ASSERT_TRUE(Usable("ROUTE_DETAIL_MENU"));
+        EXPECT_EQ(TextOf("statusTextMesh"), c.status);
+        EXPECT_EQ(TextOf("moveTextMesh"), c.best);
+        EXPECT_EQ(TextOf("starThresh1"), c.twoStars);
+        journal->entries.clear();
+        Control("ROUTE_DETAIL_MENU", "playBtn").Press();
+        EXPECT_EQ(journal->entries, kStartSequence(c.route));
+        Run(1.6);
+    }
+}
+
 TEST_F(ChoicePages, TheRouteCardShowsStatusBestMovesAndTheStarGoals) {
     Boot(kFiveStars);
     struct Card {

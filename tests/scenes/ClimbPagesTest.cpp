@@ -337,6 +337,24 @@ TEST_F(ClimbPagesTest, TheSettingsPageStoresTheButtonsSwitchAndTheTierAndCoversT
     EXPECT_TRUE(Usable(Group("PauseMenu")));
 }
 
+// The switches both pages store themselves, changed on the settings page over the pause page.
+TEST_F(ClimbPagesTest, ThePausePageShowsASwitchChangedOnTheSettingsPageOverIt) {
+    StartClimb("right_left_right");
+    engine::GameObject& pause = *rt.Find("PauseMenu");
+    auto* settings = Get<topout::SettingsMenu>("SettingsMenu");
+    for (const char* name : {"holdsToggle", "vibrateToggle", "virtualButtonsToggle"}) {
+        SCOPED_TRACE(name);
+        Press("pauseBtn");
+        const bool before = Under(pause, name)->isOn;
+        Press("settingsBtn");
+        Under(settings->gameObject(), name)->gameObject().GetComponent<engine::Button>()->Press();
+        Press("settingsCloseBtn");
+        EXPECT_EQ(Under(pause, name)->isOn, !before);
+        EXPECT_TRUE(Usable(Group("PauseMenu")));
+        Press("unpauseBtn");
+    }
+}
+
 TEST_F(ClimbPagesTest, ResettingAsksFirstThenErasesEverySettingAndGoesToTheTitle) {
     Follow({EventManager::MENU_TRANSITION_STARTED});
     store().SetString("Music", "False");

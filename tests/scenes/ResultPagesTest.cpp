@@ -269,15 +269,46 @@ TEST_F(ResultPages, TheChooserWrapsKeepsOneRigAndOnlyPlayChangesTheChoice) {
     Press(page, "backBtn");
     Show("PLAYER_SELECT_MENU");
     EXPECT_EQ(characters.characterSelected, 0);
-    EXPECT_EQ(rt->settings().GetInt(PlayerSelection::kSettingsKey, -1), 1) << "browsing is remembered";
+    EXPECT_EQ(characters.characterPreview, 0) << "back shows the chosen body again";
+    EXPECT_EQ(rt->settings().GetInt(PlayerSelection::kSettingsKey, -1), 0) << "and the next run starts with it";
 
     Press(page, "nextBtn");
     journal->entries.clear();
     Press(page, "playBtn");
-    EXPECT_EQ(characters.characterSelected, 2);
+    EXPECT_EQ(characters.characterSelected, 1) << "the arrows stepped on from the chosen body";
     EXPECT_EQ(journal->entries, (std::vector<std::string>{"SOUND:CLICK", "MODAL_HIDE:MODAL_HIDE",
                                                           "MENU_TRANSITION_STARTED:TITLE_MENU"}));
     EXPECT_FALSE(page.GetComponent<engine::CanvasGroup>()->interactable) << "the page leaves with the chooser";
+}
+
+// Back drops the body and the colours browsed to; Choose keeps both.
+TEST_F(ResultPages, BackDropsEveryChangeOfTheChooserAndChooseKeepsThemAll) {
+    auto& characters = rt->Asset<CharacterData>("CharacterData");
+    engine::GameObject& page = Object("PLAYER_SELECT_MENU");
+    EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "PLAYER_SELECT_MENU");
+    Show("PLAYER_SELECT_MENU");
+    const auto chosenColours = characters.colorIndices;
+    const std::string pantsKey = "7";
+    const int storedPants = rt->settings().GetInt(pantsKey, -1);
+
+    Press(page, "nextBtn");
+    Press(page, "PantsForward");
+    Press(page, "backBtn");
+    EXPECT_EQ(characters.characterSelected, 0);
+    EXPECT_EQ(rt->settings().GetInt(PlayerSelection::kSettingsKey, -1), 0);
+    EXPECT_EQ(characters.colorIndices, chosenColours);
+    EXPECT_EQ(rt->settings().GetInt(pantsKey, -1), storedPants);
+
+    EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "PLAYER_SELECT_MENU");
+    Show("PLAYER_SELECT_MENU");
+    EXPECT_EQ(characters.characterPreview, 0) << "the chooser opens on the chosen body";
+    Press(page, "nextBtn");
+    Press(page, "PantsForward");
+    Press(page, "playBtn");
+    EXPECT_EQ(characters.characterSelected, 1);
+    EXPECT_EQ(rt->settings().GetInt(PlayerSelection::kSettingsKey, -1), 1);
+    EXPECT_NE(characters.colorIndices, chosenColours) << "the colours go with the body";
+    EXPECT_NE(rt->settings().GetInt(pantsKey, -1), storedPants);
 }
 
 TEST_F(ResultPages, TwoMessagesInARowLeaveTheSecondShownAndCloseTakesThePanelAway) {

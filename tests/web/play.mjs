@@ -144,6 +144,27 @@ try {
   await page.waitForTimeout(1500);
   await shot('landscape.png');
 
+  // The tab hidden in the middle of the climb: it pauses and the sound stops; back again, the
+  // sound plays on and the climb waits on its pause page until the player resumes it.
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  const soundState = () => page.evaluate(() => Module.topoutAudio.context?.state);
+  await until('the climb to be under way', () => controlAt('pauseBtn'));
+  await setHidden(true);
+  await until('the sound to stop while hidden', async () => (await soundState()) === 'suspended', 5);
+  // The pause page is up at once and can be pressed once its fade has begun.
+  await until('hiding the page to pause the climb', () => controlAt('unpauseBtn'), 5);
+  if (!log.some((line) => line.includes('page hidden: sound off'))) fail('the page did not say it went quiet');
+  await setHidden(false);
+  await until('the sound to come back', async () => (await soundState()) === 'running', 5);
+  await page.waitForTimeout(1000);
+  if (!(await controlAt('unpauseBtn'))) fail('the climb did not wait on its pause page after the page came back');
+  await shot('back-from-hidden.png');
+  await tap('unpauseBtn');
+
   // A reload in the middle of a save: the settings file is written as the switch flips and the
   // page goes at once; whatever the browser kept must be a whole file, old or new.
   await tap('pauseBtn');
@@ -217,6 +238,7 @@ try {
   const frames = frameTimes.map((f) => f[0]), draws = frameTimes.map((f) => f[1]);
   console.log(`web test: ${firstRoute} climbed by touch in ${moves.length} moves; after the reload Play opens ${next}`);
   console.log('web test: a refused move vibrated; the page started again offline from its service worker');
+  console.log('web test: a hidden page paused the climb and stopped the sound; shown again, the sound came back');
   console.log(`web test: kept whole across a reload during a save: ${stored.map(([name]) => name).join(', ')}`);
   console.log(`web test: climbing frame ${median(frames).toFixed(2)} ms median, ${p99(frames).toFixed(2)} ms p99; ` +
               `drawing ${median(draws).toFixed(2)} ms median; ${(frames.length / measureSeconds).toFixed(1)} frames a second ` +

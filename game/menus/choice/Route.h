@@ -6,6 +6,7 @@
 #include <string>
 
 namespace engine {
+class Button;
 class GameObject;
 class Text;
 } // namespace engine
@@ -13,7 +14,7 @@ class Text;
 namespace topout {
 
 // One row of the route list: the route's name, its grade ("V3") and three stars, filled for
-// those earned.
+// those earned. The row itself climbs the route; its info button opens the route's card.
 class Route : public engine::Component {
 public:
     static constexpr float kSmallestName = 30;
@@ -26,6 +27,7 @@ public:
     float starSpacing = 8;
     engine::Color starFilled;
     engine::Color starEmpty;
+    engine::Button* infoButton = nullptr;
 
     Route();
 

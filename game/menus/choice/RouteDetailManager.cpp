@@ -41,6 +41,13 @@ void RouteDetailManager::OnRouteSelected(const std::string& routeID) {
     const RouteMetadata* route = ContentManager::GetRoute(routeID);
     if (!route) return;
     if (climbingData) climbingData->nextRouteName = route->routeID;
+    ShowRoute(route->routeID);
+}
+
+void RouteDetailManager::ShowRoute(const std::string& routeID) {
+    const RouteMetadata* route = ContentManager::GetRoute(routeID);
+    if (!route) return;
+    shownRoute = route->routeID;
     if (nameTextMesh) {
         nameTextMesh->text = route->displayName;
         FitTextToWidth(*nameTextMesh, nameSize, kSmallestName);
@@ -62,8 +69,8 @@ void RouteDetailManager::OnGameStarted(const std::string& context) {
 
 // The whole start sequence, so the climb starts after its intro like any other.
 void RouteDetailManager::Play() {
-    if (!choice_flow::Usable(gameObject()) || !climbingData) return;
-    choice_flow::StartClimb(climbingData->nextRouteName);
+    if (!choice_flow::Usable(gameObject())) return;
+    choice_flow::StartClimb(shownRoute);
 }
 
 void RouteDetailManager::Back() {

@@ -20,7 +20,7 @@ class ClimbingData;
 
 // One route's card: its name, status ("Flashed", "Sent", "Incomplete"), best moves ("-" before
 // any top) and the move counts each of its three stars asks for, the earned stars filled. It
-// always shows the route chosen last; Play climbs it, the player-select button opens the
+// shows the route chosen last, or the one whose info button opened it; Play climbs that route, the player-select button opens the
 // character choice and Back returns to the area's routes.
 class RouteDetailManager : public BaseMenu {
 public:
@@ -47,12 +47,17 @@ public:
 
     std::string GetName() const override { return menuName; }
     void OnRouteSelected(const std::string& routeID);
+    // Fills the card with that route, the one Play then climbs.
+    void ShowRoute(const std::string& routeID);
     void OnGameStarted(const std::string& context);
     void Play();
     void Back();
 
 protected:
     void Start() override;
+
+private:
+    std::string shownRoute;
 };
 
 } // namespace topout

@@ -16,6 +16,7 @@
 #include "game/core/EventManager.h"
 #include "game/menus/choice/ChoiceFlow.h"
 #include "game/menus/choice/Route.h"
+#include "game/menus/choice/RouteDetailManager.h"
 
 #include <cmath>
 #include <vector>
@@ -34,8 +35,12 @@ using namespace choice_look;
 
 namespace {
 
-Route& MakeRouteRow(engine::GameObject& content, const std::string& name) {
-    engine::GameObject& row = choice_flow::MakeChild(content, name);
+// Reference pixels of a row's pieces, left to right: grade, name, stars, info.
+constexpr float kInfoSize = 96;
+constexpr float kInfoMargin = 28;
+
+Route& MakeRouteRow(engine::GameObject& content, const std::string& routeID) {
+    engine::GameObject& row = choice_flow::MakeChild(content, "Route_" + routeID);
     Rect(row);
     Hittable(row);
     row.AddComponent<engine::Button>();
@@ -62,17 +67,20 @@ Route& MakeRouteRow(engine::GameObject& content, const std::string& name) {
     route.gradeTextMesh->fontSize = kBody;
     route.gradeTextMesh->bold = true;
 
-    engine::GameObject& title = place(row, "Name", {0, 0.5f}, {440, 96}, {196, 0});
+    engine::GameObject& title = place(row, "Name", {0, 0.5f}, {340, 96}, {196, 0});
     route.nameTextMesh = &title.AddComponent<engine::Text>();
     route.nameTextMesh->fontSize = kBody;
     route.nameTextMesh->bold = true;
     route.nameTextMesh->color = kInk;
     route.nameTextMesh->alignment = engine::TextAnchor::MiddleLeft;
 
-    route.stars = &place(row, "Stars", {1, 0.5f}, {230, 80}, {-36, 0});
-    route.starSize = 66;
+    route.stars = &place(row, "Stars", {1, 0.5f}, {210, 80}, {-(kInfoSize + kInfoMargin * 2), 0});
+    route.starSize = 60;
     route.starSpacing = 6;
     route.starEmpty = kStarOnCard;
+    // Made after the row's own face, so it lies over the row and takes the clicks on it.
+    route.infoButton = &MakeButton(content.runtime(), row, "RouteInfo_" + routeID, "i", {1, 0.5f},
+                                   {kInfoSize, kInfoSize}, {-kInfoMargin, 0});
     return route;
 }
 
@@ -124,7 +132,7 @@ void RouteSelectionManager::OnAreaSelected(const std::string& areaID) {
     if (!content || !routeTemplate || !routes) return;
     float y = 0;
     for (const RouteMetadata& route : *routes) {
-        Route& row = routeTemplate(*content, "Route_" + route.routeID);
+        Route& row = routeTemplate(*content, route.routeID);
         row.Init(route.displayName, route.grade, ProgressManager::GetStars(route.routeID));
         if (auto* rect = row.gameObject().GetComponent<engine::RectTransform>()) {
             rect->anchorMin = {0, 0};
@@ -135,6 +143,7 @@ void RouteSelectionManager::OnAreaSelected(const std::string& areaID) {
         }
         if (auto* button = row.gameObject().GetComponent<engine::Button>())
             button->onClick.push_back([this, id = route.routeID] { PlayRoute(id); });
+        if (row.infoButton) row.infoButton->onClick.push_back([this, id = route.routeID] { ShowDetail(id); });
         y += itemHeight + itemSpacing;
     }
     if (auto* rect = content->GetComponent<engine::RectTransform>())
@@ -144,6 +153,14 @@ void RouteSelectionManager::OnAreaSelected(const std::string& areaID) {
 
 void RouteSelectionManager::PlayRoute(const std::string& routeID) {
     if (choice_flow::Usable(gameObject())) StartRoute(routeID);
+}
+
+void RouteSelectionManager::ShowDetail(const std::string& routeID) {
+    RouteDetailManager* detail = detailPage.Get();
+    if (!detail || !choice_flow::Usable(gameObject())) return;
+    detail->ShowRoute(routeID);
+    EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "ROUTE_DETAIL_MENU");
+    Left();
 }
 
 void RouteSelectionManager::StartRoute(const std::string& routeID) {

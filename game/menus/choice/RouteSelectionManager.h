@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "game/menus/BaseMenu.h"
 
 #include <functional>
@@ -17,9 +18,10 @@ namespace topout {
 class ClimbingData;
 class LaunchData;
 class Route;
+class RouteDetailManager;
 
 // The route page: the routes of the chosen area, a scrolled list of rows with name, grade and
-// stars. A row starts its climb; Next climbs the area's first route still short of three stars;
+// stars. A row starts its climb and its info button opens the route's card; Next climbs the area's first route still short of three stars;
 // Back returns to the locations. It also remembers every chosen route for the area scene, and
 // a route asked for on the command line is started from here in the first frame, as if its row
 // had been pressed.
@@ -32,8 +34,11 @@ public:
     // The list the rows are made in, inside its scroll view.
     engine::GameObject* content = nullptr;
     engine::ScrollView* scroll = nullptr;
-    // The row template: makes a row named `name` under the list and gives its Route.
-    std::function<Route&(engine::GameObject& content, const std::string& name)> routeTemplate;
+    // The row template: makes the row of `routeID` under the list ("Route_<id>", its info
+    // button "RouteInfo_<id>") and gives its Route.
+    std::function<Route&(engine::GameObject& content, const std::string& routeID)> routeTemplate;
+    // The card an info button opens.
+    engine::Ref<RouteDetailManager> detailPage;
     float itemHeight = 200;
     float itemSpacing = 28;
     // The area's name and its stars over the list.
@@ -51,6 +56,8 @@ public:
     void Back();
     // What a row does while the page can be used: StartRoute.
     void PlayRoute(const std::string& routeID);
+    // The route's card, in place of this page.
+    void ShowDetail(const std::string& routeID);
     // The climb of that route, unless its file cannot be read (the page then stays).
     void StartRoute(const std::string& routeID);
 

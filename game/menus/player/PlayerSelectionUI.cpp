@@ -29,11 +29,12 @@ void PlayerSelectionUI::Awake() {
     OnClick(backBtn, [this] {
         EventManager::TriggerEvent(EventManager::MODAL_HIDE);
         EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "TITLE_MENU");
-        if (colorGen) colorGen->Restart();
+        Discard();
     });
     OnClick(playBtn, [this] {
         EventManager::TriggerEvent(EventManager::MODAL_HIDE);
         if (characterData) characterData->characterSelected = characterData->characterPreview;
+        if (colorGen) colorGen->ConfirmColors();
         if (playerUpdatedEvent) playerUpdatedEvent->Raise();
         EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "TITLE_MENU");
     });
@@ -55,6 +56,19 @@ void PlayerSelectionUI::Instantiate(const std::string& message) {
     if (!selection) return;
     playerSelection = selection->refAs<PlayerSelection>();
     selection->OnPlayerSelected();
+    ShowName();
+}
+
+// The body and colours chosen before: the preview shows them again, the stored body is the chosen
+// one, and the arrows step on from it.
+void PlayerSelectionUI::Discard() {
+    if (colorGen) colorGen->Restart();
+    if (!characterData) return;
+    characterData->characterPreview = playerModelIndex = characterData->characterSelected;
+    if (playerSelection)
+        playerSelection->OnPlayerSelected();
+    else
+        gameObject().runtime().settings().SetInt(PlayerSelection::kSettingsKey, characterData->characterSelected);
     ShowName();
 }
 

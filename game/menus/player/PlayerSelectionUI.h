@@ -20,9 +20,10 @@ class ColorTexGenerator;
 class GameEvent;
 class PlayerSelection;
 
-// The character chooser: the arrows step through the models, play keeps the one shown, back
-// leaves it as it was (and drops colour edits not saved). The preview rig is made the first time
-// the page is asked for and kept from then on.
+// The character chooser: the arrows step through the models and the colours are edited in
+// place; play (Choose) keeps the body and the colours shown, back drops both and leaves the
+// choice as it was. The preview rig is made the first time the page is asked for and kept from
+// then on.
 class PlayerSelectionUI : public engine::Component {
 public:
     // Where the rig stands: far from any wall, so no climbing camera ever sees it.
@@ -54,6 +55,7 @@ protected:
 
 private:
     void ShowName();
+    void Discard();
 };
 
 } // namespace topout
