@@ -5,6 +5,7 @@
 #include "engine/store/Resources.h"
 #include "game/climbing/rules/ClimbRules.h"
 #include "game/content/ContentJson.h"
+#include "game/core/AreaIds.h"
 #include "game/editor/RouteCheck.h"
 #include "game/editor/RouteEditorData.h"
 #include "game/editor/RouteProject.h"
@@ -242,7 +243,7 @@ int Import(const std::string& file, const std::string& project, const std::strin
     RequireId(editor.routeID);
     const topout::Metadata catalogue = ProjectCatalogue(project);
     const auto* entry = EntryOf(catalogue, editor.routeID);
-    editor.sceneID = !area.empty() ? area : entry ? entry->sceneID : "Alpine";
+    editor.sceneID = !area.empty() ? area : entry ? entry->sceneID : topout::areas::kAlpine;
     RequireArea(catalogue, editor.sceneID);
     if (editor.moveGoals.size() != 3 && entry) editor.moveGoals = entry->moveGoals;
     for (const std::string& fix : fixes) out << "fixed: " << fix << "\n";
@@ -372,7 +373,7 @@ int RunRouteCommand(const std::vector<std::string>& args, std::ostream& out, std
         return status == 0 ? 0 : kBad;
     }
     try {
-        if (newCmd->parsed()) return New(id, size, project, area.empty() ? "Alpine" : area, out);
+        if (newCmd->parsed()) return New(id, size, project, area.empty() ? topout::areas::kAlpine : area, out);
         if (setCmd->parsed()) return Set(id, project, cell, code, lock, fields, out);
         if (importCmd->parsed()) return Import(file, project, area, out);
         if (exportCmd->parsed()) return ExportTo(id, project, to, out);

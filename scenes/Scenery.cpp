@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Runtime.h"
+#include "game/core/AreaIds.h"
 #include "game/visuals/scenery/PlanarReflection.h"
 #include "game/visuals/scenery/SceneryLake.h"
 #include "game/visuals/scenery/SceneryLayer.h"
@@ -66,7 +67,7 @@ engine::GameObject* BuildScenery(engine::Runtime& rt, const std::string& areaID)
     const st::AreaStyle* area = st::FindArea(areaID);
     if (!area) {
         engine::Log::Info("no scenery of its own for " + areaID + "; the alpine one stands in");
-        area = st::FindArea("Alpine");
+        area = st::FindArea(areas::kAlpine);
     }
     if (!area) return nullptr;
     const int tier = SceneryQualityTier();

@@ -5,6 +5,7 @@
 #include "engine/scene/Runtime.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/timers/HoldTimerData.h"
+#include "game/core/AreaIds.h"
 #include "game/sound/AmbientPlayer.h"
 #include "game/sound/LocationSoundLibrary.h"
 #include "game/sound/MasterLevel.h"
@@ -34,11 +35,11 @@ struct PlaceLevels {
     float primary, secondary, primaryNoise, secondaryNoise;
 };
 constexpr PlaceLevels kPlaces[] = {
-    {"Alpine", 0.55f, 0.5f, 0.25f, 0.15f},
-    {"AutumnLake", 0.5f, 0.45f, 0.3f, 0.15f},
-    {"IslandSpikes", 0.55f, 0.45f, 0.3f, 0},
-    {"SeaCliff", 0.55f, 0.4f, 0.3f, 0.2f},
-    {"DesertTower", 0.5f, 0.35f, 0.25f, 0.15f},
+    {areas::kAlpine, 0.55f, 0.5f, 0.25f, 0.15f},
+    {areas::kAutumnLake, 0.5f, 0.45f, 0.3f, 0.15f},
+    {areas::kIslandSpikes, 0.55f, 0.45f, 0.3f, 0},
+    {areas::kSeaCliff, 0.55f, 0.4f, 0.3f, 0.2f},
+    {areas::kDesertTower, 0.5f, 0.35f, 0.25f, 0.15f},
     {"Island_Scene", 0.5f, 0.4f, 0.15f, 0},
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "game/content/ContentRecords.h"
+#include "game/core/AreaIds.h"
 
 #include <optional>
 #include <string>
@@ -77,7 +78,7 @@ public:
 
     static constexpr const char* kCatalogueResource = "metadataFile";
     static constexpr const char* kRoutesFolder = "routes/";
-    static constexpr const char* kFirstArea = "AutumnLake";
+    static constexpr const char* kFirstArea = areas::kAutumnLake;
     static constexpr const char* kFirstRoute = "right_left_right";
 
 protected:

@@ -3,6 +3,7 @@
 #include "engine/core/Vector.h"
 #include "engine/scene/DataAsset.h"
 #include "game/content/ContentRecords.h"
+#include "game/core/AreaIds.h"
 
 #include <string>
 #include <vector>
@@ -25,7 +26,7 @@ public:
     HoldDataRuntime* const currentHoldsData = &currentRoute.holdsData;
 
     // What the catalogue says of the route, kept beside the file while editing.
-    std::string sceneID = "Alpine";
+    std::string sceneID = areas::kAlpine;
     std::vector<int> moveGoals;
 
     RouteEditorData() { CreateNewRoute(); }

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Component.h"
+#include "game/core/AreaIds.h"
 #include "game/sound/LocationSoundLibrary.h"
 
 #include <string>
@@ -32,7 +33,7 @@ public:
     float primaryNoiseTimer = 0;
     float secondaryNoiseTimer = 0;
     // The location heard before any scene has announced itself.
-    std::string firstLocation = "AutumnLake";
+    std::string firstLocation = areas::kAutumnLake;
 
     void OnLocationChanged(const std::string& location);
     void OnSoundChanged(const std::string& value);

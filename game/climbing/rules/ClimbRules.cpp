@@ -3,6 +3,7 @@
 #include "game/climbing/grid/GridData.h"
 #include "game/content/ContentRecords.h"
 #include "game/content/HoldCode.h"
+#include "game/core/AreaIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,7 @@ namespace {
 const engine::Vector3 kUnderHands{0, -1, 0};
 
 // The area whose unlock opens the jumps.
-const char* const kJumpArea = "IslandSpikes";
+const char* const kJumpArea = areas::kIslandSpikes;
 
 bool HasCode(const Point* p, HoldCode code) { return p && p->pointTypeID == CodeNumber(code); }
 

@@ -1,6 +1,7 @@
 #include "game/sound/clips/AmbienceClips.h"
 
 #include "engine/core/Random.h"
+#include "game/core/AreaIds.h"
 #include "game/sound/clips/ClipKit.h"
 
 #include <string>
@@ -407,8 +408,8 @@ ClipList Many(engine::ClipRef (*make)(uint64_t), uint64_t first, int count) {
 } // namespace
 
 const std::vector<std::string>& SoundingPlaces() {
-    static const std::vector<std::string> places = {"Alpine",   "AutumnLake",  "IslandSpikes",
-                                                    "SeaCliff", "DesertTower", "Island_Scene"};
+    static const std::vector<std::string> places = {areas::kAlpine,   areas::kAutumnLake,  areas::kIslandSpikes,
+                                                    areas::kSeaCliff, areas::kDesertTower, "Island_Scene"};
     return places;
 }
 
@@ -424,21 +425,21 @@ std::vector<PlaceStep> PlaceSteps(const std::string& location) {
             p.secondaryNoises = second();
         });
     };
-    if (location == "Alpine")
+    if (location == areas::kAlpine)
         return {primary(Wind), secondary(DistantBirds),
                 noises([] { return L{BirdCall(301, 0.4f), BirdCall(302, 0.5f), BirdCall(303, 0.3f)}; },
                        [] { return Many(Gust, 310, 2); })};
-    if (location == "AutumnLake")
+    if (location == areas::kAutumnLake)
         return {primary(LappingWater), secondary(RustlingLeaves),
                 noises([] { return Many(Plop, 320, 3); }, [] { return Many(LeafFlurry, 330, 2); })};
-    if (location == "IslandSpikes")
+    if (location == areas::kIslandSpikes)
         return {primary([] { return Surf(13.2, kSpikesWaves, 2, 1.0f, "surf", 400); }), secondary(Gulls),
                 noises([] { return L{GullCall(341, 0.3f), GullCall(342, 0.5f)}; }, [] { return L{}; })};
-    if (location == "SeaCliff")
+    if (location == areas::kSeaCliff)
         return {primary(CliffSurf), secondary(CliffGulls),
                 noises([] { return L{GullCall(671, 0.2f), GullCall(672, 0.35f)}; },
                        [] { return Many(CliffBoom, 680, 2); })};
-    if (location == "DesertTower")
+    if (location == areas::kDesertTower)
         return {primary(DryWind), secondary(HeatInsects),
                 noises([] { return L{HawkCry(691), HawkCry(692)}; }, [] { return Many(SandGust, 700, 2); })};
     if (location == "Island_Scene")

@@ -1,4 +1,5 @@
 #include "game/visuals/scenery/SceneryStyle.h"
+#include "game/core/AreaIds.h"
 
 namespace topout::scenery_style {
 
@@ -69,33 +70,33 @@ constexpr LayerStyle kDesert[] = {
 };
 
 constexpr AreaStyle kAreas[] = {
-    {"Alpine",
+    {areas::kAlpine,
      Rgb(0x9CC9F5),
      Rgb(0xE6F2FF),
      {0.78f, 0.36f, 0.05f, Rgb(0xFFF8E1), Rgb(0xFFFFFF, 0.35f)},
      {4, Rgb(0xFFFFFF), Rgb(0xDCE9F7), 0.18f, 0.34f, 0.34f, 0.004f},
      kAlpine},
-    {"AutumnLake",
+    {areas::kAutumnLake,
      Rgb(0xF7B267),
      Rgb(0xF4845F),
      {0.25f, 0.2f, 0.06f, Rgb(0xFFE3A8), Rgb(0xFFD08A, 0.35f)},
      {3, Rgb(0xFFD9B8), Rgb(0xF2B38E), 0.22f, 0.36f, 0.3f, 0.003f},
      kAutumn},
-    {"IslandSpikes",
+    {areas::kIslandSpikes,
      Rgb(0x7FDBDA),
      Rgb(0xE0FFF9),
      {0.7f, 0.38f, 0.045f, Rgb(0xFFFDEB), Rgb(0xFFFFFF, 0.4f)},
      {4, Rgb(0xFFFFFF), Rgb(0xD5F2EE), 0.2f, 0.35f, 0.33f, 0.005f},
      kSpikes},
     // Dawn: the last of the night's blue above, peach at the horizon, the sun just up.
-    {"SeaCliff",
+    {areas::kSeaCliff,
      Rgb(0x7B86C2),
      Rgb(0xFFC09A),
      {0.78f, 0.1f, 0.07f, Rgb(0xFFE6B0), Rgb(0xFFB48C, 0.4f)},
      {4, Rgb(0xFFD3C4), Rgb(0xE9A5A8), 0.12f, 0.3f, 0.14f, 0.003f},
      kSeaCliff},
     // Noon: a deep blue overhead paling to the dust at the horizon, the sun high.
-    {"DesertTower",
+    {areas::kDesertTower,
      Rgb(0x2F78D0),
      Rgb(0xD9ECF7),
      {0.3f, 0.42f, 0.045f, Rgb(0xFFFFF4), Rgb(0xFFFFFF, 0.5f)},

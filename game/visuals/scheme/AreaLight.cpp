@@ -1,4 +1,5 @@
 #include "game/visuals/scheme/AreaLight.h"
+#include "game/core/AreaIds.h"
 
 namespace topout {
 
@@ -7,13 +8,13 @@ namespace {
 constexpr engine::Color kWhite{1, 1, 1, 1};
 
 constexpr AreaLight kLights[] = {
-    {"Alpine", kWhite, kWhite},
-    {"AutumnLake", kWhite, kWhite},
-    {"IslandSpikes", kWhite, kWhite},
+    {areas::kAlpine, kWhite, kWhite},
+    {areas::kAutumnLake, kWhite, kWhite},
+    {areas::kIslandSpikes, kWhite, kWhite},
     // Dawn: a rosy light low over the sea.
-    {"SeaCliff", {1.0f, 0.93f, 0.91f, 1}, {0.97f, 0.92f, 0.98f, 1}},
+    {areas::kSeaCliff, {1.0f, 0.93f, 0.91f, 1}, {0.97f, 0.92f, 0.98f, 1}},
     // Noon: a bright, warm glare off the sand.
-    {"DesertTower", {1.0f, 0.975f, 0.93f, 1}, {1.0f, 0.96f, 0.92f, 1}},
+    {areas::kDesertTower, {1.0f, 0.975f, 0.93f, 1}, {1.0f, 0.96f, 0.92f, 1}},
     // The title shows no wall; its light is here so every place has one.
     {"Island_Scene", kWhite, kWhite},
 };
