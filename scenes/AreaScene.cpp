@@ -2,6 +2,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -37,6 +38,7 @@
 #include "game/content/RouteLoader.h"
 #include "game/content/RouteToggler.h"
 #include "game/core/GameEvent.h"
+#include "game/feedback/RefusalNotice.h"
 #include "game/input/GamepadController.h"
 #include "game/input/KeyboardController.h"
 #include "game/input/TouchController.h"
@@ -61,6 +63,9 @@
 #include "game/tutorial/TutorialPathManager.h"
 #include "scenes/WallDressing.h"
 #include "scenes/Wiring.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace scenes {
 
@@ -165,6 +170,28 @@ void BuildQuality(engine::Runtime& rt, engine::GameObject* reflection) {
     gate.ranking = CapsRanking::Low;
     reflection->SetParent(&costly);
     toggler.midQualityObjects.push_back(reflection->ref());
+}
+
+// The pixels the pills take at the top of the screen and the on-screen buttons, while they
+// show, at the bottom: the camera frames the climber between.
+std::function<engine::Vector2()> HudInsets(engine::Runtime& rt, engine::GameObject& pills,
+                                           engine::GameObject& buttons) {
+    return [&rt, pills = pills.ref(), buttons = buttons.ref()] {
+        const engine::Vector2 screen = rt.input.screenSize;
+        engine::Vector2 insets;
+        if (const engine::GameObject* top = pills.Get(); top && top->activeInHierarchy())
+            if (const auto* rect = top->GetComponent<engine::RectTransform>())
+                insets.x = rect->ScreenRect(screen).max().y;
+        const engine::GameObject* panel = buttons.Get();
+        const auto* group = panel ? panel->GetComponent<engine::CanvasGroup>() : nullptr;
+        if (!panel || !panel->activeInHierarchy() || (group && group->alpha <= 0)) return insets;
+        for (const engine::Transform* child : panel->transform().children()) {
+            const engine::GameObject& button = child->gameObject();
+            const auto* rect = button.GetComponent<engine::RectTransform>();
+            if (rect && button.activeSelf()) insets.y = std::max(insets.y, screen.y - rect->ScreenRect(screen).min.y);
+        }
+        return insets;
+    };
 }
 
 } // namespace
@@ -274,6 +301,9 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     AddVistaInputSwitch(rt, inputObject);
     engine::GameObject& hud = BuildHud(rt, counterObject, timerUi.gameObject(), panel, timerData);
     ClimbGoalsUI& goals = BuildClimbGoals(rt, hud, counterData, climbingData);
+    RefusalNotice& refusals = BuildRefusalNotice(rt, hud);
+    cameras.follower->hudInsets = HudInsets(rt, goals.gameObject(), panel);
+    moves.explain = [&refusals](const std::string& words, engine::Vector3 cell) { refusals.Show(words, cell); };
     BuildQuality(rt, BuildScenery(rt, areaID));
 
     // Which effect answers which channel. Responses of one listener run in the order listed.
@@ -315,6 +345,7 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
                for (const TutorialLessonSet& lesson : lessons)
                    if (on(lesson.jump)) lesson.jump->OnJump();
            }});
+    Listen(rt, wiring, ch.restartRoute, "OnRefusalRestart", {[&refusals] { refusals.Clear(); }});
     Listen(rt, wiring, ch.saveGame, "OnSaveGame", {[&route] { route.OnSaveGame(); }});
     Listen(rt, wiring, ch.complete, "OnComplete",
            {[&climber] { climber.OnCompleteRoute(); }, [&route] { route.OnCompleteRoute(); }});
