@@ -5,7 +5,7 @@
 #include "engine/scene/Runtime.h"
 #include "game/animation/figure/ClimberClips.h"
 #include "engine/store/AtomicFile.h"
-#include "game/climbing/grid/EditorData.h"
+#include "game/climbing/grid/HoldMappingTable.h"
 #include "game/climbing/grid/GridData.h"
 #include "game/climbing/grid/RouteToGridCreator.h"
 #include "game/content/ContentManager.h"
@@ -56,10 +56,10 @@ bool ReplayStart::FitsRules(engine::Runtime& runtime, std::string& error) const 
     if (!topout::LoadSolverRules(runtime.resources(), true, rules, error)) return false;
     topout::RouteRuntime route = content.routeData;
     route.holds = content.holdsData;
-    topout::EditorData mapping;
+    topout::HoldMappingTable mapping;
     mapping.colorMappings = rules.holdMapping;
     topout::RouteToGridCreator creator;
-    creator.editorData = &mapping;
+    creator.holdMapping = &mapping;
     topout::GridData grid;
     grid.gridCreator = &creator;
     grid.CreatePointsFromGymData(route);

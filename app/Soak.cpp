@@ -100,9 +100,9 @@ std::string ClimberProblem(engine::Runtime& rt) {
     if (!climbing.routeRuntime || grid.gridDimensions.x <= 0) return "";
     const auto& at = rt.Asset<topout::PositionData>("PositionData");
     const std::string where = " on " + climbing.routeRuntime->routeID;
-    if (!OnGrid(at.primaryPosition, grid.gridDimensions) || !OnGrid(at.secondaryPosition, grid.gridDimensions))
-        return "climber off the grid" + where + ": hands " + Cell(at.primaryPosition) + ", feet " +
-               Cell(at.secondaryPosition);
+    if (!OnGrid(at.hands(), grid.gridDimensions) || !OnGrid(at.feet(), grid.gridDimensions))
+        return "climber off the grid" + where + ": hands " + Cell(at.hands()) + ", feet " +
+               Cell(at.feet());
     // In a jump the feet wait under the target while the hands are still in flight, and stay
     // there when a hold timer runs out in mid-air, until the fall puts the climber back.
     const auto& move = rt.Asset<topout::MoveData>("MoveData");
@@ -110,8 +110,8 @@ std::string ClimberProblem(engine::Runtime& rt) {
     const engine::Vector2 stance = at.GetRelativeFeetPos().XY();
     const auto& allowed = at.validSecondaryRelatives;
     if (std::none_of(allowed.begin(), allowed.end(), [&](engine::Vector2 s) { return s == stance; }))
-        return "stance not allowed" + where + ": hands " + Cell(at.primaryPosition) + ", feet " +
-               Cell(at.secondaryPosition) + (move.isMoving ? ", moving" : ", still") +
+        return "stance not allowed" + where + ": hands " + Cell(at.hands()) + ", feet " +
+               Cell(at.feet()) + (move.isMoving ? ", moving" : ", still") +
                (move.isJump ? ", jump of " + std::to_string(move.jumpSize) : "");
     return "";
 }

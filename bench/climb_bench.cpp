@@ -6,7 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Runtime.h"
 #include "engine/store/Resources.h"
-#include "game/climbing/grid/EditorData.h"
+#include "game/climbing/grid/HoldMappingTable.h"
 #include "game/climbing/grid/GridData.h"
 #include "game/climbing/grid/RouteToGridCreator.h"
 #include "game/content/ContentJson.h"
@@ -127,14 +127,14 @@ std::string Packaged(const std::string& name) {
 // A 40 x 200 wall with every hold code and a lock on every seventh cell, built with the
 // shipped hold mapping.
 void BM_BuildLargeGrid(benchmark::State& state) {
-    topout::EditorData editor;
+    topout::HoldMappingTable editor;
     std::string error;
     if (!topout::ParseHoldMapping(Packaged("holdMapping"), editor.colorMappings, error)) {
         state.SkipWithError(("holdMapping: " + error).c_str());
         return;
     }
     topout::RouteToGridCreator creator;
-    creator.editorData = &editor;
+    creator.holdMapping = &editor;
     topout::GridData grid;
     grid.gridCreator = &creator;
 

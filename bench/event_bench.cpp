@@ -22,8 +22,7 @@ void BM_TriggerTenHandlers(benchmark::State& state) {
         topout::EventManager::Subscribe(topout::EventManager::PLAY_SOUND, &c, &Counter::OnEvent);
         counters.push_back(&c);
     }
-    const std::string payload = "MOVE";
-    for (auto _ : state) topout::EventManager::TriggerEvent(topout::EventManager::PLAY_SOUND, payload);
+    for (auto _ : state) topout::EventManager::TriggerEvent(topout::EventManager::PLAY_SOUND, topout::GameSound::Move);
     benchmark::DoNotOptimize(counters.front()->hits);
 }
 BENCHMARK(BM_TriggerTenHandlers);

@@ -5,7 +5,7 @@
 
 #include "bench/BigRoute.h"
 #include "game/climbing/ClimbingTuning.h"
-#include "game/climbing/grid/EditorData.h"
+#include "game/climbing/grid/HoldMappingTable.h"
 #include "game/content/ContentJson.h"
 #include "game/content/ContentRecords.h"
 #include "game/hint/HintGiver.h"

@@ -2,7 +2,7 @@
 // and written back, which must read again to the same text.
 #include "fuzz/FuzzKit.h"
 #include "game/climbing/ClimbingTuning.h"
-#include "game/climbing/grid/EditorData.h"
+#include "game/climbing/grid/HoldMappingTable.h"
 #include "game/climbing/grid/GridData.h"
 #include "game/climbing/grid/RouteToGridCreator.h"
 #include "game/content/ContentJson.h"
@@ -31,7 +31,7 @@ const topout::RouteRuntime& PackagedRoute() {
 // The packaged route's grid under the packaged hold mapping, and the stances of the default
 // tuning: what the game walks a replay's steps on.
 const topout::ReplayCheck& PackagedCheck() {
-    static topout::EditorData mapping;
+    static topout::HoldMappingTable mapping;
     static topout::RouteToGridCreator creator;
     static topout::GridData grid;
     static const std::vector<engine::Vector2> stances = topout::ClimbingTuning{}.validSecondaryRelatives;
@@ -40,7 +40,7 @@ const topout::ReplayCheck& PackagedCheck() {
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::string error;
         fuzz::Require(topout::ParseHoldMapping(text, mapping.colorMappings, error), "the packaged hold mapping");
-        creator.editorData = &mapping;
+        creator.holdMapping = &mapping;
         grid.gridCreator = &creator;
         grid.CreatePointsFromGymData(PackagedRoute());
         topout::ReplayCheck c;

@@ -1,7 +1,7 @@
 // A route file, read and built into the grid the climb is played on, with the packaged hold
 // mapping; then written back, which must read again to the same text.
 #include "fuzz/FuzzKit.h"
-#include "game/climbing/grid/EditorData.h"
+#include "game/climbing/grid/HoldMappingTable.h"
 #include "game/climbing/grid/GridData.h"
 #include "game/climbing/grid/RouteToGridCreator.h"
 #include "game/content/ContentJson.h"
@@ -12,9 +12,9 @@
 
 namespace {
 
-topout::EditorData& PackagedMapping() {
-    static topout::EditorData mapping = [] {
-        topout::EditorData table;
+topout::HoldMappingTable& PackagedMapping() {
+    static topout::HoldMappingTable mapping = [] {
+        topout::HoldMappingTable table;
         std::ifstream in(TOPOUT_ASSETS_DIR "/holdMapping.json");
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::string error;
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;
     if (!topout::ParseRouteContent(fuzz::Text(data, size), content, error)) return 0;
     topout::RouteToGridCreator creator;
-    creator.editorData = &PackagedMapping();
+    creator.holdMapping = &PackagedMapping();
     topout::GridData grid;
     grid.gridCreator = &creator;
     topout::RouteRuntime route = content.routeData;

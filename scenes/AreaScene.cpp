@@ -37,8 +37,14 @@
 #include "game/content/ClimbingData.h"
 #include "game/content/RouteLoader.h"
 #include "game/content/RouteToggler.h"
+#include "game/core/Channels.h"
 #include "game/core/GameEvent.h"
+#include "game/demo/DemoContentManager.h"
+#include "game/feedback/HoldSelectionUI.h"
 #include "game/feedback/RefusalNotice.h"
+#include "game/hint/HintGiver.h"
+#include "game/visuals/wall/BoltSpawner.h"
+#include "game/visuals/wall/ClimbingHoldSpawner.h"
 #include "game/input/GamepadController.h"
 #include "game/input/KeyboardController.h"
 #include "game/input/TouchController.h"
@@ -73,25 +79,6 @@ using namespace topout;
 
 namespace {
 
-// The channels of the climbing scene, one asset each.
-struct Channels {
-    explicit Channels(engine::Runtime& rt)
-        : input(rt.Asset<GameEvent>("Input")), beginAnimation(rt.Asset<GameEvent>("BeginAnimation")),
-          animationOver(rt.Asset<GameEvent>("AnimationOver")), saveGame(rt.Asset<GameEvent>("SaveGame")),
-          complete(rt.Asset<GameEvent>("Complete")), reject(rt.Asset<GameEvent>("Reject")),
-          flashHoldRed(rt.Asset<GameEvent>("FlashHoldRed")), flashLock(rt.Asset<GameEvent>("FlashLock")),
-          timeOver(rt.Asset<GameEvent>("TimeOver")), startRoute(rt.Asset<GameEvent>("StartRoute")),
-          restartRoute(rt.Asset<GameEvent>("RestartRoute")), spawnVisuals(rt.Asset<GameEvent>("SpawnVisuals")),
-          moveCounterUpdate(rt.Asset<GameEvent>("MoveCounterUpdate")),
-          unblockControls(rt.Asset<GameEvent>("UnblockControls")), jumpCatch(rt.Asset<GameEvent>("JumpCatch")),
-          jumpCancel(rt.Asset<GameEvent>("JumpCancel")), clipEnd(rt.Asset<GameEvent>("ClipEnd")),
-          jumpLand(rt.Asset<GameEvent>("JumpLand")), animate(rt.Asset<GameEvent>("Animate")),
-          landSound(rt.Asset<GameEvent>("LandSound")) {}
-    GameEvent &input, &beginAnimation, &animationOver, &saveGame, &complete, &reject, &flashHoldRed, &flashLock,
-        &timeOver, &startRoute, &restartRoute, &spawnVisuals, &moveCounterUpdate, &unblockControls, &jumpCatch,
-        &jumpCancel, &clipEnd, &jumpLand, &animate, &landSound;
-};
-
 // The on-screen panel's controls: the feet's four arrows, the hands' four, the jump button. Each
 // has a stable name so scripted input can press it; the HUD lays them out and draws them.
 void BuildButtonPanel(engine::Runtime& rt, engine::GameObject& parent, VirtualButtonController& controller) {
@@ -109,7 +96,7 @@ void BuildButtonPanel(engine::Runtime& rt, engine::GameObject& parent, VirtualBu
 
 // The climber: its root on the hands' cell with the driver, the model with the state machine
 // and the clip-end hook, and one figure per character of which the swapper shows the chosen one.
-MoveAnimation& BuildClimber(engine::Runtime& rt, Channels& ch, MoveData& moveData, PositionData& positionData,
+MoveAnimation& BuildClimber(engine::Runtime& rt, MoveData& moveData, PositionData& positionData,
                             ClimbingData& climbingData) {
     const ClimbingTuning& tuning = rt.Asset<TuningAsset>("Tuning").values;
     auto& characterData = rt.Asset<CharacterData>("CharacterData");
@@ -125,8 +112,8 @@ MoveAnimation& BuildClimber(engine::Runtime& rt, Channels& ch, MoveData& moveDat
     characterData.modelCount = static_cast<int>(model.characters.size());
     auto& clips = model.model->AddComponent<AnimatorClips>();
     clips.anim = model.animator;
-    clips.animationOver = &ch.clipEnd;
-    clips.jumpLandEvent = &ch.jumpLand;
+    clips.animationOver = &Channel(rt, channels::ClipEnd);
+    clips.jumpLandEvent = &Channel(rt, channels::JumpLand);
     clips.allClips = ClimberMoveClips(*model.animator->controller);
 
     auto& logic = rt.Asset<AnimationLogic_SO>("AnimationLogic");
@@ -146,9 +133,9 @@ MoveAnimation& BuildClimber(engine::Runtime& rt, Channels& ch, MoveData& moveDat
     driver.animationLogic = &logic;
     driver.anim = model.animator;
     driver.animator = &player;
-    driver.animationOverEvent = &ch.animationOver;
-    driver.animateEvent = &ch.animate;
-    driver.landSoundEvent = &ch.landSound;
+    driver.animationOverEvent = &Channel(rt, channels::AnimationOver);
+    driver.animateEvent = &Channel(rt, channels::Animate);
+    driver.landSoundEvent = &Channel(rt, channels::LandSound);
     driver.landThreshold = tuning.landThreshold;
     swapper.onModelUpdate = [&driver] { driver.OnModelUpdate(); };
 
@@ -197,7 +184,6 @@ std::function<engine::Vector2()> HudInsets(engine::Runtime& rt, engine::GameObje
 } // namespace
 
 void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
-    Channels ch(rt);
     auto& moveData = rt.Asset<MoveData>("MoveData");
     auto& positionData = rt.Asset<PositionData>("PositionData");
     auto& startPosition = rt.Asset<StartingPosition>("StartingPosition");
@@ -226,12 +212,12 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     moves.startPositionData = &startPosition;
     moves.gridData = &grid;
     moves.timerData = &timerData;
-    moves.saveGameEvent = &ch.saveGame;
-    moves.completeEvent = &ch.complete;
-    moves.beginAnimationEvent = &ch.beginAnimation;
-    moves.flashHoldRed = &ch.flashHoldRed;
-    moves.flashLockEvent = &ch.flashLock;
-    moves.rejectEvent = &ch.reject;
+    moves.saveHoldEvent = &Channel(rt, channels::SaveHold);
+    moves.completeEvent = &Channel(rt, channels::Complete);
+    moves.beginAnimationEvent = &Channel(rt, channels::BeginAnimation);
+    moves.flashHoldRed = &Channel(rt, channels::FlashHoldRed);
+    moves.flashLockEvent = &Channel(rt, channels::FlashLock);
+    moves.rejectEvent = &Channel(rt, channels::Reject);
 
     const WallDressing dressing = BuildWallDressing(rt, climbing);
 
@@ -245,7 +231,7 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     auto& timer = timerObject.AddComponent<HoldTimerController>();
     timer.ui = &timerUi;
     timer.holdTimerData = &timerData;
-    timer.timeOverEvent = &ch.timeOver;
+    timer.timeOverEvent = &Channel(rt, channels::TimeOver);
     timer.gridData = &grid;
     timer.positionData = &positionData;
     timer.moveData = &moveData;
@@ -258,14 +244,14 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     route.gridData = &grid;
     route.moveData = &moveData;
     route.moveCounter = &counterData;
-    route.startRouteEvent = &ch.startRoute;
-    route.restartRouteEvent = &ch.restartRoute;
-    route.spawnVisualsEvent = &ch.spawnVisuals;
-    route.moveCounterUpdateEvent = &ch.moveCounterUpdate;
-    route.unblockControlsEvent = &ch.unblockControls;
+    route.startRouteEvent = &Channel(rt, channels::StartRoute);
+    route.restartRouteEvent = &Channel(rt, channels::RestartRoute);
+    route.spawnVisualsEvent = &Channel(rt, channels::SpawnVisuals);
+    route.moveCounterUpdateEvent = &Channel(rt, channels::MoveCounterUpdate);
+    route.unblockControlsEvent = &Channel(rt, channels::UnblockControls);
     route.timerController = &timer;
 
-    MoveAnimation& climber = BuildClimber(rt, ch, moveData, positionData, climbingData);
+    MoveAnimation& climber = BuildClimber(rt, moveData, positionData, climbingData);
     cameras.follower->grid = &grid;
     cameras.follower->climber = climber.gameObject().ref();
     JumpUI& jumpUi = BuildJumpDisplay(rt, climbing, moveData, positionData, grid, dressing.holdUI);
@@ -280,22 +266,20 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     engine::GameObject& inputObject = Child(rt, nullptr, "Input");
     auto& touch = inputObject.AddComponent<TouchController>();
     touch.moveData = &moveData;
-    touch.inputEvent = &ch.input;
-    touch.jumpCatchEvent = &ch.jumpCatch;
-    touch.jumpCancelEvent = &ch.jumpCancel;
+    touch.inputEvent = &Channel(rt, channels::Input);
+    touch.jumpCancelEvent = &Channel(rt, channels::JumpCancel);
     auto& keyboard = inputObject.AddComponent<KeyboardController>();
     keyboard.moveData = &moveData;
-    keyboard.moveEvent = &ch.input;
-    keyboard.jumpCancelEvent = &ch.jumpCancel;
-    keyboard.jumpCatchEvent = &ch.jumpCatch;
+    keyboard.moveEvent = &Channel(rt, channels::Input);
+    keyboard.jumpCancelEvent = &Channel(rt, channels::JumpCancel);
     auto& pad = inputObject.AddComponent<GamepadController>();
     pad.moveData = &moveData;
-    pad.moveEvent = &ch.input;
+    pad.moveEvent = &Channel(rt, channels::Input);
     engine::GameObject& panel = Child(rt, &inputObject, "VirtualButtons");
     panel.AddComponent<engine::CanvasGroup>();
     auto& buttons = panel.AddComponent<VirtualButtonController>();
     buttons.moveData = &moveData;
-    buttons.moveEvent = &ch.input;
+    buttons.moveEvent = &Channel(rt, channels::Input);
     buttons.vbPanel = &panel;
     BuildButtonPanel(rt, panel, buttons);
     AddVistaInputSwitch(rt, inputObject);
@@ -306,24 +290,42 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     moves.explain = [&refusals](const std::string& words, engine::Vector3 cell) { refusals.Show(words, cell); };
     BuildQuality(rt, BuildScenery(rt, areaID));
 
-    // Which effect answers which channel. Responses of one listener run in the order listed.
-    engine::GameObject& wiring = Child(rt, nullptr, "Channels");
+    // The lessons of the tutorial routes, the climb's recording, its replay and the ghost of the
+    // route's best climb, the way on for a stuck climber, and the showcase's own climber.
+    const std::vector<TutorialLessonSet> lessons = BuildTutorial(rt, *dressing.overlays);
+    ReplayDirector& replays = BuildReplayRig(rt, climbing, climber);
+    HintGiver& hint = BuildHintRig(rt, climbing);
+    DemoContentManager* demo = DemoPlaying(rt) ? &BuildDemoClimb(rt) : nullptr;
     // The voice hears how much time the hold had left before the move is checked and played.
     engine::Ref<SoundPlayer> voice;
     if (SoundPlayer* player = FindSoundPlayer(rt)) voice = player->refAs<SoundPlayer>();
-    Listen(rt, wiring, ch.input, "OnInput",
+
+    // Which effect answers which channel: everything a channel does, in the order it happens.
+    // A move runs down this list: Input, BeginAnimation, ClipEnd, AnimationOver, then SaveHold
+    // and Complete at a save hold or the top; a refusal raises Reject, FlashHoldRed or FlashLock.
+    engine::GameObject& wiring = Child(rt, nullptr, "Channels");
+    HoldSelectionUI& holdUI = *dressing.holdUI;
+    ClimbingHoldSpawner& holds = *dressing.holds;
+    BoltSpawner& bolts = *dressing.bolts;
+    auto on = [](engine::Component* lesson) { return lesson && lesson->isActiveAndEnabled(); };
+    Listen(rt, wiring, channels::Input,
            {[voice] {
                 if (voice) voice->OnMoveCommand();
             },
             [&moves] { moves.InitiateMove(); }, [&markers] { markers.OnMoveEvent(); }});
-    Listen(rt, wiring, ch.beginAnimation, "OnBeginAnimation",
-           {[&climber] { climber.AnimateMovement(); }, [&timer] { timer.OnTimerTrigger(); },
-            [&route] { route.RegisterMove(); }});
-    Listen(rt, wiring, ch.clipEnd, "OnClipEnd", {[&climber] { climber.OnAnimClipEnd(); }});
+    Listen(rt, wiring, channels::BeginAnimation,
+           {[&hint] { hint.OnMove(); },
+            [lessons, on, &moveData] {
+                if (!moveData.isJump) return;
+                for (const TutorialLessonSet& lesson : lessons)
+                    if (on(lesson.jump)) lesson.jump->OnJump();
+            },
+            [&climber] { climber.AnimateMovement(); }, [&timer] { timer.OnTimerTrigger(); },
+            [&route] { route.RegisterMove(); }, [&holdUI] { holdUI.OnMove(); }});
+    Listen(rt, wiring, channels::Animate, {[&replays] { replays.OnMoveMade(); }});
+    Listen(rt, wiring, channels::ClipEnd, {[&climber] { climber.OnAnimClipEnd(); }});
     // The lessons look at the move once it is committed.
-    const std::vector<TutorialLessonSet> lessons = BuildTutorial(rt, *dressing.overlays);
-    auto on = [](engine::Component* lesson) { return lesson && lesson->isActiveAndEnabled(); };
-    Listen(rt, wiring, ch.animationOver, "OnAnimationOver",
+    Listen(rt, wiring, channels::AnimationOver,
            {[&moves] { moves.OnAnimationOver(); },
             [lessons, on] {
                 for (const TutorialLessonSet& lesson : lessons) {
@@ -332,64 +334,64 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
                     if (on(lesson.timer)) lesson.timer->OnMove();
                 }
             }});
-    Listen(rt, wiring, ch.flashLock, "OnLockLesson", {[lessons, on] {
-               for (const TutorialLessonSet& lesson : lessons)
-                   if (on(lesson.lock)) lesson.lock->OnLock();
-           }});
-    Listen(rt, wiring, ch.restartRoute, "OnTimerLessonRestart", {[lessons, on] {
-               for (const TutorialLessonSet& lesson : lessons)
-                   if (on(lesson.timer)) lesson.timer->OnRestart();
-           }});
-    Listen(rt, wiring, ch.beginAnimation, "OnJumpLesson", {[lessons, on, &moveData] {
-               if (!moveData.isJump) return;
-               for (const TutorialLessonSet& lesson : lessons)
-                   if (on(lesson.jump)) lesson.jump->OnJump();
-           }});
-    Listen(rt, wiring, ch.restartRoute, "OnRefusalRestart", {[&refusals] { refusals.Clear(); }});
-    Listen(rt, wiring, ch.saveGame, "OnSaveGame", {[&route] { route.OnSaveGame(); }});
-    Listen(rt, wiring, ch.complete, "OnComplete",
-           {[&climber] { climber.OnCompleteRoute(); }, [&route] { route.OnCompleteRoute(); }});
-    Listen(rt, wiring, ch.reject, "OnReject", {[&climber] { climber.OnReject(); }});
-    Listen(rt, wiring, ch.timeOver, "OnTimeOver",
-           {[&moves] { moves.OnHoldTimerOver(); }, [&climber] { climber.OnHoldTimerOver(""); },
-            [&route] { route.OnHoldTimerOver(); }, [&goals] { goals.OnFall(); }});
+    Listen(rt, wiring, channels::SaveHold, {[&route] { route.OnSaveHold(); }});
+    Listen(rt, wiring, channels::Complete,
+           {[demo] {
+                if (demo) demo->OnCompleteRoute();
+            },
+            [&replays] { replays.OnComplete(); }, [&climber] { climber.OnCompleteRoute(); },
+            [&route] { route.OnCompleteRoute(); }, [&holdUI] { holdUI.OnRouteEnd(); }});
+    Listen(rt, wiring, channels::Reject, {[&climber] { climber.OnReject(); }});
+    Listen(rt, wiring, channels::FlashHoldRed, {[&holdUI] { holdUI.OnFlashRed(); }});
+    Listen(rt, wiring, channels::FlashLock,
+           {[lessons, on] {
+                for (const TutorialLessonSet& lesson : lessons)
+                    if (on(lesson.lock)) lesson.lock->OnLock();
+            },
+            [&holdUI] { holdUI.OnTriggerLock(); }});
+    Listen(rt, wiring, channels::TimeOver,
+           {[&hint] { hint.OnFall(); }, [&moves] { moves.OnHoldTimerOver(); },
+            [&climber] { climber.OnHoldTimerOver(""); }, [&route] { route.OnHoldTimerOver(); },
+            [&goals] { goals.OnFall(); }, [&holdUI] { holdUI.OnReset(); }});
     // The save the route controller read when the scene woke is in by the climb start, so the
     // on-screen buttons look at the unlocks again then (the jump button of a first climb).
-    Listen(rt, wiring, ch.startRoute, "OnStartRoute",
-           {[&moves] { moves.OnStartRoute(); }, [&timer] { timer.OnRouteStart(); },
-            [&climber] { climber.OnStartRoute(); }, [&buttons] { buttons.Setup(""); }});
-    Listen(rt, wiring, ch.spawnVisuals, "OnPlaceClimber", {[&climber] { climber.PlaceAtStart(); }});
-    Listen(rt, wiring, ch.restartRoute, "OnRestartRoute",
-           {[&moves] { moves.OnRestartRoute(); }, [&climber] { climber.OnRestartRoute(); }});
-    Listen(rt, wiring, ch.jumpCancel, "OnJumpCancel", {[&jumpUi] { jumpUi.OnHideUI(); }});
-    Listen(rt, wiring, ch.jumpLand, "OnJumpLand", {[&lander] { lander.OnLandAnimation(); }});
-    // A long fall's thud when the climber reaches the mat.
-    Listen(rt, wiring, ch.landSound, "OnLandSound",
-           {[] { EventManager::TriggerEvent(EventManager::PLAY_SOUND, "LAND"); }});
-    Listen(rt, wiring, ch.moveCounterUpdate, "OnMoveCounterUpdate",
+    Listen(rt, wiring, channels::StartRoute,
+           {[&replays] { replays.OnStartRoute(); }, [&moves] { moves.OnStartRoute(); },
+            [&timer] { timer.OnRouteStart(); }, [&climber] { climber.OnStartRoute(); },
+            [&buttons] { buttons.Setup(""); }});
+    Listen(rt, wiring, channels::RestartRoute,
+           {[&moves] { moves.OnRestartRoute(); }, [&climber] { climber.OnRestartRoute(); },
+            [lessons, on] {
+                for (const TutorialLessonSet& lesson : lessons)
+                    if (on(lesson.timer)) lesson.timer->OnRestart();
+            },
+            [&holdUI] { holdUI.OnRestart(kHighlightDelay); }, [&refusals] { refusals.Clear(); }});
+    Listen(rt, wiring, channels::SpawnVisuals,
+           {[&climber] { climber.PlaceAtStart(); }, [&holds] { holds.OnSpawnVisuals(); },
+            [&bolts] { bolts.SpawnBolts(); }, [&holdUI] { holdUI.OnRestart(kHighlightDelay); }});
+    Listen(rt, wiring, channels::MoveCounterUpdate,
            {[&counter] { counter.OnMoveCounterUpdate(); }, [&goals] { goals.Refresh(); }});
-    // The climb's recording, its replay and the ghost of the route's best climb.
-    ReplayDirector& replays = BuildReplayRig(rt, climbing, climber);
-    // The way on for a stuck climber, asked for or after falls.
-    BuildHintRig(rt, climbing);
-    Listen(rt, wiring, ch.animate, "OnAnimate", {[&replays] { replays.OnMoveMade(); }});
-    Listen(rt, wiring, ch.startRoute, "OnStartRouteReplays", {[&replays] { replays.OnStartRoute(); }});
-    Listen(rt, wiring, ch.complete, "OnCompleteReplays", {[&replays] { replays.OnComplete(); }});
-    Listen(rt, wiring, ch.unblockControls, "OnUnblockControls",
-           {[&touch] { touch.BlockInput(InputBlock::None); }, [&keyboard] { keyboard.BlockInput(InputBlock::None); },
-            [&pad] { pad.BlockInput(InputBlock::None); }, [&buttons] { buttons.BlockInput(InputBlock::None); }});
-    // A lesson's blocking reaches every input source.
-    const std::pair<const char*, InputBlock> blocks[] = {{"BlockHands", InputBlock::Hands},
-                                                         {"BlockFeet", InputBlock::Feet},
-                                                         {"BlockAll", InputBlock::All},
-                                                         {"UnblockAll", InputBlock::None}};
-    for (const auto& entry : blocks) {
-        const InputBlock block = entry.second;
-        Listen(rt, wiring, rt.Asset<GameEvent>(entry.first), std::string("On") + entry.first,
-               {[&touch, block] { touch.BlockInput(block); }, [&keyboard, block] { keyboard.BlockInput(block); },
-                [&pad, block] { pad.BlockInput(block); }, [&buttons, block] { buttons.BlockInput(block); }});
-    }
-    if (DemoPlaying(rt)) BuildDemoClimb(rt, wiring);
+    Listen(rt, wiring, channels::JumpCancel, {[&jumpUi] { jumpUi.OnHideUI(); }});
+    // The jump display tells when a held charge lit a jump's targets.
+    Listen(rt, wiring, channels::JumpCharged, {[lessons] {
+               for (const TutorialLessonSet& lesson : lessons)
+                   if (lesson.jump && lesson.jump->isActiveAndEnabled()) lesson.jump->OnJumpCharged();
+           }});
+    Listen(rt, wiring, channels::JumpLand, {[&lander] { lander.OnLandAnimation(); }});
+    // A long fall's thud when the climber reaches the mat.
+    Listen(rt, wiring, channels::LandSound,
+           {[] { EventManager::TriggerEvent(EventManager::PLAY_SOUND, GameSound::Land); }});
+    Listen(rt, wiring, channels::HintRequest, {[&hint] { hint.Request(); }});
+    // The climb start and a lesson's blocking reach every input source.
+    auto everySource = [&touch, &keyboard, &pad, &buttons](InputBlock block) -> std::vector<std::function<void()>> {
+        return {[&touch, block] { touch.BlockInput(block); }, [&keyboard, block] { keyboard.BlockInput(block); },
+                [&pad, block] { pad.BlockInput(block); }, [&buttons, block] { buttons.BlockInput(block); }};
+    };
+    Listen(rt, wiring, channels::UnblockControls, everySource(InputBlock::None));
+    Listen(rt, wiring, channels::BlockHands, everySource(InputBlock::Hands));
+    Listen(rt, wiring, channels::BlockFeet, everySource(InputBlock::Feet));
+    Listen(rt, wiring, channels::BlockAll, everySource(InputBlock::All));
+    Listen(rt, wiring, channels::UnblockAll, everySource(InputBlock::None));
 }
 
 } // namespace scenes

@@ -11,11 +11,11 @@
 #include "game/climbing/DemoRouteController.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
-#include "game/climbing/grid/EditorData.h"
+#include "game/climbing/grid/HoldMappingTable.h"
 #include "game/climbing/grid/GridData.h"
 #include "game/content/ClimbingData.h"
 #include "game/core/EventManager.h"
-#include "game/core/GameEvent.h"
+#include "game/core/Channels.h"
 #include "game/demo/DemoContentManager.h"
 #include "game/demo/DemoData.h"
 #include "game/demo/DemoPlayer.h"
@@ -68,14 +68,14 @@ engine::GameObject& BuildBanner(engine::Runtime& rt, engine::GameObject& parent)
 DemoContentManager& AddContentManager(engine::Runtime& rt, engine::GameObject& object) {
     auto& content = object.AddComponent<DemoContentManager>();
     content.climbingData = &rt.Asset<ClimbingData>("ClimbingData");
-    content.cameraFadeOutEvent = &rt.Asset<GameEvent>("DemoFadeOut");
+    content.cameraFadeOutEvent = &Channel(rt, channels::DemoFadeOut);
     content.demoData = &rt.Asset<DemoData>("DemoData");
     std::string problem;
     if (!LoadDemoSequence(rt.resources(), kTitleScene, content.routeSequence, problem))
         engine::Log::Error("demo: " + problem);
     if (const auto* manager = rt.FindObjectOfType<PersistentDemoManager>()) content.playObjects = manager->playObjects;
     // The camera fades as at every scene change, and the next climb starts after its intro.
-    Listen(rt, object, *content.cameraFadeOutEvent, "OnDemoFadeOut",
+    Listen(rt, object, channels::DemoFadeOut,
            {[] { EventManager::TriggerEvent(EventManager::SCENE_CHANGE_STARTED, "GAME"); }});
     return content;
 }
@@ -118,20 +118,20 @@ RouteControllerBase& AddRouteController(engine::Runtime& rt, engine::GameObject&
     return object.AddComponent<RouteControllerBase>();
 }
 
-void BuildDemoClimb(engine::Runtime& rt, engine::GameObject& wiring) {
+DemoContentManager& BuildDemoClimb(engine::Runtime& rt) {
     engine::GameObject& object = Child(rt, nullptr, "Demo");
     DemoContentManager& content = AddContentManager(rt, object);
-    Listen(rt, wiring, rt.Asset<GameEvent>("Complete"), "OnCompleteDemo", {[&content] { content.OnCompleteRoute(); }});
 
     auto& player = object.AddComponent<DemoPlayer>();
     player.moveData = &rt.Asset<MoveData>("MoveData");
     player.positionData = &rt.Asset<PositionData>("PositionData");
     player.climbingData = content.climbingData;
-    player.moveEvent = &rt.Asset<GameEvent>("Input");
+    player.moveEvent = &Channel(rt, channels::Input);
     player.gridData = &rt.Asset<GridData>("GridData");
     player.demoData = content.demoData;
     player.rules = SolverRules::From(rt.Asset<TuningAsset>("Tuning").values,
-                                     rt.Asset<EditorData>("EditorData").colorMappings, false);
+                                     rt.Asset<HoldMappingTable>("HoldMapping").colorMappings, false);
+    return content;
 }
 
 } // namespace scenes

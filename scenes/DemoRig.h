@@ -8,6 +8,7 @@ class Runtime;
 } // namespace engine
 
 namespace topout {
+class DemoContentManager;
 class RouteControllerBase;
 }
 
@@ -26,7 +27,8 @@ void BuildDemoStart(engine::Runtime& rt);
 void BuildDemoTitle(engine::Runtime& rt);
 // An area scene's route controller, on `object`: the showcase's own while it plays.
 topout::RouteControllerBase& AddRouteController(engine::Runtime& rt, engine::GameObject& object);
-// An area scene's part: the built-in climber and the step to the next stop after the top.
-void BuildDemoClimb(engine::Runtime& rt, engine::GameObject& wiring);
+// An area scene's part: the built-in climber; the scene wires its manager's step to the next
+// stop after the top.
+topout::DemoContentManager& BuildDemoClimb(engine::Runtime& rt);
 
 } // namespace scenes

@@ -3,10 +3,9 @@
 #include "engine/scene/Runtime.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
-#include "game/climbing/grid/EditorData.h"
+#include "game/climbing/grid/HoldMappingTable.h"
 #include "game/climbing/timers/HoldTimerData.h"
 #include "game/content/ClimbingData.h"
-#include "game/core/GameEvent.h"
 #include "game/hint/HintData.h"
 #include "game/hint/HintGiver.h"
 #include "game/hint/HintMarker.h"
@@ -26,12 +25,8 @@ HintGiver& BuildHintRig(engine::Runtime& rt, engine::GameObject& parent) {
     hint.timerData = &rt.Asset<HoldTimerData>("HoldTimerData");
     hint.hintData = &rt.Asset<HintData>("HintData");
     hint.rules = SolverRules::From(rt.Asset<TuningAsset>("Tuning").values,
-                                   rt.Asset<EditorData>("EditorData").colorMappings, false);
+                                   rt.Asset<HoldMappingTable>("HoldMapping").colorMappings, false);
     hint.marker = &Child(rt, &parent, "HintMarker").AddComponent<HintMarker>();
-
-    Listen(rt, object, rt.Asset<GameEvent>("HintRequest"), "OnHintRequest", {[&hint] { hint.Request(); }});
-    Listen(rt, object, rt.Asset<GameEvent>("TimeOver"), "OnHintFall", {[&hint] { hint.OnFall(); }});
-    Listen(rt, object, rt.Asset<GameEvent>("BeginAnimation"), "OnHintMove", {[&hint] { hint.OnMove(); }});
     return hint;
 }
 

@@ -11,9 +11,9 @@ class HintGiver;
 
 namespace scenes {
 
-// Under `parent`: the hint giver ("Hint") and its marker on the wall ("HintMarker"), listening to
-// the climb's "TimeOver" and "BeginAnimation" channels and to "HintRequest", the channel of the
-// in-climb page's hint button.
+// Under `parent`: the hint giver ("Hint") and its marker on the wall ("HintMarker"). The area
+// scene wires it to the climb's time-over and begin-animation channels and to the hint request
+// of the in-climb page's hint button.
 topout::HintGiver& BuildHintRig(engine::Runtime& rt, engine::GameObject& parent);
 
 } // namespace scenes

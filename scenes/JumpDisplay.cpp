@@ -10,6 +10,7 @@
 #include "game/animation/jump/JumpStyle.h"
 #include "game/animation/jump/JumpUI.h"
 #include "game/climbing/MoveData.h"
+#include "game/core/Channels.h"
 #include "game/core/GameEvent.h"
 #include "scenes/Wiring.h"
 
@@ -74,7 +75,7 @@ JumpUI& BuildJumpDisplay(engine::Runtime& rt, engine::GameObject& parent, MoveDa
     ui.gridData = &gridData;
     ui.canvas = &arrows;
     ui.holdUI = holdUI;
-    ui.chargedEvent = &rt.Asset<GameEvent>("JumpCharged");
+    ui.chargedEvent = &Channel(rt, channels::JumpCharged);
     return ui;
 }
 

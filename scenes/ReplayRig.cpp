@@ -58,7 +58,7 @@ Replayer& BuildReplayer(engine::Runtime& rt, engine::GameObject& parent, MoveAni
     auto& swapper = model.model->AddComponent<PlayerModelSwapper>();
     swapper.playerModels = model.characters;
     swapper.characterData = &characterData;
-    auto& clipEnd = rt.Asset<GameEvent>(name + "ClipEnd");
+    GameEvent& clipEnd = PrivateChannel(rt, name + "ClipEnd");
     auto& clips = model.model->AddComponent<AnimatorClips>();
     clips.anim = model.animator;
     clips.animationOver = &clipEnd;
@@ -74,7 +74,7 @@ Replayer& BuildReplayer(engine::Runtime& rt, engine::GameObject& parent, MoveAni
     replayer.playerMoveAnim = &live;
     replayer.player = &root;
     replayer.animator = model.animator;
-    Listen(rt, parent, clipEnd, "On" + name + "ClipEnd", {[&replayer] { replayer.OnAnimationEnd(); }});
+    ListenPrivate(rt, parent, clipEnd, {[&replayer] { replayer.OnAnimationEnd(); }});
     return replayer;
 }
 

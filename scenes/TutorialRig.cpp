@@ -14,7 +14,7 @@
 #include "game/climbing/grid/GridData.h"
 #include "game/content/ClimbingData.h"
 #include "game/content/LaunchData.h"
-#include "game/core/GameEvent.h"
+#include "game/core/Channels.h"
 #include "game/feedback/HoldOverlayManager.h"
 #include "game/climbing/PositionData.h"
 #include "game/climbing/timers/HoldTimerData.h"
@@ -144,10 +144,10 @@ TutorialLessonSet BuildLesson(engine::Runtime& rt, const std::string& routeID, c
     overlays.overlayTemplate = wallOverlays.overlayTemplate;
 
     auto& controls = lesson.AddComponent<TutorialControlsManager>();
-    controls.blockHands = &rt.Asset<GameEvent>("BlockHands");
-    controls.blockFeet = &rt.Asset<GameEvent>("BlockFeet");
-    controls.blockAll = &rt.Asset<GameEvent>("BlockAll");
-    controls.unblockAll = &rt.Asset<GameEvent>("UnblockAll");
+    controls.blockHands = &Channel(rt, channels::BlockHands);
+    controls.blockFeet = &Channel(rt, channels::BlockFeet);
+    controls.blockAll = &Channel(rt, channels::BlockAll);
+    controls.unblockAll = &Channel(rt, channels::UnblockAll);
 
     engine::GameObject& canvas = Child(rt, &lesson, "TutorialCanvas");
     canvas.AddComponent<engine::Canvas>();
@@ -188,7 +188,6 @@ TutorialLessonSet BuildLesson(engine::Runtime& rt, const std::string& routeID, c
     if (route.jumpTrigger) {
         set.jump = &lesson.AddComponent<TutorialJumpManager>();
         set.jump->jumpTrigger = *route.jumpTrigger;
-        set.jump->jumpTutorialTriggerEvent = &rt.Asset<GameEvent>("JumpLessonStart");
         set.jump->moveData = &moveData;
         set.jump->position = &rt.Asset<PositionData>("PositionData");
     }
@@ -223,12 +222,6 @@ std::vector<TutorialLessonSet> BuildTutorial(engine::Runtime& rt, HoldOverlayMan
     for (const auto& [routeID, route] : content.routes) {
         lessons.push_back(BuildLesson(rt, routeID, content, wallOverlays, toggler));
     }
-    // The jump display tells when a held charge lit a jump's targets.
-    engine::GameObject& wiring = Child(rt, nullptr, "TutorialChannels");
-    Listen(rt, wiring, rt.Asset<GameEvent>("JumpCharged"), "OnJumpChargedLesson", {[lessons] {
-               for (const TutorialLessonSet& lesson : lessons)
-                   if (lesson.jump && lesson.jump->isActiveAndEnabled()) lesson.jump->OnJumpCharged();
-           }});
     return lessons;
 }
 

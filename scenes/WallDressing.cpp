@@ -6,7 +6,6 @@
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
 #include "game/content/ClimbingData.h"
-#include "game/core/GameEvent.h"
 #include "game/feedback/FeedbackStyle.h"
 #include "game/feedback/HoldOverlay.h"
 #include "game/feedback/HoldOverlayManager.h"
@@ -43,8 +42,6 @@ namespace {
 
 // Highest hold code with an authored hold object.
 constexpr int kLastHoldCode = CodeNumber(HoldCode::Start);
-// After a route starts or the climber is put back, the holds appear first; then the climber's.
-constexpr float kHighlightDelay = 0.5f;
 
 const char* const kSideNames[] = {"LockLeft", "LockUp", "LockRight", "LockDown"};
 const char* const kSetNames[] = {"tinyLocks", "smallLocks", "mediumLocks", "largeLocks", "saveLocks"};
@@ -198,24 +195,6 @@ WallDressing BuildWallDressing(engine::Runtime& rt, engine::GameObject& parent) 
     holdUI.lockUI = built.lockUI;
     holdUI.rendererFeature = &highlights;
 
-    // Which dressing answers which channel; responses of one listener run in the order listed.
-    engine::GameObject& wiring = Child(rt, &parent, "DressingChannels");
-    BoltSpawner& bolts = *built.bolts;
-    ClimbingHoldSpawner& holds = *built.holds;
-    Listen(rt, wiring, rt.Asset<GameEvent>("SpawnVisuals"), "OnSpawnVisuals",
-           {[&holds] { holds.OnSpawnVisuals(); }, [&bolts] { bolts.SpawnBolts(); },
-            [&holdUI] { holdUI.OnRestart(kHighlightDelay); }});
-    Listen(rt, wiring, rt.Asset<GameEvent>("BeginAnimation"), "OnMoveHighlight",
-           {[&holdUI] { holdUI.OnMove(); }});
-    Listen(rt, wiring, rt.Asset<GameEvent>("FlashHoldRed"), "OnFlashHoldRed",
-           {[&holdUI] { holdUI.OnFlashRed(); }});
-    Listen(rt, wiring, rt.Asset<GameEvent>("FlashLock"), "OnFlashLock",
-           {[&holdUI] { holdUI.OnTriggerLock(); }});
-    Listen(rt, wiring, rt.Asset<GameEvent>("RestartRoute"), "OnRestartHighlight",
-           {[&holdUI] { holdUI.OnRestart(kHighlightDelay); }});
-    Listen(rt, wiring, rt.Asset<GameEvent>("TimeOver"), "OnFallHighlight", {[&holdUI] { holdUI.OnReset(); }});
-    Listen(rt, wiring, rt.Asset<GameEvent>("Complete"), "OnRouteEndHighlight",
-           {[&holdUI] { holdUI.OnRouteEnd(); }});
     return built;
 }
 

@@ -31,11 +31,14 @@ struct WallDressing {
     topout::LockSelectionUI* lockUI = nullptr;
 };
 
+// After a route starts or the climber is put back, the holds appear first; then the climber's
+// highlights, this many seconds later.
+inline constexpr float kHighlightDelay = 0.5f;
+
 // Builds, below `parent`: the wall, the landing mat (tag "LandingZone"), the bolt and hold
-// spawners, the hold feedback, and the listeners that connect them to the climbing channels
-// (rt.Asset<GameEvent>("SpawnVisuals"), "BeginAnimation", "FlashHoldRed", "FlashLock",
-// "RestartRoute", "TimeOver", "Complete"). Fills the "ColorHolder" and "HoldObjectData" assets
-// with the authored colours and hold objects the first time.
+// spawners and the hold feedback, which the area scene then wires to the climbing channels.
+// Fills the "ColorHolder" and "HoldObjectData" assets with the authored colours and hold objects
+// the first time.
 WallDressing BuildWallDressing(engine::Runtime& rt, engine::GameObject& parent);
 
 // The authored colours: wall, character schemes, and the six route hold colours.

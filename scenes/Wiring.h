@@ -2,6 +2,7 @@
 
 #include "engine/scene/DataAsset.h"
 #include "game/climbing/ClimbingTuning.h"
+#include "game/core/Channels.h"
 #include "game/menus/MenuKit.h"
 
 #include <functional>
@@ -19,11 +20,17 @@ class GameEvent;
 
 namespace scenes {
 
-// Connects a channel to its effects: one listener object under `parent` whose responses run in
-// the order given (a channel raises its listeners last first, so order-dependent effects share
-// one listener).
-void Listen(engine::Runtime& rt, engine::GameObject& parent, topout::GameEvent& channel,
-            const std::string& name, std::vector<std::function<void()>> responses);
+// Connects a channel to its effects: one listener object under `parent`, named after the
+// channel, whose responses run in the order given. A scene listens to each channel in one
+// place, so that list is all the channel does, in order.
+void Listen(engine::Runtime& rt, engine::GameObject& parent, topout::ChannelName channel,
+            std::vector<std::function<void()>> responses);
+
+// A channel between one raiser and one listener made together (a replay figure's clip end and
+// its replayer), named after them; no other object raises or hears it.
+topout::GameEvent& PrivateChannel(engine::Runtime& rt, const std::string& name);
+void ListenPrivate(engine::Runtime& rt, engine::GameObject& parent, topout::GameEvent& channel,
+                   std::vector<std::function<void()>> responses);
 
 // A child object of `parent` (or a root object when parent is null).
 using topout::menu_kit::Child;

@@ -406,4 +406,8 @@ void Runtime::Collect() {
     retired.clear();
 }
 
+void Runtime::WarnOnce(const std::string& line) {
+    if (warnedOnce.insert(line).second) Log::Warning(line);
+}
+
 } // namespace engine

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -158,6 +159,9 @@ public:
     // What the device can do; the fixed headless device until a platform is attached.
     DeviceCaps& device() { return caps; }
     const DeviceCaps& device() const { return caps; }
+    // Writes `line` as a warning unless this run wrote it already (a fault that every scene
+    // load would otherwise repeat).
+    void WarnOnce(const std::string& line);
 
     // ---- what the engine's parts keep for the run ----
     // Components file themselves here as they come and go, so a run only ever sees its own
@@ -253,6 +257,7 @@ private:
     std::unique_ptr<Mixer> sound;
     std::vector<float> mixBlock;
     DeviceCaps caps;
+    std::unordered_set<std::string> warnedOnce;
     double drawSeconds = 0;
     bool quitAsked = false;
 };

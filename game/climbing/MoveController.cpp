@@ -1,5 +1,6 @@
 #include "game/climbing/MoveController.h"
 
+#include "engine/scene/Require.h"
 #include "engine/core/Log.h"
 #include "game/climbing/grid/GridData.h"
 #include "game/climbing/timers/HoldTimerData.h"
@@ -38,6 +39,15 @@ bool MoveController::Wired() const {
     if (moveData && positionData && gridData) return true;
     engine::Log::Error("MoveController needs its move, position and grid data");
     return false;
+}
+
+void MoveController::Awake() {
+    engine::Require(*this, moveData, "moveData");
+    engine::Require(*this, positionData, "positionData");
+    engine::Require(*this, gridData, "gridData");
+    engine::Require(*this, beginAnimationEvent, "beginAnimationEvent");
+    engine::Require(*this, saveHoldEvent, "saveHoldEvent");
+    engine::Require(*this, completeEvent, "completeEvent");
 }
 
 void MoveController::Start() {
@@ -154,8 +164,8 @@ void MoveController::UpdatePositions() {
 }
 
 void MoveController::ExecuteMove() {
-    EventManager::TriggerEvent(EventManager::PLAY_SOUND, "MOVE");
-    EventManager::TriggerEvent(EventManager::PLAYER_MOVE, "MOVE");
+    EventManager::TriggerEvent(EventManager::PLAY_SOUND, GameSound::Move);
+    EventManager::TriggerEvent(EventManager::PLAYER_MOVE);
     engine::Log::Info("execute move");
     moveData->isMoving = true;
 }
@@ -170,11 +180,11 @@ void MoveController::OnAnimationOver() {
 
     if (climb_rules::IsSave(next)) {
         if (hands) {
-            Raise(saveGameEvent);
-            if (!climb_rules::IsSave(last)) EventManager::TriggerEvent(EventManager::ENABLE_VISTA, "True");
+            Raise(saveHoldEvent);
+            if (!climb_rules::IsSave(last)) EventManager::TriggerEvent(EventManager::ENABLE_VISTA);
         }
     } else if (climb_rules::IsSave(last) && hands) {
-        EventManager::TriggerEvent(EventManager::DISABLE_VISTA, "True");
+        EventManager::TriggerEvent(EventManager::DISABLE_VISTA);
     }
 
     if (climb_rules::IsTop(next) && hands) {
@@ -203,7 +213,7 @@ void MoveController::OnAnimationOver() {
     }
 
     if (routeComplete) {
-        Raise(saveGameEvent);
+        Raise(saveHoldEvent);
         Raise(completeEvent);
         return;
     }
@@ -223,7 +233,7 @@ void MoveController::Halt() {
 
 void MoveController::OnHoldTimerOver() {
     Halt();
-    if (moveData) EventManager::TriggerEvent(EventManager::PLAY_SOUND, "FALL");
+    if (moveData) EventManager::TriggerEvent(EventManager::PLAY_SOUND, GameSound::Fall);
 }
 
 void MoveController::OnStartRoute() {
@@ -252,8 +262,8 @@ void MoveController::OnRestartRoute() {
     MoveToLastSavePoint();
     moveData->canMove = true;
     moveData->SetJumpTimer(0);
-    EventManager::TriggerEvent(EventManager::ENABLE_VISTA, "True");
-    EventManager::TriggerEvent(EventManager::PLAYER_RESET_TO_LAST_SAVEHOLD, "True");
+    EventManager::TriggerEvent(EventManager::ENABLE_VISTA);
+    EventManager::TriggerEvent(EventManager::PLAYER_RESET_TO_LAST_SAVEHOLD);
 }
 
 void MoveController::MoveToLastSavePoint() {

@@ -32,7 +32,7 @@ public:
     GridData* gridData = nullptr;
     HoldTimerData* timerData = nullptr;
     GameEvent* animateEvent = nullptr;
-    GameEvent* saveGameEvent = nullptr;
+    GameEvent* saveHoldEvent = nullptr;
     GameEvent* completeEvent = nullptr;
     GameEvent* animationOver = nullptr;
     GameEvent* beginAnimationEvent = nullptr;
@@ -73,6 +73,7 @@ public:
     static std::string CellText(engine::Vector3 v);
 
 protected:
+    void Awake() override;
     void Start() override;
     // The animation of a move accepted in this frame starts after every listener of the
     // command has seen the validated move.

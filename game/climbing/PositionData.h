@@ -16,6 +16,12 @@ public:
     std::vector<engine::Vector2> validSecondaryRelatives;
     engine::Vector3 latestSavePosition;
 
+    // The primary position is the hands' cell, the secondary one the feet's.
+    engine::Vector3& hands() { return primaryPosition; }
+    const engine::Vector3& hands() const { return primaryPosition; }
+    engine::Vector3& feet() { return secondaryPosition; }
+    const engine::Vector3& feet() const { return secondaryPosition; }
+
     // 0 hands, 1 feet; anything else reads as the origin and writes nothing.
     engine::Vector3 GetPosition(int index) const;
     void SetPosition(int index, engine::Vector3 newPos);

@@ -1,5 +1,6 @@
 #include "game/climbing/RouteControllerBase.h"
 
+#include "engine/scene/Require.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/sequence/Sequence.h"
@@ -18,6 +19,12 @@
 namespace topout {
 
 void RouteControllerBase::Awake() {
+    engine::Require(*this, moveData, "moveData");
+    engine::Require(*this, positionData, "positionData");
+    engine::Require(*this, startRouteEvent, "startRouteEvent");
+    engine::Require(*this, restartRouteEvent, "restartRouteEvent");
+    engine::Require(*this, spawnVisualsEvent, "spawnVisualsEvent");
+    engine::Require(*this, moveCounterUpdateEvent, "moveCounterUpdateEvent");
     EventManager::Subscribe(EventManager::ROUTE_STARTED, this, &RouteControllerBase::OnRouteLoad);
     EventManager::Subscribe(EventManager::START_CLIMB, this, &RouteControllerBase::OnStartClimb);
     // A fresh scene waits for the intro to end before the first move.
@@ -53,8 +60,8 @@ void RouteControllerBase::SetStartPosition() {
     const engine::Vector2 start = routeRuntime->holds.GetStartPosition();
     startPositionData->primaryStartingPosition = {start.x, start.y, 0};
     startPositionData->secondaryStartingPosition = {start.x, start.y - 1, 0};
-    positionData->primaryPosition = startPositionData->primaryStartingPosition;
-    positionData->secondaryPosition = startPositionData->secondaryStartingPosition;
+    positionData->hands() = startPositionData->primaryStartingPosition;
+    positionData->feet() = startPositionData->secondaryStartingPosition;
     positionData->latestSavePosition = startPositionData->primaryStartingPosition;
     if (moveData) moveData->jumpSize = 1;
 }
@@ -65,8 +72,8 @@ void RouteControllerBase::OnStartClimb(const std::string&) {
     Raise(startRouteEvent);
     Raise(unblockControlsEvent);
     if (timerController) timerController->gameObject().SetActive(true);
-    EventManager::TriggerEvent(EventManager::ENABLE_VISTA, "True");
-    EventManager::TriggerEvent(EventManager::PAUSE_GAME, "UNPAUSE_GAME");
+    EventManager::TriggerEvent(EventManager::ENABLE_VISTA);
+    EventManager::TriggerEvent(EventManager::PAUSE_GAME, PauseChange::Resume);
     if (climbingData && timerController && timerController->holdTimerData)
         climbingData->practiceRun = timerController->holdTimerData->practiceMode;
 }
@@ -78,7 +85,7 @@ void RouteControllerBase::RegisterMove() {
     Raise(moveCounterUpdateEvent);
 }
 
-void RouteControllerBase::OnSaveGame() {
+void RouteControllerBase::OnSaveHold() {
     if (positionData && moveData) positionData->latestSavePosition = moveData->newPosition;
 }
 
@@ -111,7 +118,7 @@ void RouteControllerBase::OnCompleteRoute() {
     EventManager::TriggerEvent(EventManager::ROUTE_COMPLETE, routeRuntime ? routeRuntime->routeID : "");
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "SUCCESS_MENU");
     if (moveData) moveData->canMove = false;
-    EventManager::TriggerEvent(EventManager::PLAY_SOUND, "SUCCESS");
+    EventManager::TriggerEvent(EventManager::PLAY_SOUND, GameSound::Success);
 }
 
 } // namespace topout

@@ -54,7 +54,7 @@ public:
 
     // Channel answers.
     void RegisterMove();
-    void OnSaveGame();
+    void OnSaveHold();
     virtual void OnCompleteRoute();
     virtual void OnHoldTimerOver();
     void OnEndRoute() {}

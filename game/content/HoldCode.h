@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace topout {
 
 // What a cell of a route's hold grid holds. Route files carry the numbers; a code outside this
@@ -20,5 +22,15 @@ enum class HoldCode : int {
 
 // The number a route file stores for the code.
 constexpr int CodeNumber(HoldCode code) { return static_cast<int>(code); }
+
+// The codes with a role of their own run from 0 to this count less one.
+inline constexpr int kHoldCodeCount = CodeNumber(HoldCode::Start) + 1;
+
+// What the editor calls a code: "bare wall", "tiny", ..., "start"; "code N" for any other.
+inline std::string HoldCodeName(int code) {
+    static const char* const kNames[kHoldCodeCount] = {"bare wall", "tiny", "small", "medium",
+                                                       "large",     "save", "top",   "start"};
+    return code >= 0 && code < kHoldCodeCount ? kNames[code] : "code " + std::to_string(code);
+}
 
 } // namespace topout

@@ -62,7 +62,7 @@ void ProgressManager::UpdateProgress(const RouteRuntime& route, int moves, bool 
         *self->levelSends.Find(id) = true;
         const int after = self->GetTotalStars();
         if (after > before) {
-            EventManager::TriggerEvent(EventManager::PROGRESS_UPDATE, "PROGRESS_UPDATE");
+            EventManager::TriggerEvent(EventManager::PROGRESS_UPDATE);
             // A copy: a handler may reload the catalogue.
             const ContentManager* content = ContentManager::instance();
             const std::vector<AreaMetadata> areas =

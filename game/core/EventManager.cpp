@@ -31,7 +31,7 @@ void EventManager::DropDead(std::shared_ptr<HandlerList>& list) {
     writable.erase(std::remove_if(writable.begin(), writable.end(), dead), writable.end());
 }
 
-void EventManager::Subscribe(const std::string& eventName, const Handler& listener) {
+void EventManager::SubscribeKey(const std::string& eventName, const Handler& listener) {
     EventManager* bus = instance();
     if (!bus) return;
     auto& list = (*bus->eventDictionary)[eventName];
@@ -40,7 +40,7 @@ void EventManager::Subscribe(const std::string& eventName, const Handler& listen
     bus->Writable(list).push_back(listener);
 }
 
-void EventManager::SubscribeOnce(const std::string& eventName, const Handler& listener) {
+void EventManager::SubscribeOnceKey(const std::string& eventName, const Handler& listener) {
     if (EventManager* bus = eventManager.Get(); bus && bus->eventDictionary) {
         auto entry = bus->eventDictionary->find(eventName);
         if (entry != bus->eventDictionary->end() &&
@@ -48,10 +48,10 @@ void EventManager::SubscribeOnce(const std::string& eventName, const Handler& li
                         [&](const Handler& h) { return h.SameAs(listener) && !h.life.expired(); }))
             return;
     }
-    Subscribe(eventName, listener);
+    SubscribeKey(eventName, listener);
 }
 
-void EventManager::UnSubscribe(const std::string& eventName, const Handler& listener) {
+void EventManager::UnSubscribeKey(const std::string& eventName, const Handler& listener) {
     // Components being torn down after the bus: nothing to do, nothing to say.
     EventManager* bus = eventManager.Get();
     if (!bus || !bus->eventDictionary) return;
@@ -62,7 +62,7 @@ void EventManager::UnSubscribe(const std::string& eventName, const Handler& list
                list.end());
 }
 
-void EventManager::TriggerEvent(const std::string& eventName, const std::string& param) {
+void EventManager::TriggerKey(const std::string& eventName, const std::string& param) {
     EventManager* bus = instance();
     if (!bus) return;
     auto entry = bus->eventDictionary->find(eventName);

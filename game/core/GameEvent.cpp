@@ -1,10 +1,14 @@
 #include "game/core/GameEvent.h"
 
+#include "engine/scene/Runtime.h"
+#include "game/core/Channels.h"
 #include "game/core/GameEventListener.h"
 
 #include <algorithm>
 
 namespace topout {
+
+GameEvent& Channel(engine::Runtime& rt, ChannelName channel) { return rt.Asset<GameEvent>(channel.name); }
 
 void GameEvent::Raise() {
     for (size_t i = listeners.size(); i-- > 0;) {

@@ -41,8 +41,8 @@ void DemoPlayer::OnRouteStarted(const std::string&) {
 }
 
 bool DemoPlayer::Matches(size_t step) const {
-    return step < plan.hands.size() && plan.hands[step] == Flat(positionData->primaryPosition) &&
-           plan.feet[step] == Flat(positionData->secondaryPosition);
+    return step < plan.hands.size() && plan.hands[step] == Flat(positionData->hands()) &&
+           plan.feet[step] == Flat(positionData->feet());
 }
 
 void DemoPlayer::Plan() {
@@ -52,7 +52,7 @@ void DemoPlayer::Plan() {
     if (!climbingData || !climbingData->routeRuntime) return;
     const RouteRuntime& route = *climbingData->routeRuntime;
     rules.jumps = moveData->canJump;
-    const engine::Vector2 hands = Flat(positionData->primaryPosition);
+    const engine::Vector2 hands = Flat(positionData->hands());
     const bool atStart = hands == route.holds.GetStartPosition();
     plan = SolveRoute(atStart ? RouteContent{route, route.holds} : StartingFrom(route, hands), rules);
     if (!plan.solvable) engine::Log::Info("demo: no way up " + route.routeID + ": " + plan.reason);
@@ -92,7 +92,7 @@ void DemoPlayer::Follow() {
         climb_rules::Situation situation;
         situation.stances = &positionData->validSecondaryRelatives;
         situation.jumpsOpen = moveData->canJump;
-        const climb_rules::Body body{positionData->primaryPosition, positionData->secondaryPosition};
+        const climb_rules::Body body{positionData->hands(), positionData->feet()};
         const climb_rules::Command command{move.bodyPart, move.direction, move.jump ? 2 : 1};
         if (!climb_rules::Judge(*gridData, body, command, situation).accepted()) {
             // Once more from here; a fresh plan refused as well is given up on.

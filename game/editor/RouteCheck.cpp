@@ -2,7 +2,7 @@
 
 #include "engine/store/Resources.h"
 #include "game/climbing/ClimbingTuning.h"
-#include "game/climbing/grid/EditorData.h"
+#include "game/climbing/grid/HoldMappingTable.h"
 #include "game/climbing/rules/ClimbRules.h"
 #include "game/content/ContentJson.h"
 #include "game/content/RouteFileCheck.h"

@@ -13,6 +13,7 @@
 #include "game/editor/RouteEditorData.h"
 #include "game/editor/RouteGridView.h"
 #include "game/editor/RouteProject.h"
+#include "game/content/HoldCode.h"
 
 #include <algorithm>
 
@@ -22,8 +23,7 @@ namespace {
 
 using engine::Key;
 
-constexpr Key kCodeKeys[] = {Key::Num0, Key::Num1, Key::Num2, Key::Num3, Key::Num4, Key::Num5, Key::Num6, Key::Num7};
-const char* const kCodeNames[] = {"bare wall", "tiny", "small", "medium", "large", "save", "top", "start"};
+constexpr Key kCodeKeys[kHoldCodeCount] = {Key::Num0, Key::Num1, Key::Num2, Key::Num3, Key::Num4, Key::Num5, Key::Num6, Key::Num7};
 const char* const kSideNames[] = {"left", "top", "right", "bottom"};
 constexpr int kMaxGrade = 9;
 constexpr size_t kMaxNameBytes = 48;
@@ -98,12 +98,12 @@ void RouteEditorController::MoveSelection(int dx, int dy) {
 
 void RouteEditorController::SetCode(int code) {
     if (!editorData) return;
-    if (code >= 0 && code < 8) brushCode = code;
+    if (code >= 0 && code < kHoldCodeCount) brushCode = code;
     editorData->selectedHoldType = code;
     editorData->UpdateHold();
     const engine::Vector2 at = editorData->selectedHold;
     Edited("(" + std::to_string(static_cast<int>(at.x)) + ", " + std::to_string(static_cast<int>(at.y)) + ") is " +
-           (code >= 0 && code < 8 ? kCodeNames[code] : "code " + std::to_string(code)));
+           HoldCodeName(code));
 }
 
 void RouteEditorController::ChoosePalette(int code) { SetCode(code); }
@@ -308,8 +308,8 @@ std::string RouteEditorController::RouteSummary() const {
            (editorData->canTop ? "top-out" : "other finish") + "\nstar goals " + Goals(editorData->moveGoals) +
            "\npicked (" + std::to_string(static_cast<int>(editorData->selectedHold.x)) + ", " +
            std::to_string(static_cast<int>(editorData->selectedHold.y)) + "): " +
-           (code >= 0 && code < 8 ? kCodeNames[code] : "code " + std::to_string(code)) + ", lock " +
-           editorData->selectedLockType + "   brush " + kCodeNames[brushCode] + (edits.Unsaved() ? "   unsaved" : "");
+           HoldCodeName(code) + ", lock " +
+           editorData->selectedLockType + "   brush " + HoldCodeName(brushCode) + (edits.Unsaved() ? "   unsaved" : "");
 }
 
 void RouteEditorController::Refresh(bool edited) {
@@ -369,7 +369,7 @@ void RouteEditorController::Update() {
     } arrows[] = {{Key::Left, -1, 0, 0}, {Key::Up, 0, 1, 1}, {Key::Right, 1, 0, 2}, {Key::Down, 0, -1, 3}};
     for (const auto& a : arrows)
         if (input.GetKeyDown(a.key)) locking ? ToggleLock(a.side) : MoveSelection(a.dx, a.dy);
-    for (int code = 0; code < 8; ++code)
+    for (int code = 0; code < kHoldCodeCount; ++code)
         if (input.GetKeyDown(kCodeKeys[code])) SetCode(code);
     if (input.GetKeyDown(Key::Return)) Save();
     if (input.GetKeyDown(Key::Space)) PlayTest();
@@ -408,7 +408,7 @@ void RouteEditorController::Drag() {
     }
     if (stroking)
         Edited("painted " + std::to_string(paintedCells) + (paintedCells == 1 ? " cell " : " cells ") +
-               kCodeNames[brushCode]);
+               HoldCodeName(brushCode));
     stroking = false;
     dragX = dragY = overX = overY = -1;
 }

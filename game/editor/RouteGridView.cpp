@@ -4,6 +4,7 @@
 #include "engine/render/ShapeBuilder.h"
 #include "engine/render/TextRenderer.h"
 #include "game/editor/CustomGrid.h"
+#include "game/content/HoldCode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +32,7 @@ constexpr float kSideBand = 0.3f;
 // Below this many screen pixels a cell is drawn plainly: square holds and no cell lines.
 constexpr float kPlainCell = 24;
 // Hold size within its cell, by code (bare wall draws nothing).
-constexpr float kHoldSize[] = {0, 0.42f, 0.55f, 0.68f, 0.8f, 0.72f, 0.85f, 0.72f};
+constexpr float kHoldSize[kHoldCodeCount] = {0, 0.42f, 0.55f, 0.68f, 0.8f, 0.72f, 0.85f, 0.72f};
 
 const ColorToPoint* Row(const std::vector<ColorToPoint>& mapping, int code) {
     for (const ColorToPoint& row : mapping)
@@ -101,7 +102,7 @@ void RouteGridView::DrawUi(engine::UiPaint& paint) {
             if (code != 0) {
                 const ColorToPoint* row = Row(mapping, code);
                 const Color fill = row ? row->color : kUnknown;
-                const float size = c * (code >= 0 && code < 8 ? kHoldSize[code] : 0.6f);
+                const float size = c * (code >= 0 && code < kHoldCodeCount ? kHoldSize[code] : 0.6f);
                 const Vector2 centre = min + Vector2{c, c} * 0.5f;
                 if (plain)
                     shapes.Rect(centre - Vector2{size, size} * 0.5f, {size, size}, fill);

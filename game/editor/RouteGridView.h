@@ -2,7 +2,7 @@
 
 #include "engine/core/Vector.h"
 #include "engine/ui/UiGraphic.h"
-#include "game/climbing/grid/EditorData.h"
+#include "game/climbing/grid/HoldMappingTable.h"
 
 #include <vector>
 

@@ -76,7 +76,7 @@ void HoldSelectionUI::OnFlashRed() {
     if (!Wired()) return;
     // The hold that stays put is the one that could not let go that far.
     const bool handsMove = move->activeBodyPart == MoveData::kHands;
-    TriggerWarning(handsMove ? positions->secondaryPosition : positions->primaryPosition);
+    TriggerWarning(handsMove ? positions->feet() : positions->hands());
 }
 
 void HoldSelectionUI::TriggerWarning(engine::Vector3 pos) {
@@ -108,8 +108,8 @@ void HoldSelectionUI::OnRestart(float time) {
 engine::Co HoldSelectionUI::DelayedStart(float time) {
     co_await engine::WaitForSeconds(time);
     if (!Wired() || move->isMoving) co_return;
-    StartHighlight(positions->primaryPosition);
-    StartHighlight(positions->secondaryPosition);
+    StartHighlight(positions->hands());
+    StartHighlight(positions->feet());
 }
 
 void HoldSelectionUI::OnReset() {

@@ -21,7 +21,7 @@ void RefusalNotice::Show(const std::string& text, engine::Vector3 target) {
     left = kShowTime;
     if (bannerText) bannerText->text = text;
     Place();
-    EventManager::TriggerEvent(EventManager::PLAY_SOUND, "REFUSE");
+    EventManager::TriggerEvent(EventManager::PLAY_SOUND, GameSound::Refuse);
 }
 
 void RefusalNotice::Clear() {

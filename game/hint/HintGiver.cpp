@@ -65,7 +65,7 @@ void HintGiver::Update() {
 }
 
 HintGiver::Place HintGiver::Here() const {
-    const engine::Vector3 hands = positionData->primaryPosition, feet = positionData->secondaryPosition;
+    const engine::Vector3 hands = positionData->hands(), feet = positionData->feet();
     return {static_cast<int>(hands.x), static_cast<int>(hands.y), static_cast<int>(feet.x), static_cast<int>(feet.y),
             moveData->canJump};
 }
@@ -76,7 +76,7 @@ void HintGiver::StartSearch(bool withTimeLeft) {
     route.holdsData = climbingData->routeRuntime->holds;
     SolverRules now = rules;
     now.jumps = moveData->canJump;
-    SolverStart from{positionData->primaryPosition.XY(), positionData->secondaryPosition.XY()};
+    SolverStart from{positionData->hands().XY(), positionData->feet().XY()};
     searchTimed = withTimeLeft;
     if (withTimeLeft) from.secondsLeft = timerData->currentTimer;
     search = std::make_unique<RouteSearch>(route, now, &from);

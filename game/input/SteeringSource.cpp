@@ -1,5 +1,6 @@
 #include "game/input/SteeringSource.h"
 
+#include "engine/scene/Require.h"
 #include "engine/ui/focus/FocusNavigator.h"
 #include "game/climbing/MoveData.h"
 #include "game/core/EventManager.h"
@@ -7,6 +8,11 @@
 #include "game/input/HeldCommand.h"
 
 namespace topout {
+
+void SteeringSource::Awake() {
+    engine::Require(*this, moveData, "moveData");
+    engine::Require(*this, moveEvent, "moveEvent");
+}
 
 void SteeringSource::Start() {
     EventManager::Subscribe(EventManager::PAUSE_GAME, this, &SteeringSource::OnPauseGame);

@@ -33,6 +33,7 @@ public:
     void BlockInput(InputBlock type) { inputBlocked = type; }
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
     void LateUpdate() override;

@@ -1,5 +1,6 @@
 #include "game/input/TouchController.h"
 
+#include "engine/scene/Require.h"
 #include "engine/core/Log.h"
 #include "engine/core/VectorText.h"
 #include "engine/scene/Runtime.h"
@@ -40,6 +41,11 @@ bool TouchController::TouchIsLive() {
     engine::Runtime& rt = engine::Runtime::Current();
     return rt.input.deviceKind == engine::DeviceKind::Handheld &&
            rt.settings().GetString("VirtualButtons") != "True";
+}
+
+void TouchController::Awake() {
+    engine::Require(*this, moveData, "moveData");
+    engine::Require(*this, inputEvent, "inputEvent");
 }
 
 void TouchController::Start() {

@@ -55,6 +55,7 @@ public:
     static bool IsPointerOverUIObject(engine::Vector2 pos);
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
     void LateUpdate() override;

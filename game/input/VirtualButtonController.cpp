@@ -1,5 +1,6 @@
 #include "game/input/VirtualButtonController.h"
 
+#include "engine/scene/Require.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/sequence/Sequence.h"
@@ -34,6 +35,8 @@ constexpr int kDirectionButtons = sizeof(kCommands) / sizeof(kCommands[0]);
 } // namespace
 
 void VirtualButtonController::Awake() {
+    engine::Require(*this, moveData, "moveData");
+    engine::Require(*this, moveEvent, "moveEvent");
     EventManager::Subscribe(EventManager::VIRTUAL_BUTTONS_TOGGLE, this,
                             &VirtualButtonController::HandleToggle);
     EventManager::Subscribe(EventManager::ROUTE_STARTED, this, &VirtualButtonController::Setup);

@@ -53,7 +53,7 @@ engine::Co BaseMenu::SetCanvasInteractivity(engine::Ref<engine::CanvasGroup> cg,
 void RaiseStartSequence(const std::string& routeID) {
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "GAME");
     EventManager::TriggerEvent(EventManager::SCENE_CHANGE_STARTED, "GAME");
-    EventManager::TriggerEvent(EventManager::ENABLE_VISTA, "True");
+    EventManager::TriggerEvent(EventManager::ENABLE_VISTA);
     EventManager::TriggerEvent(EventManager::ROUTE_SELECTED, routeID);
 }
 

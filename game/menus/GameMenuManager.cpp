@@ -12,6 +12,7 @@
 #include "game/content/ContentManager.h"
 #include "game/content/ProgressManager.h"
 #include "game/content/SceneLoader.h"
+#include "game/core/Channels.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameEvent.h"
 #include "game/menus/MenuKit.h"
@@ -27,8 +28,6 @@ namespace {
 constexpr engine::Vector2 kVistaButton{220, 120};
 constexpr engine::Vector2 kHintButton{180, 120};
 constexpr float kBarGap = 24;
-
-void Raise(const char* event, const std::string& payload) { EventManager::TriggerEvent(event, payload); }
 
 std::string CurrentRouteID(const ClimbingData* data) {
     return data && data->routeRuntime ? data->routeRuntime->routeID : "";
@@ -55,7 +54,7 @@ void BuildControlBar(engine::Runtime& rt, engine::GameObject& page, GameMenuMana
     // The way on, under the pause button; the climbing scene answers the channel.
     engine::Button& hint = MakeButton(rt, bar, "hintBtn", "Hint", {1, 0}, kHintButton,
                                       {-kMargin, kMargin + kIconButton + kBarGap});
-    GameEvent* request = &rt.Asset<GameEvent>("HintRequest");
+    GameEvent* request = &Channel(rt, channels::HintRequest);
     hint.onClick.push_back([request] { request->Raise(); });
 }
 
@@ -74,7 +73,7 @@ GameMenuManager& GameMenuManager::Build(engine::Runtime& rt, engine::GameObject&
 void GameMenuManager::Start() {
     OnClick(backBtn, [this] {
         Back();
-        Raise(EventManager::ROUTE_ABORTED, "");
+        EventManager::TriggerEvent(EventManager::ROUTE_ABORTED);
     });
     OnClick(restartBtn, [this] { Restart(); });
     OnClick(pauseBtn, [this] { Pause(); });
@@ -144,30 +143,30 @@ engine::Co GameMenuManager::FadeWithDelay(engine::Ref<engine::CanvasGroup> cg, f
 
 void GameMenuManager::Back() {
     if (ProgressManager::TutorialDone()) {
-        Raise(EventManager::MENU_TRANSITION_STARTED, "ROUTE_MENU");
-        Raise(EventManager::AREA_SELECTED,
+        EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "ROUTE_MENU");
+        EventManager::TriggerEvent(EventManager::AREA_SELECTED,
               ContentManager::GetAreaNameForRoute(CurrentRouteID(climbingData)).value_or(""));
     } else {
-        Raise(EventManager::MENU_TRANSITION_STARTED, "TITLE_MENU");
+        EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "TITLE_MENU");
     }
-    Raise(EventManager::TOGGLE_VISTA_VIEW, "False");
-    Raise(EventManager::PAUSE_GAME, "PAUSE_GAME");
+    EventManager::TriggerEvent(EventManager::TOGGLE_VISTA_VIEW, false);
+    EventManager::TriggerEvent(EventManager::PAUSE_GAME, PauseChange::Pause);
     Left();
     // The pause page leaves with the climb; the next climb starts unpaused.
     ClosePause();
 }
 
 void GameMenuManager::Restart() {
-    Raise(EventManager::TOGGLE_VISTA_VIEW, "False");
-    Raise(EventManager::ROUTE_STARTED, CurrentRouteID(climbingData));
-    Raise(EventManager::START_CLIMB, "START_CLIMB");
+    EventManager::TriggerEvent(EventManager::TOGGLE_VISTA_VIEW, false);
+    EventManager::TriggerEvent(EventManager::ROUTE_STARTED, CurrentRouteID(climbingData));
+    EventManager::TriggerEvent(EventManager::START_CLIMB);
     ClosePause();
 }
 
 void GameMenuManager::Pause() {
     if (isPaused) return;
     isPaused = true;
-    Raise(EventManager::PAUSE_GAME, "PAUSE_GAME");
+    EventManager::TriggerEvent(EventManager::PAUSE_GAME, PauseChange::Pause);
     if (holdTimerData) holdTimerData->PauseTimer();
     SetBarUsable(false);
     if (pauseMenu) pauseMenu->Shown();
@@ -176,7 +175,7 @@ void GameMenuManager::Pause() {
 void GameMenuManager::Unpause() {
     if (!isPaused) return;
     isPaused = false;
-    Raise(EventManager::PAUSE_GAME, "UNPAUSE_GAME");
+    EventManager::TriggerEvent(EventManager::PAUSE_GAME, PauseChange::Resume);
     if (holdTimerData) holdTimerData->ResumeTimer();
     ClosePause();
 }
@@ -189,7 +188,7 @@ void GameMenuManager::ClosePause() {
 
 void GameMenuManager::ToggleVista() {
     isVistaActive = !isVistaActive;
-    Raise(EventManager::TOGGLE_VISTA_VIEW, isVistaActive ? "True" : "False");
+    EventManager::TriggerEvent(EventManager::TOGGLE_VISTA_VIEW, isVistaActive);
 }
 
 void GameMenuManager::OnEnableVista(const std::string&) {

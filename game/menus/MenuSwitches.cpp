@@ -26,27 +26,26 @@ void ShowStored(engine::Toggle* toggle, const std::string& key, const std::strin
 }
 
 void VirtualButtons(bool on, bool store) {
-    EventManager::TriggerEvent(EventManager::VIRTUAL_BUTTONS_TOGGLE, Text(on));
+    EventManager::TriggerEvent(EventManager::VIRTUAL_BUTTONS_TOGGLE, on);
     if (store) Store().SetString("VirtualButtons", Text(on));
 }
 
 void Music(bool on, bool log) {
     if (log) engine::Log::Info(std::string("Music toggled ") + Text(on));
-    EventManager::TriggerEvent(EventManager::MUSIC_TOGGLE, Text(on));
+    EventManager::TriggerEvent(EventManager::MUSIC_TOGGLE, on);
 }
 
 void Sound(bool on, bool log) {
     if (log) engine::Log::Info(std::string("Sound toggled ") + Text(on));
-    EventManager::TriggerEvent(EventManager::SOUND_TOGGLE, Text(on));
+    EventManager::TriggerEvent(EventManager::SOUND_TOGGLE, on);
 }
 
 void Vibrate(bool on) {
-    EventManager::TriggerEvent(EventManager::VIBRATE_TOGGLE, Text(on));
     Store().SetString("Vibrate", Text(on));
 }
 
 void Holds(bool on) {
-    EventManager::TriggerEvent(EventManager::HOLDS_TOGGLE, Text(on));
+    EventManager::TriggerEvent(EventManager::HOLDS_TOGGLE, on);
     Store().SetString("Holds", Text(on));
 }
 

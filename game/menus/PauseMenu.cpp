@@ -137,7 +137,7 @@ void PauseMenu::Activate() {
     if (practiceToggle && holdTimerData) practiceToggle->SetIsOn(holdTimerData->practiceMode, false);
 }
 
-void PauseMenu::ShowHowTo() { EventManager::TriggerEvent(EventManager::SHOW_HOWTO, ""); }
+void PauseMenu::ShowHowTo() { EventManager::TriggerEvent(EventManager::SHOW_HOWTO); }
 
 void PauseMenu::Shown() {
     Activate();

@@ -75,7 +75,7 @@ std::string DescribeReplayEnd(const std::vector<ReplayMove>& steps) {
 
 float Replayer::Clock() { return static_cast<float>(engine::Runtime::Current().time().time); }
 
-engine::Vector3 Replayer::HandsCell() const { return positionData ? positionData->primaryPosition : engine::Vector3{}; }
+engine::Vector3 Replayer::HandsCell() const { return positionData ? positionData->hands() : engine::Vector3{}; }
 
 void Replayer::Place(engine::Vector3 cell) {
     if (player) player->transform().SetPosition(cell);

@@ -224,8 +224,8 @@ Json Wall(engine::Runtime& runtime) {
     const ClimbingData& climbing = runtime.Asset<ClimbingData>("ClimbingData");
     const HoldSelectionUI* holdUI = runtime.FindObjectOfType<HoldSelectionUI>();
     if (!climbing.routeRuntime || !holdUI || !holdUI->positions) return nullptr;
-    const Cell hands = CellOf(holdUI->positions->primaryPosition);
-    const Cell feet = CellOf(holdUI->positions->secondaryPosition);
+    const Cell hands = CellOf(holdUI->positions->hands());
+    const Cell feet = CellOf(holdUI->positions->feet());
     Json wall = {{"route", climbing.routeRuntime->routeID},
                  {"hands", CellJson(hands)},
                  {"feet", CellJson(feet)},

@@ -80,7 +80,7 @@ void ShellController::ActivateIntro() { introCinematicOn = true; }
 void ShellController::FinishIntro() {
     if (!introCinematicOn) return;
     introCinematicOn = false;
-    EventManager::TriggerEvent(EventManager::START_CLIMB, "START_CLIMB");
+    EventManager::TriggerEvent(EventManager::START_CLIMB);
 }
 
 void ShellController::Update() {

@@ -61,7 +61,7 @@ public:
         runtime = route.routeData;
         runtime.holds = route.holdsData;
         mapping.colorMappings = rules.holdMapping;
-        creator.editorData = &mapping;
+        creator.holdMapping = &mapping;
         grid.gridCreator = &creator;
         RouteToGridCreator::GridSize(runtime, width, height);
         situation.stances = &this->rules.stances;
@@ -115,7 +115,7 @@ private:
 
     const SolverRules rules;
     RouteRuntime runtime;
-    EditorData mapping;
+    HoldMappingTable mapping;
     RouteToGridCreator creator;
     GridData grid;
     climb_rules::Situation situation;

@@ -89,25 +89,25 @@ void SoundPlayer::PlaySound(const std::string& name) {
     if (!sound) return;
     FollowClimber();
     const SoundLibrary& s = *sound;
-    if (name == "MOVE") {
+    if (name == GameSoundName(GameSound::Move)) {
         Play(soundPlayer_cloth, New(s.clothSounds, soundPlayer_cloth));
         if (move && move->activeBodyPart != 0) return;
         PlayMoveSoundAlternate(holdTimerCache > 1 ? 0 : holdTimerCache > 0.4f ? 1 : 2);
-    } else if (name == "FALL") {
+    } else if (name == GameSoundName(GameSound::Fall)) {
         Play(soundPlayer_overflow, Random(Voices(s.fallSounds, s.fallMaleSounds)));
         Play(soundPlayer_cloth, Random(s.clothSounds));
-    } else if (name == "SUCCESS") {
+    } else if (name == GameSoundName(GameSound::Success)) {
         Play(soundPlayer_voice, Random(Voices(s.successSounds, s.successMaleSounds)), kSuccessDelay);
-    } else if (name == "REFUSE") {
+    } else if (name == GameSoundName(GameSound::Refuse)) {
         // The body's twitch when a move is refused.
         Play(soundPlayer_cloth, New(s.clothSounds, soundPlayer_cloth));
-    } else if (name == "LAND") {
+    } else if (name == GameSoundName(GameSound::Land)) {
         if (!s.landSounds.empty()) Play(soundPlayer_overflow, s.landSounds.front());
-    } else if (name == "JUMPLAND") {
+    } else if (name == GameSoundName(GameSound::JumpLand)) {
         Play(soundPlayer_overflow, Random(Voices(s.mediumMoveSounds, s.mediumMoveMaleSounds)));
-    } else if (name == "CLICK") {
+    } else if (name == GameSoundName(GameSound::Click)) {
         Play(uiSource, New(s.uiSounds_click, uiSource));
-    } else if (name == "CLICK_ALT") {
+    } else if (name == GameSoundName(GameSound::ClickAlt)) {
         Play(uiSource, s.uiSounds_success);
     }
 }

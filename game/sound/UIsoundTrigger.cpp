@@ -7,7 +7,7 @@ namespace topout {
 
 void UIsoundTrigger::PlayUISound() {
     engine::Log::Info("sound");
-    EventManager::TriggerEvent(EventManager::PLAY_SOUND, "CLICK");
+    EventManager::TriggerEvent(EventManager::PLAY_SOUND, GameSound::Click);
 }
 
 } // namespace topout

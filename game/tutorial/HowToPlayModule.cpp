@@ -69,7 +69,7 @@ void HowToPlayModule::Shown() {
 
 void HowToPlayModule::ControlChoiceMade(const std::string& val) {
     Store().SetString("VirtualButtons", val);
-    EventManager::TriggerEvent(EventManager::VIRTUAL_BUTTONS_TOGGLE, val);
+    EventManager::TriggerEvent(EventManager::VIRTUAL_BUTTONS_TOGGLE, val == "True");
     Left();
     Store().SetInt("FirstPlay", 1);
 }
@@ -103,7 +103,7 @@ void HowToPlayModule::ShowHowToPlay(const std::string&) {
 // the pause page resumes it, so nothing moves behind that page.
 void HowToPlayModule::Close() {
     Left();
-    if (!shownOverPause) EventManager::TriggerEvent(EventManager::PAUSE_GAME, "UNPAUSE_GAME");
+    if (!shownOverPause) EventManager::TriggerEvent(EventManager::PAUSE_GAME, PauseChange::Resume);
     shownOverPause = false;
 }
 

@@ -41,7 +41,7 @@ void TutorialJumpManager::OnMove() {
     if (triggered || !position || !SameCell(position->GetPosition(0), jumpTrigger))
         return;
     Say(textManager, OnDesktop() ? "HOLD Space, then PRESS an arrow." : "PRESS left and MOVE right.");
-    EventManager::TriggerEvent(EventManager::PLAY_SOUND, "CLICK");
+    EventManager::TriggerEvent(EventManager::PLAY_SOUND, GameSound::Click);
     if (uiManager) {
         if (engine::Runtime::Current().settings().GetString("VirtualButtons", "False") == "False")
             uiManager->PlayUIAnimation("jump", "LoopCharge");
@@ -124,7 +124,7 @@ void TutorialTimerManager::OnMove() {
     }
     if (timer) timer->SetActive(false);
     if (triggered || !moveData || !SameCell(moveData->newPosition, timerTrigger)) return;
-    EventManager::TriggerEvent(EventManager::PLAY_SOUND, "CLICK");
+    EventManager::TriggerEvent(EventManager::PLAY_SOUND, GameSound::Click);
     if (controlsManager) controlsManager->BlockInput(2);
     Say(textManager, "Uh oh.");
     if (timer) {

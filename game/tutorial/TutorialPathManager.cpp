@@ -101,7 +101,7 @@ void TutorialPathManager::IncrementPath() {
     const TutorialPath& next = paths[static_cast<size_t>(currentPath)];
     if (holdManager) holdManager->AddPath(next.positionArray, next.bodyPart == 0 ? handColor : feetColor, 0.5f);
     BlockControls();
-    EventManager::TriggerEvent(EventManager::PLAY_SOUND, "CLICK");
+    EventManager::TriggerEvent(EventManager::PLAY_SOUND, GameSound::Click);
     const std::string text = PromptOf(next);
     if (tutText && text.size() > 1) tutText->StartSequence(tutText->FadeText(text, 2, next.bodyPart));
     if (next.bodyPart == 0 || next.bodyPart == 1) GestureHint(next.bodyPart);

@@ -13,6 +13,7 @@
 #include "game/climbing/grid/GridData.h"
 #include "game/core/EventManager.h"
 #include "game/replay/Replayer.h"
+#include "game/content/HoldCode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -188,7 +189,7 @@ void TutorialVideoScreen::DrawUi(engine::UiPaint& paint) {
         for (float x = from.x; x <= to.x; ++x) {
             const Point* point = grid->GetPointAt({x, y, 0});
             if (!point || !point->isClimbable) continue;
-            const engine::Color color = point->pointTypeID == 6   ? engine::Color{1, 0.82f, 0.3f, 1}
+            const engine::Color color = point->pointTypeID == CodeNumber(HoldCode::Top)   ? engine::Color{1, 0.82f, 0.3f, 1}
                                         : point->difficulty < 1 ? engine::Color{1, 0.55f, 0.45f, 1}
                                                                 : engine::Color{0.75f, 0.82f, 0.9f, 1};
             shapes.Circle(drawPoint(x, y), cell * 0.28f, {color.r, color.g, color.b, paint.alpha});

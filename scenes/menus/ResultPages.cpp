@@ -7,7 +7,6 @@
 #include "engine/ui/Text.h"
 #include "game/animation/driver/PlayerModelSwapper.h"
 #include "game/animation/figure/ClimberStyle.h"
-#include "game/core/GameEvent.h"
 #include "game/menus/overlay/Modal.h"
 #include "game/menus/overlay/Popup.h"
 #include "game/menus/overlay/ReviewHandler.h"
@@ -169,7 +168,6 @@ void BuildPlayerSelectPage(engine::Runtime& rt, engine::GameObject& menus) {
     auto& chooser = chooserObject.AddComponent<PlayerSelectionUI>();
     chooser.rigTemplate = RigTemplate(characterData);
     chooser.characterData = &characterData;
-    chooser.playerUpdatedEvent = &rt.Asset<GameEvent>("PlayerUpdated");
     chooser.colorGen = &generator;
 
     engine::GameObject& preview = Child(rt, &chooserObject, "PlayerPreview");

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Runtime.h"
 #include "game/core/EventManager.h"
+#include "tests/game/BusKey.h"
 #include "game/core/GameEvent.h"
 #include "game/core/GameEventListener.h"
 
@@ -20,12 +21,13 @@ public:
     std::vector<std::string> entries;
 
     // Up to kSlots bus events.
-    void Follow(const std::vector<std::string>& events) {
-        for (const std::string& name : events) {
+    void Follow(const std::vector<BusKey>& events) {
+        for (const BusKey& key : events) {
+            const std::string& name = key.text;
             const size_t slot = names.size();
             if (slot >= kSlots) return;
             names.push_back(name);
-            topout::EventManager::Subscribe(name, this, kHandlers[slot]);
+            topout::EventManager::SubscribeKey(name, this, kHandlers[slot]);
         }
     }
 

@@ -13,7 +13,7 @@
 #include "game/climbing/MoveController.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
-#include "game/climbing/grid/EditorData.h"
+#include "game/climbing/grid/HoldMappingTable.h"
 #include "game/climbing/grid/GridData.h"
 #include "game/climbing/grid/RouteToGridCreator.h"
 #include "game/climbing/rules/ClimbRules.h"
@@ -135,11 +135,11 @@ TEST(RulesScenario, EveryPackagedRouteClimbedLiveGivesTheVerdictsAndLandingsOfTh
     ASSERT_TRUE(topout::ParseMetadata(*assets.LoadText("metadataFile"), catalogue, error)) << error;
     topout::ClimbingTuning tuning;
     ASSERT_TRUE(topout::ParseTuning(*assets.LoadText("tuning"), tuning, error)) << error;
-    topout::EditorData mapping;
+    topout::HoldMappingTable mapping;
     ASSERT_TRUE(topout::ParseHoldMapping(*assets.LoadText("holdMapping"), mapping.colorMappings, error))
         << error;
     topout::RouteToGridCreator creator;
-    creator.editorData = &mapping;
+    creator.holdMapping = &mapping;
     ASSERT_FALSE(catalogue.routes.empty());
 
     ScratchFolder folder;

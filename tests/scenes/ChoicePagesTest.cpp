@@ -35,7 +35,7 @@ using scenario_test::SaveEntry;
 using scenario_test::SaveFileText;
 using topout::EventManager;
 
-const std::vector<std::string> kFlowEvents = {EventManager::MENU_TRANSITION_STARTED, EventManager::SCENE_CHANGE_STARTED,
+const std::vector<flow_test::BusKey> kFlowEvents = {EventManager::MENU_TRANSITION_STARTED, EventManager::SCENE_CHANGE_STARTED,
                                               EventManager::ENABLE_VISTA, EventManager::ROUTE_SELECTED,
                                               EventManager::AREA_SELECTED, EventManager::POPUP_MESSAGE};
 
@@ -227,7 +227,7 @@ TEST_F(ChoicePages, TheCarouselIsBuiltOnceAndAgainWhenTheStarsGrow) {
 
     // Every area open now (the hidden unlock announces it as the stars grow).
     topout::ProgressManager::UnlockAll();
-    EventManager::TriggerEvent(EventManager::PROGRESS_UPDATE, "PROGRESS_UPDATE");
+    EventManager::TriggerEvent(EventManager::PROGRESS_UPDATE);
     Run(0.1);
     EXPECT_NE(&Object("Area_Alpine"), first);
     EXPECT_EQ(TextOf("totalStarsTxt"), "120");

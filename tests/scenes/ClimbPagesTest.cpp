@@ -81,7 +81,7 @@ protected:
         for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60)
             rt.Frame(1.0 / 60);
     }
-    void Follow(const std::vector<std::string>& events) { journal->Follow(events); }
+    void Follow(const std::vector<flow_test::BusKey>& events) { journal->Follow(events); }
     void Press(const std::string& name) {
         engine::GameObject* object = rt.Find(name);
         ASSERT_NE(object, nullptr) << name;
@@ -103,7 +103,7 @@ protected:
         EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "GAME");
         Run(0.55);
         EventManager::TriggerEvent(EventManager::ROUTE_STARTED, routeID);
-        EventManager::TriggerEvent(EventManager::START_CLIMB, "START_CLIMB");
+        EventManager::TriggerEvent(EventManager::START_CLIMB);
         Run(1.6);
     }
     void FinishTutorial() { ProgressManager::instance()->levelSends.Set("count_your_steps", true); }
@@ -133,7 +133,7 @@ TEST_F(ClimbPagesTest, ThePageIsUsableButInvisibleUntilTheClimbStartsAndTheAreaL
 
     EXPECT_FALSE(Usable(Group("ClimbBar"))) << "no pausing an intro the page does not show";
 
-    EventManager::TriggerEvent(EventManager::START_CLIMB, "START_CLIMB");
+    EventManager::TriggerEvent(EventManager::START_CLIMB);
     Run(0.45);
     EXPECT_FLOAT_EQ(game.alpha, 0);
     Run(1.1);
@@ -242,7 +242,7 @@ TEST_F(ClimbPagesTest, RestartRaisesTheRestartOfTheRouteAndIsHiddenOnTheFirstTry
 TEST_F(ClimbPagesTest, TheVistaToggleShowsWithTheVistaAndNamesTheViewItLeadsTo) {
     Follow({EventManager::TOGGLE_VISTA_VIEW});
     StartClimb("right_left_right");
-    EventManager::TriggerEvent(EventManager::ENABLE_VISTA, "True");
+    EventManager::TriggerEvent(EventManager::ENABLE_VISTA);
     EXPECT_FALSE(Usable(Group("vistaToggle"))) << "clickable only once its fade has ended";
     Run(0.35);
     EXPECT_TRUE(Usable(Group("vistaToggle")));
@@ -252,22 +252,22 @@ TEST_F(ClimbPagesTest, TheVistaToggleShowsWithTheVistaAndNamesTheViewItLeadsTo) 
     Press("vistaToggle");
     EXPECT_EQ(label->label, "VIEW");
     EXPECT_EQ(journal->entries, (Entries{"TOGGLE_VISTA_VIEW:True", "TOGGLE_VISTA_VIEW:False"}));
-    EventManager::TriggerEvent(EventManager::DISABLE_VISTA, "");
+    EventManager::TriggerEvent(EventManager::DISABLE_VISTA);
     EXPECT_TRUE(Usable(Group("vistaToggle"))) << "still clickable while it fades";
     Run(0.35);
     EXPECT_FALSE(Usable(Group("vistaToggle")));
 }
 
 TEST_F(ClimbPagesTest, PauseSwitchesAnnounceTheirValueAndTheVibrateAndHoldsSwitchesStoreIt) {
-    Follow({EventManager::MUSIC_TOGGLE, EventManager::SOUND_TOGGLE, EventManager::VIBRATE_TOGGLE,
-            EventManager::HOLDS_TOGGLE, EventManager::VIRTUAL_BUTTONS_TOGGLE});
+    Follow({EventManager::MUSIC_TOGGLE, EventManager::SOUND_TOGGLE, EventManager::HOLDS_TOGGLE,
+            EventManager::VIRTUAL_BUTTONS_TOGGLE});
     StartClimb("right_left_right");
     Press("pauseBtn");
     for (const char* name :
          {"musicToggle", "soundToggle", "vibrateToggle", "holdsToggle", "virtualButtonsToggle"})
         Press(name);
-    EXPECT_EQ(journal->entries, (Entries{"MUSIC_TOGGLE:False", "SOUND_TOGGLE:False", "VIBRATE_TOGGLE:False",
-                                         "HOLDS_TOGGLE:False", "VIRTUAL_BUTTONS_TOGGLE:True"}));
+    EXPECT_EQ(journal->entries, (Entries{"MUSIC_TOGGLE:False", "SOUND_TOGGLE:False", "HOLDS_TOGGLE:False",
+                                         "VIRTUAL_BUTTONS_TOGGLE:True"}));
     EXPECT_TRUE(log.sink.Contains("Music toggled False"));
     EXPECT_TRUE(log.sink.Contains("Sound toggled False"));
     EXPECT_EQ(store().GetString("Vibrate"), "False");
@@ -280,7 +280,7 @@ TEST_F(ClimbPagesTest, TheContrastSwitchOfBothPagesStoresItAndTheHintButtonAsksT
     StartClimb("right_left_right");
     int asked = 0;
     engine::GameObject& listener = rt.CreateObject("HintListener");
-    Listen(rt, listener, rt.Asset<topout::GameEvent>("HintRequest"), "OnHint", {[&asked] { ++asked; }});
+    Listen(rt, listener, topout::channels::HintRequest, {[&asked] { ++asked; }});
     Press("hintBtn");
     EXPECT_EQ(asked, 1);
 

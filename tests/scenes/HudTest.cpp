@@ -217,7 +217,7 @@ TEST_F(HudTest, APenaltyPlaysTheTimersAnimationAndTheRingPulsesWithIt) {
     EXPECT_LT(ui_test::DrawFrame(renderer, rt, kScreen).At(cx, cy - outside).r, 0.2f);
 
     engine::ScopedLogCapture log;
-    topout::EventManager::TriggerEvent(topout::EventManager::TIMER_PENALTY, "PENALTY");
+    topout::EventManager::TriggerEvent(topout::EventManager::TIMER_PENALTY);
     EXPECT_TRUE(log.sink.Contains("penalty"));
     const auto* animator = holder->GetComponent<engine::Animator>();
     EXPECT_EQ(animator->CurrentState(), "TimerPenaltyAnim");

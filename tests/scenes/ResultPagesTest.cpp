@@ -12,7 +12,6 @@
 #include "engine/ui/focus/FocusNavigator.h"
 #include "game/climbing/MoveCounterData.h"
 #include "game/content/ClimbingData.h"
-#include "game/core/GameEvent.h"
 #include "game/menus/overlay/TextBlink.h"
 #include "game/menus/player/PlayerSelection.h"
 #include "game/menus/player/PlayerSelectionUI.h"
@@ -42,7 +41,7 @@ constexpr const char* kCatalogue = R"({
   "areas": [{"sceneID": "Alpine", "displayName": "Alpine", "unlockPoints": 0}]
 })";
 
-const std::vector<std::string> kFlow = {EventManager::PLAY_SOUND,           EventManager::MENU_TRANSITION_STARTED,
+const std::vector<flow_test::BusKey> kFlow = {EventManager::PLAY_SOUND,           EventManager::MENU_TRANSITION_STARTED,
                                         EventManager::SCENE_CHANGE_STARTED, EventManager::ENABLE_VISTA,
                                         EventManager::ROUTE_SELECTED,       EventManager::MODAL_HIDE};
 
@@ -273,11 +272,10 @@ TEST_F(ResultPages, TheChooserWrapsKeepsOneRigAndOnlyPlayChangesTheChoice) {
     EXPECT_EQ(rt->settings().GetInt(PlayerSelection::kSettingsKey, -1), 1) << "browsing is remembered";
 
     Press(page, "nextBtn");
-    journal->FollowChannel(rt->Asset<GameEvent>("PlayerUpdated"), "PlayerUpdated");
     journal->entries.clear();
     Press(page, "playBtn");
     EXPECT_EQ(characters.characterSelected, 2);
-    EXPECT_EQ(journal->entries, (std::vector<std::string>{"SOUND:CLICK", "MODAL_HIDE:MODAL_HIDE", "PlayerUpdated",
+    EXPECT_EQ(journal->entries, (std::vector<std::string>{"SOUND:CLICK", "MODAL_HIDE:MODAL_HIDE",
                                                           "MENU_TRANSITION_STARTED:TITLE_MENU"}));
     EXPECT_FALSE(page.GetComponent<engine::CanvasGroup>()->interactable) << "the page leaves with the chooser";
 }
@@ -330,9 +328,9 @@ TEST_F(ResultPages, EscapeIsMenuAndAMessageOverThePageTakesEveryPressUntilItClos
 
 TEST_F(ResultPages, AModalHiddenWhileItFadesInEndsInvisibleAndUnclickable) {
     engine::CanvasGroup* group = Object("Modal").GetComponent<engine::CanvasGroup>();
-    EventManager::TriggerEvent(EventManager::MODAL_SHOW, "SHOW_MODAL");
+    EventManager::TriggerEvent(EventManager::MODAL_SHOW);
     Seconds(0.2);
-    EventManager::TriggerEvent(EventManager::MODAL_HIDE, "MODAL_HIDE");
+    EventManager::TriggerEvent(EventManager::MODAL_HIDE);
     Seconds(1);
     EXPECT_FLOAT_EQ(group->alpha, 0);
     EXPECT_FALSE(group->interactable);

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "app/Shell.h"
 #include "engine/scene/Runtime.h"
@@ -20,6 +21,25 @@ public:
     void PollInput(engine::Input&, double) override {}
     void Present(const engine::DrawList&, const engine::TextureStore&) override {}
 };
+
+// The climb of a tutorial route places every climbing component with all it needs: none of
+// them reports a missing channel or record when it wakes.
+TEST(RouteReloadTest, ATutorialClimbPlacesEveryComponentWired) {
+    engine::RuntimeOptions options;
+    options.assetsDir = TOPOUT_ASSETS_DIR;
+    options.deterministicFiles = true;
+    engine::Runtime rt(options);
+    engine::ScopedLogCapture log;
+    NoDevice device;
+    rt.SetPlatform(&device);
+    scenes::RegisterScenes(rt);
+    scenes::RequestRoute(rt, "right_left_right");
+    rt.LoadSceneNow(scenes::kStartScene);
+    for (int i = 0; i < 300; ++i) rt.Frame(1.0 / 60);
+    ASSERT_TRUE(rt.Asset<ClimbingData>("ClimbingData").routeRuntime);
+    for (const auto& line : log.sink.Lines()) EXPECT_EQ(line.text.find("is not wired"), std::string::npos) << line.text;
+    rt.SetPlatform(nullptr);
+}
 
 // Every climb loads its area scene anew; what the old scene's components subscribed must not
 // pile up on the bus, however many climbs the player starts.

@@ -33,6 +33,7 @@ public:
     void OnAnimationEvent(const std::string& function) override;
 
 protected:
+    void Awake() override;
     void Start() override;
 };
 

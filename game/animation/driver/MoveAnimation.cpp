@@ -1,5 +1,6 @@
 #include "game/animation/driver/MoveAnimation.h"
 
+#include "engine/scene/Require.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/VectorText.h"
@@ -42,6 +43,11 @@ bool GroundBelow(const engine::GameObject* from, engine::RaycastHit& hit) {
 
 } // namespace
 
+void MoveAnimation::Awake() {
+    engine::Require(*this, moveData, "moveData");
+    engine::Require(*this, animationOverEvent, "animationOverEvent");
+}
+
 void MoveAnimation::OnEnable() {
     EventManager::Subscribe(EventManager::ROUTE_ABORTED, this, &MoveAnimation::OnHoldTimerOver);
     EventManager::Subscribe(EventManager::START_FALL, this, &MoveAnimation::FallEventHandler);
@@ -55,7 +61,7 @@ void MoveAnimation::HandOverAnimator() {
 void MoveAnimation::PlaceAtStart() {
     HandOverAnimator();
     if (!positionData) return;
-    if (objectToAnimate) objectToAnimate->transform().SetPosition(positionData->primaryPosition);
+    if (objectToAnimate) objectToAnimate->transform().SetPosition(positionData->hands());
     // The move record may still tell of the last climb's final move: the rest follows the stance.
     const engine::Vector3 feet = positionData->GetRelativeFeetPos();
     currentAnimation = names::RestName({feet.x, feet.y});
@@ -84,7 +90,7 @@ engine::Co MoveAnimation::DelayedReset() {
 }
 
 void MoveAnimation::SetPlayerToStart() {
-    if (objectToAnimate && positionData) objectToAnimate->transform().SetPosition(positionData->primaryPosition);
+    if (objectToAnimate && positionData) objectToAnimate->transform().SetPosition(positionData->hands());
     if (!animationLogic) return;
     const std::string name = animationLogic->GetAnimationID();
     Play(name);
@@ -185,7 +191,7 @@ void MoveAnimation::AnimateFall() {
         }
     }
     anim->SetTrigger(names::kLandTrigger);
-    EventManager::TriggerEvent(EventManager::PLAY_SOUND, "LAND");
+    EventManager::TriggerEvent(EventManager::PLAY_SOUND, GameSound::Land);
 }
 
 engine::Co MoveAnimation::MoveDownwards(float speed, float yTrigger) {

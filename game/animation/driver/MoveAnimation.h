@@ -63,6 +63,7 @@ public:
     float GetFallDistance() const;
 
 protected:
+    void Awake() override;
     void OnEnable() override;
 
 private:

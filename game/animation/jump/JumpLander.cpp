@@ -4,6 +4,6 @@
 
 namespace topout {
 
-void JumpLander::OnLandAnimation() { EventManager::TriggerEvent(EventManager::PLAY_SOUND, "JUMPLAND"); }
+void JumpLander::OnLandAnimation() { EventManager::TriggerEvent(EventManager::PLAY_SOUND, GameSound::JumpLand); }
 
 } // namespace topout

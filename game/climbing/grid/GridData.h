@@ -7,7 +7,7 @@
 
 namespace topout {
 
-class EditorData;
+class HoldMappingTable;
 struct RouteRuntime;
 
 // The grid of the route being played: a point (or nothing) and a lock vector per cell. Rebuilt
@@ -18,7 +18,7 @@ public:
     engine::Vector2 gridDimensions;
     engine::Vector3 gridOrigin;
     RouteToGridCreator* gridCreator = nullptr;
-    EditorData* editor = nullptr;
+    HoldMappingTable* holdMapping = nullptr;
 
     // The point of the cell holding `position` (x and y truncated); nothing outside the grid or
     // on a cell without a point. Valid until the next build.

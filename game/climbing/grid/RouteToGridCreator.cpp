@@ -1,7 +1,7 @@
 #include "game/climbing/grid/RouteToGridCreator.h"
 
 #include "engine/core/Log.h"
-#include "game/climbing/grid/EditorData.h"
+#include "game/climbing/grid/HoldMappingTable.h"
 #include "game/content/ContentRecords.h"
 
 #include <cmath>
@@ -78,8 +78,8 @@ engine::Vector4 RouteToGridCreator::LoadLock(const RouteRuntime& route, int x, i
 }
 
 std::optional<Point> RouteToGridCreator::MakePoint(int code, int x, int y) const {
-    if (!editorData) return std::nullopt;
-    for (const ColorToPoint& row : editorData->colorMappings) {
+    if (!holdMapping) return std::nullopt;
+    for (const ColorToPoint& row : holdMapping->colorMappings) {
         if (row.holdID != code) continue;
         Point p;
         p.typeOfPoint = row.type;

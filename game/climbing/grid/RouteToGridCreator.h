@@ -12,7 +12,7 @@
 
 namespace topout {
 
-class EditorData;
+class HoldMappingTable;
 struct RouteRuntime;
 
 using PointGrid = Grid2D<std::optional<Point>>;
@@ -26,7 +26,7 @@ public:
     static constexpr long long kMaxCells = static_cast<long long>(kMaxRouteWidth) * kMaxRouteHeight;
 
     engine::Vector3 origin;
-    EditorData* editorData = nullptr;
+    HoldMappingTable* holdMapping = nullptr;
 
     // Width and height of a route's grid: its dimensions truncated; negative and non-finite
     // dimensions give an empty grid, and so do ones past kMaxRouteWidth x kMaxRouteHeight (false).

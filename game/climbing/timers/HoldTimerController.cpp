@@ -1,5 +1,6 @@
 #include "game/climbing/timers/HoldTimerController.h"
 
+#include "engine/scene/Require.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -16,6 +17,11 @@
 #include <algorithm>
 
 namespace topout {
+
+void HoldTimerController::Awake() {
+    engine::Require(*this, holdTimerData, "holdTimerData");
+    engine::Require(*this, timeOverEvent, "timeOverEvent");
+}
 
 void HoldTimerController::OnEnable() {
     if (holdTimerData) holdTimerData->timerObjectRef = gameObject().ref();
@@ -61,7 +67,7 @@ engine::Co HoldTimerController::TimerOver() {
 void HoldTimerController::OnTimerTrigger() {
     if (freezeTimer || !holdTimerData || !gridData || !moveData || !positionData) return;
     const bool hands = moveData->activeBodyPart == MoveData::kHands;
-    const engine::Vector3 cell = hands ? moveData->newPosition : positionData->primaryPosition;
+    const engine::Vector3 cell = hands ? moveData->newPosition : positionData->hands();
     holdTimerData->SetTimer(gridData->GetPointRefAt(cell));
     if (ui) ui->OnTimerTrigger(hands);
 }
@@ -70,7 +76,7 @@ void HoldTimerController::OnRouteStart() {
     if (!holdTimerData || !gridData || !positionData) return;
     holdTimerData->timerDisabled = false;
     holdTimerData->timerIsOn = false;
-    holdTimerData->SetTimer(gridData->GetPointRefAt(positionData->primaryPosition));
+    holdTimerData->SetTimer(gridData->GetPointRefAt(positionData->hands()));
     if (ui) ui->OnTimerTrigger(true);
 }
 

@@ -47,6 +47,7 @@ public:
     void UnfreezeTimer(const std::string& message);
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void Start() override;
     void Update() override;

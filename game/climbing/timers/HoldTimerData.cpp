@@ -77,7 +77,7 @@ void HoldTimerData::GivePenalty(float timer) {
     if (!currentPointTimer) return;
     currentPointTimer->timer -= timer;
     currentTimer -= timer;
-    EventManager::TriggerEvent(EventManager::TIMER_PENALTY, "PENALTY");
+    EventManager::TriggerEvent(EventManager::TIMER_PENALTY);
 }
 
 void HoldTimerData::PauseTimer() {

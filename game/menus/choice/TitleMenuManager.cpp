@@ -108,7 +108,7 @@ TitleMenuManager& TitleMenuManager::Build(engine::Runtime& rt, engine::GameObjec
         // The press that unlocks (UnlockAll announces nothing): the pages show the new stars.
         const bool unlocking = c->counter >= 10;
         c->OnPress();
-        if (unlocking) EventManager::TriggerEvent(EventManager::PROGRESS_UPDATE, "PROGRESS_UPDATE");
+        if (unlocking) EventManager::TriggerEvent(EventManager::PROGRESS_UPDATE);
     });
     MakeText(rt, page, "Tagline", "A bouldering puzzle", kBody, {0.5f, 0.2f}, {1000, 80}, {0, 190});
 

@@ -32,7 +32,7 @@ void Popup::OnPopup(const std::string& message) {
 void Popup::Shown() {
     Entrance();
     engine::Log::Info("show popup");
-    EventManager::TriggerEvent(EventManager::PLAY_SOUND, "CLICK_ALT");
+    EventManager::TriggerEvent(EventManager::PLAY_SOUND, GameSound::ClickAlt);
     if (!modal) return;
     modal->SetActive(true);
     if (auto* group = modal->GetComponent<engine::CanvasGroup>()) {

@@ -5,7 +5,6 @@
 #include "engine/store/SettingsStore.h"
 #include "game/animation/driver/PlayerModelSwapper.h"
 #include "game/animation/figure/ClimberFigure.h"
-#include "game/core/EventManager.h"
 #include "game/visuals/scheme/CharacterData.h"
 
 namespace topout {
@@ -20,7 +19,6 @@ void PlayerSelection::OnEnable() {
         if (playerModel) playerModel->transform().localPosition = {0, 0, 0};
     }
     OnPlayerSelected();
-    EventManager::TriggerEvent(EventManager::PLAYER_INSTANTIATED, gameObject().name);
     auto* swapper = playerModel ? playerModel->GetComponentInChildren<PlayerModelSwapper>() : nullptr;
     if (!swapper) return;
     for (int k = 0; k < characterData->modelCount; ++k) {

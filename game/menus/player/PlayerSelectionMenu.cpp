@@ -6,7 +6,6 @@
 namespace topout {
 
 void PlayerSelectionMenu::Start() {
-    EventManager::Subscribe(EventManager::PLAYER_SELECT, this, &PlayerSelectionMenu::OnPlayerSelect);
     EventManager::Subscribe(EventManager::MENU_TRANSITION_STARTED, this, &PlayerSelectionMenu::OnGameStarted);
 }
 
@@ -14,8 +13,6 @@ void PlayerSelectionMenu::OnTransitionComplete(const std::string& nextMenu) {
     BaseMenu::OnTransitionComplete(nextMenu);
     if (nextMenu == GetName() && firstShow) firstShow->SetActive(true);
 }
-
-void PlayerSelectionMenu::OnPlayerSelect(const std::string&) {}
 
 void PlayerSelectionMenu::OnGameStarted(const std::string& context) {
     if (context != GetName()) Left();

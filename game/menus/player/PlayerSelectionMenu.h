@@ -23,7 +23,6 @@ public:
     std::string GetName() const override { return menuName; }
     void OnTransitionComplete(const std::string& nextMenu) override;
 
-    void OnPlayerSelect(const std::string& routeID);
     void OnGameStarted(const std::string& context);
     void Back();
 

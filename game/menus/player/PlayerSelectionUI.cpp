@@ -27,12 +27,12 @@ void OnClick(engine::GameObject* object, std::function<void()> fn) {
 
 void PlayerSelectionUI::Awake() {
     OnClick(backBtn, [this] {
-        EventManager::TriggerEvent(EventManager::MODAL_HIDE, "MODAL_HIDE");
+        EventManager::TriggerEvent(EventManager::MODAL_HIDE);
         EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "TITLE_MENU");
         if (colorGen) colorGen->Restart();
     });
     OnClick(playBtn, [this] {
-        EventManager::TriggerEvent(EventManager::MODAL_HIDE, "MODAL_HIDE");
+        EventManager::TriggerEvent(EventManager::MODAL_HIDE);
         if (characterData) characterData->characterSelected = characterData->characterPreview;
         if (playerUpdatedEvent) playerUpdatedEvent->Raise();
         EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "TITLE_MENU");
@@ -58,7 +58,7 @@ void PlayerSelectionUI::Instantiate(const std::string& message) {
     ShowName();
 }
 
-void PlayerSelectionUI::OnShow() { EventManager::TriggerEvent(EventManager::MODAL_SHOW, "SHOW_MODAL"); }
+void PlayerSelectionUI::OnShow() { EventManager::TriggerEvent(EventManager::MODAL_SHOW); }
 
 void PlayerSelectionUI::OnPlayerSelected(int increment) {
     if (!characterData) return;

@@ -38,7 +38,7 @@ void Say(engine::Text* text, const std::string& value) {
     if (text) text->text = value;
 }
 
-void Sound(const char* name) { EventManager::TriggerEvent(EventManager::PLAY_SOUND, name); }
+void Sound(GameSound sound) { EventManager::TriggerEvent(EventManager::PLAY_SOUND, sound); }
 
 } // namespace
 
@@ -97,7 +97,7 @@ void SuccessMenuManager::OnRouteSelected(const std::string& routeID) {
 void SuccessMenuManager::OnRouteComplete(const std::string& routeID) {
     // A replay left open on an earlier visit gives the card back.
     if (replayGroup && replayGroup->interactable) CloseReplay();
-    Sound("CLICK_ALT");
+    Sound(GameSound::ClickAlt);
     const RouteMetadata* route = ContentManager::GetRoute(routeID);
     if (!route) {
         engine::Log::Warning("SuccessMenuManager: no route " + routeID + " in the catalogue");
@@ -140,14 +140,14 @@ engine::Co SuccessMenuManager::StatsAnimation(std::string status, bool statusNew
     co_await engine::WaitForSecondsRealtime(kStagePause);
     if (statusNew) {
         Say(statusTextMesh, status + kNewMark);
-        Sound("CLICK");
+        Sound(GameSound::Click);
         co_await engine::WaitForSecondsRealtime(kStagePause);
     }
     co_await CountUp(movesTextMesh, moves);
-    Sound("CLICK");
+    Sound(GameSound::Click);
     co_await engine::WaitForSecondsRealtime(kStagePause);
     co_await CountUp(highscoreTextMesh, movesBest);
-    Sound("CLICK");
+    Sound(GameSound::Click);
     co_await engine::WaitForSecondsRealtime(kStagePause);
     if (bestNew) {
         Say(highscoreTextMesh, std::to_string(movesBest) + kNewMark);
@@ -155,7 +155,7 @@ engine::Co SuccessMenuManager::StatsAnimation(std::string status, bool statusNew
     }
     for (int i = 0; i < stars && static_cast<size_t>(i) < starObjects.size(); ++i) {
         ShowStar(static_cast<size_t>(i), true);
-        Sound("CLICK");
+        Sound(GameSound::Click);
         co_await engine::WaitForSecondsRealtime(kStagePause);
     }
 }

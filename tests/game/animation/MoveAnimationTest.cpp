@@ -254,7 +254,7 @@ TEST_F(MoveAnimationTest, AShortDropHopsDownOntoTheMat) {
     EXPECT_TRUE(log.sink.Contains("hit 0"));
     EXPECT_EQ(root->transform().position(), (engine::Vector3{3, 2, 0}));
     EXPECT_TRUE(anim->IsTriggerSet("Land"));
-    EXPECT_TRUE(journal->Has(std::string(EventManager::PLAY_SOUND) + ":LAND"));
+    EXPECT_TRUE(journal->Has(std::string(EventManager::PLAY_SOUND.key) + ":LAND"));
     Frames(1);
     EXPECT_EQ(anim->CurrentState(), "landing");
 }
@@ -321,7 +321,7 @@ TEST_F(MoveAnimationTest, ARouteThatCannotBeToppedEndsWithItsLastReachAndAFall) 
     driver->OnCompleteRoute();
     EXPECT_EQ(driver->currentAnimation, "NOT FOUND");
     clips->AltTop();
-    EXPECT_TRUE(journal->Has(std::string(EventManager::START_FALL) + ":"));
+    EXPECT_TRUE(journal->Has(std::string(EventManager::START_FALL.key) + ":"));
 }
 
 } // namespace

@@ -41,17 +41,17 @@ TEST_F(CameraManagerTest, EachFlowEventGivesItsCue) {
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {EventManager::SCENE_CHANGE_STARTED, "GAME", {"cue SCENE_END"}},
-        {EventManager::SCENE_CHANGE_COMPLETE, "Alpine", {"camera scene_load", "cue SCENE_LOAD"}},
-        {EventManager::START_CLIMB, "START_CLIMB", {"camera climb_start", "cue CLIMB_START"}},
-        {EventManager::ROUTE_COMPLETE, "right_left_right", {"cue ROUTE_END"}},
-        {EventManager::ROUTE_ABORTED, "", {"cue ROUTE_END"}},
-        {EventManager::TOGGLE_VISTA_VIEW, "True", {"cue VISTA_START"}},
-        {EventManager::TOGGLE_VISTA_VIEW, "False", {"cue VISTA_END"}},
+        {EventManager::SCENE_CHANGE_STARTED.key, "GAME", {"cue SCENE_END"}},
+        {EventManager::SCENE_CHANGE_COMPLETE.key, "Alpine", {"camera scene_load", "cue SCENE_LOAD"}},
+        {EventManager::START_CLIMB.key, "START_CLIMB", {"camera climb_start", "cue CLIMB_START"}},
+        {EventManager::ROUTE_COMPLETE.key, "right_left_right", {"cue ROUTE_END"}},
+        {EventManager::ROUTE_ABORTED.key, "", {"cue ROUTE_END"}},
+        {EventManager::TOGGLE_VISTA_VIEW.key, "True", {"cue VISTA_START"}},
+        {EventManager::TOGGLE_VISTA_VIEW.key, "False", {"cue VISTA_END"}},
         // Only the exact text "True" turns the vista on.
-        {EventManager::TOGGLE_VISTA_VIEW, "true", {"cue VISTA_END"}},
-        {EventManager::MENU_TRANSITION_STARTED, "GAME", {}},
-        {EventManager::MENU_TRANSITION_COMPLETE, "GAME", {}},
+        {EventManager::TOGGLE_VISTA_VIEW.key, "true", {"cue VISTA_END"}},
+        {EventManager::MENU_TRANSITION_STARTED.key, "GAME", {}},
+        {EventManager::MENU_TRANSITION_COMPLETE.key, "GAME", {}},
     };
     for (const Case& c : cases) {
         log.sink.Clear();
@@ -67,10 +67,10 @@ TEST(CameraManagerStart, GivesNoCueBeforeItHasStarted) {
     bus.AddComponent<EventManager>();
     bus.AddComponent<topout::CameraManager>();
     rt.CreateObject("Cues").AddComponent<CueLog>();
-    EventManager::TriggerEvent(EventManager::START_CLIMB, "START_CLIMB");
+    EventManager::TriggerEvent(EventManager::START_CLIMB);
     EXPECT_FALSE(log.sink.Contains("cue CLIMB_START"));
     rt.Frame(1.0 / 60);
-    EventManager::TriggerEvent(EventManager::START_CLIMB, "START_CLIMB");
+    EventManager::TriggerEvent(EventManager::START_CLIMB);
     EXPECT_EQ(log.sink.Count("cue CLIMB_START"), 1);
 }
 

@@ -10,6 +10,7 @@
 #include "game/climbing/PositionData.h"
 #include "game/content/ClimbingData.h"
 #include "game/core/EventManager.h"
+#include "tests/game/BusKey.h"
 
 #include <gtest/gtest.h>
 
@@ -58,8 +59,8 @@ protected:
     // Whole frames covering `seconds`.
     void Seconds(double seconds) { Frame(static_cast<int>(seconds * 60 + 0.5)); }
 
-    static void Trigger(const std::string& name, const std::string& payload) {
-        topout::EventManager::TriggerEvent(name, payload);
+    static void Trigger(const flow_test::BusKey& event, const std::string& payload) {
+        topout::EventManager::TriggerKey(event.text, payload);
     }
     void Queue(std::function<void(engine::Input&)> action) { device.next.push_back(std::move(action)); }
 

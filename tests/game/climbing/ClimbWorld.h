@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 #include "game/climbing/ClimbingTuning.h"
-#include "game/climbing/grid/EditorData.h"
+#include "game/climbing/grid/HoldMappingTable.h"
 #include "game/climbing/grid/GridData.h"
 #include "game/climbing/timers/HoldTimerData.h"
 #include "game/climbing/MoveController.h"
@@ -15,6 +15,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameEvent.h"
 #include "game/core/GameEventListener.h"
+#include "tests/game/BusKey.h"
 
 #include <gtest/gtest.h>
 
@@ -47,10 +48,11 @@ class BusRecorder : public engine::Component {
 public:
     Journal* journal = nullptr;
 
-    void Follow(const std::vector<std::string>& events) {
-        for (const std::string& name : events) {
+    void Follow(const std::vector<flow_test::BusKey>& events) {
+        for (const flow_test::BusKey& key : events) {
+            const std::string& name = key.text;
             if (names.size() >= kSlots) return;
-            topout::EventManager::Subscribe(name, this, kHandlers[names.size()]);
+            topout::EventManager::SubscribeKey(name, this, kHandlers[names.size()]);
             names.push_back(name);
         }
     }
@@ -136,14 +138,14 @@ protected:
     topout::StartingPosition& start = rt.Asset<topout::StartingPosition>("startingPosition");
     topout::GridData& grid = rt.Asset<topout::GridData>("gridData");
     topout::HoldTimerData& timers = rt.Asset<topout::HoldTimerData>("holdTimerData");
-    topout::EditorData& editor = rt.Asset<topout::EditorData>("editorData");
+    topout::HoldMappingTable& editor = rt.Asset<topout::HoldMappingTable>("editorData");
     topout::RouteToGridCreator& creator = rt.Asset<topout::RouteToGridCreator>("routeToGrid");
     topout::ClimbingData& climbing = rt.Asset<topout::ClimbingData>("climbingData");
 
     topout::GameEvent& command = rt.Asset<topout::GameEvent>("command");
     topout::GameEvent& animationOver = rt.Asset<topout::GameEvent>("animationOver");
     topout::GameEvent& beginAnimation = rt.Asset<topout::GameEvent>("beginAnimation");
-    topout::GameEvent& saveGame = rt.Asset<topout::GameEvent>("saveGame");
+    topout::GameEvent& saveHold = rt.Asset<topout::GameEvent>("saveHold");
     topout::GameEvent& complete = rt.Asset<topout::GameEvent>("complete");
     topout::GameEvent& flashHoldRed = rt.Asset<topout::GameEvent>("flashHoldRed");
     topout::GameEvent& flashLock = rt.Asset<topout::GameEvent>("flashLock");
@@ -161,7 +163,7 @@ protected:
         rt.DontDestroyOnLoad(managers);
 
         editor.colorMappings = StandardMapping();
-        creator.editorData = &editor;
+        creator.holdMapping = &editor;
         grid.gridCreator = &creator;
         move.positionData = &pos;
         timers.climbingData = &climbing;
@@ -176,7 +178,7 @@ protected:
         mc->gridData = &grid;
         mc->timerData = &timers;
         mc->beginAnimationEvent = &beginAnimation;
-        mc->saveGameEvent = &saveGame;
+        mc->saveHoldEvent = &saveHold;
         mc->completeEvent = &complete;
         mc->flashHoldRed = &flashHoldRed;
         mc->flashLockEvent = &flashLock;
@@ -184,7 +186,7 @@ protected:
         Answer(climber, command, [this] { mc->InitiateMove(); });
         Answer(climber, animationOver, [this] { mc->OnAnimationOver(); });
         for (auto [channel, label] :
-             {std::pair{&beginAnimation, "beginAnimation"}, std::pair{&saveGame, "saveGame"},
+             {std::pair{&beginAnimation, "beginAnimation"}, std::pair{&saveHold, "saveHold"},
               std::pair{&complete, "complete"}, std::pair{&flashHoldRed, "flashHoldRed"},
               std::pair{&flashLock, "flashLock"}, std::pair{&reject, "reject"}})
             Answer(climber, *channel, [this, name = std::string(label)] { journal.push_back("ch:" + name); });
@@ -201,7 +203,7 @@ protected:
     }
 
     // The bus events are followed from here on (after the batch has woken everything).
-    void Follow(const std::vector<std::string>& events = {
+    void Follow(const std::vector<flow_test::BusKey>& events = {
                     topout::EventManager::PLAY_SOUND, topout::EventManager::PLAYER_MOVE,
                     topout::EventManager::ENABLE_VISTA, topout::EventManager::DISABLE_VISTA,
                     topout::EventManager::PLAYER_RESET_TO_LAST_SAVEHOLD,

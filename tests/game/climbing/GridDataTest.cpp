@@ -23,13 +23,13 @@ using topout::RouteToGridCreator;
 // The grid model alone: a mapping table, a builder and the grid.
 class GridTest : public ::testing::Test {
 protected:
-    topout::EditorData editor;
+    topout::HoldMappingTable editor;
     RouteToGridCreator creator;
     GridData grid;
 
     void SetUp() override {
         editor.colorMappings = StandardMapping();
-        creator.editorData = &editor;
+        creator.holdMapping = &editor;
         grid.gridCreator = &creator;
     }
 };

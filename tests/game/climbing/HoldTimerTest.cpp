@@ -162,7 +162,7 @@ TEST_F(HoldTimerTest, RunningOutStopsTheClimberAtOnceAndFallsOnceATenthLater) {
     // Until the climber is back on the save, moves do not pick a hold.
     Grab(smallA);
     EXPECT_EQ(timers.currentPosition, tiny);
-    EventManager::TriggerEvent(EventManager::PLAYER_RESET_TO_LAST_SAVEHOLD, "True");
+    EventManager::TriggerEvent(EventManager::PLAYER_RESET_TO_LAST_SAVEHOLD);
     EXPECT_EQ(Take(), (Journal{"log:unfreezing timer"}));
     Grab(smallA);
     EXPECT_EQ(timers.currentPosition, smallA);
@@ -172,13 +172,13 @@ TEST_F(HoldTimerTest, PauseStopsCountdownAndRefillUntilResumed) {
     Grab(smallA);
     Run(1);
     Grab(smallB);
-    EventManager::TriggerEvent(EventManager::PAUSE_GAME, "PAUSE_GAME");
+    EventManager::TriggerEvent(EventManager::PAUSE_GAME, topout::PauseChange::Pause);
     EXPECT_TRUE(timers.timerDisabled);
     Run(1);
     EXPECT_NEAR(timers.currentTimer, 5, 1e-4);
     EXPECT_NEAR(EntryFor(smallA)->timer, 3.9f, 1e-4);
 
-    EventManager::TriggerEvent(EventManager::PAUSE_GAME, "UNPAUSE_GAME");
+    EventManager::TriggerEvent(EventManager::PAUSE_GAME, topout::PauseChange::Resume);
     EXPECT_FALSE(timers.timerDisabled);
     Run(1);
     EXPECT_NEAR(timers.currentTimer, 4, 1e-4);

@@ -296,7 +296,7 @@ TEST_F(MoveControllerTest, SaveHoldRaisesSaveAndVistaForTheHandsOnly) {
     FinishMove();
     EXPECT_EQ(Take(),
               (Journal{"log:Go for it!", "bus:SOUND:MOVE", "bus:MOVE:MOVE", "log:execute move",
-                       "log:Begin move", "ch:beginAnimation", "log:controller: animation over", "ch:saveGame",
+                       "log:Begin move", "ch:beginAnimation", "log:controller: animation over", "ch:saveHold",
                        "bus:ENABLE_VISTA:True", "log:Movement successfully completed"}));
 
     // Leaving the save hold with the hands switches the view off.
@@ -304,7 +304,7 @@ TEST_F(MoveControllerTest, SaveHoldRaisesSaveAndVistaForTheHandsOnly) {
     FinishMove();
     Journal j = Take();
     EXPECT_NE(std::find(j.begin(), j.end(), "bus:DISABLE_VISTA:True"), j.end());
-    EXPECT_EQ(std::count(j.begin(), j.end(), "ch:saveGame"), 0);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "ch:saveHold"), 0);
 
     // Feet arriving on the save hold raise nothing.
     for (int i = 0; i < 2; ++i) {
@@ -313,7 +313,7 @@ TEST_F(MoveControllerTest, SaveHoldRaisesSaveAndVistaForTheHandsOnly) {
     }
     EXPECT_EQ(pos.secondaryPosition, Vector3(2, 4, 0));
     j = Take();
-    EXPECT_EQ(std::count(j.begin(), j.end(), "ch:saveGame"), 0);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "ch:saveHold"), 0);
     EXPECT_EQ(std::count(j.begin(), j.end(), "bus:ENABLE_VISTA:True"), 0);
 }
 
@@ -324,7 +324,7 @@ TEST_F(MoveControllerTest, TopFromASaveHoldDisablesTheViewThenSavesAndCompletes)
     FinishMove();
     const Journal j = Take();
     const Journal tail(j.end() - 4, j.end());
-    EXPECT_EQ(tail, (Journal{"log:controller: animation over", "bus:DISABLE_VISTA:True", "ch:saveGame",
+    EXPECT_EQ(tail, (Journal{"log:controller: animation over", "bus:DISABLE_VISTA:True", "ch:saveHold",
                              "ch:complete"}));
     EXPECT_TRUE(mc->routeComplete);
     EXPECT_TRUE(move.isMoving);
@@ -411,12 +411,12 @@ TEST(MoveControllerJumping, StartClimbAsksTheProgressKeeperForIslandSpikes) {
     rt.Frame(1.0 / 60);
 
     move.canJump = true;
-    topout::EventManager::TriggerEvent(topout::EventManager::START_CLIMB, "START_CLIMB");
+    topout::EventManager::TriggerEvent(topout::EventManager::START_CLIMB);
     EXPECT_FALSE(move.canJump);
     EXPECT_TRUE(log.sink.Contains("jumpEnabler: False"));
 
     topout::ProgressManager::UnlockAll();
-    topout::EventManager::TriggerEvent(topout::EventManager::START_CLIMB, "START_CLIMB");
+    topout::EventManager::TriggerEvent(topout::EventManager::START_CLIMB);
     EXPECT_TRUE(move.canJump);
     EXPECT_TRUE(log.sink.Contains("jumpEnabler: True"));
 }

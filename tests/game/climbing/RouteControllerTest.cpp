@@ -10,7 +10,7 @@
 #include "game/animation/driver/CustomAnimator.h"
 #include "game/animation/driver/MoveAnimation.h"
 #include "game/climbing/DemoRouteController.h"
-#include "game/climbing/grid/EditorData.h"
+#include "game/climbing/grid/HoldMappingTable.h"
 #include "game/climbing/grid/GridData.h"
 #include "game/climbing/timers/HoldTimerController.h"
 #include "game/climbing/timers/HoldTimerData.h"
@@ -69,7 +69,7 @@ protected:
     ClimbingData& climbing = rt.Asset<ClimbingData>("climbing");
     GridData& grid = rt.Asset<GridData>("grid");
     RouteToGridCreator& creator = rt.Asset<RouteToGridCreator>("creator");
-    EditorData& mapping = rt.Asset<EditorData>("holdMapping");
+    HoldMappingTable& mapping = rt.Asset<HoldMappingTable>("holdMapping");
     MoveData& move = rt.Asset<MoveData>("move");
     MoveCounterData& counter = rt.Asset<MoveCounterData>("counter");
     HoldTimerData& timers = rt.Asset<HoldTimerData>("timers");
@@ -95,7 +95,7 @@ protected:
             row.isClimbable = true;
             mapping.colorMappings.push_back(row);
         }
-        creator.editorData = &mapping;
+        creator.holdMapping = &mapping;
         grid.gridCreator = &creator;
         timers.climbingData = &climbing;
 
@@ -153,7 +153,7 @@ protected:
         rt.Frame(0.05); // the counter display starts
         climbing.routeRuntime = MiddleColumnRoute(id);
         EventManager::TriggerEvent(EventManager::ROUTE_STARTED, id);
-        EventManager::TriggerEvent(EventManager::START_CLIMB, "START_CLIMB");
+        EventManager::TriggerEvent(EventManager::START_CLIMB);
         move.canMove = true; // what the move controller's answer to startRoute does
     }
 
@@ -200,14 +200,14 @@ TEST_F(RouteControllerTest, ClimbStartRaisesChannelsThenEventsAndCopiesThePracti
     climbing.routeRuntime = MiddleColumnRoute("A");
     EventManager::TriggerEvent(EventManager::ROUTE_STARTED, "A");
     journal->entries.clear();
-    EventManager::TriggerEvent(EventManager::START_CLIMB, "START_CLIMB");
+    EventManager::TriggerEvent(EventManager::START_CLIMB);
     EXPECT_EQ(journal->entries, (std::vector<std::string>{"startRoute", "unblock", "ENABLE_VISTA:True",
                                                           "PAUSE_GAME:UNPAUSE_GAME"}));
     EXPECT_TRUE(timerController->gameObject().activeSelf());
     EXPECT_TRUE(climbing.practiceRun);
 
     timers.PracticeMode(false);
-    EventManager::TriggerEvent(EventManager::START_CLIMB, "START_CLIMB");
+    EventManager::TriggerEvent(EventManager::START_CLIMB);
     EXPECT_FALSE(climbing.practiceRun);
 }
 
@@ -246,7 +246,7 @@ TEST_F(RouteControllerTest, FallAfterASaveHoldKeepsTheCount) {
     controller->RegisterMove();
     controller->RegisterMove();
     move.newPosition = {1, 3, 0};
-    controller->OnSaveGame();
+    controller->OnSaveHold();
     EXPECT_EQ(positions.latestSavePosition, Vector3(1, 3, 0));
     controller->RegisterMove();
     controller->RegisterMove();
@@ -332,7 +332,7 @@ class ClimbWiringTest : public RouteControllerTest {
 protected:
     GameEvent& beginAnimation = rt.Asset<GameEvent>("beginAnimation");
     GameEvent& animationOver = rt.Asset<GameEvent>("animationOver");
-    GameEvent& saveGame = rt.Asset<GameEvent>("saveGame");
+    GameEvent& saveHold = rt.Asset<GameEvent>("saveHold");
     GameEvent& complete = rt.Asset<GameEvent>("complete");
     GameEvent& reject = rt.Asset<GameEvent>("reject");
     GameEvent& timeOver = rt.Asset<GameEvent>("timeOver");
@@ -360,7 +360,7 @@ protected:
         moves->gridData = &grid;
         moves->timerData = &timers;
         moves->beginAnimationEvent = &beginAnimation;
-        moves->saveGameEvent = &saveGame;
+        moves->saveHoldEvent = &saveHold;
         moves->completeEvent = &complete;
         moves->rejectEvent = &reject;
         engine::GameObject& model = rt.CreateObject("Model");
@@ -393,7 +393,7 @@ protected:
         Listen(o, beginAnimation, {[c] { c->AnimateMovement(); }, [r] { r->RegisterMove(); }});
         Listen(o, clipEnd, {[c] { c->OnAnimClipEnd(); }});
         Listen(o, animationOver, {[m] { m->OnAnimationOver(); }});
-        Listen(o, saveGame, {[r] { r->OnSaveGame(); }});
+        Listen(o, saveHold, {[r] { r->OnSaveHold(); }});
         Listen(o, complete, {[c] { c->OnCompleteRoute(); }, [r] { r->OnCompleteRoute(); }});
         Listen(o, reject, {[c] { c->OnReject(); }});
         Listen(o, timeOver,
@@ -414,7 +414,7 @@ TEST_F(ClimbWiringTest, AFallAfterTheSaveHoldThenTheTop) {
     rt.Frame(0.05);
     climbing.routeRuntime = MiddleColumnRoute("A");
     EventManager::TriggerEvent(EventManager::ROUTE_STARTED, "A");
-    EventManager::TriggerEvent(EventManager::START_CLIMB, "START_CLIMB");
+    EventManager::TriggerEvent(EventManager::START_CLIMB);
     ASSERT_TRUE(move.canMove);
 
     Command(MoveData::kHands, Vector3::Up());

@@ -5,7 +5,7 @@
 
 #include "engine/scene/Runtime.h"
 #include "game/climbing/ClimbingTuning.h"
-#include "game/climbing/grid/EditorData.h"
+#include "game/climbing/grid/HoldMappingTable.h"
 #include "game/climbing/grid/GridData.h"
 #include "game/climbing/timers/HoldTimerData.h"
 #include "game/climbing/MoveController.h"
@@ -64,7 +64,7 @@ public:
             << error;
         EXPECT_TRUE(topout::ParseTuning(ReadAsset("tuning.json"), tuning, error)) << error;
         topout::ApplyTuning(tuning, move, pos, timers);
-        creator.editorData = &editor;
+        creator.holdMapping = &editor;
         grid.gridCreator = &creator;
         move.positionData = &pos;
         mc = &rt.CreateObject("Climber").AddComponent<topout::MoveController>();
@@ -187,7 +187,7 @@ private:
     topout::PositionData& pos = rt.Asset<topout::PositionData>("positionData");
     topout::GridData& grid = rt.Asset<topout::GridData>("gridData");
     topout::HoldTimerData& timers = rt.Asset<topout::HoldTimerData>("holdTimerData");
-    topout::EditorData& editor = rt.Asset<topout::EditorData>("editorData");
+    topout::HoldMappingTable& editor = rt.Asset<topout::HoldMappingTable>("editorData");
     topout::RouteToGridCreator& creator = rt.Asset<topout::RouteToGridCreator>("routeToGrid");
     topout::ClimbingTuning tuning;
     topout::MoveController* mc = nullptr;

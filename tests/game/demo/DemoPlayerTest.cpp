@@ -25,10 +25,10 @@ TEST(DemoPlayer, AMoveTheRulesRefuseIsNotGivenAndThePlanIsMadeOnceMoreThenGivenU
     auto& positions = rt.Asset<PositionData>("positionData");
     auto& climbing = rt.Asset<ClimbingData>("climbingData");
     auto& grid = rt.Asset<GridData>("gridData");
-    EditorData mapping;
+    HoldMappingTable mapping;
     mapping.colorMappings = climb_test::StandardMapping();
     RouteToGridCreator creator;
-    creator.editorData = &mapping;
+    creator.holdMapping = &mapping;
     grid.gridCreator = &creator;
     HoldTimerData timers;
     ApplyTuning(ClimbingTuning{}, move, positions, timers);

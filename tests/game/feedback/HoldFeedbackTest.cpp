@@ -298,7 +298,7 @@ TEST_F(HoldFeedbackTest, TheRouteEndFadesEverythingOut) {
 TEST_F(HoldFeedbackTest, TheHoldsToggleSwitchesTheFeatureAndIsRemembered) {
     Frame();
     EXPECT_TRUE(feature.isActive);
-    EventManager::TriggerEvent(EventManager::HOLDS_TOGGLE, "False");
+    EventManager::TriggerEvent(EventManager::HOLDS_TOGGLE, false);
     EXPECT_FALSE(feature.isActive);
     EXPECT_EQ(rt.settings().GetString("Holds"), "False");
 
@@ -307,7 +307,7 @@ TEST_F(HoldFeedbackTest, TheHoldsToggleSwitchesTheFeatureAndIsRemembered) {
     ui->gameObject().SetActive(false);
     ui->gameObject().SetActive(true);
     EXPECT_FALSE(feature.isActive);
-    EventManager::TriggerEvent(EventManager::HOLDS_TOGGLE, "True");
+    EventManager::TriggerEvent(EventManager::HOLDS_TOGGLE, true);
     EXPECT_TRUE(feature.isActive);
     EXPECT_EQ(rt.settings().GetString("Holds"), "True");
 }

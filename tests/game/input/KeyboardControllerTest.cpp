@@ -117,12 +117,12 @@ TEST(KeyboardControllerTest, BlockPauseVistaAndDeviceGateTheKeys) {
     rig.keys.BlockInput(InputBlock::None);
     rig.journal.clear();
 
-    EventManager::TriggerEvent(EventManager::PAUSE_GAME, "PAUSE_GAME");
+    EventManager::TriggerEvent(EventManager::PAUSE_GAME, topout::PauseChange::Pause);
     rig.Tap(Key::Up);
-    EventManager::TriggerEvent(EventManager::PAUSE_GAME, "UNPAUSE_GAME");
-    EventManager::TriggerEvent(EventManager::TOGGLE_VISTA_VIEW, "True");
+    EventManager::TriggerEvent(EventManager::PAUSE_GAME, topout::PauseChange::Resume);
+    EventManager::TriggerEvent(EventManager::TOGGLE_VISTA_VIEW, true);
     rig.Tap(Key::Up);
-    EventManager::TriggerEvent(EventManager::TOGGLE_VISTA_VIEW, "False");
+    EventManager::TriggerEvent(EventManager::TOGGLE_VISTA_VIEW, false);
     rig.rt.input.deviceKind = engine::DeviceKind::Handheld;
     rig.Tap(Key::Up);
     rig.rt.input.deviceKind = engine::DeviceKind::Desktop;

@@ -199,28 +199,28 @@ TEST(TouchControllerTest, HeldBlockedCommandFreezesFingersUntilItExpires) {
 
 TEST(TouchControllerTest, PauseAndVistaStopSwipesWhileAHeldCommandKeepsAgeing) {
     TouchRig rig;
-    EventManager::TriggerEvent(EventManager::PAUSE_GAME, "PAUSE_GAME");
+    EventManager::TriggerEvent(EventManager::PAUSE_GAME, topout::PauseChange::Pause);
     rig.Swipe(kRightHalf, kRightHalf + Vector2{0, 200});
     EXPECT_EQ(rig.CountCommands(), 0);
-    EventManager::TriggerEvent(EventManager::PAUSE_GAME, "UNPAUSE_GAME");
+    EventManager::TriggerEvent(EventManager::PAUSE_GAME, topout::PauseChange::Resume);
     rig.Swipe(kRightHalf, kRightHalf + Vector2{0, 200});
     EXPECT_EQ(rig.CountCommands(), 1);
 
     // Only "True" switches the vista on.
-    EventManager::TriggerEvent(EventManager::TOGGLE_VISTA_VIEW, "True");
+    EventManager::TriggerEvent(EventManager::TOGGLE_VISTA_VIEW, true);
     rig.Swipe(kRightHalf, kRightHalf + Vector2{0, 200});
     EXPECT_EQ(rig.CountCommands(), 1);
-    EventManager::TriggerEvent(EventManager::TOGGLE_VISTA_VIEW, "true");
+    EventManager::TriggerKey(EventManager::TOGGLE_VISTA_VIEW.key, "true");
     rig.Swipe(kRightHalf, kRightHalf + Vector2{0, 200});
     EXPECT_EQ(rig.CountCommands(), 2);
 
     // A command held before the pause expires during it.
     rig.moveData.isMoving = true;
     rig.Swipe(kRightHalf, kRightHalf + Vector2{0, 200});
-    EventManager::TriggerEvent(EventManager::PAUSE_GAME, "PAUSE_GAME");
+    EventManager::TriggerEvent(EventManager::PAUSE_GAME, topout::PauseChange::Pause);
     rig.Steps(25);
     rig.moveData.isMoving = false;
-    EventManager::TriggerEvent(EventManager::PAUSE_GAME, "UNPAUSE_GAME");
+    EventManager::TriggerEvent(EventManager::PAUSE_GAME, topout::PauseChange::Resume);
     rig.Step();
     EXPECT_EQ(rig.CountCommands(), 2);
 }

@@ -103,13 +103,13 @@ TEST(VirtualButtonControllerTest, JumpButtonShowsOnceIslandSpikesIsUnlocked) {
 TEST(VirtualButtonControllerTest, ToggleStoresTheSettingAndLeavesTheJumpButtonAlone) {
     ButtonRig rig;
     rig.panel->jumpButton->SetActive(false);
-    EventManager::TriggerEvent(EventManager::VIRTUAL_BUTTONS_TOGGLE, "True");
+    EventManager::TriggerEvent(EventManager::VIRTUAL_BUTTONS_TOGGLE, true);
     EXPECT_EQ(rig.rt.settings().GetString("VirtualButtons"), "True");
     EXPECT_TRUE(rig.panel->virtualButtonsActive);
     EXPECT_EQ(rig.group->alpha, 1.0f);
     EXPECT_FALSE(rig.panel->jumpButton->activeSelf());
 
-    EventManager::TriggerEvent(EventManager::VIRTUAL_BUTTONS_TOGGLE, "False");
+    EventManager::TriggerEvent(EventManager::VIRTUAL_BUTTONS_TOGGLE, false);
     EXPECT_EQ(rig.rt.settings().GetString("VirtualButtons"), "False");
     EXPECT_FALSE(rig.panel->virtualButtonsActive);
     EXPECT_FALSE(rig.group->blocksRaycasts);
@@ -187,14 +187,14 @@ TEST(VirtualButtonControllerTest, BlockedHandsButtonsExpireWhileFeetButtonsWork)
 TEST(VirtualButtonControllerTest, PressesArePausedInTheVistaAndWhileTheClimberCannotMove) {
     ButtonRig rig;
     rig.SwitchOn();
-    EventManager::TriggerEvent(EventManager::PAUSE_GAME, "PAUSE_GAME");
+    EventManager::TriggerEvent(EventManager::PAUSE_GAME, topout::PauseChange::Pause);
     rig.Press(kHandsUp);
     rig.Step();
-    EventManager::TriggerEvent(EventManager::PAUSE_GAME, "UNPAUSE_GAME");
-    EventManager::TriggerEvent(EventManager::TOGGLE_VISTA_VIEW, "True");
+    EventManager::TriggerEvent(EventManager::PAUSE_GAME, topout::PauseChange::Resume);
+    EventManager::TriggerEvent(EventManager::TOGGLE_VISTA_VIEW, true);
     rig.Press(kHandsUp);
     rig.Step();
-    EventManager::TriggerEvent(EventManager::TOGGLE_VISTA_VIEW, "False");
+    EventManager::TriggerEvent(EventManager::TOGGLE_VISTA_VIEW, false);
     rig.moveData.canMove = false;
     rig.Press(kHandsUp);
     rig.Step();

@@ -160,7 +160,7 @@ class ReplayRules : public ::testing::Test {
 protected:
     void SetUp() override {
         mapping.colorMappings = climb_test::StandardMapping();
-        creator.editorData = &mapping;
+        creator.holdMapping = &mapping;
         grid.gridCreator = &creator;
         grid.CreatePointsFromGymData(route);
         check.grid = &grid;
@@ -172,7 +172,7 @@ protected:
     }
 
     RouteRuntime route = FallAndJump();
-    EditorData mapping;
+    HoldMappingTable mapping;
     RouteToGridCreator creator;
     GridData grid;
     std::vector<engine::Vector2> stances = ClimbingTuning{}.validSecondaryRelatives;

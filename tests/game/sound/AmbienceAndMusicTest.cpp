@@ -99,7 +99,7 @@ TEST_F(AmbientPlayerTest, AnUnknownPlaceKeepsTheAmbienceAndSaysSoOnce) {
 
 TEST_F(AmbientPlayerTest, WithSoundOffAPlaceLoadsSilentAndSwitchingOnRestoresItAtOnce) {
     world.Step(30);
-    EventManager::TriggerEvent(EventManager::SOUND_TOGGLE, "False");
+    EventManager::TriggerEvent(EventManager::SOUND_TOGGLE, false);
     EXPECT_EQ(world.rt.settings().GetString("Sound"), "False");
     for (const engine::AudioSource* s : {primary, secondary, noise, farNoise}) EXPECT_EQ(s->volume, 0.0f);
     Arrive("Peak");
@@ -108,7 +108,7 @@ TEST_F(AmbientPlayerTest, WithSoundOffAPlaceLoadsSilentAndSwitchingOnRestoresItA
     EXPECT_EQ(primary->volume, 0.0f);
     EXPECT_EQ(secondary->volume, 0.0f);
 
-    EventManager::TriggerEvent(EventManager::SOUND_TOGGLE, "True");
+    EventManager::TriggerEvent(EventManager::SOUND_TOGGLE, true);
     EXPECT_EQ(primary->volume, 0.8f);
     EXPECT_EQ(secondary->volume, 0.4f);
     EXPECT_GE(noise->volume, 0.2f);
@@ -129,7 +129,7 @@ TEST_F(AmbientPlayerTest, NoisesComeByChanceWhenTheirTimerRunsOut) {
     EXPECT_FALSE(farNoise->isPlaying());
 
     // Off: the noises go on, unheard.
-    EventManager::TriggerEvent(EventManager::SOUND_TOGGLE, "False");
+    EventManager::TriggerEvent(EventManager::SOUND_TOGGLE, false);
     noise->Stop();
     world.Seconds(3.1);
     EXPECT_TRUE(noise->isPlaying());
@@ -155,11 +155,11 @@ TEST(MusicPlayerTest, TheMusicSwitchSetsTheVolumeAndIsStored) {
     }
     world.Step();
     EXPECT_EQ(music->musicSource->volume, 0.0f);
-    EventManager::TriggerEvent(EventManager::MUSIC_TOGGLE, "True");
+    EventManager::TriggerEvent(EventManager::MUSIC_TOGGLE, true);
     EXPECT_EQ(music->musicSource->volume, 0.45f);
     EXPECT_EQ(world.rt.settings().GetString("Music"), "True");
     // The effects switch is not the music's.
-    EventManager::TriggerEvent(EventManager::SOUND_TOGGLE, "False");
+    EventManager::TriggerEvent(EventManager::SOUND_TOGGLE, false);
     EXPECT_EQ(music->musicSource->volume, 0.45f);
 }
 

@@ -53,7 +53,7 @@ protected:
         player->volOverflow = 0.8f;
         player->volUI = 0.6f;
     }
-    void Play(const std::string& name) { EventManager::TriggerEvent(EventManager::PLAY_SOUND, name); }
+    void Play(const std::string& name) { EventManager::TriggerKey(EventManager::PLAY_SOUND.key, name); }
     // The voice clips of `moves` hand moves asked for with `secondsLeft` on the hold.
     std::set<std::string> HandMoveVoices(float secondsLeft, int moves = 40) {
         std::set<std::string> heard;
@@ -197,13 +197,13 @@ TEST_F(SoundPlayerTest, PlayMoveSoundPlaysTheIntensitysListByChance) {
 
 TEST_F(SoundPlayerTest, TheSoundSwitchSilencesEverySourceAndIsStored) {
     world.Step();
-    EventManager::TriggerEvent(EventManager::SOUND_TOGGLE, "False");
+    EventManager::TriggerEvent(EventManager::SOUND_TOGGLE, false);
     EXPECT_EQ(world.rt.settings().GetString("Sound"), "False");
     for (const engine::AudioSource* s : {voice, cloth, overflow, ui}) EXPECT_EQ(s->volume, 0.0f);
     // Switching off never stops a sound.
     Play("CLICK");
     EXPECT_TRUE(ui->isPlaying());
-    EventManager::TriggerEvent(EventManager::SOUND_TOGGLE, "True");
+    EventManager::TriggerEvent(EventManager::SOUND_TOGGLE, true);
     EXPECT_EQ(voice->volume, 0.7f);
     EXPECT_EQ(cloth->volume, 0.5f);
     EXPECT_EQ(overflow->volume, 0.8f);

@@ -38,15 +38,15 @@ TEST(HowToPlayModuleTest, AHowToPageClosesBackOntoThePausePageStillPaused) {
             bus = &rt.CreateObject("Journal").AddComponent<flow_test::BusJournal>();
         }
         rt.Frame(1.0 / 60);
-        if (fromPause) EventManager::TriggerEvent(EventManager::PAUSE_GAME, "PAUSE_GAME");
+        if (fromPause) EventManager::TriggerEvent(EventManager::PAUSE_GAME, PauseChange::Pause);
         bus->Follow({EventManager::PAUSE_GAME});
-        EventManager::TriggerEvent(EventManager::SHOW_HOWTO, "");
+        EventManager::TriggerEvent(EventManager::SHOW_HOWTO);
         EXPECT_TRUE(page->activeInHierarchy());
         module->Close();
         for (int frame = 0; frame < 30; ++frame) rt.Frame(1.0 / 60);
         EXPECT_FALSE(page->activeSelf());
         EXPECT_EQ(bus->entries, fromPause ? std::vector<std::string>{}
-                                          : std::vector<std::string>{std::string(EventManager::PAUSE_GAME) + ":UNPAUSE_GAME"});
+                                          : std::vector<std::string>{std::string(EventManager::PAUSE_GAME.key) + ":UNPAUSE_GAME"});
     }
 }
 

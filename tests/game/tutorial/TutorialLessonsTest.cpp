@@ -107,7 +107,7 @@ protected:
 TEST_F(TimerLesson, ARestartBeforeTheHoldRanOutTakesTheWordsAwayAndTheLessonWaitsAgain) {
     ReachTheHold();
     ASSERT_EQ(words->text, "Uh oh.");
-    EventManager::TriggerEvent(EventManager::START_CLIMB, "START_CLIMB");
+    EventManager::TriggerEvent(EventManager::START_CLIMB);
     Run(2);
     EXPECT_FLOAT_EQ(card->alpha, 0) << "no \"Uh oh.\" over the new attempt";
     EXPECT_TRUE(lesson->timersOff);
@@ -118,7 +118,7 @@ TEST_F(TimerLesson, ARestartBeforeTheHoldRanOutTakesTheWordsAwayAndTheLessonWait
 
     // Seen to its end, a later restart leaves it done.
     lesson->OnRestart();
-    EventManager::TriggerEvent(EventManager::START_CLIMB, "START_CLIMB");
+    EventManager::TriggerEvent(EventManager::START_CLIMB);
     Run(2);
     EXPECT_FALSE(lesson->timersOff);
 }

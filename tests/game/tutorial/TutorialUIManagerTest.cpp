@@ -55,7 +55,7 @@ TEST_F(LessonDisplay, AnotherPageHidesTheLessonAndTheClimbsPageBringsItBack) {
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "GAME");
     Run(0.7);
     EXPECT_FLOAT_EQ(canvas->alpha, 0) << "no old lesson under the curtain";
-    EventManager::TriggerEvent(EventManager::START_CLIMB, "START_CLIMB");
+    EventManager::TriggerEvent(EventManager::START_CLIMB);
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "GAME");
     Run(0.7);
     EXPECT_FLOAT_EQ(canvas->alpha, 1);

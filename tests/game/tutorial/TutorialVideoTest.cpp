@@ -100,11 +100,11 @@ TEST(TutorialVideoTest, TheHandsOnATriggerHoldPlayItsDemonstrationAFewTimes) {
     run(0.1);
     moveData.newPosition = {2, 3, 0};
     moveData.activeBodyPart = MoveData::kFeet;
-    EventManager::TriggerEvent(EventManager::PLAYER_MOVE, "MOVE");
+    EventManager::TriggerEvent(EventManager::PLAYER_MOVE);
     EXPECT_FALSE(screen->activeSelf());
 
     moveData.activeBodyPart = MoveData::kHands;
-    EventManager::TriggerEvent(EventManager::PLAYER_MOVE, "MOVE");
+    EventManager::TriggerEvent(EventManager::PLAYER_MOVE);
     EXPECT_TRUE(screen->activeSelf());
     ASSERT_NE(video->Playing(), nullptr);
     EXPECT_TRUE(video->player->replaying);

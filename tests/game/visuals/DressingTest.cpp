@@ -1,6 +1,6 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Runtime.h"
-#include "game/climbing/grid/EditorData.h"
+#include "game/climbing/grid/HoldMappingTable.h"
 #include "game/climbing/grid/GridData.h"
 #include "game/climbing/grid/RouteToGridCreator.h"
 #include "game/content/ClimbingData.h"
@@ -31,7 +31,7 @@ class DressingTest : public ::testing::Test {
 protected:
     engine::Runtime rt;
     GridData& grid = rt.Asset<GridData>("grid");
-    EditorData& editor = rt.Asset<EditorData>("editor");
+    HoldMappingTable& editor = rt.Asset<HoldMappingTable>("editor");
     RouteToGridCreator& creator = rt.Asset<RouteToGridCreator>("creator");
     ClimbingData& climbing = rt.Asset<ClimbingData>("climbing");
     ColorHolder& colors = rt.Asset<ColorHolder>("colors");
@@ -40,7 +40,7 @@ protected:
 
     void SetUp() override {
         editor.colorMappings = climb_test::StandardMapping();
-        creator.editorData = &editor;
+        creator.holdMapping = &editor;
         grid.gridCreator = &creator;
         scenes::FillColorHolder(colors);
         holdObjects.holdObjectArray.emplace_back();

@@ -6,15 +6,17 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Runtime.h"
 #include "engine/store/SettingsStore.h"
-#include "game/climbing/grid/EditorData.h"
+#include "game/climbing/grid/HoldMappingTable.h"
 #include "game/climbing/grid/GridData.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
 #include "game/climbing/grid/RouteToGridCreator.h"
 #include "game/content/ClimbingData.h"
 #include "game/core/EventManager.h"
-#include "game/core/GameEvent.h"
+#include "game/feedback/HoldSelectionUI.h"
 #include "game/feedback/RendererFeature.h"
+#include "game/visuals/wall/BoltSpawner.h"
+#include "game/visuals/wall/ClimbingHoldSpawner.h"
 #include "game/visuals/scheme/HoldColorAccesser.h"
 #include "game/visuals/wall/LandingZoneGraphic.h"
 #include "game/visuals/wall/WallStyle.h"
@@ -68,6 +70,7 @@ protected:
     engine::Camera* camera = nullptr;
     engine::Picture picture{kSize, kSize};
     engine::GameObject* root = nullptr;
+    scenes::WallDressing dressing;
 
     void SetUp() override {
         // The middle tier: shadows, no grain, so bare plywood has one shade per panel row.
@@ -76,9 +79,9 @@ protected:
         engine::GameObject& managers = rt.CreateObject("Managers");
         managers.AddComponent<EventManager>();
 
-        auto& editor = rt.Asset<EditorData>("EditorData");
+        auto& editor = rt.Asset<HoldMappingTable>("HoldMapping");
         editor.colorMappings = climb_test::StandardMapping();
-        rt.Asset<RouteToGridCreator>("RouteToGridCreator").editorData = &editor;
+        rt.Asset<RouteToGridCreator>("RouteToGridCreator").holdMapping = &editor;
         rt.Asset<GridData>("GridData").gridCreator = &rt.Asset<RouteToGridCreator>("RouteToGridCreator");
 
         engine::GameObject& cameraObject = rt.CreateObject("Main Camera");
@@ -88,7 +91,7 @@ protected:
         camera->transform().localPosition = {2, 2, -10};
 
         root = &rt.CreateObject("Climbing");
-        scenes::BuildWallDressing(rt, *root);
+        dressing = scenes::BuildWallDressing(rt, *root);
 
         auto route = std::make_shared<RouteRuntime>(
             climb_test::MakeRoute({"1 2 3 4 .", ". . . . .", "5 . 6 . 7", ". 3 . 3 .", ". . . . ."},
@@ -100,8 +103,10 @@ protected:
         positions.primaryPosition = {0, 4, 0};
         positions.secondaryPosition = {1, 1, 0};
         rt.Frame(1.0 / 60);
-        // What the route controller does once the grid is built.
-        rt.Asset<GameEvent>("SpawnVisuals").Raise();
+        // What the route controller's spawn channel does once the grid is built.
+        dressing.holds->OnSpawnVisuals();
+        dressing.bolts->SpawnBolts();
+        dressing.holdUI->OnRestart(scenes::kHighlightDelay);
     }
 
     void Shot() {
@@ -261,7 +266,7 @@ TEST_F(WallDrawingTest, TheClimbersHoldsAreOverlaidAndTheHoldsSettingHidesIt) {
     const Rgb feetLit = AtCell(1, 1, 0, -0.18f);
     const Rgb unused = AtCell(3, 1, 0, -0.18f);
 
-    EventManager::TriggerEvent(EventManager::HOLDS_TOGGLE, "False");
+    EventManager::TriggerEvent(EventManager::HOLDS_TOGGLE, false);
     EXPECT_FALSE(rt.Asset<RendererFeature>("HoldHighlights").isActive);
     Shot();
     const Rgb plain = AtCell(0, 4, 0, -0.1f);
@@ -273,7 +278,7 @@ TEST_F(WallDrawingTest, TheClimbersHoldsAreOverlaidAndTheHoldsSettingHidesIt) {
     // The feet's medium hold is lit too; a hold nobody uses is not.
     EXPECT_GT(Distance(feetLit, AtCell(1, 1, 0, -0.18f)), 60);
     EXPECT_LT(Distance(unused, AtCell(3, 1, 0, -0.18f)), 3);
-    EventManager::TriggerEvent(EventManager::HOLDS_TOGGLE, "True");
+    EventManager::TriggerEvent(EventManager::HOLDS_TOGGLE, true);
     Shot();
     EXPECT_LT(Distance(AtCell(0, 4, 0, -0.1f), lit), 3);
 }

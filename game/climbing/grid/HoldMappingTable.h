@@ -29,7 +29,7 @@ struct ColorToLock {
 };
 
 // The hold mapping table, read from the authored "holdMapping" resource.
-class EditorData : public engine::DataAsset {
+class HoldMappingTable : public engine::DataAsset {
 public:
     std::vector<ColorToPoint> colorMappings;
     std::vector<ColorToLock> colorMappingsLock;

@@ -1,4 +1,4 @@
-#include "game/climbing/grid/EditorData.h"
+#include "game/climbing/grid/HoldMappingTable.h"
 
 #include <nlohmann/json.hpp>
 
