@@ -352,7 +352,10 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     Listen(rt, wiring, channels::TimeOver,
            {[&hint] { hint.OnFall(); }, [&moves] { moves.OnHoldTimerOver(); },
             [&climber] { climber.OnHoldTimerOver(""); }, [&route] { route.OnHoldTimerOver(); },
-            [&goals] { goals.OnFall(); }, [&holdUI] { holdUI.OnReset(); }});
+            [&goals, &positionData, &startPosition] {
+                goals.OnFall(positionData.latestSavePosition == startPosition.primaryStartingPosition);
+            },
+            [&holdUI] { holdUI.OnReset(); }});
     // The save the route controller read when the scene woke is in by the climb start, so the
     // on-screen buttons look at the unlocks again then (the jump button of a first climb).
     Listen(rt, wiring, channels::StartRoute,

@@ -191,6 +191,7 @@ ClimbGoalsUI& BuildClimbGoals(engine::Runtime& rt, engine::GameObject& hud, Move
     noticeText.fontSize = engine::StyleOf(engine::TextRole::Body).referenceSize;
     noticeText.bold = true;
     noticeText.color = hs::kCounterText;
+    goals.fallText = &noticeText;
     return goals;
 }
 
