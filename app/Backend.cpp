@@ -12,30 +12,35 @@
 
 namespace app {
 
-void Backend::SaveLastFrame(const std::string& path) {
-    engine::Log::Warning("shot " + path + ": the " + std::string(Name()) + " backend keeps no frame to write");
+bool Backend::SaveLastFrame(const std::string& path, std::string* why) {
+    const std::string problem = "the " + std::string(Name()) + " backend keeps no frame to write";
+    engine::Log::Warning("shot " + path + ": " + problem);
+    *why = problem;
+    return false;
 }
 
 namespace {
 
 constexpr double kFrameStep = 1.0 / 60;
 
-// Fixed 1/60 s frames on a virtual clock: the same flags and timeline give the same run.
+// Fixed 1/60 s frames on a virtual clock: the same flags and timeline give the same run. A run
+// that neither draws nor records has no one to hear it, so it makes and mixes no sound.
 class HeadlessBackend : public Backend {
 public:
     HeadlessBackend(engine::Runtime& runtime, std::vector<headless::TimelineEvent> timeline,
-                    CommandHandler onCommand, bool draw)
+                    CommandHandler onCommand, bool draw, bool sound)
         : scripted(std::move(timeline), draw) {
         scripted.onCommand = std::move(onCommand);
-        scripted.EnableSound();
         if (draw) runtime.EnableDrawing();
+        if (!sound) return;
+        scripted.EnableSound();
         runtime.EnableSound();
     }
     engine::Platform& platform() override { return scripted; }
     double NextFrameDelta() override { return kFrameStep; }
     bool Running() const override { return true; }
     void RequestScreenshot(const std::string& path) override { scripted.RequestScreenshot(path); }
-    void SaveLastFrame(const std::string& path) override { scripted.SaveLastFrame(path); }
+    bool SaveLastFrame(const std::string& path, std::string* why) override { return scripted.SaveLastFrame(path, why); }
     const char* Name() const override { return "headless"; }
     std::string RendererName() const override { return scripted.drawing() ? "software" : "none"; }
 
@@ -68,7 +73,7 @@ public:
     bool Running() const override { return !device->CloseRequested(); }
     void KeepOpen() override { device->KeepOpen(); }
     void RequestScreenshot(const std::string& path) override { device->RequestScreenshot(path); }
-    void SaveLastFrame(const std::string& path) override { device->SaveLastFrame(path); }
+    bool SaveLastFrame(const std::string& path, std::string* why) override { return device->SaveLastFrame(path, why); }
     const char* Name() const override { return "window"; }
     std::string RendererName() const override { return device->RendererName(); }
 
@@ -108,7 +113,8 @@ std::unique_ptr<Backend> CreateBackend(const ShellOptions& options, engine::Runt
                                        std::vector<headless::TimelineEvent> timeline,
                                        CommandHandler onCommand, std::ostream& err) {
     if (options.headless)
-        return std::make_unique<HeadlessBackend>(runtime, std::move(timeline), std::move(onCommand), options.draw);
+        return std::make_unique<HeadlessBackend>(runtime, std::move(timeline), std::move(onCommand), options.draw,
+                                                 options.draw || !options.recordAudio.empty());
     auto window = std::make_unique<WindowBackend>(runtime, std::move(timeline), std::move(onCommand));
     std::string problem;
     if (!window->Open(options, problem)) {

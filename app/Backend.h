@@ -33,7 +33,7 @@ public:
     virtual void RequestScreenshot(const std::string& path) = 0;
     // Writes the frame on screen now (--screenshot at exit), logging "shot FILE". A backend that
     // keeps no frame logs a warning instead.
-    virtual void SaveLastFrame(const std::string& path);
+    virtual bool SaveLastFrame(const std::string& path, std::string* why);
     // "headless" or "window": for the first log line.
     virtual const char* Name() const = 0;
     // What draws the frames, for --stats: "software", "none", or the renderer SDL picked.

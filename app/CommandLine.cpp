@@ -130,8 +130,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::ostream&
                    "desktop (keys, mouse) or handheld (touch; the mouse acts as a finger)")
         ->type_name("desktop|handheld");
     cli.add_option("--size", size, "Screen size in pixels (default 540x960)")->type_name("WxH");
-    cli.add_option("--route", options.route, "Climb this route at once, whatever its area's lock")
-        ->type_name("ID");
+    CLI::Option* route = cli.add_option("--route", options.route, "Climb this route at once, whatever its area's lock")
+                             ->type_name("ID");
     cli.add_flag("--no-tutorial", options.noTutorial, "Climb the tutorial routes without their lessons");
     bool noDraw = false;
     cli.add_flag("--no-draw", noDraw, "Headless: draw nothing, for the fastest runs (no screenshots)");
@@ -167,6 +167,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::ostream&
     } catch (const CLI::ParseError& e) {
         const int code = cli.exit(e, out, err);
         return {std::nullopt, code == 0 ? 0 : 2};
+    }
+    // An empty id would quietly give the title page instead of a climb.
+    if (route->count() > 0 && options.route.empty()) {
+        err << "--route: expected a route id, got ''\nRun with --help for more information.\n";
+        return {std::nullopt, 2};
     }
     options.draw = !noDraw;
     options.edit = edit->count() > 0;

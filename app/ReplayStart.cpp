@@ -21,7 +21,7 @@ namespace app {
 
 bool ReplayStart::Prepare(engine::Runtime& runtime, const std::string& path, std::ostream& err) {
     std::string text, error;
-    if (!engine::ReadWholeFile(path, text, &error)) {
+    if (!engine::ReadWholeFile(path, text, &error, engine::kMaxReplayBytes)) {
         err << "--play-replay: " << path << ": cannot be read (" << error << ")\n";
         return false;
     }
@@ -49,8 +49,7 @@ bool ReplayStart::Prepare(engine::Runtime& runtime, const std::string& path, std
 
 bool ReplayStart::FitsRules(engine::Runtime& runtime, std::string& error) const {
     topout::RouteContent content;
-    if (!topout::ContentManager::ReadRouteFile(runtime.resources(), topout::ContentManager::RouteFileName(replay.routeID),
-                                               content, error))
+    if (!topout::ContentManager::ReadRouteFile(runtime.resources(), replay.routeID, content, error))
         return false;
     topout::SolverRules rules;
     if (!topout::LoadSolverRules(runtime.resources(), true, rules, error)) return false;

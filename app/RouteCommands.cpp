@@ -88,10 +88,12 @@ topout::SolverRules Rules(const std::string& contentDir, bool jumps) {
     return rules;
 }
 
-RouteContent ReadRoute(const std::string& path) {
+// `authoring` reads a route still being made (no start or no top yet), as the editor does.
+RouteContent ReadRoute(const std::string& path, bool authoring) {
     RouteContent route;
     std::string error;
-    if (!topout::ReadRouteFile(path, route, error)) throw Failure{error};
+    std::vector<std::string> fixes;
+    if (!topout::ReadRouteFile(path, route, error, authoring ? &fixes : nullptr)) throw Failure{error};
     return route;
 }
 
@@ -252,7 +254,7 @@ int Import(const std::string& file, const std::string& project, const std::strin
 int ExportTo(const std::string& id, const std::string& project, const std::string& to, std::ostream& out) {
     RequireId(id);
     RequireFolder(project, "--project");
-    const RouteContent route = ReadRoute(topout::ProjectRoutePath(project, id));
+    const RouteContent route = ReadRoute(topout::ProjectRoutePath(project, id), true);
     const std::string text = topout::WriteRouteContent(route) + "\n";
     if (to.empty()) {
         out << text;
@@ -265,8 +267,7 @@ int ExportTo(const std::string& id, const std::string& project, const std::strin
 }
 
 int Solve(const std::string& file, bool jumps, const std::string& pace, std::ostream& out) {
-    const RouteContent route = ReadRoute(file);
-    if (std::string problem = topout::RouteSizeProblem(route); !problem.empty()) throw Failure{file + ": " + problem};
+    const RouteContent route = ReadRoute(file, false);
     topout::SolverRules rules = Rules("", jumps);
     if (!pace.empty()) {
         char* end = nullptr;
@@ -350,6 +351,19 @@ int RunRouteCommand(const std::vector<std::string>& args, std::ostream& out, std
     CLI::App* checkCmd = cli.add_subcommand("check", "Check every route of a content folder");
     checkCmd->add_option("dir", dir, "Content folder: metadataFile.json and routes/")->required();
 
+    // A word where the command goes is a mistyped command, not a missing one.
+    if (!args.empty() && !args.front().starts_with("-")) {
+        std::string known;
+        bool found = false;
+        for (const CLI::App* command : {newCmd, setCmd, importCmd, exportCmd, solveCmd, checkCmd}) {
+            known += (known.empty() ? "" : ", ") + command->get_name();
+            found = found || command->get_name() == args.front();
+        }
+        if (!found) {
+            err << "topout route: unknown route command '" << args.front() << "' (one of " << known << ")\n";
+            return kBad;
+        }
+    }
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
         cli.parse(reversed);

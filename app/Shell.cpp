@@ -27,6 +27,10 @@
 #include <ostream>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
+
 namespace app {
 
 namespace {
@@ -100,15 +104,31 @@ const char* StopReason(const ShellOptions& options, const engine::FrameTime& clo
 
 using StatsClock = std::chrono::steady_clock;
 
+// Taken before main runs, so the first frame's time counts the whole start.
+const StatsClock::time_point processStart = StatsClock::now();
+
 double Microseconds(StatsClock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
+// The most memory the process has held at once, in KiB (0 where the system does not say).
+long PeakResidentKb() {
+#ifndef _WIN32
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) == 0) return usage.ru_maxrss;
+#endif
+    return 0;
+}
+
 // Draw is building the frame's draw list and drawing it (the wait for the screen is not part
-// of a frame); update is the rest of the frame.
-std::string StatsLine(const TimingHistogram& update, const TimingHistogram& draw, const std::string& renderer) {
+// of a frame); update is the rest of the frame. The first frame is counted from the start of
+// the process to the end of the first frame, when it has been presented.
+std::string StatsLine(const TimingHistogram& update, const TimingHistogram& draw, const std::string& renderer,
+                      double firstFrameMs) {
     return "frames=" + std::to_string(update.Count()) + " update_us_p50=" + std::to_string(update.Percentile(50)) +
            " update_us_p99=" + std::to_string(update.Percentile(99)) +
            " draw_us_p50=" + std::to_string(draw.Percentile(50)) +
-           " draw_us_p99=" + std::to_string(draw.Percentile(99)) + " renderer=" + renderer;
+           " draw_us_p99=" + std::to_string(draw.Percentile(99)) + " renderer=" + renderer +
+           " first_frame_ms=" + std::to_string(std::lround(firstFrameMs)) +
+           " rss_peak_kb=" + std::to_string(PeakResidentKb());
 }
 
 } // namespace
@@ -169,7 +189,10 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
         }
     }
 
-    if (const int stale = engine::RemoveStaleTempFiles(dataDir); stale > 0)
+    if (const int stale = dataDir.empty() ? 0
+                                          : engine::RemoveStaleTempFiles(dataDir) +
+                                                engine::RemoveStaleTempFiles(dataDir + "/replays");
+        stale > 0)
         engine::Log::Info("removed " + std::to_string(stale) + " temporary files of interrupted saves");
 
     engine::RuntimeOptions runtimeOptions;
@@ -245,10 +268,11 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
     runtime.LoadSceneNow(FirstScene(runtime, options));
     // A window repeats nothing, so its sound starts as soon as the clips are made.
     if (!options.headless)
-        if (auto* bank = runtime.FindObjectOfType<topout::SoundBank>()) bank->handOverAt = -1;
+        if (auto* bank = runtime.FindObjectOfType<topout::SoundBank>()) bank->handOverAfter = -1;
 
     std::string reason;
     TimingHistogram updateTimes, drawTimes;
+    double firstFrameMs = 0;
     while (reason.empty()) {
         if (!backend->Running() && EditorHoldsClose(runtime, options)) backend->KeepOpen();
         if (const char* stop = StopReason(options, runtime.time(), *backend)) {
@@ -259,6 +283,7 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
         const auto start = StatsClock::now();
         runtime.Frame(delta);
         if (options.stats) {
+            if (updateTimes.Count() == 0) firstFrameMs = Microseconds(StatsClock::now() - processStart) / 1000;
             const double frame = Microseconds(StatsClock::now() - start);
             const double draw = runtime.lastDrawSeconds() * 1e6;
             drawTimes.Add(draw);
@@ -274,14 +299,22 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
         if (options.headless && replayStart.ended()) reason = "replay ended";
         if (EditorClosed(runtime, options)) reason = "editor closed";
     }
-    if (!options.screenshot.empty()) backend->SaveLastFrame(options.screenshot);
+    // A file asked for and not written is a failed run, whatever else went well.
+    int status = 0;
+    if (std::string why; !options.screenshot.empty() && !backend->SaveLastFrame(options.screenshot, &why)) {
+        err << "--screenshot: " << options.screenshot << " was not written: " << why << "\n";
+        status = 1;
+    }
     // Timings differ from run to run, so they stay out of the log.
-    if (options.stats) out << StatsLine(updateTimes, drawTimes, backend->RendererName()) << "\n";
-    if (recorder) recorder->Finish();
+    if (options.stats) out << StatsLine(updateTimes, drawTimes, backend->RendererName(), firstFrameMs) << "\n";
+    if (recorder && !recorder->Finish()) {
+        err << "--record-audio: " << options.recordAudio << " could not be written\n";
+        status = 1;
+    }
     engine::Log::Info("stopped after " + std::to_string(runtime.time().frameCount) + " frames (" +
                       FormatSeconds(runtime.time().unscaledTime) + " s): " + reason);
     runtime.SetPlatform(nullptr);
-    return 0;
+    return status;
 }
 
 } // namespace app

@@ -2,9 +2,11 @@
 // seventh. Loading it, the update, and the drawn frame should cost about what the small routes
 // do, because only the rows on screen are drawn.
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Runtime.h"
+#include "engine/store/SettingsStore.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "bench/BigRoute.h"
 #include "scenes/Scenes.h"
@@ -18,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -54,6 +57,13 @@ private:
     long frames = 0;
 };
 
+// Counts the moves the referee accepts, so the figures show the climber really climbed.
+class MoveCounter : public engine::LogSink {
+public:
+    void Write(engine::LogLevel, std::string_view text) override { moves += text == "Go for it!"; }
+    long moves = 0;
+};
+
 using Clock = std::chrono::steady_clock;
 double Micros(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::micro>(to - from).count();
@@ -66,7 +76,8 @@ double Percentile(std::vector<double> samples, double percent) {
 }
 
 // Frames of a climb under way, timed one by one; `draw` draws every frame. An empty `content`
-// climbs the packaged route.
+// climbs the packaged route. Beside the frame's p50 and p99: the load's own frame, the frames
+// over 16.7 ms in the seven seconds after it, the moves made and the peak memory.
 void RunBigRoute(benchmark::State& state, const std::string& content, bool draw) {
     engine::RuntimeOptions options;
     options.assetsDir = TOPOUT_ASSETS_DIR;
@@ -75,6 +86,8 @@ void RunBigRoute(benchmark::State& state, const std::string& content, bool draw)
     engine::Runtime rt(options);
     rt.input.screenSize = {540, 960};
     if (draw) rt.EnableDrawing();
+    // The controls were chosen on an earlier evening: no first-play card holds the moves back.
+    rt.settings().SetInt("FirstPlay", 1);
     headless::HeadlessPlatform drawing({}, draw);
     SteadyHands hands(drawing);
     rt.SetPlatform(&hands);
@@ -93,15 +106,26 @@ void RunBigRoute(benchmark::State& state, const std::string& content, bool draw)
         rt.SetPlatform(nullptr);
         return;
     }
-    // Through the intro until the climb is under way.
-    for (int i = 0; i < 420; ++i) rt.Frame(kStep);
+    // Through the intro until the climb is under way, counting the frames too long for 60 Hz.
+    int slow = 0;
+    for (int i = 0; i < 420; ++i) {
+        const auto start = Clock::now();
+        rt.Frame(kStep);
+        slow += Micros(start, Clock::now()) > 1e6 / 60;
+    }
+    MoveCounter counter;
+    engine::Log::AddSink(&counter);
     std::vector<double> frame;
     for (auto _ : state) {
         const auto start = Clock::now();
         rt.Frame(kStep);
         frame.push_back(Micros(start, Clock::now()));
     }
+    engine::Log::RemoveSink(&counter);
+    state.counters["moves"] = static_cast<double>(counter.moves);
+    if (counter.moves == 0) state.SkipWithError("no move was made: the frames measured no climb");
     state.counters["load_ms"] = load / 1000;
+    state.counters["slow_frames_after_load"] = slow;
     state.counters["frame_us_p50"] = Percentile(frame, 50);
     state.counters["frame_us_p99"] = Percentile(frame, 99);
     rusage usage{};
@@ -112,6 +136,10 @@ void RunBigRoute(benchmark::State& state, const std::string& content, bool draw)
 
 void BM_BigRouteUpdate(benchmark::State& state) { RunBigRoute(state, WriteBigRoute(), false); }
 BENCHMARK(BM_BigRouteUpdate)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// The largest route the game plays, its update alone.
+void BM_LargestRouteUpdate(benchmark::State& state) { RunBigRoute(state, WriteBigRoute(64, 512), false); }
+BENCHMARK(BM_LargestRouteUpdate)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 void BM_BigRouteDrawn(benchmark::State& state) { RunBigRoute(state, WriteBigRoute(), true); }
 BENCHMARK(BM_BigRouteDrawn)->Unit(benchmark::kMicrosecond)->Iterations(600);

@@ -6,6 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Runtime.h"
 #include "engine/store/Resources.h"
+#include "engine/store/SettingsStore.h"
 #include "game/climbing/grid/HoldMappingTable.h"
 #include "game/climbing/grid/GridData.h"
 #include "game/climbing/grid/RouteToGridCreator.h"
@@ -58,10 +59,14 @@ void BM_ClimbingFrame(benchmark::State& state) {
     options.deterministicFiles = true;
     engine::Runtime rt(options);
     rt.input.screenSize = {540, 960};
+    // The controls were chosen on an earlier evening: no first-play card holds the moves back.
+    rt.settings().SetInt("FirstPlay", 1);
     SteadyClimber climber;
     rt.SetPlatform(&climber);
     scenes::RegisterScenes(rt);
     scenes::RequestRoute(rt, "right_left_right");
+    // The first route teaches its moves one by one; the climber here knows them.
+    scenes::SkipTutorial(rt);
     rt.LoadSceneNow(scenes::kStartScene);
     // The climb starts about four seconds in.
     for (int i = 0; i < 300; ++i)
@@ -76,11 +81,13 @@ void BM_ClimbingFrame(benchmark::State& state) {
     state.counters["moves"] = static_cast<double>(counter.moves);
     state.counters["frames_per_move"] =
         counter.moves ? static_cast<double>(state.iterations()) / static_cast<double>(counter.moves) : 0;
+    if (counter.moves == 0) state.SkipWithError("no move was made: the frames measured no climb");
     rt.SetPlatform(nullptr);
 }
-BENCHMARK(BM_ClimbingFrame)->Unit(benchmark::kMicrosecond);
+// A fixed ten seconds of climbing (twenty moves), so every run is a climb and not a pause.
+BENCHMARK(BM_ClimbingFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
-// The same climb on a 40 x 200 wall with a hold in every cell: 8,000 hold objects, none of
+// The same climb on a 40 x 200 wall with a hold in every cell: 8,000 holds, none of
 // which has anything to do in a frame, so the frame should cost what it costs on a small wall.
 void BM_ClimbingFrameDenseWall(benchmark::State& state) {
     const std::filesystem::path content = std::filesystem::temp_directory_path() / "topout_dense_wall_bench";
@@ -90,7 +97,8 @@ void BM_ClimbingFrameDenseWall(benchmark::State& state) {
         route << R"({"routeData": {"routeID": "right_left_right", "routeName": "Dense", "gymID": "topout",)"
               << R"( "grade": 1, "dimensions": {"x": 40, "y": 200}, "starMoves": [22, 19, 16], "boulderID": 0,)"
               << R"( "holdColor": 0, "canTop": true}, "holdsData": {"routeID": "right_left_right", "holdArrayFlat": [)";
-        for (int i = 0; i < 40 * 200; ++i) route << (i ? "," : "") << 4;
+        // Large holds everywhere, the start in the middle of the bottom row, the top along the top.
+        for (int i = 0; i < 40 * 200; ++i) route << (i ? "," : "") << (i == 20 ? 7 : i >= 40 * 199 ? 6 : 4);
         route << R"(], "lockArrayFlat": [], "dimensions": {"x": 40, "y": 200}}})";
     }
     engine::RuntimeOptions options;
@@ -99,10 +107,13 @@ void BM_ClimbingFrameDenseWall(benchmark::State& state) {
     options.deterministicFiles = true;
     engine::Runtime rt(options);
     rt.input.screenSize = {540, 960};
+    // The controls were chosen on an earlier evening: no first-play card holds the moves back.
+    rt.settings().SetInt("FirstPlay", 1);
     SteadyClimber climber;
     rt.SetPlatform(&climber);
     scenes::RegisterScenes(rt);
     scenes::RequestRoute(rt, "right_left_right");
+    scenes::SkipTutorial(rt);
     rt.LoadSceneNow(scenes::kStartScene);
     for (int i = 0; i < 300; ++i)
         rt.Frame(kStep);
@@ -114,10 +125,11 @@ void BM_ClimbingFrameDenseWall(benchmark::State& state) {
         rt.Frame(kStep);
     engine::Log::RemoveSink(&counter);
     state.counters["moves"] = static_cast<double>(counter.moves);
+    if (counter.moves == 0) state.SkipWithError("no move was made: the frames measured no climb");
     rt.SetPlatform(nullptr);
     std::filesystem::remove_all(content);
 }
-BENCHMARK(BM_ClimbingFrameDenseWall)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClimbingFrameDenseWall)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 std::string Packaged(const std::string& name) {
     const engine::Resources resources("", TOPOUT_ASSETS_DIR);

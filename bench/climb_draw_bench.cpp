@@ -6,7 +6,9 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Runtime.h"
+#include "engine/store/SettingsStore.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/sdl/SdlFloor.h"
 #include "scenes/Scenes.h"
 
 #include <benchmark/benchmark.h>
@@ -22,33 +24,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The floor of drawing in software at this size, timed here so the frame and the floor share
-// one run: clear, one full-screen texture copied, and "present" (a copy into another picture).
-double FloorMicros(int width, int height) {
-    engine::TextureStore textures;
-    engine::Picture backdrop(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            backdrop.At(x, y) = engine::PackRgba(static_cast<uint8_t>(x * 255 / width),
-                                                 static_cast<uint8_t>(y * 255 / height), 180, 255);
-    const engine::TextureId texture = textures.Create(std::move(backdrop));
-    engine::DrawList list;
-    engine::ShapeBuilder shapes(list);
-    shapes.TexturedQuad(texture, {0, 0}, {static_cast<float>(width), static_cast<float>(height)});
-    engine::Picture frame(width, height), screen(width, height);
-    engine::SoftwareRasterizer rasterizer;
-    std::vector<double> samples;
-    for (int i = 0; i < 200; ++i) {
-        const auto start = Clock::now();
-        rasterizer.Render(list, textures, frame);
-        std::copy(frame.rgba.begin(), frame.rgba.end(), screen.rgba.begin());
-        benchmark::DoNotOptimize(screen.rgba.data());
-        samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-    }
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
-
 // The areas a climb can be drawn in: the first route's wall in each place's scenery.
 constexpr const char* kAreas[] = {"Alpine", "AutumnLake", "IslandSpikes", "SeaCliff", "DesertTower"};
 
@@ -63,11 +38,12 @@ std::string ContentFor(const std::string& area) {
     return dir.string();
 }
 
-// Drawing one frame of a climb in software at 540 x 960 (or wide, 1920 x 1080, where the
-// scenery shows on both sides of the wall): the area's scenery, the wall with its holds, bolts
-// and overlays, and the HUD, exactly as the headless backend presents it, the camera holding
-// still or moving a little every frame. The counters set it beside the floor measured in the
-// same run: `floor_us` and `ratio` (frame / floor, medians).
+// Drawing one frame of a climb in software at 540 x 960 (or tall, 1080 x 1920, or wide,
+// 1920 x 1080, where the scenery shows on both sides of the wall): the area's scenery, the wall
+// with its holds, bolts and overlays, and the HUD, exactly as the headless backend presents it,
+// the camera holding still or moving a little every frame. The counters set it beside SDL's
+// floor measured in the same run (a finished picture copied, handed to a texture, drawn and
+// presented by SDL's software renderer): `floor_us` and `ratio` (frame / floor, medians).
 void ClimbingFrame(benchmark::State& state, const std::string& area, bool moving, int width, int height) {
     engine::RuntimeOptions options;
     options.assetsDir = TOPOUT_ASSETS_DIR;
@@ -76,6 +52,8 @@ void ClimbingFrame(benchmark::State& state, const std::string& area, bool moving
     engine::Runtime rt(options);
     rt.input.screenSize = {static_cast<float>(width), static_cast<float>(height)};
     engine::Renderer& renderer = rt.EnableDrawing();
+    // The controls were chosen on an earlier evening: no first-play card over the wall.
+    rt.settings().SetInt("FirstPlay", 1);
     headless::HeadlessPlatform platform({}, true);
     rt.SetPlatform(&platform);
     scenes::RegisterScenes(rt);
@@ -96,7 +74,10 @@ void ClimbingFrame(benchmark::State& state, const std::string& area, bool moving
         samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     }
     std::sort(samples.begin(), samples.end());
-    const double floor = FloorMicros(width, height);
+    std::string driver;
+    const double floor = sdl::SoftwareFloorMicros(width, height, 200, &driver);
+    if (floor < 0) state.SkipWithError("SDL opens no window, so there is no floor to compare with");
+    state.SetLabel(area + ", floor on SDL's " + driver + " driver");
     const double median = samples.empty() ? 0 : samples[samples.size() / 2];
     state.counters["frame_us"] = median;
     state.counters["floor_us"] = floor;
@@ -104,16 +85,19 @@ void ClimbingFrame(benchmark::State& state, const std::string& area, bool moving
     rt.SetPlatform(nullptr);
 }
 
-// The Alpine climb at 540 x 960, the camera still (Arg 0) or moving (Arg 1).
-void BM_ClimbingFrameDrawn(benchmark::State& state) { ClimbingFrame(state, "Alpine", state.range(0) != 0, 540, 960); }
-BENCHMARK(BM_ClimbingFrameDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// The Alpine climb at 540 x 960 and at 1080 x 1920 (first argument 0 or 1), the camera still
+// (second argument 0) or moving (1).
+void BM_ClimbingFrameDrawn(benchmark::State& state) {
+    const bool big = state.range(0) != 0;
+    ClimbingFrame(state, "Alpine", state.range(1) != 0, big ? 1080 : 540, big ? 1920 : 960);
+}
+BENCHMARK(BM_ClimbingFrameDrawn)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 // The same climb in every area (the first argument: its place in kAreas), the camera moving,
 // portrait (second argument 0) or wide (1), to set each place's scenery beside the others.
 void BM_ClimbingFrameDrawnIn(benchmark::State& state) {
     const auto area = static_cast<size_t>(state.range(0));
     const bool wide = state.range(1) != 0;
-    state.SetLabel(kAreas[area]);
     ClimbingFrame(state, kAreas[area], true, wide ? 1920 : 540, wide ? 1080 : 960);
 }
 BENCHMARK(BM_ClimbingFrameDrawnIn)

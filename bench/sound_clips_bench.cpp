@@ -1,24 +1,32 @@
 #include "game/sound/clips/AmbienceClips.h"
-#include "game/sound/clips/EffectClips.h"
 #include "game/sound/clips/MusicLoop.h"
 #include "game/sound/clips/SoundClips.h"
 #include "game/sound/clips/VoiceClips.h"
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 namespace {
 
-// Every clip the game plays, as the sound bank makes them at start-up (its pieces side by side).
-void BM_BuildEverySoundClip(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(topout::clips::BuildSoundClips());
+// What the first frame makes before anything sounds: the clicks, the cloth, the landing and the
+// music's score.
+void BM_BuildFirstSounds(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(topout::clips::MakeFirstSounds());
 }
-BENCHMARK(BM_BuildEverySoundClip)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BuildFirstSounds)->Unit(benchmark::kMillisecond);
 
-// Each piece alone, to see which one the wall time waits for.
-void BM_BuildMusicLoop(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(topout::clips::MusicLoop());
+// The music as it plays: one frame's worth (800 samples at 60 fps) made from the score.
+void BM_MusicFor800Frames(benchmark::State& state) {
+    const engine::ClipRef music = topout::clips::MusicLoop();
+    auto maker = music->maker();
+    std::vector<float> out(2 * 800);
+    for (auto _ : state) {
+        maker->Make(out.data(), 800);
+        benchmark::DoNotOptimize(out.data());
+    }
 }
-BENCHMARK(BM_BuildMusicLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MusicFor800Frames)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildOneVoiceSet(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(topout::clips::MakeVoiceSet(topout::clips::kLowerVoice));
@@ -32,14 +40,24 @@ void BM_BuildEachPlace(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildEachPlace)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
-void BM_BuildEffects(benchmark::State& state) {
+// Each step a place is made in where there are no threads (the page makes one a frame): the
+// longest is the longest frame the sound costs there.
+void BM_BuildEachPlaceStep(benchmark::State& state) {
+    const std::string& place = topout::clips::SoundingPlaces()[static_cast<size_t>(state.range(0))];
+    const auto steps = topout::clips::PlaceSteps(place);
+    const auto step = static_cast<size_t>(state.range(1));
+    state.SetLabel(place);
+    if (step >= steps.size()) {
+        state.SkipWithError("the place has fewer steps");
+        return;
+    }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(topout::clips::ClothRustles());
-        benchmark::DoNotOptimize(topout::clips::WoodClicks());
-        benchmark::DoNotOptimize(topout::clips::BrightClick());
-        benchmark::DoNotOptimize(topout::clips::MatLanding());
+        topout::clips::PlaceSounds made;
+        steps[step](made);
+        benchmark::DoNotOptimize(made);
     }
 }
-BENCHMARK(BM_BuildEffects)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildEachPlaceStep)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
+
 
 } // namespace

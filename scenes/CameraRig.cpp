@@ -83,7 +83,7 @@ RouteFraming FramingFor(engine::Runtime& rt, const std::string& areaID) {
         if (route.routeID == chosen) routeID = chosen;
     RouteContent content;
     std::string problem;
-    if (!ContentManager::ReadRouteFile(rt.resources(), ContentManager::RouteFileName(routeID), content, problem))
+    if (!ContentManager::ReadRouteFile(rt.resources(), routeID, content, problem))
         return framing;
     if (content.routeData.dimensions.x > 0 && content.routeData.dimensions.y > 0)
         framing.dimensions = content.routeData.dimensions;

@@ -5,6 +5,7 @@
 #include "game/climbing/timers/HoldTimerData.h"
 #include "game/content/ClimbingData.h"
 #include "game/content/ContentManager.h"
+#include "game/content/RouteFileCheck.h"
 #include "game/content/LaunchData.h"
 #include "game/content/PersistentObjects.h"
 #include "game/content/ProgressManager.h"
@@ -66,12 +67,18 @@ std::string CheckRoute(engine::Runtime& runtime, const std::string& routeID) {
     Metadata catalogue;
     std::string problem;
     if (!ContentManager::ReadCatalogue(runtime.resources(), catalogue, problem)) return problem;
-    const bool listed = std::any_of(catalogue.routes.begin(), catalogue.routes.end(),
-                                    [&](const RouteMetadata& route) { return route.routeID == routeID; });
-    if (!listed) return "no route '" + routeID + "' in the catalogue";
+    const auto route = std::find_if(catalogue.routes.begin(), catalogue.routes.end(),
+                                    [&](const RouteMetadata& entry) { return entry.routeID == routeID; });
+    if (route == catalogue.routes.end()) return "no route '" + routeID + "' in the catalogue";
+    if (!CheckRouteEntry(*route, problem)) return "metadataFile.json: route '" + routeID + "': " + problem;
+    // The climb is built by the scene of the route's area: without one there is nothing to climb on.
+    const auto area = std::find_if(catalogue.areas.begin(), catalogue.areas.end(),
+                                   [&](const AreaMetadata& entry) { return entry.sceneID == route->sceneID; });
+    const bool builtIn = route->sceneID == kStartScene || route->sceneID == kTitleScene;
+    if (area == catalogue.areas.end() || builtIn || !CheckAreaEntry(*area, problem))
+        return "route '" + routeID + "' is in area '" + route->sceneID + "', which has no scene to climb it in";
     RouteContent content;
-    if (!ContentManager::ReadRouteFile(runtime.resources(), ContentManager::RouteFileName(routeID), content, problem))
-        return problem;
+    if (!ContentManager::ReadRouteFile(runtime.resources(), routeID, content, problem)) return problem;
     return "";
 }
 

@@ -211,6 +211,8 @@ std::vector<TutorialLessonSet> BuildTutorial(engine::Runtime& rt, HoldOverlayMan
     std::string error;
     if (auto text = rt.resources().LoadText("tutorial")) {
         if (!ParseTutorialContent(*text, content, error)) engine::Log::Error("tutorial.json: " + error);
+        for (const std::string& problem : content.skipped)
+            engine::Log::Warning("tutorial.json: route " + problem + "; that route climbs without its lessons");
     } else {
         engine::Log::Error("tutorial.json: not found; the tutorial routes play without their lessons");
     }

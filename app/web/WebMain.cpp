@@ -27,7 +27,9 @@ EM_JS(void, topout_note_frame, (double frameMs, double drawMs), {
     if (frames.length > 600) frames.shift();
 });
 
+// The first drawn frame, in milliseconds from the start of the page's navigation, for scripts.
 EM_JS(void, topout_started, (), {
+    Module.topoutFirstFrameMs = performance.now();
     if (Module.onGameStarted) Module.onGameStarted();
 });
 
@@ -61,7 +63,7 @@ void Frame(void*) {
     const double delta = game.lastFrame < 0 ? kFirstFrame : std::clamp(now - game.lastFrame, 0.0, kLongestFrame);
     game.lastFrame = now;
     game.runtime->Frame(delta);
-    // The first frame makes the sounds, which takes a moment: the loading bar stays until then.
+    // The loading bar stays until the first frame is drawn.
     if (!game.shown) {
         game.shown = true;
         topout_started();
@@ -96,7 +98,7 @@ void Start() {
     scenes::RegisterScenes(runtime);
     runtime.LoadSceneNow(scenes::kStartScene);
     // Nothing repeats in a page, so the sound starts as soon as its clips are made.
-    if (auto* bank = runtime.FindObjectOfType<topout::SoundBank>()) bank->handOverAt = -1;
+    if (auto* bank = runtime.FindObjectOfType<topout::SoundBank>()) bank->handOverAfter = -1;
     emscripten_set_main_loop_arg(Frame, nullptr, 0, 0);
 }
 

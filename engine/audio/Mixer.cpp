@@ -40,7 +40,29 @@ struct Mixer::Voice {
     bool stopping = false; // fading out to silence
     float targetL = 1, targetR = 1;
     float gainL = 1, gainR = 1;
+    // A clip made as it plays: its maker, and the block it made last.
+    std::unique_ptr<ClipMaker> maker;
+    std::vector<float> made;
 };
+
+// Adds `run` frames of the voice, read through `at(frame, side)`, into dst at the voice's gains.
+template <class Read>
+void Mixer::AddRun(Voice& v, float* dst, size_t run, Read&& at) {
+    if (v.gainL == v.targetL && v.gainR == v.targetR) {
+        const float gl = v.gainL, gr = v.gainR;
+        for (size_t k = 0; k < run; ++k) {
+            dst[2 * k] += at(k, 0) * gl;
+            dst[2 * k + 1] += at(k, 1) * gr;
+        }
+        return;
+    }
+    for (size_t k = 0; k < run; ++k) {
+        v.gainL = Approach(v.gainL, v.targetL);
+        v.gainR = Approach(v.gainR, v.targetR);
+        dst[2 * k] += at(k, 0) * v.gainL;
+        dst[2 * k + 1] += at(k, 1) * v.gainR;
+    }
+}
 
 Mixer::Mixer() = default;
 
@@ -77,6 +99,7 @@ Mixer::VoiceId Mixer::Start(const ClipRef& clip, uint64_t startFrame, AudioSourc
     v.owner = owner;
     v.startFrame = std::max(startFrame, position);
     v.loop = loop;
+    if (clip->maker) v.maker = clip->maker();
     TargetGains(volume, pan, v.targetL, v.targetR);
     voices.push_back(std::move(v));
     return voices.back().id;
@@ -136,26 +159,24 @@ bool Mixer::Mix(Voice& v, float* out, size_t frames) {
         v.gainL = v.targetL;
         v.gainR = v.targetR;
     }
-    const float* samples = v.clip->samples.data();
-    const size_t clipFrames = v.clip->FrameCount();
+    const AudioClip& clip = *v.clip;
+    const size_t clipFrames = clip.FrameCount();
     while (i < frames) {
         // Run to the end of the block or of the clip, whichever comes first.
         const size_t run = std::min(frames - i, clipFrames - v.cursor);
-        const float* src = samples + 2 * v.cursor;
         float* dst = out + 2 * i;
-        if (v.gainL == v.targetL && v.gainR == v.targetR) {
-            const float gl = v.gainL, gr = v.gainR;
-            for (size_t k = 0; k < run; ++k) {
-                dst[2 * k] += src[2 * k] * gl;
-                dst[2 * k + 1] += src[2 * k + 1] * gr;
-            }
+        if (v.maker) {
+            v.made.resize(2 * run);
+            v.maker->Make(v.made.data(), run);
+            const float* src = v.made.data();
+            AddRun(v, dst, run, [src](size_t k, int side) { return src[2 * k + static_cast<size_t>(side)]; });
+        } else if (clip.channels == 1) {
+            const int16_t* src = clip.pcm.data() + v.cursor;
+            AddRun(v, dst, run, [src](size_t k, int) { return src[k] * AudioClip::kScale; });
         } else {
-            for (size_t k = 0; k < run; ++k) {
-                v.gainL = Approach(v.gainL, v.targetL);
-                v.gainR = Approach(v.gainR, v.targetR);
-                dst[2 * k] += src[2 * k] * v.gainL;
-                dst[2 * k + 1] += src[2 * k + 1] * v.gainR;
-            }
+            const int16_t* src = clip.pcm.data() + 2 * v.cursor;
+            AddRun(v, dst, run,
+                   [src](size_t k, int side) { return src[2 * k + static_cast<size_t>(side)] * AudioClip::kScale; });
         }
         i += run;
         v.cursor += run;

@@ -10,7 +10,8 @@ namespace engine {
 
 class AudioSource;
 
-// Mixes every playing voice into one interleaved stereo stream at AudioClip::kSampleRate.
+// Mixes every playing voice into one interleaved stereo stream at AudioClip::kSampleRate, from
+// 16-bit clips (mono or stereo) or from clips made as they play.
 // The runtime owns it (Runtime::EnableSound) and calls Render on the main thread once a frame
 // for as many frames as the platform wants, so nothing here locks. The stream position counts rendered frames;
 // a delayed start is placed on that count, so it is exact to the sample however the backend
@@ -69,6 +70,8 @@ private:
     const Voice* Find(VoiceId id) const;
     // Adds the voice into out; false once it has finished.
     bool Mix(Voice& voice, float* out, size_t frames);
+    template <class Read>
+    static void AddRun(Voice& voice, float* dst, size_t run, Read&& at);
     static void Release(Voice& voice);
 
     std::vector<Voice> voices;

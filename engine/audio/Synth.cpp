@@ -29,13 +29,6 @@ size_t FramesFor(float seconds) {
     return static_cast<size_t>(std::llround(std::max(0.0f, seconds) * static_cast<double>(kRate)));
 }
 
-std::shared_ptr<AudioClip> NewClip(const std::string& name, size_t frames) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = name;
-    clip->samples.assign(2 * frames, 0.0f);
-    return clip;
-}
-
 // 0 -> 1 along half a cosine: a start or end with no corner in it.
 float Smooth(double x) {
     if (x <= 0) return 0;
@@ -115,13 +108,13 @@ float Sweep(double t, float from, float to, float seconds) {
 
 ClipRef MakeStereoClip(const std::string& name, float seconds, const StereoGenerator& generator) {
     const size_t frames = FramesFor(seconds);
-    auto clip = NewClip(name, frames);
+    std::vector<float> samples(2 * frames);
     for (size_t i = 0; i < frames; ++i) {
         const Stereo s = generator(static_cast<double>(i) / kRate);
-        clip->samples[2 * i] = Clamp1(s.left);
-        clip->samples[2 * i + 1] = Clamp1(s.right);
+        samples[2 * i] = Clamp1(s.left);
+        samples[2 * i + 1] = Clamp1(s.right);
     }
-    return clip;
+    return AudioClip::FromSamples(name, samples);
 }
 
 ClipRef MakeClip(const std::string& name, float seconds, const MonoGenerator& generator) {
@@ -135,62 +128,63 @@ ClipRef Mix(const std::string& name, const std::vector<Layer>& layers) {
     size_t frames = 0;
     for (const Layer& l : layers)
         if (l.clip) frames = std::max(frames, FramesFor(l.offset) + l.clip->FrameCount());
-    auto clip = NewClip(name, frames);
+    std::vector<float> samples(2 * frames, 0.0f);
     for (const Layer& l : layers) {
         if (!l.clip) continue;
         const size_t at = 2 * FramesFor(l.offset);
-        for (size_t i = 0; i < l.clip->samples.size(); ++i)
-            clip->samples[at + i] += l.clip->samples[i] * l.gain;
+        const std::vector<float> layer = l.clip->Samples();
+        for (size_t i = 0; i < layer.size(); ++i) samples[at + i] += layer[i] * l.gain;
     }
-    for (float& s : clip->samples)
+    for (float& s : samples)
         s = Clamp1(s);
-    return clip;
+    return AudioClip::FromSamples(name, samples);
 }
 
 ClipRef Concat(const std::string& name, const std::vector<ClipRef>& clips) {
-    auto clip = NewClip(name, 0);
+    std::vector<float> samples;
     for (const ClipRef& c : clips)
-        if (c) clip->samples.insert(clip->samples.end(), c->samples.begin(), c->samples.end());
-    return clip;
+        if (c) {
+            const std::vector<float> part = c->Samples();
+            samples.insert(samples.end(), part.begin(), part.end());
+        }
+    return AudioClip::FromSamples(name, samples);
 }
 
-void Normalize(AudioClip& clip, float peak) {
+void Normalize(std::vector<float>& samples, float peak) {
     float loudest = 0;
-    for (float s : clip.samples) {
+    for (float s : samples) {
         const float a = std::fabs(s);
         loudest = a > loudest ? a : loudest;
     }
     if (loudest <= 0) return;
     const float gain = std::clamp(peak, 0.0f, 1.0f) / loudest;
-    for (float& s : clip.samples)
+    for (float& s : samples)
         s *= gain;
 }
 
 ClipRef Normalized(const ClipRef& clip, float peak) {
     if (!clip) return clip;
-    auto out = std::make_shared<AudioClip>(*clip);
-    Normalize(*out, peak);
-    return out;
+    std::vector<float> samples = clip->Samples();
+    Normalize(samples, peak);
+    return AudioClip::FromSamples(clip->name, samples);
 }
 
 ClipRef MakeSeamless(const ClipRef& clip, float fadeSeconds) {
     if (!clip) return clip;
+    const std::vector<float> in = clip->Samples();
     const size_t total = clip->FrameCount();
     const size_t fade = std::min(FramesFor(fadeSeconds), total / 2);
     const size_t length = total - fade;
-    auto out = NewClip(clip->name, length);
-    std::copy(clip->samples.begin(), clip->samples.begin() + 2 * length, out->samples.begin());
+    std::vector<float> out(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(2 * length));
     // Frame `length` follows frame `length - 1` in the source, so the loop point is continuous
     // when the start begins as the tail and fades over to the head.
     for (size_t i = 0; i < fade; ++i) {
         const double x = (static_cast<double>(i) + 0.5) / fade;
         const auto head = static_cast<float>(std::sin(0.5 * kPi * x));
         const auto tail = static_cast<float>(std::cos(0.5 * kPi * x));
-        for (size_t c = 0; c < 2; ++c)
-            out->samples[2 * i + c] =
-                Clamp1(clip->samples[2 * i + c] * head + clip->samples[2 * (length + i) + c] * tail);
+        for (size_t c = 0; c < 2; ++c) out[2 * i + c] = Clamp1(in[2 * i + c] * head + in[2 * (length + i) + c] * tail);
     }
-    return out;
+    return AudioClip::FromSamples(clip->name, out);
 }
 
 // ---- the game's sounds ----

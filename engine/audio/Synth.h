@@ -123,8 +123,8 @@ ClipRef Mix(const std::string& name, const std::vector<Layer>& layers);
 ClipRef Concat(const std::string& name, const std::vector<ClipRef>& clips);
 // Scaled so its loudest sample sits at `peak`; silence stays silence.
 ClipRef Normalized(const ClipRef& clip, float peak = kQuietPeak);
-// The same, in place, for a clip still being made.
-void Normalize(AudioClip& clip, float peak = kQuietPeak);
+// The same, in place, for interleaved samples still being made.
+void Normalize(std::vector<float>& samples, float peak = kQuietPeak);
 // For loops: the last `fadeSeconds` are cross-faded into the start (equal power, made for
 // noise-like sound) and cut off, so the end runs straight into the beginning.
 ClipRef MakeSeamless(const ClipRef& clip, float fadeSeconds);

@@ -64,7 +64,7 @@ Font::~Font() = default;
 bool Font::Load(const std::string& path, std::string* error) {
     info.reset();
     std::string problem;
-    if (!ReadWholeFile(path, data, &problem)) {
+    if (!ReadWholeFile(path, data, &problem, kMaxFontBytes)) {
         if (error) *error = problem;
         return false;
     }

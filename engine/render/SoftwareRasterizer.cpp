@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 
 namespace engine {
@@ -217,10 +218,13 @@ template <bool Opaque> struct TextureExact {
             uint32_t* out = dst + from;
             const int run = to - from;
             if (white) {
-                // Mostly opaque texels (pictures): a copy.
-                for (int i = 0; i < run; ++i) {
-                    const uint32_t texel = texels[i];
-                    out[i] = (texel >> 24) == 255 ? texel : Blend<Opaque>(out[i], texel);
+                // Mostly opaque texels (cached layers, pictures): the opaque stretches copied
+                // whole, the rest blended.
+                for (int i = 0; i < run;) {
+                    int j = i;
+                    while (j < run && (texels[j] >> 24) == 255) ++j;
+                    if (j > i) std::memcpy(out + i, texels + i, static_cast<size_t>(j - i) * sizeof(uint32_t));
+                    for (i = j; i < run && (texels[i] >> 24) != 255; ++i) out[i] = Blend<Opaque>(out[i], texels[i]);
                 }
             } else {
                 for (int i = 0; i < run; ++i)

@@ -66,17 +66,34 @@ Mat3 RotationOf(Vector3 euler) {
 
 Transform::~Transform() {
     SetParent(nullptr);
-    for (Transform* child : childList) child->parentTransform = nullptr;
+    for (Transform* child : childList)
+        if (child) child->parentTransform = nullptr;
 }
 
 void Transform::SetParent(Transform* newParent) {
     if (newParent == parentTransform || newParent == this) return;
-    if (parentTransform) {
-        auto& siblings = parentTransform->childList;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-    }
+    if (parentTransform) LeaveParent();
     parentTransform = newParent;
-    if (newParent) newParent->childList.push_back(this);
+    if (!newParent) return;
+    slot = newParent->childList.size();
+    newParent->childList.push_back(this);
+}
+
+void Transform::LeaveParent() {
+    Transform& p = *parentTransform;
+    p.childList[slot] = nullptr;
+    if (++p.holes * 2 > p.childList.size()) p.Compact();
+}
+
+void Transform::Compact() const {
+    size_t kept = 0;
+    for (Transform* child : childList) {
+        if (!child) continue;
+        child->slot = kept;
+        childList[kept++] = child;
+    }
+    childList.resize(kept);
+    holes = 0;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Vector.h"
 
+#include <cstddef>
 #include <vector>
 
 // Position, rotation (Euler degrees, applied z, then x, then y) and scale relative to the parent.
@@ -24,8 +25,13 @@ public:
 
     GameObject& gameObject() const { return object; }
     Transform* parent() const { return parentTransform; }
-    const std::vector<Transform*>& children() const { return childList; }
-    // Keeps the local values; the world pose changes with the new parent.
+    // In the order they were added.
+    const std::vector<Transform*>& children() const {
+        if (holes) Compact();
+        return childList;
+    }
+    // Keeps the local values; the world pose changes with the new parent. Leaving a parent is
+    // O(1) however many children it has (a tall wall's holds come and go a row at a time).
     void SetParent(Transform* newParent);
 
     Vector3 position() const;
@@ -38,8 +44,15 @@ public:
 
 private:
     GameObject& object;
+    // Leaving a parent empties its slot; the list closes up when it is next read, or once half
+    // of it is empty.
+    void LeaveParent();
+    void Compact() const;
+
     Transform* parentTransform = nullptr;
-    std::vector<Transform*> childList;
+    size_t slot = 0; // index in the parent's list
+    mutable std::vector<Transform*> childList;
+    mutable size_t holes = 0;
 };
 
 } // namespace engine

@@ -14,12 +14,35 @@ struct DataFolder::Job {
     bool write = false;
     std::string path;
     std::string text;
+    // Set for an update: the new text from the file's text as it is then.
+    Update update;
 };
 
 struct DataFolder::Result {
     bool ok = false;
     std::string text;
 };
+
+namespace {
+
+// Under the file's advisory lock, so another process doing the same waits: reads the file as it
+// is, makes the new text and writes it. `written` is the new text, or why it failed.
+bool UpdateFileLocked(const std::string& path, const DataFolder::Update& update, std::string& written) {
+    std::string problem;
+    const bool done = WithFileLock(path + ".lock", [&] {
+        std::string current;
+        const bool exists = FileExists(path);
+        if (exists && !ReadWholeFile(path, current, &problem, kMaxRecordBytes)) return false;
+        std::string text = update(exists, current);
+        if (!WriteFileAtomic(path, text, &problem)) return false;
+        written = std::move(text);
+        return true;
+    }, &problem);
+    if (!done) written = problem;
+    return done;
+}
+
+} // namespace
 
 // The state the worker and the main thread share. Everything but `folder` (fixed before the
 // worker starts) is guarded by `mutex`.
@@ -38,14 +61,19 @@ struct DataFolder::Shared {
 
     Result Perform(const Job& job) const {
         Result result;
-        if (job.write) {
+        if (job.update) {
+            result.ok = UpdateFileLocked(job.path, job.update, result.text);
+        } else if (job.write) {
             if (!folder.empty()) {
                 std::error_code ec;
                 std::filesystem::create_directories(folder, ec);
             }
             result.ok = WriteFileAtomic(job.path, job.text);
         } else {
-            result.ok = ReadWholeFile(job.path, result.text);
+            // Only small records are read here; a failed read hands back why instead.
+            std::string why;
+            result.ok = ReadWholeFile(job.path, result.text, &why, kMaxRecordBytes);
+            if (!result.ok) result.text = std::move(why);
         }
         return result;
     }
@@ -85,15 +113,22 @@ std::string DataFolder::PathOf(const std::string& name) const {
 
 bool DataFolder::Exists(const std::string& path) const { return FileExists(path); }
 
+bool DataFolder::Occupied(const std::string& path) const { return EntryExists(path); }
+
 void DataFolder::ReadTextAsync(const std::string& path, std::function<void(bool ok, std::string text)> done) {
-    Issue(Job{false, path, {}}, std::move(done));
+    Issue(Job{false, path, {}, {}}, std::move(done));
 }
 
 void DataFolder::WriteTextAsync(const std::string& path, std::string text,
                                 std::function<void(bool ok)> done) {
     Callback callback;
     if (done) callback = [done = std::move(done)](bool ok, std::string) { done(ok); };
-    Issue(Job{true, path, std::move(text)}, std::move(callback));
+    Issue(Job{true, path, std::move(text), {}}, std::move(callback));
+}
+
+void DataFolder::UpdateTextAsync(const std::string& path, Update update,
+                                 std::function<void(bool ok, std::string written)> done) {
+    Issue(Job{true, path, {}, std::move(update)}, std::move(done));
 }
 
 bool DataFolder::StartWorker() {

@@ -35,11 +35,22 @@ public:
     const std::string& dir() const { return folder; }
     // dir + "/" + name; "" when there is no data folder (nothing is persisted then).
     std::string PathOf(const std::string& name) const;
-    // Looks at the disk now: writes still in flight are not seen.
+    // Looks at the disk now: writes still in flight are not seen. A regular file, or a link to one.
     bool Exists(const std::string& path) const;
+    // Whether anything is there, a link to nowhere or a device included.
+    bool Occupied(const std::string& path) const;
 
+    // Reads a record of at most kMaxRecordBytes. When that fails, `text` says why.
     void ReadTextAsync(const std::string& path, std::function<void(bool ok, std::string text)> done);
     void WriteTextAsync(const std::string& path, std::string text, std::function<void(bool ok)> done = {});
+    // Replaces the file with what `update` makes of it, holding the file's advisory lock
+    // ("<path>.lock") from the read to the write, so that several processes sharing the folder
+    // each build on the others' writes. `update` gets whether the file exists and its text; it
+    // runs on the worker thread, so it may use only what it was given. `done` gets the text
+    // written, or why nothing was.
+    using Update = std::function<std::string(bool exists, const std::string& current)>;
+    void UpdateTextAsync(const std::string& path, Update update,
+                         std::function<void(bool ok, std::string written)> done);
 
     // Delivers the completions that are ready. Completions issued by these callbacks wait for
     // the next call.

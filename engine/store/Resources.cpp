@@ -37,19 +37,26 @@ bool Accepted(const std::string& what, const std::string& name) {
 Resources::Resources(std::string contentDir, std::string assetsDir)
     : content(std::move(contentDir)), assets(std::move(assetsDir)) {}
 
-std::optional<std::string> Resources::LoadText(const std::string& name) const {
+std::optional<std::string> Resources::LoadText(const std::string& name, std::string* problem) const {
+    auto fail = [problem](std::string why) {
+        if (problem) *problem = std::move(why);
+        return std::nullopt;
+    };
     if (name.empty()) {
         Log::Error("Resource name is empty.");
-        return std::nullopt;
+        return fail("no name given");
     }
-    if (!Accepted("name", name)) return std::nullopt;
+    if (!Accepted("name", name)) return fail("the name is refused");
     for (const std::string* root : {&content, &assets}) {
         if (root->empty()) continue;
         const std::string path = *root + "/" + name + kExtension;
-        std::string text;
-        if (FileExists(path) && ReadWholeFile(path, text)) return text;
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(path, ec))) continue;
+        std::string text, why;
+        if (!ReadWholeFile(path, text, &why)) return fail(why);
+        return text;
     }
-    return std::nullopt;
+    return fail("not found");
 }
 
 std::vector<std::string> Resources::List(const std::string& folder) const {

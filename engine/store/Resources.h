@@ -19,8 +19,10 @@ public:
     Resources(std::string contentDir, std::string assetsDir);
 
     // The text of <name>.json from the content folder, else from the assets; nothing when it
-    // is in neither or the name is refused.
-    std::optional<std::string> LoadText(const std::string& name) const;
+    // is in neither or the name is refused. A file that is there but cannot be read (no
+    // permission, a folder, a device, too big) is not passed over for the other root's: the
+    // player pointed at it. `problem`, when given, then says why ("not found" when in neither).
+    std::optional<std::string> LoadText(const std::string& name, std::string* problem = nullptr) const;
 
     // The names (file names without ".json", no folder prefix) of the .json files directly
     // in `folder` of either root, sorted and without duplicates. "" lists the roots themselves.

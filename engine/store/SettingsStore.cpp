@@ -62,7 +62,7 @@ SettingsStore::SettingsStore(std::string path) : file(std::move(path)) { Load();
 void SettingsStore::Load() {
     if (file.empty() || !FileExists(file)) return;
     std::string text, error;
-    if (!ReadWholeFile(file, text, &error)) {
+    if (!ReadWholeFile(file, text, &error, kMaxRecordBytes)) {
         leaveFileAlone = true;
         Log::Warning("Settings file '" + file + "' could not be read (" + error +
                      "); starting with defaults, and the file is left as it is.");

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <sstream>
 #include <tuple>
 
@@ -52,9 +53,13 @@ bool ReadNumber(const json& doc, const std::string& key, Range range, float fall
         error = "tuning: \"" + key + "\" must be a number";
         return false;
     }
+    // Compared as the float it becomes: the bounds are floats, and 0.1 as a double is a hair
+    // below 0.1f, so a double comparison would refuse the lowest value itself.
     const double value = it->get<double>();
-    if (value >= range.lowest && value <= range.highest) {
-        out = static_cast<float>(value);
+    const bool fits = std::fabs(value) <= std::numeric_limits<float>::max();
+    const float asFloat = fits ? static_cast<float>(value) : 0;
+    if (fits && asFloat >= range.lowest && asFloat <= range.highest) {
+        out = asFloat;
     } else {
         OutOfRange(key, *it, Shown(range.lowest) + " to " + Shown(range.highest), Shown(fallback));
         out = fallback;
@@ -93,6 +98,11 @@ bool ReadStances(const json& doc, std::vector<engine::Vector2>& out, std::string
                 outside = &item;
         }
         stances.push_back(stance);
+    }
+    // No stance at all would leave the climber unable to move.
+    if (stances.empty()) {
+        OutOfRange(key, *it, "at least one stance", "list of stances");
+        return true;
     }
     if (outside) {
         OutOfRange(std::string(key) + "[" + std::to_string(outside - &(*it)[0]) + "]", *outside,

@@ -49,6 +49,20 @@ void ContentManager::LoadContent() {
 
 void ContentManager::RefuseClashes() {
     std::vector<AreaMetadata>& areas = routeMetadata.areas;
+    // The checks `route check` makes: a goal no climb can meet or a threshold past every star
+    // would earn or show what play cannot.
+    std::erase_if(areas, [](const AreaMetadata& area) {
+        std::string problem;
+        if (CheckAreaEntry(area, problem)) return false;
+        engine::Log::Warning("ContentManager: area \"" + area.sceneID + "\" is refused: " + problem);
+        return true;
+    });
+    std::erase_if(routeMetadata.routes, [](const RouteMetadata& route) {
+        std::string problem;
+        if (CheckRouteEntry(route, problem)) return false;
+        engine::Log::Warning("ContentManager: route \"" + route.routeID + "\" is refused: " + problem);
+        return true;
+    });
     std::erase_if(areas, [this](const AreaMetadata& area) {
         const bool builtIn = std::find(builtInScenes.begin(), builtInScenes.end(), area.sceneID) != builtInScenes.end();
         if (builtIn)
@@ -71,54 +85,34 @@ namespace {
 // Resource names leave out the ".json" the file carries; messages name the file.
 std::string FileOf(const std::string& name) { return name + ".json"; }
 
-// A route file is read in full, then checked to be a route that can be played.
-bool ParseRoute(const std::string& text, RouteContent& out, std::string& error) {
-    RouteContent content;
-    if (!ParseRouteContent(text, content, error) || !CheckRouteContent(content, error)) return false;
-    out = std::move(content);
-    return true;
-}
-
-template <class Record>
-bool ReadContent(const engine::Resources& resources, const std::string& name, Record& out, std::string& problem,
-                 bool (*parse)(const std::string&, Record&, std::string&)) {
-    const std::optional<std::string> text = resources.LoadText(name);
-    if (!text) {
-        problem = FileOf(name) + ": not found";
-        return false;
-    }
-    std::string error;
-    if (!parse(*text, out, error)) {
-        problem = FileOf(name) + ": " + error;
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 bool ContentManager::ReadCatalogue(const engine::Resources& resources, Metadata& out, std::string& problem) {
-    return ReadContent(resources, kCatalogueResource, out, problem, &ParseMetadata);
-}
-
-bool ContentManager::ReadRouteFile(const engine::Resources& resources, const std::string& name, RouteContent& out,
-                                   std::string& problem) {
-    ContentManager* self = contentManager.Get();
-    if (!self) return ReadContent(resources, name, out, problem, &ParseRoute);
-    std::optional<std::string> text = resources.LoadText(name);
-    if (!text) {
-        problem = FileOf(name) + ": not found";
+    std::string why;
+    const std::optional<std::string> text = resources.LoadText(kCatalogueResource, &why);
+    if (!text || !ParseMetadata(*text, out, why)) {
+        problem = FileOf(kCatalogueResource) + ": " + why;
         return false;
     }
+    return true;
+}
+
+bool ContentManager::ReadRouteFile(const engine::Resources& resources, const std::string& routeID, RouteContent& out,
+                                   std::string& problem) {
+    ContentManager* self = contentManager.Get();
+    if (!self) return LoadRouteFile(resources, routeID, out, problem);
+    const std::string name = RouteFileName(routeID);
+    std::string why;
+    std::optional<std::string> text = IsSafeRouteId(routeID) ? resources.LoadText(name, &why) : std::nullopt;
+    if (!text) return LoadRouteFile(resources, routeID, out, problem);
     const auto kept = self->parsedRoutes.find(name);
     if (kept != self->parsedRoutes.end() && kept->second.text == *text) {
         out = kept->second.content;
         return true;
     }
     RouteContent content;
-    std::string error;
-    if (!ParseRoute(*text, content, error)) {
-        problem = FileOf(name) + ": " + error;
+    if (!ReadRouteText(*text, routeID, content, why, nullptr, KnownHoldCodes(resources))) {
+        problem = FileOf(name) + ": " + why;
         return false;
     }
     out = content;
@@ -127,18 +121,25 @@ bool ContentManager::ReadRouteFile(const engine::Resources& resources, const std
 }
 
 bool ContentManager::ConfirmRouteFile(const std::string& routeID) {
+    // A route of no area has no scene to be climbed in.
+    if (const RouteMetadata* route = GetRoute(routeID); route && !GetArea(route->sceneID)) {
+        ReportUnplayable(routeID, "its area '" + route->sceneID + "' is not in the catalogue",
+                         "its area cannot be found");
+        return false;
+    }
     RouteContent content;
     std::string problem;
-    if (ReadRouteFile(engine::Runtime::Current().resources(), RouteFileName(routeID), content, problem)) return true;
+    if (ReadRouteFile(engine::Runtime::Current().resources(), routeID, content, problem)) return true;
     ReportUnplayable(routeID, problem);
     return false;
 }
 
-void ContentManager::ReportUnplayable(const std::string& routeID, const std::string& problem) {
+void ContentManager::ReportUnplayable(const std::string& routeID, const std::string& problem,
+                                      const std::string& reason) {
     engine::Log::Error("route " + routeID + " cannot be played: " + problem);
     const RouteMetadata* route = GetRoute(routeID);
     const std::string name = route && !route->displayName.empty() ? route->displayName : routeID;
-    EventManager::TriggerEvent(EventManager::POPUP_MESSAGE, name + " cannot be played: its route file cannot be read");
+    EventManager::TriggerEvent(EventManager::POPUP_MESSAGE, name + " cannot be played: " + reason);
 }
 
 std::vector<std::string> ContentManager::GetAreaIds() {

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -36,8 +37,9 @@ public:
 
     // Reads the packaged resource "metadataFile" into the instance and groups its routes. A
     // catalogue that is missing or fails to parse costs one error line and leaves no areas.
-    // An area named like a built-in scene, and a route whose id an earlier route already has,
-    // are left out with a warning each.
+    // An area named like a built-in scene or asking for more stars than there can be, a route
+    // whose star goals are not three of 1 to 99998 moves, loosest first, and a route whose id an
+    // earlier route already has, are left out with a warning each.
     static void LoadContent();
     static std::vector<std::string> GetAreaIds();
     static const AreaMetadata* GetArea(const std::string& areaID);
@@ -50,23 +52,31 @@ public:
     // tutorial route. Never wraps and never moves on to another area.
     static const RouteMetadata* GetNextRoute(const std::string& currentRoute);
 
-    // The one reader of the content files (route files are parsed once while their text stays
-    // the same, when a manager is running). On failure `problem` names the file and what is
-    // wrong with it, e.g. "routes/x.json: holdsData.lockArrayFlat: expected an array", and
-    // `out` is left as it was.
+    // The game's reading of the content files: the catalogue, and a route's file through the
+    // one route reader (LoadRouteFile), parsed once while its text stays the same when a manager
+    // is running. On failure `problem` names the file and what is wrong with it, e.g.
+    // "routes/x.json: holdsData.lockArrayFlat: expected an array", and `out` is left as it was.
     static bool ReadCatalogue(const engine::Resources& resources, Metadata& out, std::string& problem);
-    static bool ReadRouteFile(const engine::Resources& resources, const std::string& name, RouteContent& out,
+    static bool ReadRouteFile(const engine::Resources& resources, const std::string& routeID, RouteContent& out,
                               std::string& problem);
     // The resource name of a route's file: "routes/<routeID>".
-    static std::string RouteFileName(const std::string& routeID) { return "routes/" + routeID; }
+    static std::string RouteFileName(const std::string& routeID) { return kRoutesFolder + routeID; }
+    // The route id a resource name of RouteFileName stands for.
+    static std::string RouteIdOfFile(const std::string& name) {
+        return name.starts_with(kRoutesFolder) ? name.substr(std::string_view(kRoutesFolder).size()) : name;
+    }
 
-    // Whether the route's file can be read, so that choosing it leads to its climb. When it
-    // cannot, the player is told (ReportUnplayable) and the caller stays where it is.
+    // Whether the route's area is in the catalogue and its file can be read, so that choosing
+    // it leads to its climb. When not, the player is told (ReportUnplayable) and the caller
+    // stays where it is.
     static bool ConfirmRouteFile(const std::string& routeID);
-    // One error line, and POPUP_MESSAGE with what the player reads.
-    static void ReportUnplayable(const std::string& routeID, const std::string& problem);
+    // One error line, and POPUP_MESSAGE with what the player reads: "<name> cannot be played: "
+    // and `reason`.
+    static void ReportUnplayable(const std::string& routeID, const std::string& problem,
+                                 const std::string& reason = "its route file cannot be read");
 
     static constexpr const char* kCatalogueResource = "metadataFile";
+    static constexpr const char* kRoutesFolder = "routes/";
     static constexpr const char* kFirstArea = "AutumnLake";
     static constexpr const char* kFirstRoute = "right_left_right";
 

@@ -5,7 +5,8 @@
 namespace topout {
 
 // What a cell of a route's hold grid holds. Route files carry the numbers; a code outside this
-// list is still a hold, with the attributes the hold mapping gives it and no special role.
+// list is a hold only when the hold mapping has a row for it (it then has no special role), and
+// a file with any other code is refused when it is read.
 enum class HoldCode : int {
     BareWall = 0,
     Tiny = 1,
@@ -22,6 +23,10 @@ enum class HoldCode : int {
 
 // The number a route file stores for the code.
 constexpr int CodeNumber(HoldCode code) { return static_cast<int>(code); }
+
+constexpr bool IsHoldCode(int number) {
+    return number >= CodeNumber(HoldCode::BareWall) && number <= CodeNumber(HoldCode::Start);
+}
 
 // The codes with a role of their own run from 0 to this count less one.
 inline constexpr int kHoldCodeCount = CodeNumber(HoldCode::Start) + 1;

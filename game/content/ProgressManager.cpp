@@ -7,12 +7,14 @@
 #include "engine/store/SettingsStore.h"
 #include "game/content/ContentJson.h"
 #include "game/content/ContentManager.h"
+#include "game/content/SaveMerge.h"
 #include "game/core/EventManager.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <unordered_set>
 
 namespace topout {
 
@@ -40,8 +42,9 @@ void ProgressManager::UpdateProgress(const RouteRuntime& route, int moves, bool 
     ProgressManager* self = instance();
     if (!self) return;
     const std::string& id = route.routeID;
-    if (int* attempts = self->levelAttempts.Find(id))
-        ++*attempts;
+    if (int* attempts = self->levelAttempts.Find(id)) {
+        if (*attempts < std::numeric_limits<int>::max()) ++*attempts;
+    }
     else
         self->levelAttempts.Add(id, 1);
     // A first record creates all five entries together; Add leaves existing ones alone.
@@ -77,6 +80,11 @@ void ProgressManager::UpdateProgress(const RouteRuntime& route, int moves, bool 
     if (ProgressManager* still = instance()) still->SaveProgress();
 }
 
+bool ProgressManager::Reading() {
+    const ProgressManager* self = progressManager.Get();
+    return self && self->reads > 0;
+}
+
 int ProgressManager::GetStars(const std::string& level) {
     const ProgressManager* self = instance();
     return self ? self->levelStars.Get(level, 0) : 0;
@@ -102,7 +110,7 @@ void ProgressManager::Reset() {
     if (!self) return;
     engine::Runtime::Current().settings().DeleteAll();
     self->ClearMaps();
-    self->SaveProgress();
+    self->Save(true);
 }
 
 std::string ProgressManager::RouteStatusText(const std::string& level) {
@@ -133,7 +141,9 @@ void ProgressManager::UnlockAll() {
 
 // ---------------------------------------------------------------- instance operations
 
-void ProgressManager::SaveProgress() {
+void ProgressManager::SaveProgress() { Save(false); }
+
+void ProgressManager::Save(bool replace) {
     SaveGame save;
     for (const std::string& id : levelAttempts.Keys()) {
         const int* attempts = levelAttempts.Find(id);
@@ -161,27 +171,90 @@ void ProgressManager::SaveProgress() {
         engine::Log::Warning("saving didnt work: " + path + " could not be read or kept, so it is not replaced");
         return;
     }
-    // The data folder's one queue keeps writes in the order they were issued and each one
-    // replaces the file atomically, so the newest record is the one that ends up on disk.
-    files.WriteTextAsync(path, WriteSaveGame(save) + "\n", [self = refAs<ProgressManager>(), path](bool ok) {
-        if (ProgressManager* alive = self.Get())
-            alive->OnSaved(ok, path);
-        else if (!ok)
-            engine::Log::Warning("saving didnt work: could not write " + path);
-    });
+    loaded = true;
+    // The attempts the file has not counted yet; counted from now on, unless this save fails.
+    Counts fresh;
+    for (size_t i = 0; i < save.levels.size(); ++i) {
+        const std::string& id = save.levels[i];
+        fresh[id] = std::max(0, save.attempts[i] - attemptsOnDisk.Get(id, 0));
+        attemptsOnDisk.Set(id, save.attempts[i]);
+    }
+    // Another game on the same data folder may have saved since we read the file: under the
+    // file's lock ours is written into what is there, so neither game's tops are lost. The data
+    // folder's one queue keeps our own writes in the order they were issued.
+    auto update = [save, fresh, path, replace](bool exists, const std::string& current) {
+        SaveGame file;
+        std::string error;
+        if (replace || !exists) return WriteSaveGame(save) + "\n";
+        if (!ParseSaveGame(current, file, error) || !SaveShapeProblem(file).empty()) {
+            // Not ours to read, but not ours to lose either.
+            engine::KeepBrokenCopy(path, current);
+            return WriteSaveGame(save) + "\n";
+        }
+        return WriteSaveGame(MergeSaves(file, save, fresh)) + "\n";
+    };
+    if (replace) ++erasures;
+    files.UpdateTextAsync(path, std::move(update),
+                          [self = refAs<ProgressManager>(), path, fresh, erased = erasures](bool ok, std::string written) {
+                              if (ProgressManager* alive = self.Get())
+                                  alive->OnSaved(ok, path, written, fresh, alive->erasures == erased);
+                              else if (!ok)
+                                  engine::Log::Warning("saving didnt work: could not write " + path + " (" +
+                                                       written + ")");
+                          });
 }
 
-void ProgressManager::OnSaved(bool ok, const std::string& path) {
+void ProgressManager::OnSaved(bool ok, const std::string& path, const std::string& written, const Counts& fresh,
+                              bool current) {
     if (ok) {
         saveFailing = false;
+        // What another game added comes back with the file; our own attempts stay as counted.
+        // A save made before the record was erased brings nothing back.
+        SaveGame file;
+        std::string error;
+        if (current && ParseSaveGame(written, file, error) && SaveShapeProblem(file).empty())
+            for (size_t i = 0; i < file.levels.size(); ++i) TakeBest(file.levels[i], RecordAt(file, i), false);
         return;
     }
-    engine::Log::Warning("saving didnt work: could not write " + path);
+    if (current)
+        for (const auto& [id, count] : fresh)
+            if (int* counted = attemptsOnDisk.Find(id)) *counted -= count;
+    engine::Log::Warning("saving didnt work: could not write " + path + " (" + written + ")");
     // Once for a run of failures: memory keeps the record and the next save that works has it.
     if (!saveFailing)
         EventManager::TriggerEvent(EventManager::POPUP_MESSAGE,
                                    "Your progress could not be saved; it is kept until a save works");
     saveFailing = true;
+}
+
+void ProgressManager::TakeBest(const std::string& id, RouteRecord record, bool countAttempts) {
+    record = ClampRecord(record);
+    if (!levelAttempts.Contains(id)) {
+        levelAttempts.Add(id, record.attempts);
+        levelMoves.Add(id, record.bestMoves);
+        levelSends.Add(id, record.send);
+        levelFlashes.Add(id, record.flash);
+        levelStars.Add(id, record.stars);
+        attemptsOnDisk.Set(id, record.attempts);
+        return;
+    }
+    if (countAttempts) {
+        // The file's count plus ours it has not seen yet; those stay unseen.
+        int& attempts = *levelAttempts.Find(id);
+        const int unsaved = std::max(0, attempts - attemptsOnDisk.Get(id, 0));
+        const int total = static_cast<int>(std::min<std::int64_t>(
+            static_cast<std::int64_t>(record.attempts) + unsaved, std::numeric_limits<int>::max()));
+        if (total > attempts) {
+            attemptsOnDisk.Set(id, attemptsOnDisk.Get(id, 0) + (total - attempts));
+            attempts = total;
+        }
+    }
+    int& stars = *levelStars.Find(id);
+    stars = std::max(stars, record.stars);
+    int& moves = *levelMoves.Find(id);
+    moves = std::min(moves, record.bestMoves);
+    *levelSends.Find(id) = *levelSends.Find(id) || record.send;
+    *levelFlashes.Find(id) = *levelFlashes.Find(id) || record.flash;
 }
 
 void ProgressManager::UpdateStars(const RouteRuntime& route, int moves) {
@@ -193,7 +266,7 @@ void ProgressManager::UpdateStars(const RouteRuntime& route, int moves) {
     }
     const int earned = static_cast<int>(std::count_if(meta->moveGoals.begin(), meta->moveGoals.end(),
                                                       [&](int goal) { return goal >= moves; }));
-    if (earned > *stored) *stored = earned;
+    if (earned > *stored) *stored = std::min(earned, kMaxStars);
 }
 
 int ProgressManager::GetTotalStars() const {
@@ -225,20 +298,36 @@ void ProgressManager::Load() {
     engine::DataFolder& files = engine::Runtime::Current().dataFolder();
     const std::string path = files.PathOf(kSaveFileName);
     if (!files.Exists(path)) {
+        // Something that is not a file (a link to nowhere, a device, a pipe) is the player's, not
+        // a missing save to be written over.
+        if (files.Occupied(path)) {
+            engine::Log::Warning("couldn't read json stream: " + path +
+                                 " is not a regular file; it is left as it is and progress is not saved");
+            if (!leaveFileAlone)
+                EventManager::TriggerEvent(EventManager::POPUP_MESSAGE,
+                                           "Your progress file is not a regular file; it is left as it is and "
+                                           "progress is not saved");
+            leaveFileAlone = true;
+            return;
+        }
         engine::Log::Info("Progress File does not exist");
         SaveProgress();
         return;
     }
+    ++reads;
     files.ReadTextAsync(path, [self = refAs<ProgressManager>(), path](bool ok, std::string text) {
-        if (ProgressManager* alive = self.Get()) alive->OnLoaded(ok, path, text);
+        if (ProgressManager* alive = self.Get()) {
+            --alive->reads;
+            alive->OnLoaded(ok, path, text);
+        }
     });
 }
 
 void ProgressManager::OnLoaded(bool ok, const std::string& path, const std::string& text) {
     if (!ok) {
         leaveFileAlone = true;
-        engine::Log::Warning("couldn't read json stream: could not read " + path +
-                             "; it is left as it is and progress is not saved");
+        engine::Log::Warning("couldn't read json stream: could not read " + path + " (" + text +
+                             "); it is left as it is and progress is not saved");
         EventManager::TriggerEvent(EventManager::POPUP_MESSAGE,
                                    "Your progress file could not be read; it is left as it is and progress is not saved");
         return;
@@ -250,7 +339,27 @@ void ProgressManager::OnLoaded(bool ok, const std::string& path, const std::stri
         fail(error);
         return;
     }
-    ClearMaps();
+    // We always write the routes' names beside their values: values without names (a
+    // "levels" that is null, misspelt or missing) are a damaged file, not empty progress.
+    const std::pair<const char*, size_t> lists[] = {{"stars", save.stars.size()},
+                                                    {"attempts", save.attempts.size()},
+                                                    {"bestMoves", save.bestMoves.size()},
+                                                    {"sends", save.sends.size()},
+                                                    {"flashes", save.flashes.size()}};
+    for (const auto& [name, size] : lists)
+        if (size > save.levels.size()) {
+            fail("the " + std::string(name) + " list has " + std::to_string(size) + " entries for " +
+                 std::to_string(save.levels.size()) + " routes in \"levels\"");
+            return;
+        }
+    // The first read makes the record; after that memory is the truth (a save that failed is
+    // still to be written), and the file adds what another game on this folder saved.
+    if (!loaded) {
+        ClearMaps();
+        attemptsOnDisk.Clear();
+    }
+    loaded = true;
+    std::unordered_set<std::string> seen;
     // An entry that cannot be read stops the load there: the routes before it stay, nothing of
     // it is added, so the five maps keep the same keys.
     for (size_t i = 0; i < save.levels.size(); ++i) {
@@ -266,15 +375,11 @@ void ProgressManager::OnLoaded(bool ok, const std::string& path, const std::stri
             fail(entry + ": the " + shortList + " list is too short");
             return;
         }
-        if (levelAttempts.Contains(id)) {
+        if (!seen.insert(id).second) {
             fail(entry + ": the route is listed twice");
             return;
         }
-        levelAttempts.Add(id, save.attempts[i]);
-        levelMoves.Add(id, save.bestMoves[i]);
-        levelSends.Add(id, save.sends[i]);
-        levelFlashes.Add(id, save.flashes[i]);
-        levelStars.Add(id, save.stars[i]);
+        TakeBest(id, RecordAt(save, i), true);
     }
 }
 
@@ -300,6 +405,7 @@ void ProgressManager::KeepBrokenFile(const std::string& path, const std::string&
 }
 
 void ProgressManager::ClearMaps() {
+    attemptsOnDisk.Clear();
     levelAttempts.Clear();
     levelMoves.Clear();
     levelSends.Clear();

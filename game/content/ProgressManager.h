@@ -5,8 +5,10 @@
 #include "engine/scene/Component.h"
 #include "game/content/ContentRecords.h"
 #include "game/content/RouteMap.h"
+#include "game/content/SaveMerge.h"
 
 #include <string>
+#include <unordered_map>
 
 namespace topout {
 
@@ -26,6 +28,7 @@ public:
 
     static constexpr const char* kSaveFileName = "saveGameJson.json";
     static constexpr int kNoMoves = 99999;
+    static constexpr int kMaxStars = 3;
 
     RouteMap<int> levelStars;
     RouteMap<int> levelAttempts;
@@ -38,6 +41,9 @@ public:
     // Starts reading the save file and returns at once; the maps change when the read
     // completes (a later frame).
     static void LoadProgress();
+    // Whether a read of the save file is still on its way: what the record says of a route may
+    // change when it lands.
+    static bool Reading();
     // Records one attempt; `success` for a top, `hinted` when a hint showed the way in it (the
     // top still counts, but is no flash). Announces newly earned stars and unlocked areas and
     // saves.
@@ -69,13 +75,28 @@ private:
     void OnLoaded(bool ok, const std::string& path, const std::string& text);
     // Keeps the broken text aside and tells the player; `message` says what is wrong with it.
     void KeepBrokenFile(const std::string& path, const std::string& text, const std::string& message);
-    void OnSaved(bool ok, const std::string& path);
+    // Writes the record into the file (`replace`: over it, whatever it holds).
+    void Save(bool replace);
+    using Counts = std::unordered_map<std::string, int>;
+    // `fresh`: the attempts the save added to the file's; `current`: no erasure since it was made.
+    void OnSaved(bool ok, const std::string& path, const std::string& written, const Counts& fresh, bool current);
+    // Takes a route's record from the file into memory: a route memory lacks whole, else the
+    // best of both (and with `countAttempts`, the file's attempts plus ours it lacks).
+    void TakeBest(const std::string& id, RouteRecord record, bool countAttempts);
     void ClearMaps();
 
     // The file on disk could be neither read nor kept aside: saves do not replace it.
     bool leaveFileAlone = false;
     // The last save failed (the player has been told once).
     bool saveFailing = false;
+    // The save file has been read (or found missing) once: memory holds the record since.
+    bool loaded = false;
+    // Per route, how many of its attempts in memory the file already counts.
+    RouteMap<int> attemptsOnDisk;
+    // How many times the record was erased (Reset).
+    int erasures = 0;
+    // Reads of the save file issued and not yet landed.
+    int reads = 0;
 };
 
 } // namespace topout

@@ -30,7 +30,7 @@ void RouteLoader::InitRoutes() {
     for (const std::string& name : routeFiles) {
         ::topout::RouteContent content;
         std::string problem;
-        if (!ContentManager::ReadRouteFile(resources, name, content, problem)) {
+        if (!ContentManager::ReadRouteFile(resources, ContentManager::RouteIdOfFile(name), content, problem)) {
             engine::Log::Warning("RouteLoader: skipped " + problem);
             unreadable[name] = problem;
             continue;

@@ -14,8 +14,6 @@ namespace topout {
 
 namespace {
 
-constexpr size_t kStars = 3;
-
 std::string Goals(const std::vector<int>& goals) {
     std::string text;
     for (int g : goals) text += (text.empty() ? "" : " ") + std::to_string(g);
@@ -31,23 +29,15 @@ RouteCheckLine CheckRoute(const engine::Resources& resources, const engine::Reso
         line.text = "its area '" + entry.sceneID + "' is not in the catalogue";
         return line;
     }
-    if (!IsSafeRouteId(entry.routeID)) {
-        line.text = "the id cannot name a route file";
-        return line;
-    }
-    const auto text = resources.LoadText("routes/" + entry.routeID);
-    if (!text) {
-        line.text = "no route file routes/" + entry.routeID + ".json";
+    std::string error;
+    if (!CheckAreaEntry(*area, error)) {
+        line.text = "its area '" + entry.sceneID + "': " + error;
         return line;
     }
     RouteContent route;
-    std::string error;
-    if (!ParseRouteContent(*text, route, error) || !CheckRouteContent(route, error)) {
-        line.text = "routes/" + entry.routeID + ".json: " + error;
-        return line;
-    }
-    if (route.routeData.routeID != entry.routeID) {
-        line.text = "the route file names the route '" + route.routeData.routeID + "'";
+    // The same reader the game uses: what it refuses here the game refuses too.
+    if (!LoadRouteFile(resources, entry.routeID, route, error)) {
+        line.text = error;
         return line;
     }
     const bool jumps = climb_rules::AreaHasJumps(catalogue, entry.sceneID);
@@ -62,14 +52,8 @@ RouteCheckLine CheckRoute(const engine::Resources& resources, const engine::Reso
         return line;
     }
     const std::string verdict = result.Verdict() + (jumps ? " with jumps" : "");
-    if (entry.moveGoals.size() != kStars) {
-        line.text = verdict + ", but " + std::to_string(entry.moveGoals.size()) + " star goals (" +
-                    Goals(entry.moveGoals) + ") where three are needed";
-        return line;
-    }
-    // Star i is shown beside goal i: the first star is the easiest to earn.
-    if (!std::is_sorted(entry.moveGoals.rbegin(), entry.moveGoals.rend())) {
-        line.text = verdict + ", but the star goals " + Goals(entry.moveGoals) + " are not loosest first";
+    if (!CheckRouteEntry(entry, error)) {
+        line.text = verdict + ", but " + error;
         return line;
     }
     const int tightest = *std::min_element(entry.moveGoals.begin(), entry.moveGoals.end());

@@ -1,10 +1,12 @@
 #include "game/editor/RouteEditorData.h"
 
 #include "engine/core/Log.h"
+#include "engine/store/AtomicFile.h"
 #include "game/content/ContentJson.h"
 #include "game/editor/RouteProject.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace topout {
 
@@ -34,9 +36,7 @@ void RouteEditorData::CreateNewRoute() {
 
 bool RouteEditorData::ImportRoute(const std::string& text, std::vector<std::string>& fixes, std::string& error) {
     RouteContent parsed;
-    if (!ParseRouteContent(text, parsed, error)) return false;
-    if (error = RouteSizeProblem(parsed); !error.empty()) return false;
-    fixes = RepairRoute(parsed);
+    if (!ReadRouteText(text, "", parsed, error, &fixes)) return false;
     currentRoute = std::move(parsed);
     selectedDimensions = currentRoute.routeData.dimensions;
     routeID = currentRoute.routeData.routeID;
@@ -58,9 +58,22 @@ bool RouteEditorData::ExportRoute(const std::string& projectDir, const std::vect
     currentRoute.holdsData.routeID = routeID;
     currentRoute.routeData.starMoves = moveGoals;
     const std::string path = ProjectRoutePath(projectDir, routeID);
+    // The route file and its catalogue entry go together: when the catalogue cannot be
+    // written, the route file is put back as it was.
+    std::string before;
+    const bool existed = engine::FileExists(path) && engine::ReadWholeFile(path, before);
     if (!WriteRouteFile(path, currentRoute, error)) return false;
+    if (!UpdateProjectCatalogue(projectDir, CatalogueEntry(), areas, error)) {
+        std::string ignored;
+        std::error_code gone;
+        if (existed)
+            engine::WriteFileAtomic(path, before, &ignored);
+        else
+            std::filesystem::remove(path, gone);
+        return false;
+    }
     engine::Log::Info("wrote " + routeID + " to " + path);
-    return UpdateProjectCatalogue(projectDir, CatalogueEntry(), areas, error);
+    return true;
 }
 
 void RouteEditorData::PickHold(int x, int y) {

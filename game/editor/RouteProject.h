@@ -27,18 +27,10 @@ bool IsAuthorGridSize(int width, int height);
 inline constexpr int kMaxAuthorColumns = kMaxRouteWidth;
 inline constexpr int kMaxAuthorRows = kMaxRouteHeight;
 
-// Empty when the route's grids are no larger than an author's (dimensions of both records at
-// most 64 x 512); otherwise why not. Such a file is refused rather than cut down.
-std::string RouteSizeProblem(const RouteContent& route);
-
-// Makes a route file consistent with itself, and says what it changed: whole positive
-// dimensions shared by both records, the hold array and the lock array of width x height
-// entries, lock strings of four 0/1 sides, the hold grid's id the route's. Problems it cannot
-// fix (no start or no top hold) are listed too, after "still: ".
-std::vector<std::string> RepairRoute(RouteContent& route);
-
-// Reads a route file from disk. False with `error` ("<path>: <what>") when it cannot.
-bool ReadRouteFile(const std::string& path, RouteContent& route, std::string& error);
+// Reads a route file from disk (ReadRouteText, repairing it when `fixes` is given). False with
+// `error` ("<path>: <what>") when it cannot.
+bool ReadRouteFile(const std::string& path, RouteContent& route, std::string& error,
+                   std::vector<std::string>* fixes = nullptr);
 // Writes it atomically.
 bool WriteRouteFile(const std::string& path, const RouteContent& route, std::string& error);
 

@@ -35,6 +35,9 @@ inline constexpr float kSizeSteps[] = {0.46f, 0.56f, 0.72f, 0.92f, 0.9f, 0.98f, 
 // Lock markers: a rounded bar along the locked side; shorter on screen than this many pixels, a
 // plain bar.
 inline constexpr float kLockDabPixels = 8;
+// Below this many pixels a cell (the whole of a tall wall in view) markers are not drawn at all,
+// like the wall's bolts.
+inline constexpr float kLockHiddenCellPixels = 8;
 inline constexpr engine::Color kLock = Rgb(0x2E3440);
 inline constexpr engine::Color kLockOutline = Rgb(0xFFFFFF);
 inline constexpr float kLockThickness = 0.08f;

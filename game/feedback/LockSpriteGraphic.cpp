@@ -18,6 +18,8 @@ void LockSpriteGraphic::Draw(engine::DrawContext& context) {
     engine::Vector2 centre;
     float ppu = 0;
     if (!view.Project(transform().position(), centre, ppu) || !view.OnScreen(centre, length * ppu)) return;
+    // The wall seen from afar: a marker would be a pixel, and thousands of them only noise.
+    if (ppu < feedback_style::kLockHiddenCellPixels) return;
     // Upright bars for the left and right sides, level ones for up and down.
     const bool upright = side == 0 || side == 2;
     const engine::Vector2 along = upright ? engine::Vector2{0, 1} : engine::Vector2{1, 0};

@@ -31,7 +31,7 @@ std::string PathOf(const std::string& routeID) {
 bool Load(const std::string& path, ReplayFile& out) {
     if (path.empty() || !engine::FileExists(path)) return false;
     std::string text, error;
-    if (!engine::ReadWholeFile(path, text, &error)) {
+    if (!engine::ReadWholeFile(path, text, &error, engine::kMaxReplayBytes)) {
         engine::Log::Info("replay " + path + " could not be read: " + error);
         return false;
     }

@@ -3,48 +3,129 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Runtime.h"
 #include "game/sound/AmbientPlayer.h"
+#include "game/sound/clips/ClipKit.h"
 
 #include <chrono>
+#include <utility>
 
 namespace topout {
 
-// A run with no mixer plays nothing, so it makes no clips; when the mixer comes later the
-// making starts then.
-void SoundBank::Awake() { StartBuilding(); }
+namespace {
 
-// Either policy: where no thread can be started, the clips are made when they are first asked
-// for, on the main thread, instead of the run failing.
-void SoundBank::StartBuilding() {
-    if (building.valid() || !gameObject().runtime().mixer()) return;
+double Now() { return engine::Runtime::Current().time().unscaledTime; }
+
+} // namespace
+
 #ifdef __EMSCRIPTEN__
-    // The page build has no threads, and asking for one would stop the program.
-    building = std::async(std::launch::deferred, clips::BuildSoundClips);
+// The page build has no threads, and asking for one would stop the program.
+constexpr bool kWorkers = false;
 #else
-    building = std::async(std::launch::async | std::launch::deferred, clips::BuildSoundClips);
+constexpr bool kWorkers = true;
 #endif
-}
 
-void SoundBank::Update() {
-    if (done) return;
-    StartBuilding();
-    if (!building.valid()) return;
-    if (handOverAt >= 0) {
-        if (engine::Runtime::Current().time().unscaledTime < handOverAt) return;
-    } else if (building.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
-        return;
+template <class Clips>
+bool SoundBank::Work<Clips>::Due(double now, double after, bool& mayStep) {
+    if (!Asked()) return false;
+    if (!worker.valid()) {
+        if (next < steps.size() && mayStep) {
+            steps[next++](*clips);
+            mayStep = false;
+        }
+        return next == steps.size() && (after < 0 || now >= askedAt + after);
     }
-    HandOver(building.get());
+    if (after >= 0) return now >= askedAt + after;
+    return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-void SoundBank::HandOver(const clips::SoundClips& clips) {
-    done = true;
-    if (effects && places) clips::FillLibraries(clips, *effects, *places);
+template <class Clips>
+Clips SoundBank::Work<Clips>::Take() {
+    if (worker.valid()) worker.get();
+    Clips made = std::move(*clips);
+    *this = {};
+    return made;
+}
+
+template <class Clips>
+void SoundBank::Work<Clips>::Abandon() {
+    if (stop) stop->store(true);
+    // The worker stops within a few thousand samples; what it made is thrown away.
+    if (worker.valid()) worker.wait();
+    *this = {};
+}
+
+template <class Clips>
+SoundBank::Work<Clips> SoundBank::Ask(std::vector<std::function<void(Clips&)>> steps, Clips start, double now) {
+    Work<Clips> work;
+    work.clips = std::make_shared<Clips>(std::move(start));
+    work.steps = std::move(steps);
+    work.stop = std::make_shared<std::atomic<bool>>(false);
+    work.askedAt = now;
+    if (kWorkers)
+        work.worker = std::async(std::launch::async, [clips = work.clips, steps = work.steps, stop = work.stop] {
+            clips::abandon = stop.get();
+            for (const auto& step : steps) {
+                if (clips::Abandoned()) return;
+                step(*clips);
+            }
+        });
+    return work;
+}
+
+SoundBank::~SoundBank() {
+    voices.Abandon();
+    placeWork.Abandon();
+}
+
+void SoundBank::OnDestroy() {
+    voices.Abandon();
+    placeWork.Abandon();
+}
+
+void SoundBank::Begin() {
+    if (begun || !gameObject().runtime().mixer()) return;
+    begun = true;
+    const clips::FirstSounds first = clips::MakeFirstSounds();
+    if (effects) clips::FillFirstSounds(first, *effects);
     if (musicSource) {
-        musicSource->clip = clips.music;
+        musicSource->clip = first.music;
         musicSource->loop = true;
         musicSource->Play();
     }
-    if (ambience && ambience->locationAudio) ambience->OnLocationChanged(ambience->locationAudio->locationName);
+    voices = Ask(clips::VoiceSteps(), clips::Voices{}, Now());
+}
+
+bool SoundBank::handedOver() const { return begun && !voices.Asked() && !placeWork.Asked() && (place.empty() || placeIn); }
+
+void SoundBank::Update() {
+    Begin();
+    if (!begun) return;
+    const double now = Now();
+    bool mayStep = true;
+    if (voices.Due(now, handOverAfter, mayStep)) {
+        const clips::Voices made = voices.Take();
+        if (effects) clips::FillVoices(made, *effects);
+    }
+    FollowPlace();
+    if (placeWork.Due(now, handOverAfter, mayStep)) {
+        const clips::PlaceSounds made = placeWork.Take();
+        placeIn = true;
+        if (places) clips::FillPlace(made, *places);
+        if (ambience && ambience->locationAudio && ambience->locationAudio->locationName == made.location)
+            ambience->OnLocationChanged(made.location);
+    }
+}
+
+// The ambience has moved to a place whose clips are not made: the last place's go, and the new
+// one's are asked for.
+void SoundBank::FollowPlace() {
+    if (!ambience || !ambience->locationAudio || !places) return;
+    const std::string& now = ambience->locationAudio->locationName;
+    if (now == place) return;
+    placeWork.Abandon();
+    if (!place.empty()) clips::DropPlace(*places, place);
+    place = now;
+    placeIn = false;
+    placeWork = Ask(clips::PlaceSteps(now), clips::PlaceSounds{now, nullptr, nullptr, {}, {}}, Now());
 }
 
 } // namespace topout

@@ -35,6 +35,76 @@ bool ReadCell(const json& cell, engine::Vector2& out, std::string& error) {
     return true;
 }
 
+bool ReadPath(const json& item, TutorialPath& path, std::string& error);
+
+// An optional member of one type: absent keeps `out`; any other type (null included) is an error.
+bool ReadText(const json& item, const char* key, std::string& out, std::string& error) {
+    const auto it = item.find(key);
+    if (it == item.end()) return true;
+    if (!it->is_string()) {
+        error = std::string("\"") + key + "\": expected a text";
+        return false;
+    }
+    out = it->get<std::string>();
+    return true;
+}
+
+bool ReadFlag(const json& item, const char* key, bool& out, std::string& error) {
+    const auto it = item.find(key);
+    if (it == item.end()) return true;
+    if (!it->is_boolean()) {
+        error = std::string("\"") + key + "\": expected true or false";
+        return false;
+    }
+    out = it->get<bool>();
+    return true;
+}
+
+bool ReadRoute(const json& route, TutorialRoute& lessons, std::string& error) {
+    for (const char* key : {"jumpTrigger", "timerTrigger"}) {
+        if (!route.contains(key)) continue;
+        engine::Vector2 at;
+        if (!ReadCell(route[key], at, error)) {
+            error = std::string(key) + ": " + error;
+            return false;
+        }
+        (std::string(key) == "jumpTrigger" ? lessons.jumpTrigger : lessons.timerTrigger) = at;
+    }
+    if (route.contains("demos") && !route["demos"].is_array()) {
+        error = "\"demos\" must be a list";
+        return false;
+    }
+    for (const json& demo : route.value("demos", json::array())) {
+        AuthoredDemo authored;
+        const bool movesOk = demo.is_object() && demo.contains("moves") && demo["moves"].is_array() &&
+                             std::all_of(demo["moves"].begin(), demo["moves"].end(),
+                                         [](const json& m) { return m.is_string(); });
+        if (!movesOk || !demo.contains("at") || !ReadCell(demo["at"], authored.at, error)) {
+            error = "a demonstration needs \"at\" [x, y] and \"moves\", a list of texts";
+            return false;
+        }
+        authored.moves = demo["moves"].get<std::vector<std::string>>();
+        lessons.demos.push_back(std::move(authored));
+    }
+    if (!ReadFlag(route, "lockLesson", lessons.lockLesson, error) ||
+        !ReadFlag(route, "afterTutorial", lessons.afterTutorial, error))
+        return false;
+    if (route.contains("paths") && !route["paths"].is_array()) {
+        error = "\"paths\" must be a list";
+        return false;
+    }
+    for (const json& item : route.value("paths", json::array())) {
+        TutorialPath path;
+        if (!item.is_object()) {
+            error = "a path must be an object";
+            return false;
+        }
+        if (!ReadPath(item, path, error)) return false;
+        lessons.paths.push_back(std::move(path));
+    }
+    return true;
+}
+
 bool ReadPath(const json& item, TutorialPath& path, std::string& error) {
     const auto part = item.find("bodyPart");
     if (part == item.end() || !part->is_string() || (*part != "hands" && *part != "feet")) {
@@ -53,9 +123,9 @@ bool ReadPath(const json& item, TutorialPath& path, std::string& error) {
         path.positionArray.push_back(at);
     }
     path.statusArray.assign(path.positionArray.size(), false);
-    path.textPrompt = item.value("prompt", "");
-    path.keysPrompt = item.value("keysPrompt", path.textPrompt);
-    return true;
+    if (!ReadText(item, "prompt", path.textPrompt, error)) return false;
+    path.keysPrompt = path.textPrompt;
+    return ReadText(item, "keysPrompt", path.keysPrompt, error);
 }
 
 } // namespace
@@ -95,47 +165,22 @@ bool ParseTutorialContent(const std::string& jsonText, TutorialContent& out, std
         error = "\"routes\" must be a list";
         return false;
     }
-    for (const json& route : *routes) {
-        if (!route.is_object() || !route.contains("routeID") || !route["routeID"].is_string() ||
-            (route.contains("paths") && !route["paths"].is_array())) {
-            error = "each route needs a \"routeID\"; its \"paths\" are a list";
-            return false;
+    // A route that cannot be read loses its lessons; the other routes keep theirs.
+    for (size_t i = 0; i < routes->size(); ++i) {
+        const json& route = (*routes)[i];
+        const auto id = route.is_object() ? route.find("routeID") : route.end();
+        if (!route.is_object() || id == route.end() || !id->is_string()) {
+            read.skipped.push_back("routes[" + std::to_string(i) + "]: needs a \"routeID\" text");
+            continue;
         }
-        const std::string routeID = route["routeID"].get<std::string>();
-        TutorialRoute& lessons = read.routes[routeID];
-        for (const char* key : {"jumpTrigger", "timerTrigger"}) {
-            if (!route.contains(key)) continue;
-            engine::Vector2 at;
-            if (!ReadCell(route[key], at, error)) {
-                error = routeID + ": " + key + ": " + error;
-                return false;
-            }
-            (std::string(key) == "jumpTrigger" ? lessons.jumpTrigger : lessons.timerTrigger) = at;
+        const std::string routeID = id->get<std::string>();
+        TutorialRoute lessons;
+        std::string problem;
+        if (!ReadRoute(route, lessons, problem)) {
+            read.skipped.push_back(routeID + ": " + problem);
+            continue;
         }
-        for (const json& demo : route.value("demos", json::array())) {
-            AuthoredDemo authored;
-            const bool movesOk = demo.is_object() && demo.contains("moves") && demo["moves"].is_array() &&
-                                 std::all_of(demo["moves"].begin(), demo["moves"].end(),
-                                             [](const json& m) { return m.is_string(); });
-            if (!movesOk || !demo.contains("at") || !ReadCell(demo["at"], authored.at, error)) {
-                error = routeID + ": a demonstration needs \"at\" [x, y] and \"moves\", a list of texts";
-                return false;
-            }
-            authored.moves = demo["moves"].get<std::vector<std::string>>();
-            lessons.demos.push_back(std::move(authored));
-        }
-        lessons.lockLesson = route.value("lockLesson", false);
-        lessons.afterTutorial = route.value("afterTutorial", false);
-        std::vector<TutorialPath>& paths = lessons.paths;
-        for (const json& item : route.value("paths", json::array())) {
-            TutorialPath path;
-            if (!item.is_object() || !ReadPath(item, path, error)) {
-                if (error.empty()) error = "a path must be an object";
-                error = routeID + ": " + error;
-                return false;
-            }
-            paths.push_back(std::move(path));
-        }
+        read.routes[routeID] = std::move(lessons);
     }
     out = std::move(read);
     return true;

@@ -48,9 +48,13 @@ struct TutorialContent {
     engine::Color handColor{0.3f, 0.75f, 1, 1};
     engine::Color feetColor{0.35f, 0.95f, 0.45f, 1};
     std::map<std::string, TutorialRoute> routes;
+    // The routes left out because their entry could not be read, each as "<routeID>: <why>",
+    // e.g. "x: \"lockLesson\": expected true or false". Those routes climb without lessons.
+    std::vector<std::string> skipped;
 };
 
-// Reads the tutorial resource; false with `error` set on a malformed one (nothing is kept).
+// Reads the tutorial resource; false with `error` set when the document itself is malformed
+// (nothing is kept). A route whose entry is malformed is left out and listed in `skipped`.
 bool ParseTutorialContent(const std::string& jsonText, TutorialContent& out, std::string& error);
 
 } // namespace topout

@@ -102,21 +102,27 @@ void HeadlessPlatform::Present(const engine::DrawList& list, const engine::Textu
     screenshots.clear();
 }
 
-bool HeadlessPlatform::SaveLastFrame(const std::string& path) { return Save(path, lastFrame()); }
+bool HeadlessPlatform::SaveLastFrame(const std::string& path, std::string* why) {
+    return Save(path, lastFrame(), why);
+}
 
-bool HeadlessPlatform::Save(const std::string& path, const engine::Picture* frame) {
+bool HeadlessPlatform::Save(const std::string& path, const engine::Picture* frame, std::string* why) {
+    auto fail = [&](const std::string& problem) {
+        if (why) *why = problem;
+        return false;
+    };
     if (!canvas) {
         engine::Log::Warning("shot " + path + ": nothing is drawn (--no-draw)");
-        return false;
+        return fail("nothing is drawn (--no-draw)");
     }
     if (!frame) {
         engine::Log::Warning("shot " + path + ": no frame has been drawn yet");
-        return false;
+        return fail("no frame has been drawn yet");
     }
     std::string problem;
     if (!engine::WritePng(path, *frame, &problem)) {
         engine::Log::Error("shot " + path + " not written: " + problem);
-        return false;
+        return fail(problem);
     }
     engine::Log::Info("shot " + path);
     return true;

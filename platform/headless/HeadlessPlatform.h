@@ -43,7 +43,8 @@ public:
     // The log says "shot FILE" once it is written.
     void RequestScreenshot(const std::string& path);
     // Writes the frame presented last (the one on screen at exit); false when there is none.
-    bool SaveLastFrame(const std::string& path);
+    // False when it cannot, with the reason in `why` (it is logged too).
+    bool SaveLastFrame(const std::string& path, std::string* why = nullptr);
 
     bool drawing() const { return canvas != nullptr; }
     // The frame presented last; nullptr before the first one or without drawing.
@@ -64,7 +65,7 @@ public:
 
 private:
     void Apply(const TimelineEvent& event, engine::Input& input);
-    bool Save(const std::string& path, const engine::Picture* frame);
+    bool Save(const std::string& path, const engine::Picture* frame, std::string* why = nullptr);
 
     std::vector<TimelineEvent> events;
     size_t next = 0;

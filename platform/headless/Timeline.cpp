@@ -1,11 +1,10 @@
 #include "platform/headless/Timeline.h"
 
+#include "engine/store/AtomicFile.h"
+
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 namespace headless {
 
@@ -51,9 +50,21 @@ bool ToFinger(std::string_view s, int& finger) {
     return ec == std::errc() && end == s.data() + s.size();
 }
 
+// Bytes that would not show (a NUL, a control character) are written as \xNN, so the message
+// names what is really in the file.
 std::string Quoted(std::string_view s) {
+    static constexpr char kHex[] = "0123456789abcdef";
     std::string text = "'";
-    text.append(s);
+    for (const char c : s) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            text += "\\x";
+            text += kHex[byte >> 4];
+            text += kHex[byte & 0xf];
+        } else {
+            text += c;
+        }
+    }
     return text += "'";
 }
 
@@ -206,7 +217,9 @@ TimelineParse ParseTimeline(std::string_view text, const std::string& displayNam
     std::string_view previousTime;
     int previousLine = 0;
     int lineNumber = 0;
-    size_t at = 0;
+    // A byte-order mark, as some editors write at the start of a UTF-8 file, is not a time.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    size_t at = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
     while (at <= text.size()) {
         size_t end = text.find('\n', at);
         if (end == std::string_view::npos) end = text.size();
@@ -236,17 +249,13 @@ TimelineParse ParseTimeline(std::string_view text, const std::string& displayNam
 }
 
 TimelineParse LoadTimeline(const std::string& path) {
-    std::error_code ec;
-    std::ifstream in;
-    if (!std::filesystem::is_directory(path, ec)) in.open(path, std::ios::binary);
-    if (!in.is_open()) {
+    std::string text, error;
+    if (!engine::ReadWholeFile(path, text, &error, engine::kMaxContentBytes)) {
         TimelineParse result;
-        result.error = TimelineError{path, 0, "cannot open the input timeline"};
+        result.error = TimelineError{path, 0, "cannot open the input timeline: " + error};
         return result;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseTimeline(text.str(), path);
+    return ParseTimeline(text, path);
 }
 
 engine::Vector2 ScreenToEngine(engine::Vector2 topLeft, engine::Vector2 screenSize) {

@@ -1,7 +1,9 @@
 #include "platform/sdl/SdlConvert.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 namespace sdl {
@@ -161,6 +163,14 @@ engine::DeviceCaps CapsFromMachine(bool acceleratedRenderer, int processorCount)
 bool IsInvisibleDriver(const char* driver) {
     const std::string_view name = driver ? driver : "";
     return name == "offscreen" || name == "dummy";
+}
+
+bool IsSoftwareGl(const char* glRenderer) {
+    std::string name = glRenderer ? glRenderer : "";
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader"})
+        if (name.find(soft) != std::string::npos) return true;
+    return false;
 }
 
 bool RefusesInvisibleDriver(const char* driver, const char* requested) {

@@ -83,6 +83,11 @@ engine::DeviceCaps CapsFromMachine(bool acceleratedRenderer, int processorCount)
 bool IsInvisibleDriver(const char* driver);
 bool RefusesInvisibleDriver(const char* driver, const char* requested);
 
+// An OpenGL driver that draws on the processor (Mesa's llvmpipe, softpipe or swrast, and the like),
+// told by its GL_RENDERER string: SDL's own software renderer then costs less a frame, as the game
+// hands SDL one finished picture a frame.
+bool IsSoftwareGl(const char* glRenderer);
+
 // The window size in points for the requested size on a screen with this much usable room: the same
 // shape, shrunk to fit when the screen is smaller.
 engine::Vector2 FitWindow(engine::Vector2 requested, engine::Vector2 usable);

@@ -20,6 +20,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -54,6 +57,43 @@ void QuietAlsa() {
     // Kept loaded: the handler must stay in place for as long as SDL uses the library.
 }
 
+// Whether the machine may have a graphics device for OpenGL to use. On Linux Mesa needs a DRM
+// render node for one, and LIBGL_ALWAYS_SOFTWARE asks it to draw on the processor anyway; other
+// systems are taken to have one.
+bool GraphicsDeviceLikely() {
+#ifdef __linux__
+    if (const char* soft = SDL_getenv("LIBGL_ALWAYS_SOFTWARE"); soft && *soft && std::string_view(soft) != "0")
+        return false;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
+// SDL presents its software renderer's picture through OpenGL where it can (its framebuffer
+// acceleration), which on a machine without a graphics device starts Mesa and LLVM: some 80 MB
+// and a tenth of a second for nothing. The window's own framebuffer does it without. Only when
+// SDL_FRAMEBUFFER_ACCELERATION is not set.
+void PresentWithoutOpenGl() {
+    if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+// The GL_RENDERER string behind an OpenGL renderer (its context is current once it is made);
+// empty for any other renderer.
+const char* GlRendererOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string_view(info.name).rfind("opengl", 0) != 0)
+        return "";
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
 } // namespace
 
 struct SdlPlatform::State {
@@ -84,7 +124,8 @@ struct SdlPlatform::State {
     void SetClip(const engine::DrawCommand& command);
     void WriteScreenshots();
     bool ReadFrame(engine::Picture& picture);
-    void Save(const std::string& path, const engine::Picture* picture, const char* label);
+    bool Save(const std::string& path, const engine::Picture* picture, const char* label,
+              std::string* why = nullptr);
 
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
@@ -188,12 +229,29 @@ bool SdlPlatform::State::OpenWindow(const WindowOptions& options, std::string& e
         error = SdlError("SDL_CreateWindow");
         return false;
     }
+    // Without a graphics device Mesa draws OpenGL on the processor, which costs more than SDL's
+    // software renderer (and over a hundred milliseconds to start): go straight to the latter.
+    // SDL_RENDER_DRIVER, when set, has the last word.
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !GraphicsDeviceLikely()) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        PresentWithoutOpenGl();
+    }
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && IsSoftwareGl(GlRendererOf(renderer))) {
+        Note(std::string("OpenGL is drawn by ") + GlRendererOf(renderer) + "; SDL's software renderer is cheaper");
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+        PresentWithoutOpenGl();
+    }
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         error = SdlError("SDL_CreateRenderer");
         return false;
     }
+    // The window shows the sky's colour at once, before the first scene is built.
+    SDL_SetRenderDrawColor(renderer, 0x9C, 0xC9, 0xF5, 0xFF);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     // Nothing in the game takes typed text; left on, some desktops pop up an input method window.
     SDL_StopTextInput();
@@ -532,16 +590,20 @@ bool SdlPlatform::State::ReadFrame(engine::Picture& picture) {
     return true;
 }
 
-void SdlPlatform::State::Save(const std::string& path, const engine::Picture* picture, const char* label) {
-    if (!picture) {
-        engine::Log::Warning(std::string(label) + " " + path + " not written: " + SDL_GetError());
-        return;
-    }
+bool SdlPlatform::State::Save(const std::string& path, const engine::Picture* picture, const char* label,
+                              std::string* why) {
     std::string problem;
-    if (engine::WritePng(path, *picture, &problem))
+    if (!picture) {
+        problem = SDL_GetError();
+        engine::Log::Warning(std::string(label) + " " + path + " not written: " + problem);
+    } else if (engine::WritePng(path, *picture, &problem)) {
         engine::Log::Info(std::string(label) + " " + path);
-    else
+        return true;
+    } else {
         engine::Log::Error(std::string(label) + " " + path + " not written: " + problem);
+    }
+    if (why) *why = problem;
+    return false;
 }
 
 void SdlPlatform::State::WriteScreenshots() {
@@ -638,15 +700,16 @@ void SdlPlatform::RequestScreenshot(const std::string& path, const std::string& 
     s->screenshots.push_back({path, label});
 }
 
-void SdlPlatform::SaveLastFrame(const std::string& path) {
+bool SdlPlatform::SaveLastFrame(const std::string& path, std::string* why) {
     if (!s->lastList || s->frameCount == 0) {
         engine::Log::Warning("shot " + path + ": no frame has been drawn yet");
-        return;
+        if (why) *why = "no frame has been drawn yet";
+        return false;
     }
     // A shown picture is gone from the back buffer: draw the last list again, unshown.
     if (s->accelerated && !s->drawnNotShown) s->Draw(*s->lastList, *s->lastTextures);
     engine::Picture picture;
-    s->Save(path, s->ReadFrame(picture) ? &picture : nullptr, "shot");
+    return s->Save(path, s->ReadFrame(picture) ? &picture : nullptr, "shot", why);
 }
 
 } // namespace sdl

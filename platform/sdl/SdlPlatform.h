@@ -50,7 +50,8 @@ public:
     // Written after the next frame is drawn, before it is shown; logged "LABEL FILE".
     void RequestScreenshot(const std::string& path, const std::string& label = "shot");
     // Writes the frame on screen now (at exit), logging "shot FILE".
-    void SaveLastFrame(const std::string& path);
+    // False when it cannot, with the reason in `why` (it is logged too).
+    bool SaveLastFrame(const std::string& path, std::string* why = nullptr);
 
 private:
     struct State;

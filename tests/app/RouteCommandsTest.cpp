@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 namespace {
@@ -52,13 +53,13 @@ protected:
 };
 
 TEST_F(RouteCommands, ABlankRouteIsMadeThenBuiltCellByCellAndSolved) {
-    Outcome made = Route({"new", "ladder", "--size", "3x4", "--project", project});
+    Outcome made = Route({"new", "ladder", "--size", "3x5", "--project", project});
     ASSERT_EQ(made.status, 0) << made.err;
     EXPECT_EQ(made.out, "wrote ladder to " + RouteFile("ladder") + "\n");
     const topout::RouteContent blank = Parsed("ladder");
     EXPECT_EQ(blank.routeData.routeID, "ladder");
-    EXPECT_EQ(blank.holdsData.holdArrayFlat, std::vector<int>(12, 0));
-    EXPECT_EQ(blank.holdsData.lockArrayFlat, std::vector<std::string>(12, "0000"));
+    EXPECT_EQ(blank.holdsData.holdArrayFlat, std::vector<int>(15, 0));
+    EXPECT_EQ(blank.holdsData.lockArrayFlat, std::vector<std::string>(15, "0000"));
     // The catalogue beside it lists the route in its area, among the packaged areas.
     topout::Metadata catalogue;
     std::string error;
@@ -67,22 +68,23 @@ TEST_F(RouteCommands, ABlankRouteIsMadeThenBuiltCellByCellAndSolved) {
     EXPECT_EQ(catalogue.routes[0].sceneID, "Alpine");
     EXPECT_EQ(catalogue.areas.size(), 5u);
 
-    EXPECT_EQ(Route({"new", "ladder", "--size", "3x4", "--project", project}).status, 2) << "never overwritten";
+    EXPECT_EQ(Route({"new", "ladder", "--size", "3x5", "--project", project}).status, 2) << "never overwritten";
 
-    for (auto [cell, code] : {std::pair{"1,0", "7"}, {"1,1", "4"}, {"1,2", "5"}})
+    // The start one row up: the feet begin under it.
+    for (auto [cell, code] : {std::pair{"1,1", "7"}, {"1,2", "4"}, {"1,3", "5"}})
         ASSERT_EQ(Set(cell, code).status, 0);
-    const Outcome top = Set("1,3", "6", "0000");
+    const Outcome top = Set("1,4", "6", "0000");
     ASSERT_EQ(top.status, 0) << top.err;
-    EXPECT_NE(top.out.find("(1, 3) is code 6, lock 0000; optimum 5"), std::string::npos) << top.out;
+    EXPECT_NE(top.out.find("(1, 4) is code 6, lock 0000; optimum 5"), std::string::npos) << top.out;
     // A lock from below on the top hold closes the only way up.
-    const Outcome locked = Set("1,3", "6", "0001");
+    const Outcome locked = Set("1,4", "6", "0001");
     EXPECT_NE(locked.out.find("unsolvable: no top hold can be reached"), std::string::npos) << locked.out;
-    EXPECT_EQ(Parsed("ladder").holdsData.lockArrayFlat[10], "0001");
+    EXPECT_EQ(Parsed("ladder").holdsData.lockArrayFlat[13], "0001");
 
     const Outcome solved = Route({"solve", RouteFile("ladder")});
     EXPECT_EQ(solved.status, 1);
     EXPECT_EQ(solved.out.substr(0, 12), "unsolvable: ");
-    Set("1,3", "6", "0000");
+    Set("1,4", "6", "0000");
     const Outcome again = Route({"solve", RouteFile("ladder")});
     EXPECT_EQ(again.status, 0);
     EXPECT_EQ(again.out, "optimum 5\nhands up\nfeet up\nhands up\nfeet up\nhands up\n");
@@ -101,6 +103,14 @@ TEST_F(RouteCommands, ABlankRouteIsMadeThenBuiltCellByCellAndSolved) {
     EXPECT_EQ(catalogue.routes[0].moveGoals, (std::vector<int>{9, 7, 2}));
     EXPECT_EQ(Parsed("ladder").routeData.holdColor, 2);
     EXPECT_EQ(Route({"check", project + "/Assets/Levels"}).status, 0);
+}
+
+TEST_F(RouteCommands, ARouteIsNotWrittenWhenItsCatalogueCannotBe) {
+    std::filesystem::create_directories(project + "/Assets/Levels/metadataFile.json");  // a folder in its place
+    const Outcome made = Route({"new", "ladder", "--size", "3x5", "--project", project});
+    EXPECT_EQ(made.status, 2);
+    EXPECT_NE(made.err.find("metadataFile.json"), std::string::npos) << made.err;
+    EXPECT_FALSE(std::filesystem::exists(RouteFile("ladder")));
 }
 
 TEST_F(RouteCommands, ExportAndImportGiveTheSameRouteBack) {
@@ -135,6 +145,16 @@ TEST_F(RouteCommands, ImportRepairsWhatItCanAndSaysSo) {
     const topout::RouteContent fixed = Parsed("odd");
     EXPECT_EQ(fixed.holdsData.holdArrayFlat, (std::vector<int>{7, 0, 6, 0}));
     EXPECT_EQ(fixed.holdsData.lockArrayFlat, (std::vector<std::string>{"1000", "0000", "0100", "0000"}));
+
+    // A size no route has is refused, not made up.
+    const std::string huge = dir / "huge.json";
+    WriteRaw(huge, R"({"routeData": {"routeID": "huge", "dimensions": {"x": 1e30, "y": 1e30}},
+                       "holdsData": {"routeID": "huge", "dimensions": {"x": 1e30, "y": 1e30}}})");
+    const Outcome refused = Route({"import", huge, "--project", project});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "topout route: " + huge +
+                               ": dimensions 1e+30 x 1e+30 are larger than the 64 x 512 cells a route may have\n");
+    EXPECT_FALSE(std::filesystem::exists(RouteFile("huge")));
 }
 
 TEST_F(RouteCommands, RefusesHostileIdsBrokenFilesAndBadArguments) {
@@ -228,10 +248,10 @@ TEST_F(RouteCommands, ARouteLargerThanAnAuthorsGridIsRefusedByEveryCommandThatOp
 }
 
 TEST_F(RouteCommands, SolveAndSetSayWhatIsWrongWithTheirInput) {
-    ASSERT_EQ(Route({"new", "ladder", "--size", "1x3", "--project", project}).status, 0);
-    ASSERT_EQ(Route({"set", "ladder", "--project", project, "--cell", "0,0", "--code", "7"}).status, 0);
-    ASSERT_EQ(Route({"set", "ladder", "--project", project, "--cell", "0,1", "--code", "4"}).status, 0);
-    ASSERT_EQ(Route({"set", "ladder", "--project", project, "--cell", "0,2", "--code", "6"}).status, 0);
+    ASSERT_EQ(Route({"new", "ladder", "--size", "1x4", "--project", project}).status, 0);
+    ASSERT_EQ(Route({"set", "ladder", "--project", project, "--cell", "0,1", "--code", "7"}).status, 0);
+    ASSERT_EQ(Route({"set", "ladder", "--project", project, "--cell", "0,2", "--code", "4"}).status, 0);
+    ASSERT_EQ(Route({"set", "ladder", "--project", project, "--cell", "0,3", "--code", "6"}).status, 0);
     const std::string huge = dir / "huge.json";
     WriteRaw(huge, R"({"routeData": {"routeID": "huge", "dimensions": {"x": 1e12, "y": 1e12}},
                       "holdsData": {"routeID": "huge", "dimensions": {"x": 1e12, "y": 1e12}}})");
@@ -279,13 +299,20 @@ TEST_F(RouteCommands, CheckNamesEveryFailingRoute) {
     const Outcome run = Route({"check", content});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.out.find("ok    good: optimum 1, goals 3 2 1"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("FAIL  greedy: optimum 1, but the star goal 0 cannot be met"), std::string::npos);
-    EXPECT_NE(run.out.find("FAIL  reversed: optimum 1, but the star goals 1 2 3 are not loosest first"),
+    EXPECT_NE(run.out.find("FAIL  greedy: optimum 1, but moveGoals[2]: 0 moves, expected 1 to 99998"),
               std::string::npos);
-    EXPECT_NE(run.out.find("FAIL  missing: no route file routes/missing.json"), std::string::npos);
+    EXPECT_NE(run.out.find("FAIL  reversed: optimum 1, but moveGoals: 1 2 3 are not loosest first"),
+              std::string::npos);
+    EXPECT_NE(run.out.find("FAIL  missing: routes/missing.json: not found"), std::string::npos);
     EXPECT_NE(run.out.find("FAIL  lost: its area 'Nowhere' is not in the catalogue"), std::string::npos);
     EXPECT_NE(run.out.find("FAIL  stray: routes/stray.json has no catalogue entry"), std::string::npos);
     EXPECT_NE(run.out.find("failing routes: greedy, reversed, missing, lost, stray\n"), std::string::npos) << run.out;
+}
+
+TEST(RouteCommandNames, AMistypedCommandIsNamed) {
+    std::ostringstream out, err;
+    EXPECT_EQ(app::RunRouteCommand({"bogus"}, out, err), 2);
+    EXPECT_EQ(err.str(), "topout route: unknown route command 'bogus' (one of new, set, import, export, solve, check)\n");
 }
 
 TEST(PackagedRoutes, AllPassTheCheck) {

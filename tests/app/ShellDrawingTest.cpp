@@ -60,7 +60,7 @@ TEST_F(ShellDrawingTest, ShotsAndTheExitScreenshotArePicturesOfTheScreen) {
 TEST_F(ShellDrawingTest, StatsAreOneLineOnStandardOutputAndStayOutOfTheLog) {
     ASSERT_EQ(RunHeadless({"--frames", "12", "--stats"}), 0) << err.str();
     const std::regex line(
-        R"(frames=12 update_us_p50=\d+ update_us_p99=\d+ draw_us_p50=\d+ draw_us_p99=\d+ renderer=software\n)");
+        R"(frames=12 update_us_p50=\d+ update_us_p99=\d+ draw_us_p50=\d+ draw_us_p99=\d+ renderer=software first_frame_ms=\d+ rss_peak_kb=\d+\n)");
     EXPECT_TRUE(std::regex_match(out.str(), line)) << out.str();
     EXPECT_EQ(Log().find("frames="), std::string::npos);
 
@@ -70,10 +70,12 @@ TEST_F(ShellDrawingTest, StatsAreOneLineOnStandardOutputAndStayOutOfTheLog) {
     EXPECT_EQ(out.str().rfind("frames=3 update_us_p50=", 0), 0u) << out.str();
 }
 
-TEST_F(ShellDrawingTest, WithoutDrawingScreenshotsAreWarnings) {
+// A timeline's shot is a warning; the picture asked for on the command line failing fails the run.
+TEST_F(ShellDrawingTest, WithoutDrawingScreenshotsAreWarningsAndTheLastFrameAskedForIsAFailedRun) {
     const std::string script = Script("0 shot " + (dir / "a.png") + "\n");
     ASSERT_EQ(RunHeadless({"--no-draw", "--frames", "2", "--input", script, "--screenshot", dir / "b.png"}),
-              0);
+              1);
+    EXPECT_EQ(err.str(), "--screenshot: " + (dir / "b.png") + " was not written: nothing is drawn (--no-draw)\n");
     const std::string log = Log();
     EXPECT_NE(log.find("warning: shot " + (dir / "a.png") + ": nothing is drawn (--no-draw)"),
               std::string::npos)
@@ -83,6 +85,17 @@ TEST_F(ShellDrawingTest, WithoutDrawingScreenshotsAreWarnings) {
         << log;
     EXPECT_FALSE(std::filesystem::exists(dir / "a.png"));
     EXPECT_FALSE(std::filesystem::exists(dir / "b.png"));
+}
+
+TEST_F(ShellDrawingTest, AScreenshotOrARecordingThatCannotBeWrittenExitsWithOne) {
+    std::filesystem::create_directories(dir / "taken.png");
+    EXPECT_EQ(RunHeadless({"--frames", "2", "--screenshot", dir / "taken.png"}), 1);
+    EXPECT_NE(err.str().find("--screenshot: " + (dir / "taken.png") + " was not written: "), std::string::npos)
+        << err.str();
+    err.str("");
+    std::filesystem::create_directories(dir / "taken.wav");
+    EXPECT_EQ(RunHeadless({"--frames", "2", "--record-audio", dir / "taken.wav"}), 1);
+    EXPECT_EQ(err.str(), "--record-audio: " + (dir / "taken.wav") + " could not be written\n");
 }
 
 TEST_F(ShellDrawingTest, ScreenshotMustBeAPngName) {

@@ -78,12 +78,17 @@ protected:
 };
 
 TEST_F(ShellTest, TemporaryFilesOfInterruptedSavesAreRemovedAtStartUp) {
-    fs::create_directories(Path("data"));
-    const std::string stale = Write("data/saveGameJson.json.tmp" + std::to_string(1L << 23) + "-3", "{\"lev");
-    ASSERT_TRUE(fs::exists(stale));
+    fs::create_directories(Path("data/replays"));
+    fs::create_directories(Path("data/other"));
+    const std::string gone = std::to_string(1L << 23);
+    const std::string stale[] = {Write("data/saveGameJson.json.tmp" + gone + "-3", "{\"lev"),
+                                 Write("data/replays/r.json.tmp" + gone + "-4", "{")};
+    const std::string foreign = Write("data/other/index.json.tmp" + gone + "-1", "theirs");
     ASSERT_EQ(RunHeadless({"--frames", "1", "--log", Path("l.txt")}), 0) << err.str();
-    EXPECT_FALSE(fs::exists(stale));
-    EXPECT_NE(ReadFile(Path("l.txt")).find("removed 1 temporary files of interrupted saves"), std::string::npos);
+    for (const std::string& file : stale)
+        EXPECT_FALSE(fs::exists(file)) << file;
+    EXPECT_TRUE(fs::exists(foreign));
+    EXPECT_NE(ReadFile(Path("l.txt")).find("removed 2 temporary files of interrupted saves"), std::string::npos);
 }
 
 TEST_F(ShellTest, HeadlessFramesRunAndStop) {
@@ -211,8 +216,10 @@ TEST_F(ShellTest, BadCommandLinesNameTheFlagAndExitWithTwo) {
 // what is wrong, and status 2. The game never plays some other route instead.
 TEST_F(ShellTest, ARouteThatCannotBeClimbedIsOneLineAndExitsWithTwo) {
     std::filesystem::create_directories(root / "content" / "routes");
-    Write("content/metadataFile.json", R"({"routes": [{"routeID": "broken", "sceneID": "Alpine"},
-        {"routeID": "unfiled", "sceneID": "Alpine"}], "areas": [{"sceneID": "Alpine"}]})");
+    Write("content/metadataFile.json", R"({"routes": [{"routeID": "broken", "sceneID": "Alpine", "moveGoals": [3, 2, 1]},
+        {"routeID": "unfiled", "sceneID": "Alpine", "moveGoals": [3, 2, 1]},
+        {"routeID": "lost", "sceneID": "Nowhere", "moveGoals": [3, 2, 1]},
+        {"routeID": "greedy", "sceneID": "Alpine", "moveGoals": [1000, 1, 0]}], "areas": [{"sceneID": "Alpine"}]})");
     Write("content/routes/broken.json",
           R"({"routeData": {"routeID": "broken"}, "holdsData": {"holdArrayFlat": [7], "lockArrayFlat": 5}})");
     struct Case {
@@ -223,6 +230,8 @@ TEST_F(ShellTest, ARouteThatCannotBeClimbedIsOneLineAndExitsWithTwo) {
         {"broken", "--route: routes/broken.json: holdsData.lockArrayFlat: expected an array"},
         {"unfiled", "--route: routes/unfiled.json: not found"},
         {"nowhere", "--route: no route 'nowhere' in the catalogue"},
+        {"lost", "--route: route 'lost' is in area 'Nowhere', which has no scene to climb it in"},
+        {"greedy", "--route: metadataFile.json: route 'greedy': moveGoals[2]: 0 moves, expected 1 to 99998"},
         {"../broken", "--route: '../broken' is not a route identifier"},
     };
     for (const Case& c : cases) {
@@ -231,6 +240,9 @@ TEST_F(ShellTest, ARouteThatCannotBeClimbedIsOneLineAndExitsWithTwo) {
         EXPECT_EQ(err.str(), std::string(c.message) + "\n");
         EXPECT_EQ(out.str(), "");
     }
+    // No id at all is not the title page.
+    EXPECT_EQ(RunHeadless({"--route", "", "--frames", "1"}), 2);
+    EXPECT_EQ(err.str().rfind("--route: expected a route id, got ''\n", 0), 0u) << err.str();
 }
 
 TEST_F(ShellTest, HelpAndVersionPrintAndExitWithZero) {
@@ -330,7 +342,7 @@ TEST_F(ShellTest, WithoutHeadlessItOpensAWindow) {
     EXPECT_NE(std::find(log.begin(), log.end(), "screenshot " + shot), log.end());
     EXPECT_TRUE(fs::exists(shot));
     // The dummy driver draws with SDL's software renderer.
-    EXPECT_NE(out.str().find(" renderer=software\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find(" renderer=software "), std::string::npos) << out.str();
 }
 
 TEST_F(ShellTest, WithoutADisplayItSaysSoAndExitsWithOne) {

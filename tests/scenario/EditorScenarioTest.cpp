@@ -35,10 +35,11 @@ TEST(EditorScenario, ARouteMadeInTheEditorIsClimbedInTheSolversMoves) {
     const std::string project = (scratch / "project").string();
     fs::create_directories(project);
 
-    // A column from a start hold at (4, 0) to the top at (4, 5), with a save hold on the way;
-    // then a click picks (5, 5), a click near its left side locks that side, and 4 makes it large.
+    // A column from a start hold at (4, 1), the feet's row under it, to the top at (4, 6), with a
+    // save hold on the way; then a click picks (5, 5), a click near its left side locks that
+    // side, and 4 makes it large.
     Timeline edit;
-    double t = edit.Taps(0.2, "right right right right 7 up 4 up 5 up 4 up 4 up 6", 0.1);
+    double t = edit.Taps(0.2, "right right right right up 7 up 4 up 5 up 4 up 4 up 6", 0.1);
     edit.Click(t, CellX(5), CellY(5));
     edit.Click(t + 0.2, CellX(5, 0.08f), CellY(5));
     t = edit.Taps(t + 0.4, "4", 0.1);
@@ -65,8 +66,8 @@ TEST(EditorScenario, ARouteMadeInTheEditorIsClimbedInTheSolversMoves) {
     const auto& holds = route.holdsData.holdArrayFlat;
     const auto& locks = route.holdsData.lockArrayFlat;
     ASSERT_EQ(holds.size(), 100u);
-    const int column[] = {7, 4, 5, 4, 4, 6};
-    for (int y = 0; y < 6; ++y) EXPECT_EQ(holds[static_cast<size_t>(y * 10 + 4)], column[y]) << "row " << y;
+    const int column[] = {0, 7, 4, 5, 4, 4, 6};
+    for (int y = 0; y < 7; ++y) EXPECT_EQ(holds[static_cast<size_t>(y * 10 + 4)], column[y]) << "row " << y;
     EXPECT_EQ(holds[55], 4);
     EXPECT_EQ(locks[55], "1100") << "the click near the left side, then L and up";
     EXPECT_EQ(locks[54], "0000");

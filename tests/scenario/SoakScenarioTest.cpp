@@ -32,16 +32,17 @@ TEST(SoakScenarioTest, ThePackagedRoutesStandTwoLapsOfRandomKeys) {
     EXPECT_EQ(run.err, "");
 }
 
-// A start hold on the bottom row leaves the feet under the wall: the first frame of the climb
-// says so, in one line, and the run stops there.
-TEST(SoakScenarioTest, AClimberOffTheGridStopsTheRunWithOneLine) {
+// A start hold on the bottom row would leave the feet under the wall: the route is refused when
+// its file is read, so no climb ever starts on it.
+TEST(SoakScenarioTest, ARouteThatWouldPutTheClimberOffTheGridIsNeverClimbed) {
     ScratchFolder folder;
     WriteContent(folder / "content", {{"low_start", "Alpine", {"060", "040", "040", "070"}, {5, 4, 3}}});
     const SoakRun run = Soak({"--soak", "2000", "--content", (folder / "content").string()});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
-    EXPECT_NE(run.err.find("climber off the grid on low_start: hands (1,0), feet (1,-1)"), std::string::npos)
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("climber off the grid"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("route low_start cannot be played: routes/low_start.json: holdsData.holdArrayFlat[1]: "
+                           "the start hold is on the lowest row"),
+              std::string::npos)
         << run.err;
 }
 

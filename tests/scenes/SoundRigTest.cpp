@@ -57,8 +57,22 @@ TEST(SoundRigTest, ThePlayersOutliveTheScenesGetTheirClipsAndHearTheHoldTimeOfAM
     EXPECT_FALSE(bank->handedOver());
     EXPECT_EQ(FindSoundPlayer(rt)->sound->landSounds.size(), 0u);
     rt.EnableSound();
+    // The clicks, the cloth of a move and the music are there in the first frame with a mixer;
+    // the voices and the place's loops follow from a worker.
+    rt.Frame(1.0 / 60);
+    EXPECT_GE(FindSoundPlayer(rt)->sound->uiSounds_click.size(), 2u);
+    EXPECT_FALSE(FindSoundPlayer(rt)->sound->clothSounds.empty());
+    EXPECT_TRUE(FindSoundPlayer(rt)->sound->easyMoveSounds.empty());
+    EXPECT_TRUE(rt.FindObjectOfType<MusicPlayer>()->musicSource->isPlaying());
+    EXPECT_EQ(bank->placeMade(), "Island_Scene");
     frames(6);
     EXPECT_TRUE(bank->handedOver());
+    EXPECT_FALSE(FindSoundPlayer(rt)->sound->easyMoveSounds.empty());
+    // Only the place the player is in has its sound made: the title's island let its go.
+    EXPECT_EQ(bank->placeMade(), "Alpine");
+    auto* places = rt.FindObjectOfType<AmbientPlayer>()->sound;
+    EXPECT_FALSE(places->GetLocationAudio("Island_Scene")->primaryAtmo);
+    EXPECT_FALSE(places->GetLocationAudio("SeaCliff")->primaryAtmo);
     auto* ambient = rt.FindObjectOfType<AmbientPlayer>();
     ASSERT_NE(ambient, nullptr);
     ASSERT_NE(ambient->locationAudio, nullptr);

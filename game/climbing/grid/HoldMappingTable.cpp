@@ -71,6 +71,11 @@ bool ReadRow(const json& item, const std::string& where, ColorToPoint& row, std:
     }
     row.type = static_cast<PointType>(type);
     if (!ReadFloat(item, "difficulty", row.difficulty, where, error)) return false;
+    // A hold's time is its difficulty times the hold-time constant: none at all is a fall at once.
+    if (!(row.difficulty > 0)) {
+        error = where + ": \"difficulty\" must be above 0";
+        return false;
+    }
     if (auto climbable = item.find("isClimbable"); climbable != item.end()) {
         if (!climbable->is_boolean()) {
             error = where + ": \"isClimbable\" must be true or false";

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Transform.h"
+#include "engine/sequence/Sequence.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -82,6 +83,18 @@ void RouteSelectionManager::Start() {
     EventManager::Subscribe(EventManager::ROUTE_SELECTED, this, &RouteSelectionManager::OnRouteSelected);
     EventManager::Subscribe(EventManager::PROGRESS_UPDATE, this, &RouteSelectionManager::ProgressUpdate);
     if (!launchData || launchData->routeID.empty()) return;
+    // The climb starts from the record as the save file has it, so that the success page compares
+    // with the real one (a window reads the file on its own thread).
+    if (ProgressManager::Reading())
+        StartSequence([](RouteSelectionManager& self) -> engine::Co {
+            co_await engine::WaitUntil([] { return !ProgressManager::Reading(); });
+            self.LaunchClimb();
+        }(*this));
+    else
+        LaunchClimb();
+}
+
+void RouteSelectionManager::LaunchClimb() {
     const RouteMetadata* route = ContentManager::GetRoute(launchData->routeID);
     if (!route) {
         engine::Log::Error("route " + launchData->routeID + " is not in the catalogue");

@@ -56,6 +56,10 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    // The climb the command line asked for, as if its row had been pressed.
+    void LaunchClimb();
 };
 
 } // namespace topout

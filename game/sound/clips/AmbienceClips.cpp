@@ -412,25 +412,46 @@ const std::vector<std::string>& SoundingPlaces() {
     return places;
 }
 
-PlaceSounds MakePlaceSounds(const std::string& location) {
+std::vector<PlaceStep> PlaceSteps(const std::string& location) {
+    using L = ClipList;
     static constexpr double kSpikesWaves[] = {0.0, 6.6};
     static constexpr double kTitleWaves[] = {0.5, 5.5};
+    auto primary = [](auto make) { return PlaceStep([make](PlaceSounds& p) { p.primary = make(); }); };
+    auto secondary = [](auto make) { return PlaceStep([make](PlaceSounds& p) { p.secondary = make(); }); };
+    auto noises = [](auto first, auto second) {
+        return PlaceStep([first, second](PlaceSounds& p) {
+            p.primaryNoises = first();
+            p.secondaryNoises = second();
+        });
+    };
     if (location == "Alpine")
-        return {location, Wind(), DistantBirds(), {BirdCall(301, 0.4f), BirdCall(302, 0.5f), BirdCall(303, 0.3f)},
-                Many(Gust, 310, 2)};
+        return {primary(Wind), secondary(DistantBirds),
+                noises([] { return L{BirdCall(301, 0.4f), BirdCall(302, 0.5f), BirdCall(303, 0.3f)}; },
+                       [] { return Many(Gust, 310, 2); })};
     if (location == "AutumnLake")
-        return {location, LappingWater(), RustlingLeaves(), Many(Plop, 320, 3), Many(LeafFlurry, 330, 2)};
+        return {primary(LappingWater), secondary(RustlingLeaves),
+                noises([] { return Many(Plop, 320, 3); }, [] { return Many(LeafFlurry, 330, 2); })};
     if (location == "IslandSpikes")
-        return {location, Surf(13.2, kSpikesWaves, 2, 1.0f, "surf", 400), Gulls(),
-                {GullCall(341, 0.3f), GullCall(342, 0.5f)}, {}};
+        return {primary([] { return Surf(13.2, kSpikesWaves, 2, 1.0f, "surf", 400); }), secondary(Gulls),
+                noises([] { return L{GullCall(341, 0.3f), GullCall(342, 0.5f)}; }, [] { return L{}; })};
     if (location == "SeaCliff")
-        return {location, CliffSurf(), CliffGulls(), {GullCall(671, 0.2f), GullCall(672, 0.35f)},
-                Many(CliffBoom, 680, 2)};
+        return {primary(CliffSurf), secondary(CliffGulls),
+                noises([] { return L{GullCall(671, 0.2f), GullCall(672, 0.35f)}; },
+                       [] { return Many(CliffBoom, 680, 2); })};
     if (location == "DesertTower")
-        return {location, DryWind(), HeatInsects(), {HawkCry(691), HawkCry(692)}, Many(SandGust, 700, 2)};
+        return {primary(DryWind), secondary(HeatInsects),
+                noises([] { return L{HawkCry(691), HawkCry(692)}; }, [] { return Many(SandGust, 700, 2); })};
     if (location == "Island_Scene")
-        return {location, Surf(10, kTitleWaves, 2, 0.55f, "soft_waves", 500), Foam(10, 2), {GullCall(351, 0.85f)}, {}};
-    return {location, nullptr, nullptr, {}, {}};
+        return {primary([] { return Surf(10, kTitleWaves, 2, 0.55f, "soft_waves", 500); }),
+                secondary([] { return Foam(10, 2); }),
+                noises([] { return L{GullCall(351, 0.85f)}; }, [] { return L{}; })};
+    return {};
+}
+
+PlaceSounds MakePlaceSounds(const std::string& location) {
+    PlaceSounds place{location, nullptr, nullptr, {}, {}};
+    for (const PlaceStep& step : PlaceSteps(location)) step(place);
+    return place;
 }
 
 } // namespace topout::clips

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "game/sound/SoundLibrary.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,5 +23,8 @@ struct PlaceSounds {
 const std::vector<std::string>& SoundingPlaces();
 // The sounds of one of them; nothing but the name for any other.
 PlaceSounds MakePlaceSounds(const std::string& location);
+// The same in a few steps (a loop, the other loop, the noises), for making them a step a frame.
+using PlaceStep = std::function<void(PlaceSounds&)>;
+std::vector<PlaceStep> PlaceSteps(const std::string& location);
 
 } // namespace topout::clips

@@ -4,6 +4,7 @@
 #include "engine/audio/Synth.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <memory>
@@ -19,6 +20,13 @@ namespace topout::clips {
 
 using engine::synth::Stereo;
 constexpr int kRate = engine::synth::kRate;
+
+// Set by a thread that makes clips nobody may want by the time they are done: once it reads
+// true the makers below stop early, and what they return is thrown away.
+inline thread_local const std::atomic<bool>* abandon = nullptr;
+inline bool Abandoned() { return abandon && abandon->load(std::memory_order_relaxed); }
+// How often (in frames) a maker looks.
+constexpr size_t kAbandonCheck = 4096;
 constexpr double kPi = 3.14159265358979323846;
 
 // 0 -> 1 with no corner at either end (the smoothstep curve: a cosine's shape without its cost).
@@ -73,20 +81,19 @@ private:
 // nothing and the result is scaled so its loudest sample sits at `peak`.
 template <class Gen>
 engine::ClipRef Render(const std::string& name, double seconds, float peak, Gen&& gen) {
-    auto clip = std::make_shared<engine::AudioClip>();
-    clip->name = name;
     const size_t n = Frames(seconds);
-    clip->samples.resize(2 * n);
+    std::vector<float> samples(2 * n);
     constexpr double kTail = 0.01;
     for (size_t i = 0; i < n; ++i) {
+        if (i % kAbandonCheck == 0 && Abandoned()) break;
         const double t = static_cast<double>(i) / kRate;
         const Stereo s = gen(t);
         const float end = Smooth((seconds - t) / kTail);
-        clip->samples[2 * i] = s.left * end;
-        clip->samples[2 * i + 1] = s.right * end;
+        samples[2 * i] = s.left * end;
+        samples[2 * i + 1] = s.right * end;
     }
-    engine::synth::Normalize(*clip, peak);
-    return clip;
+    engine::synth::Normalize(samples, peak);
+    return engine::AudioClip::FromSamples(name, samples);
 }
 
 template <class Gen>
@@ -112,6 +119,7 @@ public:
         const size_t n = Frames(seconds);
         size_t at = Frames(start) % frames;
         for (size_t i = 0; i < n; ++i) {
+            if (i % kAbandonCheck == 0 && Abandoned()) return;
             const Stereo s = gen(static_cast<double>(i) / kRate);
             samples[2 * at] += s.left;
             samples[2 * at + 1] += s.right;
@@ -138,18 +146,17 @@ public:
     const std::vector<float>& Samples() const { return samples; }
 
     // The finished loop: its average taken out of each channel (a loop has no ends to click at)
-    // and scaled to `peak`. The samples move into the clip, so a long loop is never held twice.
+    // and scaled to `peak`. The working samples go once the clip holds its 16-bit copy.
     engine::ClipRef ToClip(const std::string& name, float peak) && {
-        auto clip = std::make_shared<engine::AudioClip>();
-        clip->name = name;
-        clip->samples = std::move(samples);
         for (size_t c = 0; c < 2; ++c) {
             double sum = 0;
-            for (size_t i = c; i < clip->samples.size(); i += 2) sum += clip->samples[i];
+            for (size_t i = c; i < samples.size(); i += 2) sum += samples[i];
             const auto mean = static_cast<float>(sum / static_cast<double>(frames ? frames : 1));
-            for (size_t i = c; i < clip->samples.size(); i += 2) clip->samples[i] -= mean;
+            for (size_t i = c; i < samples.size(); i += 2) samples[i] -= mean;
         }
-        engine::synth::Normalize(*clip, peak);
+        engine::synth::Normalize(samples, peak);
+        engine::ClipRef clip = engine::AudioClip::FromSamples(name, samples);
+        std::vector<float>().swap(samples);
         return clip;
     }
 
@@ -161,10 +168,10 @@ private:
 // The left channel of a clip made in the middle, placed at `pan`.
 inline void AddPanned(LoopBuffer& loop, const engine::AudioClip& mono, double at, float gain, float pan) {
     const Stereo side = Pan(gain, pan);
-    std::vector<float> sound(mono.samples.size());
+    std::vector<float> sound(2 * mono.FrameCount());
     for (size_t i = 0; i + 1 < sound.size(); i += 2) {
-        sound[i] = mono.samples[i] * side.left;
-        sound[i + 1] = mono.samples[i] * side.right;
+        sound[i] = mono.Sample(i) * side.left;
+        sound[i + 1] = mono.Sample(i) * side.right;
     }
     loop.AddSound(sound, at, 1);
 }
@@ -177,7 +184,10 @@ void AddBed(LoopBuffer& loop, Gen&& gen) {
     const size_t n = loop.FrameCount();
     const size_t overlap = Frames(kOverlap);
     std::vector<Stereo> raw(n + overlap);
-    for (size_t i = 0; i < raw.size(); ++i) raw[i] = gen(static_cast<double>(i) / kRate);
+    for (size_t i = 0; i < raw.size(); ++i) {
+        if (i % kAbandonCheck == 0 && Abandoned()) return;
+        raw[i] = gen(static_cast<double>(i) / kRate);
+    }
     loop.Add(0, loop.Seconds(), [&](double t) {
         const size_t i = Frames(t);
         if (i >= n) return Stereo{};

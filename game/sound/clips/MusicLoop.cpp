@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
+#include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -72,83 +73,81 @@ float Rise(double x) {
     return static_cast<float>(x * x * (3 - 2 * x));
 }
 
-// A note rendered once into interleaved stereo: the same note at the same length sounds the
-// same every time it comes round, so each is made once and added wherever it plays.
-using Sound = std::vector<float>;
-template <class Gen>
-Sound Make(double seconds, Gen&& gen) {
-    Sound sound(2 * Frames(seconds));
-    for (size_t i = 0; i < sound.size() / 2; ++i) {
-        const Stereo s = gen(static_cast<double>(i) / kRate);
-        sound[2 * i] = s.left;
-        sound[2 * i + 1] = s.right;
-    }
-    return sound;
-}
-
-class NoteCache {
+// A note as it sounds: each instrument below is a function of the time since the note began,
+// called frame after frame; wrapped here so a whole stretch of it is added in one call.
+class NoteSound {
 public:
-    template <class MakeSound>
-    const Sound& Get(int midi, int length, MakeSound&& make) {
-        auto [it, fresh] = sounds.try_emplace({midi, length});
-        if (fresh) it->second = make();
-        return it->second;
+    virtual ~NoteSound() = default;
+    // Adds the note's frames [frame, frame + n) into `into` (interleaved stereo) at `gain`.
+    virtual void Add(float* into, size_t n, size_t frame, float gain) = 0;
+};
+
+template <class Sound>
+class Playing : public NoteSound {
+public:
+    explicit Playing(Sound s) : sound(std::move(s)) {}
+    void Add(float* into, size_t n, size_t frame, float gain) override {
+        for (size_t i = 0; i < n; ++i) {
+            const Stereo v = sound(static_cast<double>(frame + i) / kRate);
+            into[2 * i] += v.left * gain;
+            into[2 * i + 1] += v.right * gain;
+        }
     }
 
 private:
-    std::map<std::pair<int, int>, Sound> sounds;
+    Sound sound;
 };
 
+template <class Sound>
+std::unique_ptr<NoteSound> Play(Sound sound) {
+    return std::make_unique<Playing<Sound>>(std::move(sound));
+}
+
 // A soft, wide chord note held for `held` and let ring into what follows.
-Sound Pad(int midi, double held) {
-    const double release = 1.4;
-    Rotor left(Hz(midi) * 0.9977), right(Hz(midi) * 1.0023, 1.1), third(Hz(midi) * 3, 0.4);
-    return Make(held + release, [&](double t) {
-        const float env = Rise(t / 0.7) * (t < held ? 1.0f : 1 - Rise((t - held) / release));
+constexpr double kPadRelease = 1.4;
+auto Pad(int midi, double held) {
+    return [held, left = Rotor(Hz(midi) * 0.9977), right = Rotor(Hz(midi) * 1.0023, 1.1),
+            third = Rotor(Hz(midi) * 3, 0.4)](double t) mutable {
+        const float env = Rise(t / 0.7) * (t < held ? 1.0f : 1 - Rise((t - held) / kPadRelease));
         const float h = third.Next() * 0.04f;
         return Stereo{(left.Next() + h) * env * 0.1f, (right.Next() + h) * env * 0.1f};
-    });
+    };
 }
 
 // An electric-piano note: a sine with a quickly fading bell above it.
-Sound Piano(int midi, float pan) {
-    const double length = 1.4;
+constexpr double kPianoLength = 1.4;
+auto Piano(int midi, float pan) {
     const double f = Hz(midi);
-    Rotor body(f), octave(2 * f), bell(3.5 * f, 0.3);
-    float decay = 1, bellDecay = 1;
     const auto k = static_cast<float>(std::exp(-1.0 / (0.5 * kRate)));
     const auto kBell = static_cast<float>(std::exp(-1.0 / (0.08 * kRate)));
-    const Stereo side = Pan(1, pan);
-    return Make(length, [&](double t) {
+    return [=, body = Rotor(f), octave = Rotor(2 * f), bell = Rotor(3.5 * f, 0.3), decay = 1.0f,
+            bellDecay = 1.0f, side = Pan(1, pan)](double t) mutable {
         const float v = (body.Next() + 0.25f * octave.Next() * decay) * decay + 0.18f * bell.Next() * bellDecay;
         decay *= k;
         bellDecay *= kBell;
-        const float out = v * Rise(t / 0.004) * Rise((length - t) / 0.05);
+        const float out = v * Rise(t / 0.004) * Rise((kPianoLength - t) / 0.05);
         return Stereo{out * side.left, out * side.right};
-    });
+    };
 }
 
-Sound Bass(int midi, double held) {
-    Rotor root(Hz(midi)), second(Hz(midi) * 2, 0.5);
-    float decay = 1;
+constexpr double kBassRelease = 0.3;
+auto Bass(int midi, double held) {
     const auto k = static_cast<float>(std::exp(-1.0 / (1.2 * kRate)));
-    return Make(held + 0.3, [&](double t) {
-        const float env = Rise(t / 0.012) * decay * (t < held ? 1.0f : 1 - Rise((t - held) / 0.3));
+    return [=, root = Rotor(Hz(midi)), second = Rotor(Hz(midi) * 2, 0.5), decay = 1.0f](double t) mutable {
+        const float env = Rise(t / 0.012) * decay * (t < held ? 1.0f : 1 - Rise((t - held) / kBassRelease));
         decay *= k;
         const float v = (root.Next() + 0.15f * second.Next()) * env * 0.3f;
         return Stereo{v, v};
-    });
+    };
 }
 
 // The tune: a breathy, flute-like tone whose vibrato comes in as the note is held.
-Sound Flute(int midi, double held, uint64_t seed) {
+constexpr double kFluteRelease = 0.35;
+auto Flute(int midi, double held, uint64_t seed) {
     const double f = Hz(midi);
-    Rotor tone(f), overtone(2 * f), wobble(5);
-    engine::synth::Noise breath(seed);
-    engine::synth::BandPass air(static_cast<float>(2 * f), 3);
-    const Stereo side = Pan(1, -0.25f);
-    unsigned count = 0;
-    return Make(held + 0.35, [&](double t) {
+    return [=, tone = Rotor(f), overtone = Rotor(2 * f), wobble = Rotor(5), breath = engine::synth::Noise(seed),
+            air = engine::synth::BandPass(static_cast<float>(2 * f), 3), side = Pan(1, -0.25f),
+            count = 0u](double t) mutable {
         const float w = wobble.Next();
         // The vibrato is slow: the pitch follows it every 32 samples.
         if (count++ % 32 == 0) {
@@ -156,108 +155,136 @@ Sound Flute(int midi, double held, uint64_t seed) {
             tone.SetHz(f * vib);
             overtone.SetHz(2 * f * vib);
         }
-        const float env = Rise(t / 0.08) * (t < held ? 1.0f : 1 - Rise((t - held) / 0.35));
+        const float env = Rise(t / 0.08) * (t < held ? 1.0f : 1 - Rise((t - held) / kFluteRelease));
         const float v = (tone.Next() + 0.12f * overtone.Next() + 0.35f * air.Process(breath.Next())) * env * 0.16f;
         return Stereo{v * side.left, v * side.right};
-    });
+    };
 }
 
 // Piano figures: which chord tone plays on each eighth of the bar (-1 rests).
 constexpr int kRolling[8] = {0, 1, 2, 3, 2, 1, 2, 3};
 constexpr int kSparse[8] = {0, -1, 2, -1, 3, -1, 2, -1};
 
-// Echoes of the piano and the tune between the two sides, around the loop: each frame is the
-// dry sound plus the echo of what was heard `delay` before, on the other side. The loop is its
-// own past, so the first time round works from an unechoed end; the second time round the end
-// is known, and what the first round lacked has faded far below hearing by then (the echo has
-// gone round the loop dozens of times).
-std::vector<float> PingPong(const LoopBuffer& wet, double delaySeconds, float feedback) {
-    const std::vector<float>& dry = wet.Samples();
-    const size_t n = wet.FrameCount(), d = Frames(delaySeconds) % n;
-    std::vector<float> heard(dry.size(), 0.0f);
-    for (int round = 0; round < 2; ++round)
-        for (size_t i = 0; i < n; ++i) {
-            const size_t from = i >= d ? i - d : i + n - d;
-            heard[2 * i] = dry[2 * i] + feedback * heard[2 * from + 1];
-            heard[2 * i + 1] = dry[2 * i + 1] + feedback * heard[2 * from];
-        }
-    return heard;
-}
+// When a note comes in the piece, and how it is made. Echoed notes (the piano and the tune) go
+// through the delay between the two sides.
+struct Entry {
+    size_t start; // frame of the piece
+    size_t frames;
+    float gain;
+    bool echoed;
+    std::function<std::unique_ptr<NoteSound>()> sound;
+};
 
-// The sounds of one bar: the pads made once for each chord and added wherever it comes round,
-// the piano figure put together from its notes (made once each) for every bar it plays in.
-class BarCache {
-public:
-    const Sound& Pads(const Chord& chord) {
-        auto [it, fresh] = pads.try_emplace(Key(chord));
-        if (fresh)
-            // Made again for each chord rather than kept: a pad note is long, and only a few
-            // chords come round.
-            for (int note : Voiced(chord, 57)) Sum(it->second, Pad(note, kBar), 0, 1);
-        return it->second;
-    }
-    Sound Figure(const Chord& chord, const int* figure) {
-        Sound bar;
+const size_t kPieceFrames = Frames(kBars * kBar);
+
+std::vector<Entry> Score() {
+    std::vector<Entry> score;
+    const double bassHeld = 2 * kBeat - 0.1;
+    for (int bar = 0; bar < kBars; ++bar) {
+        const Chord& chord = kProgression[bar];
+        const double start = bar * kBar;
+        for (int note : Voiced(chord, 57))
+            score.push_back({Frames(start), Frames(kBar + kPadRelease), 1, false, [=] { return Play(Pad(note, kBar)); }});
+        const int low = chord.root - 12, answer = low + (bar % 2 ? 7 : 0);
+        score.push_back({Frames(start), Frames(bassHeld + kBassRelease), 1, false, [=] { return Play(Bass(low, bassHeld)); }});
+        score.push_back({Frames(start + 2 * kBeat), Frames(bassHeld + kBassRelease), 1, false,
+                         [=] { return Play(Bass(answer, bassHeld)); }});
+        const int* figure = bar >= 8 && bar < 16 ? kSparse : kRolling;
         const std::vector<int> high = Voiced(chord, 64);
         for (int e = 0; e < 8; ++e) {
             if (figure[e] < 0) continue;
             const int note = high[static_cast<size_t>(figure[e])];
             const float accent = e % 4 == 0 ? 1.0f : 0.75f;
-            Sum(bar, pianos.Get(note, 0, [&] { return Piano(note, 0.3f); }), e * kBeat / 2, 0.09f * accent);
+            score.push_back({Frames(start + e * kBeat / 2), Frames(kPianoLength), 0.09f * accent, true,
+                             [=] { return Play(Piano(note, 0.3f)); }});
         }
-        return bar;
+    }
+    for (const Note& n : kTune) {
+        const double held = n.beats * kBeat - 0.05;
+        score.push_back({Frames(n.bar * kBar + n.beat * kBeat), Frames(held + kFluteRelease), 1, true,
+                         [=] { return Play(Flute(n.midi, held, 77 + static_cast<uint64_t>(n.midi))); }});
+    }
+    std::stable_sort(score.begin(), score.end(), [](const Entry& a, const Entry& b) { return a.start < b.start; });
+    return score;
+}
+
+// The echoes: each side hears what the other heard `kEchoDelay` before, at `kFeedback`.
+constexpr double kEchoDelay = 3 * kBeat / 2;
+constexpr float kFeedback = 0.3f;
+// The notes as written peak just under 1 (echoes included): this puts the loudest moment just
+// under 0.3, room for the effects and the place beside it.
+constexpr float kLevel = 0.3f;
+
+// Plays the score round and round: notes still sounding at the end of the piece ring on into
+// its start, and so do their echoes, so the loop has no seam.
+class MusicMaker : public engine::ClipMaker {
+public:
+    explicit MusicMaker(std::shared_ptr<const std::vector<Entry>> notes)
+        : score(std::move(notes)), echo(2 * Frames(kEchoDelay), 0.0f) {}
+
+    void Make(float* out, size_t frames) override {
+        std::fill(out, out + 2 * frames, 0.0f);
+        size_t done = 0;
+        while (done < frames) {
+            if (at == kPieceFrames) {
+                at = 0;
+                next = 0;
+            }
+            while (next < score->size() && (*score)[next].start == at) {
+                const Entry& e = (*score)[next++];
+                sounding.push_back({e.sound(), 0, e.frames, e.gain, e.echoed});
+            }
+            // Up to the next note, the end of the piece or of the block.
+            size_t span = std::min(frames - done, kPieceFrames - at);
+            if (next < score->size()) span = std::min(span, (*score)[next].start - at);
+            Play(out + 2 * done, span);
+            done += span;
+            at += span;
+        }
     }
 
 private:
-    static int Key(const Chord& chord) { return chord.root * 100 + chord.intervals[1] * 10 + chord.intervals[3] % 10; }
-    static void Sum(Sound& into, const Sound& sound, double at, float gain) {
-        const size_t offset = 2 * Frames(at);
-        if (into.size() < offset + sound.size()) into.resize(offset + sound.size(), 0.0f);
-        for (size_t i = 0; i < sound.size(); ++i) into[offset + i] += sound[i] * gain;
+    struct Sounding {
+        std::unique_ptr<NoteSound> sound;
+        size_t frame, frames;
+        float gain;
+        bool echoed;
+    };
+
+    void Play(float* out, size_t span) {
+        wet.assign(2 * span, 0.0f);
+        for (Sounding& s : sounding) {
+            const size_t n = std::min(span, s.frames - s.frame);
+            s.sound->Add(s.echoed ? wet.data() : out, n, s.frame, s.gain);
+            s.frame += n;
+        }
+        std::erase_if(sounding, [](const Sounding& s) { return s.frame >= s.frames; });
+        const size_t delay = echo.size() / 2;
+        for (size_t i = 0; i < span; ++i) {
+            float* heard = echo.data() + 2 * tap;
+            // The slot holds what was heard `delay` frames ago; it now takes this frame's.
+            const float left = wet[2 * i] + kFeedback * heard[1];
+            const float right = wet[2 * i + 1] + kFeedback * heard[0];
+            heard[0] = left;
+            heard[1] = right;
+            if (++tap == delay) tap = 0;
+            out[2 * i] = (out[2 * i] + left) * kLevel;
+            out[2 * i + 1] = (out[2 * i + 1] + right) * kLevel;
+        }
     }
 
-    NoteCache pianos;
-    std::map<int, Sound> pads;
+    std::shared_ptr<const std::vector<Entry>> score;
+    size_t at = 0, next = 0, tap = 0;
+    std::vector<Sounding> sounding;
+    std::vector<float> echo, wet;
 };
-
-// The piano and the tune with their echoes: the part of the loop that goes through the delay.
-std::vector<float> EchoedPart() {
-    LoopBuffer wet(kBars * kBar);
-    {
-        BarCache bars;
-        for (int bar = 0; bar < kBars; ++bar)
-            wet.AddSound(bars.Figure(kProgression[bar], bar >= 8 && bar < 16 ? kSparse : kRolling), bar * kBar, 1);
-        // Each tune note made where it plays: kept, the long ones would add up to more than the
-        // loop.
-        for (const Note& n : kTune)
-            wet.AddSound(Flute(n.midi, n.beats * kBeat - 0.05, 77 + n.midi), n.bar * kBar + n.beat * kBeat, 1);
-    }
-    return PingPong(wet, 3 * kBeat / 2, 0.3f);
-}
 
 } // namespace
 
-// Made a part at a time, each part's notes let go before the next is made: the loop is long,
-// and its pieces held all at once would be several times its size.
 engine::ClipRef MusicLoop() {
-    const std::vector<float> echoed = EchoedPart();
-    LoopBuffer loop(kBars * kBar);
-    {
-        BarCache bars;
-        NoteCache basses;
-        const double bassHeld = 2 * kBeat - 0.1;
-        for (int bar = 0; bar < kBars; ++bar) {
-            const Chord& chord = kProgression[bar];
-            const double start = bar * kBar;
-            loop.AddSound(bars.Pads(chord), start, 1);
-            const int low = chord.root - 12, answer = low + (bar % 2 ? 7 : 0);
-            loop.AddSound(basses.Get(low, 0, [&] { return Bass(low, bassHeld); }), start, 1);
-            loop.AddSound(basses.Get(answer, 0, [&] { return Bass(answer, bassHeld); }), start + 2 * kBeat, 1);
-        }
-    }
-    std::vector<float>& out = loop.Samples();
-    for (size_t i = 0; i < out.size(); ++i) out[i] += echoed[i];
-    return std::move(loop).ToClip("music", 0.3f);
+    auto score = std::make_shared<const std::vector<Entry>>(Score());
+    return engine::AudioClip::Made("music", kPieceFrames,
+                                   [score] { return std::make_unique<MusicMaker>(score); });
 }
 
 } // namespace topout::clips

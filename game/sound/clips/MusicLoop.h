@@ -5,7 +5,8 @@
 namespace topout::clips {
 
 // The music: a calm piece for pad, electric piano, bass and a flute-like tune over a chord
-// progression, 72 s long, looping without a seam.
+// progression, 72 s long, looping without a seam. Nothing of it is kept: it is played from its
+// score as it is heard, a block at a time.
 engine::ClipRef MusicLoop();
 
 } // namespace topout::clips

@@ -4,6 +4,7 @@
 #include "game/sound/clips/AmbienceClips.h"
 #include "game/sound/clips/VoiceClips.h"
 
+#include <functional>
 #include <vector>
 
 namespace topout {
@@ -13,21 +14,29 @@ class SoundLibrary;
 
 namespace clips {
 
-// Every clip the game plays, made from code. Building touches nothing shared, so it may run on
-// a worker thread.
-struct SoundClips {
-    VoiceSet higher, lower;
+// What a player may hear in the first frame: the interface's clicks, the cloth of a move, the
+// landing, and the music (nothing but its score, played as it is heard). Quick to make.
+struct FirstSounds {
     ClipList cloth, clicks;
-    engine::ClipRef clickAlt, landing;
-    std::vector<PlaceSounds> places;
-    engine::ClipRef music;
+    engine::ClipRef clickAlt, landing, music;
 };
+FirstSounds MakeFirstSounds();
 
-SoundClips BuildSoundClips();
+// The climbers' voices, which take longer: made on a worker thread while the menus show.
+struct Voices {
+    VoiceSet higher, lower;
+};
+Voices MakeVoices();
+// The same a voice a step.
+std::vector<std::function<void(Voices&)>> VoiceSteps();
 
-// Puts the clips into the libraries: the higher voice speaks for gender code 1 (the plain
-// lists), the lower for the others. Locations the library has no entry for are left out.
-void FillLibraries(const SoundClips& clips, SoundLibrary& effects, LocationSoundLibrary& places);
+// Into the libraries. The higher voice speaks for gender code 1 (the plain lists), the lower for
+// the others. A place the library has no entry for is left out.
+void FillFirstSounds(const FirstSounds& sounds, SoundLibrary& effects);
+void FillVoices(const Voices& voices, SoundLibrary& effects);
+void FillPlace(const PlaceSounds& place, LocationSoundLibrary& places);
+// Lets a place's clips go (the place was left); its levels and chances stay.
+void DropPlace(LocationSoundLibrary& places, const std::string& location);
 
 } // namespace clips
 } // namespace topout

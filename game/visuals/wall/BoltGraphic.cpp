@@ -40,7 +40,7 @@ void BoltGraphic::Draw(engine::DrawContext& context) {
         placed = true;
     }
     if (wall && !wall->Bounds().Contains(where.x, where.y)) return;
-    if (!view.Project(where, centre, ppu)) return;
+    if (!view.Project(where, centre, ppu) || ppu < style::kFarCellPixels) return;
     const float radius = style::kBoltRadius * ppu;
     if (!view.OnScreen(centre, radius * 2)) return;
     // Every bolt looks the same: one sprite for all of them.

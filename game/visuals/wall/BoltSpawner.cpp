@@ -4,6 +4,7 @@
 #include "game/climbing/grid/GridData.h"
 #include "game/content/RouteFileCheck.h"
 #include "game/visuals/wall/WallRows.h"
+#include "game/visuals/wall/WallStyle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,9 @@ void BoltSpawner::LateUpdate() {
 }
 
 void BoltSpawner::FollowView() {
-    const RowSpan seen = SeenRows(kRowMargin);
+    RowSpan seen = SeenRows(kRowMargin);
+    // Seen from afar no bolt is drawn, so none is made.
+    if (seen.pixelsPerRow < wall_style::kFarCellPixels) seen.last = seen.first - 1;
     for (auto it = rows.begin(); it != rows.end();) {
         if (seen.Holds(it->first)) {
             ++it;

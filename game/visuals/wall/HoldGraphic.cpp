@@ -264,7 +264,11 @@ void HoldGraphic::Draw(engine::DrawContext& context) {
     const float across = Width(holdCode) * ppu;
     if (across < style::kDabPixels) {
         const Vector2 size{across, across * 0.7f};
+        // Far off, one quad with no soft rim: a few pixels gain nothing from one.
+        const float feather = context.shapes.featherWidth();
+        if (ppu < style::kFarCellPixels) context.shapes.SetFeather(0);
         context.shapes.Rect(centre - size * 0.5f, size, body);
+        context.shapes.SetFeather(feather);
         return;
     }
     // Marked holds carry their second colour on the top face; plain ones light their own.

@@ -22,7 +22,9 @@ RowSpan SeenRows(int margin) {
     // Far outside any route: the span stays within int.
     constexpr float kFar = 1e6f;
     if (low < -kFar || high > kFar) return {};
-    return {static_cast<int>(std::floor(low)) - margin, static_cast<int>(std::ceil(high)) + margin};
+    const float rows = high - low;
+    return {static_cast<int>(std::floor(low)) - margin, static_cast<int>(std::ceil(high)) + margin,
+            rows > 0 ? screen.y / rows : INFINITY};
 }
 
 } // namespace topout

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <cmath>
 
 namespace topout {
 
@@ -9,6 +10,8 @@ namespace topout {
 struct RowSpan {
     int first = INT_MIN;
     int last = INT_MAX;
+    // How tall a row stands on screen, in pixels (without a camera, as tall as can be).
+    float pixelsPerRow = INFINITY;
     bool Holds(int row) const { return row >= first && row <= last; }
 };
 

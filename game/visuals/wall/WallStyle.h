@@ -84,6 +84,10 @@ inline constexpr float kShadowOffset = 0.04f;
 // Holds narrower on screen than this many pixels (a whole tall route seen from afar) are dabs of
 // their colour: their shapes could not be told apart anyway.
 inline constexpr float kDabPixels = 6;
+// A wall seen so far off that a cell is fewer pixels than this across (the intro's view of a
+// tall route): the holds are hard-edged dabs, and the bolts and lock markers, too small to see,
+// are neither drawn nor made.
+inline constexpr float kFarCellPixels = 8;
 
 // Shades of a hold's colour: its lit top face and its shaded hollows.
 engine::Color Lighter(engine::Color c, float amount = 0.35f);

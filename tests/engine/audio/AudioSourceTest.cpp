@@ -51,7 +51,7 @@ TEST_F(AudioSourceTest, PlaysItsClipFromTheNextSampleAtItsVolume) {
     const auto heard = out.Samples(at, 800);
     ASSERT_EQ(heard.size(), 1600u);
     for (size_t i = 0; i < heard.size(); ++i)
-        ASSERT_FLOAT_EQ(heard[i], clip->samples[i] * 0.5f) << i;
+        ASSERT_FLOAT_EQ(heard[i], clip->Sample(i) * 0.5f) << i;
     Step(2);
     EXPECT_FALSE(source.isPlaying());
     EXPECT_EQ(source.time(), 0.0f);
@@ -79,7 +79,7 @@ TEST_F(AudioSourceTest, LoopWrapsWithoutASeam) {
     EXPECT_TRUE(source.isPlaying());
     const auto heard = out.Samples(at, 4800);
     for (size_t i = 0; i < heard.size(); ++i)
-        ASSERT_EQ(heard[i], clip->samples[i % 2000]) << i;
+        ASSERT_EQ(heard[i], clip->Sample(i % 2000)) << i;
     EXPECT_NEAR(source.time(), (4800 % 1000) / 48000.0f, 1e-6);
 
     // Turning the loop off lets the current pass finish.

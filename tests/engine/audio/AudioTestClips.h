@@ -4,19 +4,19 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine::testclips {
 
 // A clip whose left channel at frame i is left(i) and right channel right(i).
 inline ClipRef Clip(size_t frames, const std::function<float(size_t)>& left,
                     const std::function<float(size_t)>& right) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = "test";
+    std::vector<float> samples;
     for (size_t i = 0; i < frames; ++i) {
-        clip->samples.push_back(left(i));
-        clip->samples.push_back(right(i));
+        samples.push_back(left(i));
+        samples.push_back(right(i));
     }
-    return clip;
+    return AudioClip::FromSamples("test", samples);
 }
 
 inline ClipRef Constant(size_t frames, float left, float right) {

@@ -48,9 +48,9 @@ TEST(MixerTest, VolumeAndPanScaleTheClipsOwnSamples) {
         mixer.PlayOneShot(clip, c.volume, c.pan);
         const auto out = Render(mixer, 400);
         for (size_t i = 0; i < 400; ++i) {
-            ASSERT_FLOAT_EQ(out[2 * i], clip->samples[2 * i] * c.left)
+            ASSERT_FLOAT_EQ(out[2 * i], clip->Sample(2 * i) * c.left)
                 << c.volume << " " << c.pan << " @" << i;
-            ASSERT_FLOAT_EQ(out[2 * i + 1], clip->samples[2 * i + 1] * c.right) << c.volume << " " << c.pan;
+            ASSERT_FLOAT_EQ(out[2 * i + 1], clip->Sample(2 * i + 1) * c.right) << c.volume << " " << c.pan;
         }
     }
 }
@@ -63,7 +63,7 @@ TEST(MixerTest, OneShotEndsAfterItsClipAndLeavesSilence) {
     EXPECT_TRUE(mixer.IsPlaying(id));
     EXPECT_NEAR(mixer.Time(id), 800.0f / 48000, 1e-6);
     const auto second = Render(mixer, 800);
-    EXPECT_FLOAT_EQ(second[2 * 199], clip->samples[2 * 999]);
+    EXPECT_FLOAT_EQ(second[2 * 199], clip->Sample(2 * 999));
     for (size_t i = 2 * 200; i < second.size(); ++i)
         ASSERT_EQ(second[i], 0.0f);
     EXPECT_FALSE(mixer.IsPlaying(id));
@@ -115,8 +115,9 @@ TEST(MixerTest, VoicesSumAndTheLimiterKeepsLoudSumsInRange) {
     mixer.PlayOneShot(Constant(100, 0.3f, 0.1f));
     mixer.PlayOneShot(Constant(100, 0.2f, -0.4f));
     auto out = Render(mixer, 100);
-    EXPECT_FLOAT_EQ(out[0], 0.5f);
-    EXPECT_FLOAT_EQ(out[1], -0.3f);
+    // Clips are kept in 16 bits.
+    EXPECT_NEAR(out[0], 0.5f, 1e-4f);
+    EXPECT_NEAR(out[1], -0.3f, 1e-4f);
 
     for (int i = 0; i < 2; ++i)
         mixer.PlayOneShot(Constant(100, 0.7f, -0.7f));

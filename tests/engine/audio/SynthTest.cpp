@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace engine::synth {
 namespace {
@@ -19,17 +20,21 @@ const Named kGameSounds[] = {
     {"fall", [] { return FallSlide(); }},     {"wind", [] { return WindLoop(); }},
 };
 
+// Stored in 16 bits: a value comes back within this of what was made.
+constexpr float kStep = 1e-4f;
+
 float Peak(const AudioClip& clip) {
     float p = 0;
-    for (float s : clip.samples)
+    for (float s : clip.Samples())
         p = std::max(p, std::fabs(s));
     return p;
 }
 
 float LargestStep(const AudioClip& clip) {
     float step = 0;
-    for (size_t i = 2; i < clip.samples.size(); ++i)
-        step = std::max(step, std::fabs(clip.samples[i] - clip.samples[i - 2]));
+    const std::vector<float> s = clip.Samples();
+    for (size_t i = 2; i < s.size(); ++i)
+        step = std::max(step, std::fabs(s[i] - s[i - 2]));
     return step;
 }
 
@@ -40,35 +45,37 @@ TEST(SynthTest, GameSoundsAreRepeatableQuietAndShort) {
         const ClipRef b = sound.make();
         ASSERT_TRUE(a);
         EXPECT_EQ(a->name, sound.name);
-        EXPECT_EQ(a->samples, b->samples);
-        EXPECT_EQ(a->samples.size() % 2, 0u);
+        EXPECT_EQ(a->pcm, b->pcm);
+        const std::vector<float> s = a->Samples();
         // Made around -12 dBFS: audible, with room for several at once.
         EXPECT_GT(Peak(*a), 0.15f);
-        EXPECT_LE(Peak(*a), kQuietPeak + 1e-6f);
+        EXPECT_LE(Peak(*a), kQuietPeak + kStep);
         if (sound.name == "wind") {
             EXPECT_EQ(a->FrameCount(), 4u * kRate);
         } else {
             EXPECT_LT(a->Length(), 1.0f);
             // Begins and ends at rest, so neither edge clicks.
-            EXPECT_LT(std::fabs(a->samples.front()), 0.02f);
-            EXPECT_LT(std::fabs(a->samples.back()), 0.002f);
-            EXPECT_LT(std::fabs(a->samples[a->samples.size() - 2]), 0.002f);
+            EXPECT_LT(std::fabs(s.front()), 0.02f);
+            EXPECT_LT(std::fabs(s.back()), 0.002f);
+            EXPECT_LT(std::fabs(s[s.size() - 2]), 0.002f);
         }
     }
 }
 
 TEST(SynthTest, WindLoopPointIsNoRougherThanTheSoundItself) {
     const ClipRef wind = WindLoop();
-    const size_t n = wind->samples.size();
+    const std::vector<float> s = wind->Samples();
+    const size_t n = s.size();
     for (size_t c = 0; c < 2; ++c)
-        EXPECT_LE(std::fabs(wind->samples[c] - wind->samples[n - 2 + c]), LargestStep(*wind));
+        EXPECT_LE(std::fabs(s[c] - s[n - 2 + c]), LargestStep(*wind));
     // and both channels carry sound of their own
-    EXPECT_NE(wind->samples[1000], wind->samples[1001]);
+    EXPECT_EQ(wind->channels, 2);
+    EXPECT_NE(s[1000], s[1001]);
 }
 
 TEST(SynthTest, SeedsGiveVariantsOfTheSameSound) {
-    EXPECT_NE(ClothWhoosh(1)->samples, ClothWhoosh(2)->samples);
-    EXPECT_EQ(ClothWhoosh(2)->samples, ClothWhoosh(2)->samples);
+    EXPECT_NE(ClothWhoosh(1)->pcm, ClothWhoosh(2)->pcm);
+    EXPECT_EQ(ClothWhoosh(2)->pcm, ClothWhoosh(2)->pcm);
     EXPECT_EQ(ClothWhoosh(1)->FrameCount(), ClothWhoosh(2)->FrameCount());
 }
 
@@ -132,20 +139,24 @@ TEST(SynthTest, ClipsCombine) {
     const ClipRef a = MakeClip("a", 0.01f, [](double) { return 0.5f; });
     const ClipRef b = MakeStereoClip("b", 0.005f, [](double) { return Stereo{0.25f, -0.25f}; });
     EXPECT_EQ(a->FrameCount(), 480u);
-    EXPECT_EQ(MakeClip("loud", 0.001f, [](double) { return 3.0f; })->samples.front(), 1.0f);
+    EXPECT_NEAR(MakeClip("loud", 0.001f, [](double) { return 3.0f; })->Sample(0), 1.0f, kStep);
+    // The same on both sides: kept once.
+    EXPECT_EQ(a->channels, 1);
+    EXPECT_EQ(a->pcm.size(), 480u);
+    EXPECT_EQ(b->channels, 2);
 
     const ClipRef joined = Concat("ab", {a, b});
     EXPECT_EQ(joined->FrameCount(), 720u);
-    EXPECT_EQ(joined->samples[2 * 480 + 1], -0.25f);
+    EXPECT_NEAR(joined->Sample(2 * 480 + 1), -0.25f, kStep);
 
     const ClipRef mixed = Mix("mix", {{a, 0, 1}, {b, 0.008f, 2}});
     EXPECT_EQ(mixed->FrameCount(), 384u + 240u);
-    EXPECT_EQ(mixed->samples[2 * 100], 0.5f);
-    EXPECT_EQ(mixed->samples[2 * 400], 1.0f);     // 0.5 + 2 * 0.25
-    EXPECT_EQ(mixed->samples[2 * 400 + 1], 0.0f); // 0.5 - 2 * 0.25
-    EXPECT_EQ(mixed->samples[2 * 600], 0.5f);     // b alone
+    EXPECT_NEAR(mixed->Sample(2 * 100), 0.5f, kStep);
+    EXPECT_NEAR(mixed->Sample(2 * 400), 1.0f, kStep);     // 0.5 + 2 * 0.25
+    EXPECT_NEAR(mixed->Sample(2 * 400 + 1), 0.0f, kStep); // 0.5 - 2 * 0.25
+    EXPECT_NEAR(mixed->Sample(2 * 600), 0.5f, kStep);     // b alone
 
-    EXPECT_FLOAT_EQ(Peak(*Normalized(joined, 0.25f)), 0.25f);
+    EXPECT_NEAR(Peak(*Normalized(joined, 0.25f)), 0.25f, kStep);
     const ClipRef silent = MakeClip("quiet", 0.01f, [](double) { return 0.0f; });
     EXPECT_EQ(Peak(*Normalized(silent)), 0.0f);
 }

@@ -61,16 +61,20 @@ TEST(AtomicFileTest, StaleTemporaryFilesOfGoneWritersAreSweptAndNothingElse) {
     TempDir tmp;
     // Above any process id the kernel hands out: that writer is gone.
     const std::string gone = std::to_string(1L << 23), self = std::to_string(::getpid());
-    const std::string stale[] = {"saveGameJson.json.tmp" + gone + "-0", "replays/r.json.tmp" + gone + "-12"};
+    const std::string stale[] = {"saveGameJson.json.tmp" + gone + "-0", "saveGameJson.json.bad2.tmp" + gone + "-1",
+                                 "shot.png.tmp" + gone + "-3"};
     const std::string kept[] = {"settings.json.tmp" + self + "-5",  // this process is writing it
                                 "settings.json.tmp1-0",             // process 1 always runs
                                 "saveGameJson.json", "notes.tmp", "a.tmp" + gone, "a.tmp" + gone + "-x",
-                                ".tmp" + gone + "-1"};
+                                ".tmp" + gone + "-1",
+                                // another program's files, and anything below the folder
+                                "index.db.tmp" + gone + "-1", "a.json.badx.tmp" + gone + "-1",
+                                "replays/r.json.tmp" + gone + "-12", "Documents/x.json.tmp" + gone + "-1"};
     for (const std::string& name : stale)
         WriteRaw(tmp / name, "half a save");
     for (const std::string& name : kept)
         WriteRaw(tmp / name, "x");
-    EXPECT_EQ(RemoveStaleTempFiles(tmp.path().string()), 2);
+    EXPECT_EQ(RemoveStaleTempFiles(tmp.path().string()), 3);
     for (const std::string& name : stale)
         EXPECT_FALSE(FileExists(tmp / name)) << name;
     for (const std::string& name : kept)

@@ -116,14 +116,15 @@ TEST_P(DataFolderTest, WritesLandInIssueOrderAndCompletionsFollowIt) {
 TEST_P(DataFolderTest, FailuresReportNotOkAndLogNothing) {
     std::vector<std::string> seen;
     files.ReadTextAsync(files.PathOf("missing.json"), [&](bool ok, std::string text) {
-        seen.push_back(std::string("read ") + (ok ? "ok" : "failed") + " '" + text + "'");
+        seen.push_back(std::string("read ") + (ok ? "ok" : "failed") +
+                       (text.find("missing.json") != std::string::npos ? ", naming the file" : ""));
     });
     WriteRaw(tmp / "blocker", "");
     files.WriteTextAsync(tmp / "blocker/save.json", "x",
                          [&](bool ok) { seen.push_back(std::string("write ") + (ok ? "ok" : "failed")); });
     files.ReadTextAsync("", [&](bool ok, std::string) { seen.push_back(ok ? "empty ok" : "empty failed"); });
     files.Drain();
-    EXPECT_EQ(seen, (std::vector<std::string>{"read failed ''", "write failed", "empty failed"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"read failed, naming the file", "write failed", "empty failed"}));
     EXPECT_TRUE(log.sink.Lines().empty());
 }
 

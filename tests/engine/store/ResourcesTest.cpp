@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <sys/stat.h>
+
 namespace engine {
 namespace {
 
@@ -40,6 +44,27 @@ TEST_F(ResourcesTest, ContentFolderOverridesTheAssetsFileByFile) {
     EXPECT_EQ(res.LoadText("routes/missing"), std::nullopt);
     EXPECT_EQ(res.LoadText("routes/readme"), std::nullopt) << "only .json files are resources";
     EXPECT_TRUE(log.sink.Lines().empty()) << "a missing resource is the caller's to report";
+}
+
+// A file the player pointed at that cannot be read is told as it is, never swapped for the
+// packaged one of the same name.
+TEST_F(ResourcesTest, AContentFileThatCannotBeReadNamesWhyAndIsNotReplacedByThePackagedOne) {
+    std::filesystem::create_directories(content + "/routes/right_left_right.json");
+    std::filesystem::create_symlink("/dev/zero", content + "/tuning.json");
+    ASSERT_EQ(::mkfifo((content + "/routes/pipe.json").c_str(), 0600), 0);
+    WriteRaw(assets + "/routes/pipe.json", "packaged pipe");
+    Resources res(content, assets);
+    const std::pair<const char*, std::string> cases[] = {
+        {"routes/right_left_right", "'" + content + "/routes/right_left_right.json' is a folder"},
+        {"tuning", "'" + content + "/tuning.json' is not a regular file"},
+        {"routes/pipe", "'" + content + "/routes/pipe.json' is not a regular file"},
+        {"routes/missing", "not found"},
+    };
+    for (const auto& [name, why] : cases) {
+        std::string problem;
+        EXPECT_EQ(res.LoadText(name, &problem), std::nullopt) << name;
+        EXPECT_EQ(problem, why) << name;
+    }
 }
 
 TEST_F(ResourcesTest, WithoutAContentFolderOnlyTheAssetsCount) {

@@ -110,6 +110,9 @@ TEST(Tuning, AValueOutsideItsRangeIsOneWarningAndTheBuiltInValueIsUsed) {
         {R"({"validSecondaryRelatives": [{"x": 0, "y": -1}, {"x": 1e39, "y": 0}]})",
          "tuning.json: \"validSecondaryRelatives[1]\" is {\"x\":1e+39,\"y\":0}, expected whole cells from -3 to 3; the "
          "built-in list of stances is used"},
+        {R"({"validSecondaryRelatives": []})",
+         "tuning.json: \"validSecondaryRelatives\" is [], expected at least one stance; the built-in list of stances "
+         "is used"},
     };
     for (const auto& [text, warning] : cases) {
         engine::ScopedLogCapture log;
@@ -127,6 +130,21 @@ TEST(Tuning, AValueOutsideItsRangeIsOneWarningAndTheBuiltInValueIsUsed) {
     ASSERT_TRUE(topout::ParseTuning(R"({"clipLengths": {"rest": 1e39, "dyno": 4}, "moveTime": 0.5})", tuning, error));
     EXPECT_FLOAT_EQ(tuning.clipLengths.dyno, 4);
     EXPECT_FLOAT_EQ(tuning.moveTime, 0.5f);
+}
+
+TEST(Tuning, TheBoundsOfARangeAreWithinIt) {
+    engine::ScopedLogCapture log;
+    ClimbingTuning tuning;
+    std::string error;
+    ASSERT_TRUE(topout::ParseTuning(
+        R"({"speedMultiplier": 0.1, "moveTime": 0.05, "clipLengths": {"rest": 0.05, "dyno": 10}, "difficultyConstant": 0.1})",
+        tuning, error))
+        << error;
+    EXPECT_TRUE(log.sink.Lines().empty()) << log.sink.Lines()[0].text;
+    EXPECT_FLOAT_EQ(tuning.speedMultiplier, 0.1f);
+    EXPECT_FLOAT_EQ(tuning.moveTime, 0.05f);
+    EXPECT_FLOAT_EQ(tuning.clipLengths.rest, 0.05f);
+    EXPECT_FLOAT_EQ(tuning.clipLengths.dyno, 10);
 }
 
 TEST(Tuning, ApplyHandsTheValuesToTheirRecords) {

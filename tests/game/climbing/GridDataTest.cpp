@@ -264,6 +264,9 @@ TEST(HoldMapping, ErrorsNameTheRowAndTheMemberAndKeepTheOldRows) {
         {"[{\"holdID\":1,\"color\":[1,0,0,1]}]", "holdMapping row 0: \"color\" must be an object"},
         {"[{\"holdID\":99999999999}]", "holdMapping row 0: \"holdID\" is out of range"},
         {"[{\"holdID\":1,\"difficulty\":1e39}]", "holdMapping row 0: \"difficulty\" is out of range"},
+        // a hold with no time to it drops the climber the moment they reach it
+        {"[{\"holdID\":1,\"difficulty\":0}]", "holdMapping row 0: \"difficulty\" must be above 0"},
+        {"[{\"holdID\":1,\"difficulty\":-2}]", "holdMapping row 0: \"difficulty\" must be above 0"},
         {"[{\"holdID\":1,\"color\":{\"g\":-1e300}}]", "holdMapping row 0 color: \"g\" is out of range"},
     };
     for (const auto& [text, message] : cases) {

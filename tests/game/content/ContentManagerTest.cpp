@@ -106,11 +106,11 @@ TEST_F(ContentManagerTest, ABrokenCatalogueCostsOneLineAndLeavesNoAreas) {
 TEST_F(ContentManagerTest, AnAreaNamedLikeABuiltInSceneAndARepeatedRouteIdAreRefused) {
     store_test::WriteRaw(contentDir + "/metadataFile.json", R"({
       "routes": [
-        {"routeID": "A", "sceneID": "Alpine", "displayName": "First"},
-        {"routeID": "A", "sceneID": "AutumnLake", "displayName": "Second"},
-        {"routeID": "B", "sceneID": "AutumnLake"},
-        {"routeID": "B", "sceneID": "AutumnLake"},
-        {"routeID": "S", "sceneID": "Start"}
+        {"routeID": "A", "sceneID": "Alpine", "displayName": "First", "moveGoals": [3, 2, 1]},
+        {"routeID": "A", "sceneID": "AutumnLake", "displayName": "Second", "moveGoals": [3, 2, 1]},
+        {"routeID": "B", "sceneID": "AutumnLake", "moveGoals": [3, 2, 1]},
+        {"routeID": "B", "sceneID": "AutumnLake", "moveGoals": [3, 2, 1]},
+        {"routeID": "S", "sceneID": "Start", "moveGoals": [3, 2, 1]}
       ],
       "areas": [{"sceneID": "Alpine"}, {"sceneID": "Start"}, {"sceneID": "AutumnLake"}, {"sceneID": "Island_Scene"}]
     })");
@@ -135,15 +135,59 @@ TEST_F(ContentManagerTest, AnAreaNamedLikeABuiltInSceneAndARepeatedRouteIdAreRef
                      }));
 }
 
+// What `route check` refuses the game does not play: no stars beyond three, no threshold that
+// no number of stars reaches, no id that leaves its folder.
+TEST_F(ContentManagerTest, EntriesThatRouteCheckRefusesAreLeftOutWithAWarningEach) {
+    std::string thousand = "1";
+    for (int i = 1; i < 1000; ++i) thousand += ",1";
+    store_test::WriteRaw(contentDir + "/metadataFile.json", R"({
+      "routes": [
+        {"routeID": "good", "sceneID": "Alpine", "moveGoals": [9, 8, 7]},
+        {"routeID": "many", "sceneID": "Alpine", "moveGoals": [)" + thousand + R"(]},
+        {"routeID": "negative", "sceneID": "Alpine", "moveGoals": [9, 8, -7]},
+        {"routeID": "../../x", "sceneID": "Alpine", "moveGoals": [9, 8, 7]}
+      ],
+      "areas": [{"sceneID": "Alpine"}, {"sceneID": "Far", "unlockPoints": 2147483647}]
+    })");
+    log.sink.Clear();
+    ContentManager::LoadContent();
+    EXPECT_EQ(ContentManager::GetAreaIds(), (std::vector<std::string>{"Alpine"}));
+    EXPECT_EQ(Ids(*ContentManager::GetRoutesForArea("Alpine")), (std::vector<std::string>{"good"}));
+    std::vector<std::string> lines;
+    for (const auto& line : log.sink.Lines()) lines.push_back(line.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "ContentManager: area \"Far\" is refused: unlockPoints: 2147483647, expected 0 to 99999",
+                         "ContentManager: route \"many\" is refused: moveGoals: 1000 star goals, expected three",
+                         "ContentManager: route \"negative\" is refused: moveGoals[2]: -7 moves, expected 1 to 99998",
+                         "ContentManager: route \"../../x\" is refused: routeID: the id cannot name a route file",
+                     }));
+}
+
+TEST_F(ContentManagerTest, ARouteOfNoAreaCannotBeChosen) {
+    EXPECT_FALSE(ContentManager::ConfirmRouteFile("stray"));
+    EXPECT_TRUE(journal->Has("MESSAGE:Stray cannot be played: its area cannot be found"));
+}
+
+TEST_F(ContentManagerTest, ARouteFileThatNamesAnotherRouteIsRefused) {
+    store_test::WriteRaw(contentDir + "/routes/A.json",
+                         R"({"routeData": {"routeID": "other_route", "dimensions": {"x": 1, "y": 3}},
+                             "holdsData": {"routeID": "other_route", "holdArrayFlat": [0, 7, 6],
+                                           "dimensions": {"x": 1, "y": 3}}})");
+    RouteContent content;
+    std::string problem;
+    EXPECT_FALSE(ContentManager::ReadRouteFile(rt->resources(), "A", content, problem));
+    EXPECT_EQ(problem, "routes/A.json: the route file names the route 'other_route'");
+}
+
 TEST_F(ContentManagerTest, ARouteFileReadAgainIsTheSameAndARewrittenOneIsReadAfresh) {
     const std::string file = contentDir + "/routes/A.json";
     const auto route = [](int color) {
         return R"({"routeData": {"routeID": "A", "holdColor": )" + std::to_string(color) +
-               R"(, "dimensions": {"x": 2, "y": 1}}, "holdsData": {"routeID": "A", "holdArrayFlat": [7, 6],
-                  "lockArrayFlat": ["0000", "1000"], "dimensions": {"x": 2, "y": 1}}})";
+               R"(, "dimensions": {"x": 1, "y": 3}}, "holdsData": {"routeID": "A", "holdArrayFlat": [0, 7, 6],
+                  "lockArrayFlat": ["0000", "0000", "1000"], "dimensions": {"x": 1, "y": 3}}})";
     };
     const auto read = [&](RouteContent& out, std::string& problem) {
-        return ContentManager::ReadRouteFile(rt->resources(), ContentManager::RouteFileName("A"), out, problem);
+        return ContentManager::ReadRouteFile(rt->resources(), "A", out, problem);
     };
     store_test::WriteRaw(file, route(2));
     RouteContent first, again;
@@ -152,7 +196,7 @@ TEST_F(ContentManagerTest, ARouteFileReadAgainIsTheSameAndARewrittenOneIsReadAfr
     ASSERT_TRUE(read(again, problem)) << problem;
     EXPECT_EQ(again.routeData.holdColor, 2);
     EXPECT_EQ(again.holdsData.holdArrayFlat, first.holdsData.holdArrayFlat);
-    EXPECT_EQ(again.holdsData.lockArrayFlat, (std::vector<std::string>{"0000", "1000"}));
+    EXPECT_EQ(again.holdsData.lockArrayFlat, (std::vector<std::string>{"0000", "0000", "1000"}));
 
     store_test::WriteRaw(file, route(3));
     RouteContent changed;

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 namespace topout {
 namespace {
 
@@ -146,25 +148,67 @@ TEST_F(ProgressTest, FirstLoadCreatesTheFileAndKeepsWhatIsInMemory) {
     EXPECT_NE(SaveText().find("\"levels\":[\"a\"]"), std::string::npos) << SaveText();
 }
 
-TEST_F(ProgressTest, LoadReplacesTheRecordAndNewRoutesFollowTheLoadedOnes) {
+TEST_F(ProgressTest, TheFirstLoadFillsTheRecordAndKeepsWhatWasRecordedBeforeIt) {
     Fall("c");
     WriteSave("{\"levels\":[\"b\",\"a\"],\"stars\":[1,3],\"attempts\":[4,1],\"bestMoves\":[11,7],"
               "\"sends\":[true,true],\"flashes\":[false,true],\"extra\":1}\n");
     ProgressManager::LoadProgress();
-    EXPECT_TRUE(progress().levelAttempts.Contains("c")) << "the read completes in a later frame";
+    EXPECT_FALSE(progress().levelAttempts.Contains("a")) << "the read completes in a later frame";
     Frame();
     EXPECT_EQ(ProgressManager::GetStars("a"), 3);
-    EXPECT_FALSE(progress().levelAttempts.Contains("c"));
-    EXPECT_EQ(progress().levelAttempts.Keys(), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(progress().levelAttempts.Keys(), (std::vector<std::string>{"c", "b", "a"}));
     EXPECT_EQ(ProgressManager::GetMoves("b"), 11);
     EXPECT_TRUE(ProgressManager::IsFlash("a"));
     Fall("c");
     Frame();
     EXPECT_EQ(SaveText(),
-              "{\"levels\":[\"b\",\"a\",\"c\"],\"stars\":[1,3,0],\"attempts\":[4,1,1],"
+              "{\"levels\":[\"b\",\"a\",\"c\"],\"stars\":[1,3,0],\"attempts\":[4,1,2],"
               "\"bestMoves\":[11,7,99999],\"sends\":[true,true,false],\"flashes\":[false,true,false]}\n");
 }
 
+// A full disk: the save fails, the player is told the progress is kept until a save works, and
+// the next scene reads the file again. That stale file must not take the climb back.
+TEST_F(ProgressTest, AReloadAfterAFailedSaveKeepsWhatMemoryHasAndTheNextSaveWritesIt) {
+    WriteSave("{\"levels\":[\"a\"],\"stars\":[1],\"attempts\":[2],\"bestMoves\":[12],"
+              "\"sends\":[true],\"flashes\":[false]}\n");
+    ProgressManager::LoadProgress();
+    Frame();
+    std::filesystem::create_directories(SavePath() + ".lock");  // no save can be written now
+    Top("a", 7);
+    Top("b", 9);
+    Frame();
+    EXPECT_EQ(journal->Count("MESSAGE:Your progress could not be saved; it is kept until a save works"), 1);
+    ProgressManager::LoadProgress();  // the next scene
+    Frame();
+    EXPECT_EQ(ProgressManager::GetStars("a"), 3);
+    EXPECT_EQ(ProgressManager::GetMoves("a"), 7);
+    EXPECT_EQ(*progress().levelAttempts.Find("a"), 3);
+    EXPECT_TRUE(ProgressManager::IsFlash("b"));
+    std::filesystem::remove(SavePath() + ".lock");
+    Fall("b");
+    Frame();
+    EXPECT_EQ(SaveText(), "{\"levels\":[\"a\",\"b\"],\"stars\":[3,2],\"attempts\":[3,2],\"bestMoves\":[7,9],"
+                          "\"sends\":[true,true],\"flashes\":[false,true]}\n");
+}
+
+// Another game on the same data folder saved since we read the file: each keeps the other's tops.
+TEST_F(ProgressTest, ASaveWritesOursIntoWhatAnotherGameSavedMeanwhile) {
+    WriteSave("{\"levels\":[\"a\"],\"stars\":[1],\"attempts\":[1],\"bestMoves\":[12],"
+              "\"sends\":[true],\"flashes\":[true]}\n");
+    ProgressManager::LoadProgress();
+    Frame();
+    // The other game fell twice on a, then topped b and a.
+    WriteSave("{\"levels\":[\"a\",\"b\"],\"stars\":[2,3],\"attempts\":[4,1],\"bestMoves\":[9,5],"
+              "\"sends\":[true,true],\"flashes\":[true,true]}\n");
+    Top("a", 12);
+    Fall("c");
+    Frame();
+    EXPECT_EQ(SaveText(), "{\"levels\":[\"a\",\"b\",\"c\"],\"stars\":[2,3,0],\"attempts\":[5,1,1],"
+                          "\"bestMoves\":[9,5,99999],\"sends\":[true,true,false],\"flashes\":[true,true,false]}\n");
+    // What the other game did shows here too.
+    EXPECT_EQ(ProgressManager::GetStars("b"), 3);
+    EXPECT_EQ(ProgressManager::GetMoves("a"), 9);
+}
 struct BrokenSave {
     const char* text;
     const char* why;
@@ -199,7 +243,15 @@ INSTANTIATE_TEST_SUITE_P(
     Saves, BrokenSaveTest,
     ::testing::Values(BrokenSave{"{\"levels\":[\"a\"", "cut short"}, BrokenSave{"", "empty"},
                       BrokenSave{"{\"levels\":[\"a\"],\"stars\":[\"three\"]}", "wrong type"},
-                      BrokenSave{"[1,2]", "not an object"}),
+                      BrokenSave{"[1,2]", "not an object"},
+                      // values without the names of their routes are not empty progress
+                      BrokenSave{"{\"levels\":null,\"stars\":[3],\"attempts\":[1],\"bestMoves\":[9],"
+                                 "\"sends\":[true],\"flashes\":[true]}",
+                                 "levels null"},
+                      BrokenSave{"{\"level\":[\"a\"],\"stars\":[3],\"attempts\":[1],\"bestMoves\":[9],"
+                                 "\"sends\":[true],\"flashes\":[true]}",
+                                 "levels misspelt"},
+                      BrokenSave{"{\"stars\":[3],\"attempts\":[1]}", "levels missing"}),
     [](const auto& info) {
         std::string name = info.param.why;
         for (char& ch : name)
@@ -244,19 +296,82 @@ TEST_F(ProgressTest, AnEntryThatCannotBeReadEndsTheLoadThere) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
+        ProgressManager::Reset();
+        Frame();
         Fall("z");
+        Frame();
         WriteSave(c.text);
         log.sink.Clear();
         ProgressManager::LoadProgress();
         Frame();
         EXPECT_EQ(LinesStartingWith(log.sink, "couldn't read json stream: "), 1);
-        EXPECT_EQ(progress().levelAttempts.Keys(), c.kept);
+        // What memory had stays; the file's routes before the failing entry are added.
+        std::vector<std::string> kept = {"z"};
+        kept.insert(kept.end(), c.kept.begin(), c.kept.end());
+        EXPECT_EQ(progress().levelAttempts.Keys(), kept);
         for (const auto* keys : {&progress().levelStars.Keys(), &progress().levelMoves.Keys(),
                                  &progress().levelSends.Keys(), &progress().levelFlashes.Keys()})
-            EXPECT_EQ(*keys, c.kept) << "all five records keep the same routes";
+            EXPECT_EQ(*keys, kept) << "all five records keep the same routes";
         EXPECT_EQ(ProgressManager::GetStars("a"), c.starsOfA);
         Frame();
     }
+}
+
+TEST_F(ProgressTest, ValuesNoClimbCanGiveAreBroughtIntoRangeOnReadAndAttemptsStopAtTheirLargest) {
+    WriteSave("{\"levels\":[\"a\",\"b\",\"c\"],\"stars\":[2147483647,-2147483648,3],"
+              "\"attempts\":[2147483647,-5,0],\"bestMoves\":[0,-3,100000],"
+              "\"sends\":[true,false,true],\"flashes\":[false,false,true]}");
+    ProgressManager::LoadProgress();
+    Frame();
+    EXPECT_EQ(ProgressManager::GetStars("a"), 3);
+    EXPECT_EQ(ProgressManager::GetStars("b"), 0);
+    EXPECT_EQ(progress().GetTotalStars(), 6);
+    EXPECT_EQ(*progress().levelAttempts.Find("b"), 1);
+    EXPECT_EQ(*progress().levelAttempts.Find("c"), 1);
+    for (const char* id : {"a", "b", "c"})
+        EXPECT_EQ(ProgressManager::GetMoves(id), ProgressManager::kNoMoves) << id;
+    Fall("a");
+    Frame();
+    EXPECT_EQ(*progress().levelAttempts.Find("a"), 2147483647) << "saturates instead of wrapping";
+    EXPECT_NE(SaveText().find("\"attempts\":[2147483647,1,1]"), std::string::npos) << SaveText();
+}
+
+TEST_F(ProgressTest, ASaveThatIsNoFileIsLeftAloneAndTheGameSaysSo) {
+    namespace fs = std::filesystem;
+    fs::create_directories(dataDir);
+    const std::string pipe = dataDir + "/pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& target : {std::string("/dev/zero"), pipe, dataDir + "/nowhere"}) {
+        SCOPED_TRACE(target);
+        fs::remove(SavePath());
+        fs::create_symlink(target, SavePath());
+        log.sink.Clear();
+        ProgressManager::LoadProgress();
+        Frame();
+        EXPECT_TRUE(Mentions(log.sink, SavePath() + " is not a regular file; it is left as it is"));
+        Fall("a");
+        Frame();
+        EXPECT_TRUE(fs::is_symlink(SavePath())) << "never replaced";
+        EXPECT_FALSE(fs::exists(dataDir + "/nowhere"));
+    }
+    EXPECT_EQ(journal->Count("MESSAGE:Your progress file is not a regular file; it is left as it is and progress "
+                             "is not saved"),
+              1);
+
+}
+
+TEST_F(ProgressTest, ASaveThatIsALinkToAFileIsReadAndWrittenThroughTheLink) {
+    namespace fs = std::filesystem;
+    const std::string real = dataDir + "/elsewhere/mine.json";
+    store_test::WriteRaw(real, kEmptySave);
+    fs::remove(SavePath());
+    fs::create_symlink(real, SavePath());
+    ProgressManager::LoadProgress();
+    Frame();
+    Fall("a");
+    Frame();
+    EXPECT_TRUE(fs::is_symlink(SavePath()));
+    EXPECT_NE(store_test::ReadRaw(real).find("\"levels\":[\"a\"]"), std::string::npos) << store_test::ReadRaw(real);
 }
 
 TEST_F(ProgressTest, AFailedSaveIsAWarningTheTellsThePlayerOnceAndMemoryKeepsTheRecord) {

@@ -44,7 +44,7 @@ protected:
         store_test::WriteRaw(content / "routes/C.json", RouteFile("C", 3, true));
         store_test::WriteRaw(content / "routes/broken.json", R"({"routeData":{"routeID":)");
         store_test::WriteRaw(content / "metadataFile.json",
-                             R"({"routes":[{"routeID":"broken","displayName":"Broken Ridge"}],"areas":[]})");
+                             R"({"routes":[{"routeID":"broken","displayName":"Broken Ridge","moveGoals":[3,2,1]}],"areas":[]})");
         // Lists written as null, as some writers do for "no entries".
         store_test::WriteRaw(content / "routes/N.json",
                              R"({"routeData":{"routeID":"N","dimensions":{"x":1,"y":3},"starMoves":null},)"

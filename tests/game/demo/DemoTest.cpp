@@ -262,8 +262,7 @@ TEST(DemoSequence, TheShippedRoundVisitsEveryAreaWithSixRoutesTheBuiltInClimberC
     for (size_t i = 0; i + 1 < sequence.size(); ++i) {
         areas.insert(sequence[i].sceneName);
         topout::RouteContent route;
-        ASSERT_TRUE(topout::ContentManager::ReadRouteFile(
-            resources, topout::ContentManager::RouteFileName(sequence[i].routeName), route, problem))
+        ASSERT_TRUE(topout::ContentManager::ReadRouteFile(resources, sequence[i].routeName, route, problem))
             << problem;
         EXPECT_TRUE(topout::SolveRoute(route, rules).solvable) << sequence[i].routeName;
     }

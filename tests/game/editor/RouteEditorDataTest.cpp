@@ -163,7 +163,7 @@ TEST(RouteEditorController, EditsShowTheVerdictAtOnceAndPlayTestsASavedRoute) {
     TempDir dir;
     engine::Runtime rt;
     topout::RouteEditorData data;
-    data.selectedDimensions = {3, 4};
+    data.selectedDimensions = {3, 5};
     data.CreateNewRoute();
     data.routeID = "ladder";
     topout::EditorLaunch launch;
@@ -194,15 +194,16 @@ TEST(RouteEditorController, EditsShowTheVerdictAtOnceAndPlayTestsASavedRoute) {
     editor.statusText = &status;
     batch.reset(); // the node finds the route holder and the grid
 
+    // From a start on the second row (the feet's row under it) to the top.
     const int codes[] = {7, 4, 5, 6};
     for (int y = 0; y < 4; ++y) {
-        editor.Select(1, y);
+        editor.Select(1, y + 1);
         editor.SetCode(codes[y]);
     }
     EXPECT_EQ(editor.verdict.Verdict(), "optimum 5");
     EXPECT_EQ(editor.suggestedGoals, (std::vector<int>{9, 7, 5}));
     editor.ToggleLock(3); // the top hold, from below
-    EXPECT_EQ(data.currentHoldsData->lockArrayFlat[10], "0001");
+    EXPECT_EQ(data.currentHoldsData->lockArrayFlat[13], "0001");
     EXPECT_FALSE(editor.verdict.solvable);
     editor.ToggleLock(3);
     editor.CycleArea(); // Island Spikes: jumps open
@@ -251,7 +252,7 @@ TEST(RouteEditorController, EditsShowTheVerdictAtOnceAndPlayTestsASavedRoute) {
     refusal = "the route's file is broken";
     editor.PlayTest();
     EXPECT_EQ(status.text, "the game refused ladder: the route's file is broken");
-    editor.Select(1, 3);
+    editor.Select(1, 4);
     editor.SetCode(4); // no top any more
     editor.PlayTest();
     EXPECT_EQ(played.size(), 2u);

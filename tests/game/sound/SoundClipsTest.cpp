@@ -14,22 +14,31 @@ namespace {
 
 using engine::ClipRef;
 using topout::ClipList;
-using topout::clips::SoundClips;
 
 constexpr int kRate = engine::AudioClip::kSampleRate;
 
-const SoundClips& Clips() {
-    static const SoundClips clips = topout::clips::BuildSoundClips();
+struct AllClips {
+    topout::clips::FirstSounds first = topout::clips::MakeFirstSounds();
+    topout::clips::Voices voices = topout::clips::MakeVoices();
+    std::vector<topout::clips::PlaceSounds> places;
+    AllClips() {
+        for (const std::string& place : topout::clips::SoundingPlaces())
+            places.push_back(topout::clips::MakePlaceSounds(place));
+    }
+};
+
+const AllClips& Clips() {
+    static const AllClips clips;
     return clips;
 }
 
 ClipList OneShots() {
-    const SoundClips& c = Clips();
-    ClipList all = c.cloth;
-    all.insert(all.end(), c.clicks.begin(), c.clicks.end());
-    all.push_back(c.clickAlt);
-    all.push_back(c.landing);
-    for (const auto* set : {&c.higher, &c.lower})
+    const AllClips& c = Clips();
+    ClipList all = c.first.cloth;
+    all.insert(all.end(), c.first.clicks.begin(), c.first.clicks.end());
+    all.push_back(c.first.clickAlt);
+    all.push_back(c.first.landing);
+    for (const auto* set : {&c.voices.higher, &c.voices.lower})
         for (const ClipList* list : {&set->easy, &set->medium, &set->hard, &set->fall, &set->success})
             all.insert(all.end(), list->begin(), list->end());
     for (const auto& place : c.places) {
@@ -40,59 +49,82 @@ ClipList OneShots() {
 }
 
 ClipList Loops() {
-    ClipList loops{Clips().music};
+    ClipList loops;
     for (const auto& place : Clips().places) loops.insert(loops.end(), {place.primary, place.secondary});
     return loops;
 }
 
-double Mean(const engine::AudioClip& clip, size_t channel) {
-    double sum = 0;
-    for (size_t i = channel; i < clip.samples.size(); i += 2) sum += clip.samples[i];
-    return sum / static_cast<double>(clip.FrameCount());
+// What a clip sounds like, interleaved stereo: its samples, or for one made as it plays, what
+// its maker makes of its first `seconds`.
+std::vector<float> Heard(const engine::AudioClip& clip, double seconds = 0) {
+    if (!clip.maker) return clip.Samples();
+    std::vector<float> out(2 * static_cast<size_t>(seconds * kRate));
+    // In blocks the size a frame mixes, as the mixer asks for them.
+    auto maker = clip.maker();
+    for (size_t at = 0; at < out.size() / 2; at += 800) maker->Make(out.data() + 2 * at, std::min<size_t>(800, out.size() / 2 - at));
+    return out;
 }
 
-float LargestStep(const engine::AudioClip& clip) {
+double Mean(const std::vector<float>& s, size_t channel) {
+    double sum = 0;
+    for (size_t i = channel; i < s.size(); i += 2) sum += s[i];
+    return sum / static_cast<double>(s.size() / 2);
+}
+
+float LargestStep(const std::vector<float>& s) {
     float largest = 0;
-    for (size_t i = 2; i < clip.samples.size(); ++i) largest = std::max(largest, std::fabs(clip.samples[i] - clip.samples[i - 2]));
+    for (size_t i = 2; i < s.size(); ++i) largest = std::max(largest, std::fabs(s[i] - s[i - 2]));
     return largest;
 }
 
 TEST(SoundClipsTest, EveryClipLeavesRoomStaysCentredAndStartsAndEndsInSilence) {
-    for (const ClipList& list : {OneShots(), Loops()})
-        for (const ClipRef& clip : list) {
-            ASSERT_TRUE(clip);
-            ASSERT_GT(clip->FrameCount(), 0u) << clip->name;
-            float peak = 0;
-            for (float s : clip->samples) peak = std::max(peak, std::fabs(s));
-            EXPECT_LE(peak, 0.3f) << clip->name << ": several sounds must fit under full scale";
-            EXPECT_GT(peak, 0.1f) << clip->name;
-            for (size_t c = 0; c < 2; ++c) EXPECT_LT(std::fabs(Mean(*clip, c)), 1e-3) << clip->name << " is off centre";
-        }
+    ClipList all = OneShots();
+    const ClipList loops = Loops();
+    all.insert(all.end(), loops.begin(), loops.end());
+    all.push_back(Clips().first.music);
+    for (const ClipRef& clip : all) {
+        ASSERT_TRUE(clip);
+        ASSERT_GT(clip->FrameCount(), 0u) << clip->name;
+        // The music is heard round twice: its second time begins with the first's echoes.
+        const std::vector<float> s = Heard(*clip, 2 * clip->Length());
+        float peak = 0;
+        for (float v : s) peak = std::max(peak, std::fabs(v));
+        EXPECT_LE(peak, 0.3f + 1e-4f) << clip->name << ": several sounds must fit under full scale";
+        EXPECT_GT(peak, 0.1f) << clip->name;
+        for (size_t c = 0; c < 2; ++c) EXPECT_LT(std::fabs(Mean(s, c)), 1e-3) << clip->name << " is off centre";
+    }
     for (const ClipRef& clip : OneShots()) {
-        const size_t n = clip->samples.size();
+        const std::vector<float> s = clip->Samples();
+        const size_t n = s.size();
         for (size_t c = 0; c < 2; ++c) {
-            EXPECT_LT(std::fabs(clip->samples[c]), 2e-3f) << clip->name << " starts with a click";
-            EXPECT_LT(std::fabs(clip->samples[n - 2 + c]), 2e-3f) << clip->name << " stops with a click";
+            EXPECT_LT(std::fabs(s[c]), 2e-3f) << clip->name << " starts with a click";
+            EXPECT_LT(std::fabs(s[n - 2 + c]), 2e-3f) << clip->name << " stops with a click";
         }
     }
 }
 
 TEST(SoundClipsTest, LoopsRunIntoTheirStartNoRougherThanTheSoundItself) {
     for (const ClipRef& loop : Loops()) {
-        const size_t n = loop->samples.size();
+        const std::vector<float> s = loop->Samples();
+        const size_t n = s.size();
         EXPECT_GE(loop->Length(), 8.0f) << loop->name << " repeats too soon";
-        for (size_t c = 0; c < 2; ++c)
-            EXPECT_LE(std::fabs(loop->samples[c] - loop->samples[n - 2 + c]), LargestStep(*loop)) << loop->name;
+        for (size_t c = 0; c < 2; ++c) EXPECT_LE(std::fabs(s[c] - s[n - 2 + c]), LargestStep(s)) << loop->name;
     }
+    // The music goes on round its score: the frame after its end is its next frame.
+    const engine::AudioClip& music = *Clips().first.music;
+    const std::vector<float> twice = Heard(music, 2 * music.Length());
+    const std::vector<float> seam(twice.begin() + static_cast<std::ptrdiff_t>(2 * music.FrameCount() - 200),
+                                  twice.begin() + static_cast<std::ptrdiff_t>(2 * music.FrameCount() + 200));
+    EXPECT_LE(LargestStep(seam), LargestStep(twice));
 }
 
 // Power of one frequency over a stretch of the left channel (Goertzel).
-double PowerAt(const engine::AudioClip& clip, double from, double seconds, double hz) {
+double PowerAt(const std::vector<float>& samples, double from, double seconds, double hz) {
     const double w = 2 * 3.14159265358979 * hz / kRate, k = 2 * std::cos(w);
     double s1 = 0, s2 = 0;
     const auto first = static_cast<size_t>(from * kRate), count = static_cast<size_t>(seconds * kRate);
     for (size_t i = first; i < first + count; ++i) {
-        const double s = clip.samples[2 * i] + k * s1 - s2;
+        const double s = samples[2 * i] + k * s1 - s2;
         s2 = s1;
         s1 = s;
     }
@@ -100,12 +132,15 @@ double PowerAt(const engine::AudioClip& clip, double from, double seconds, doubl
 }
 
 TEST(SoundClipsTest, TheMusicIsOverAMinuteOfChangingChords) {
-    const engine::AudioClip& music = *Clips().music;
+    const engine::AudioClip& music = *Clips().first.music;
     EXPECT_GE(music.Length(), 60.0f);
+    // Nothing of it is kept: it is made as it plays.
+    EXPECT_TRUE(music.pcm.empty());
+    const std::vector<float> heard = Heard(music, 8);
     // The first bar stands on C, the second on A: the bass says so.
     constexpr double kC2 = 65.41, kA2 = 110.0, kBar = 3.0;
-    EXPECT_GT(PowerAt(music, 0.1, 1.2, kC2), 4 * PowerAt(music, 0.1, 1.2, kA2));
-    EXPECT_GT(PowerAt(music, kBar + 0.1, 1.2, kA2), 4 * PowerAt(music, kBar + 0.1, 1.2, kC2));
+    EXPECT_GT(PowerAt(heard, 0.1, 1.2, kC2), 4 * PowerAt(heard, 0.1, 1.2, kA2));
+    EXPECT_GT(PowerAt(heard, kBar + 0.1, 1.2, kA2), 4 * PowerAt(heard, kBar + 0.1, 1.2, kC2));
 }
 
 // The voice's pitch in the middle of a clip: the best-repeating period of its low end (the
@@ -113,7 +148,7 @@ TEST(SoundClipsTest, TheMusicIsOverAMinuteOfChangingChords) {
 double Pitch(const engine::AudioClip& clip) {
     engine::synth::LowPass a(400), b(400);
     std::vector<float> low;
-    for (size_t i = 0; i < clip.FrameCount(); ++i) low.push_back(b.Process(a.Process(clip.samples[2 * i])));
+    for (size_t i = 0; i < clip.FrameCount(); ++i) low.push_back(b.Process(a.Process(clip.Sample(2 * i))));
     const size_t mid = clip.FrameCount() / 3, window = kRate / 10;
     size_t bestLag = 0;
     double best = -1;
@@ -126,8 +161,8 @@ double Pitch(const engine::AudioClip& clip) {
 }
 
 TEST(SoundClipsTest, TheTwoVoiceSetsSpeakAtDifferentPitches) {
-    const auto& high = Clips().higher;
-    const auto& low = Clips().lower;
+    const auto& high = Clips().voices.higher;
+    const auto& low = Clips().voices.lower;
     const std::vector<std::pair<const ClipList*, const ClipList*>> voiced = {
         {&high.medium, &low.medium}, {&high.hard, &low.hard}, {&high.fall, &low.fall}, {&high.success, &low.success}};
     for (const auto& [h, l] : voiced)
@@ -139,7 +174,7 @@ TEST(SoundClipsTest, TheTwoVoiceSetsSpeakAtDifferentPitches) {
     EXPECT_EQ(low.hard.size(), 3u);
 }
 
-TEST(SoundClipsTest, TheLibrariesGetEveryListAndEveryKnownPlace) {
+TEST(SoundClipsTest, TheLibrariesGetEveryListAndEveryKnownPlaceAndLetAPlaceGo) {
     topout::SoundLibrary effects;
     topout::LocationSoundLibrary places;
     for (const std::string& name : topout::clips::SoundingPlaces()) {
@@ -147,7 +182,9 @@ TEST(SoundClipsTest, TheLibrariesGetEveryListAndEveryKnownPlace) {
         entry.locationName = name;
         places.locationAudioData.push_back(entry);
     }
-    topout::clips::FillLibraries(Clips(), effects, places);
+    topout::clips::FillFirstSounds(Clips().first, effects);
+    topout::clips::FillVoices(Clips().voices, effects);
+    for (const auto& place : Clips().places) topout::clips::FillPlace(place, places);
     for (const ClipList* list :
          {&effects.uiSounds_click, &effects.easyMoveSounds, &effects.easyMoveMaleSounds, &effects.mediumMoveSounds,
           &effects.mediumMoveMaleSounds, &effects.hardMoveSounds, &effects.hardMoveMaleSounds, &effects.fallSounds,
@@ -161,6 +198,24 @@ TEST(SoundClipsTest, TheLibrariesGetEveryListAndEveryKnownPlace) {
         EXPECT_TRUE(entry.primaryAtmo && entry.secondaryAtmo) << entry.locationName;
         EXPECT_FALSE(entry.primaryNoiseClips.empty()) << entry.locationName;
     }
+    // A place left keeps its entry but not its sound.
+    topout::clips::DropPlace(places, "Alpine");
+    const auto* alpine = places.GetLocationAudio("Alpine");
+    ASSERT_NE(alpine, nullptr);
+    EXPECT_FALSE(alpine->primaryAtmo || alpine->secondaryAtmo || !alpine->primaryNoiseClips.empty());
+    EXPECT_TRUE(places.GetLocationAudio("SeaCliff")->primaryAtmo);
+}
+
+// Clips whose two sides are the same are kept once, in 16 bits: the voices and most noises.
+TEST(SoundClipsTest, CentredClipsAreKeptAsOneChannel) {
+    EXPECT_EQ(Clips().voices.lower.easy.front()->channels, 1);
+    EXPECT_EQ(Clips().first.landing->channels, 1);
+    size_t bytes = 0;
+    for (const ClipRef& clip : OneShots()) bytes += clip->Bytes();
+    for (const ClipRef& clip : Loops()) bytes += clip->Bytes();
+    // Every clip of every place, and both voices: a few megabytes, the music none of it.
+    EXPECT_LT(bytes, 40u << 20);
+    EXPECT_EQ(Clips().first.music->Bytes(), 0u);
 }
 
 } // namespace

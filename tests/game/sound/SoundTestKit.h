@@ -15,10 +15,8 @@ constexpr double kFrame = 1.0 / 60;
 
 // A short clip known by its name.
 inline engine::ClipRef Named(const std::string& name, float seconds = 0.1f) {
-    auto clip = std::make_shared<engine::AudioClip>();
-    clip->name = name;
-    clip->samples.assign(2 * static_cast<size_t>(seconds * engine::AudioClip::kSampleRate), 0.1f);
-    return clip;
+    return engine::AudioClip::FromSamples(
+        name, std::vector<float>(2 * static_cast<size_t>(seconds * engine::AudioClip::kSampleRate), 0.1f));
 }
 
 inline std::string NameOf(const engine::AudioSource* source) {

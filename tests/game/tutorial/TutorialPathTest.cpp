@@ -49,13 +49,7 @@ TEST(TutorialContent, AMalformedResourceIsRefusedWithItsReasonAndNothingIsKept) 
     } cases[] = {
         {"[1]", "not a JSON object"},
         {R"({"routes": 3})", "\"routes\" must be a list"},
-        {R"({"routes": [{"paths": []}]})", "needs a \"routeID\""},
-        {R"({"routes": [{"routeID": "r", "jumpTrigger": [1]}]})", "r: jumpTrigger: a cell"},
-        {R"({"routes": [{"routeID": "r", "paths": [{"bodyPart": "knees", "cells": []}]}]})", "r: a path's \"bodyPart\""},
-        {R"({"routes": [{"routeID": "r", "paths": [{"bodyPart": "feet", "cells": [[1.5, 2]]}]}]})", "whole numbers"},
         {R"({"handColor": [1, 0], "routes": []})", "\"handColor\" must be four numbers"},
-        {R"({"routes": [{"routeID": "r", "demos": [{"at": [2, 3], "moves": [1]}]}]})", "r: a demonstration"},
-        {R"({"routes": [{"routeID": "r", "demos": [{"moves": ["jump up"]}]}]})", "r: a demonstration"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -65,6 +59,41 @@ TEST(TutorialContent, AMalformedResourceIsRefusedWithItsReasonAndNothingIsKept) 
         EXPECT_FALSE(ParseTutorialContent(c.text, content, error));
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         EXPECT_EQ(content.routes.size(), 1u);
+    }
+}
+
+TEST(TutorialContent, ARouteEntryOfTheWrongShapeLosesItsLessonsAndTheOthersKeepTheirs) {
+    const struct {
+        const char* route;
+        const char* reason;
+    } cases[] = {
+        {R"({"paths": []})", "routes[1]: needs a \"routeID\""},
+        {R"(7)", "routes[1]: needs a \"routeID\""},
+        {R"({"routeID": "r", "jumpTrigger": [1]})", "r: jumpTrigger: a cell"},
+        {R"({"routeID": "r", "paths": [{"bodyPart": "knees", "cells": []}]})", "r: a path's \"bodyPart\""},
+        {R"({"routeID": "r", "paths": [{"bodyPart": "feet", "cells": [[1.5, 2]]}]})", "whole numbers"},
+        {R"({"routeID": "r", "paths": {}})", "r: \"paths\" must be a list"},
+        {R"({"routeID": "r", "demos": [{"at": [2, 3], "moves": [1]}]})", "r: a demonstration"},
+        {R"({"routeID": "r", "demos": 4})", "r: \"demos\" must be a list"},
+        // Members of the wrong type used to abort the game when a climb started.
+        {R"({"routeID": "r", "lockLesson": 1})", "r: \"lockLesson\": expected true or false"},
+        {R"({"routeID": "r", "afterTutorial": "true"})", "r: \"afterTutorial\": expected true or false"},
+        {R"({"routeID": "r", "paths": [{"bodyPart": "feet", "cells": [], "prompt": 5}]})",
+         "r: \"prompt\": expected a text"},
+        {R"({"routeID": "r", "paths": [{"bodyPart": "feet", "cells": [], "keysPrompt": null}]})",
+         "r: \"keysPrompt\": expected a text"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.route);
+        const std::string text = R"({"handColor":[0,0,0,1],"feetColor":[0,0,0,1],"routes":[{"routeID":"good"},)" +
+                                 std::string(c.route) + "]}";
+        TutorialContent content;
+        std::string error;
+        ASSERT_TRUE(ParseTutorialContent(text, content, error)) << error;
+        EXPECT_EQ(content.routes.count("good"), 1u);
+        EXPECT_EQ(content.routes.count("r"), 0u);
+        ASSERT_EQ(content.skipped.size(), 1u);
+        EXPECT_NE(content.skipped[0].find(c.reason), std::string::npos) << content.skipped[0];
     }
 }
 

@@ -211,6 +211,20 @@ TEST_F(DressingTest, OnATallRouteOnlyTheRowsNearTheViewHaveBoltsAndTheyFollowIt)
     rt.Frame(1.0 / 60);
     rt.Frame(1.0 / 60);
     EXPECT_EQ(rows(), (std::pair{511.0f, 511.0f}));
+
+    // The whole wall in view, a row a few pixels tall: no bolt could be seen, none is kept; back
+    // near the wall they come again.
+    camera.orthographicSize = 260;
+    cameraObject.transform().localPosition = {10, 256, -10};
+    rt.Frame(1.0 / 60);
+    rt.Frame(1.0 / 60);
+    size_t kept = 0;
+    for (engine::Transform* child : bolts.transform().children()) kept += !child->gameObject().destroyed();
+    EXPECT_EQ(kept, 0u);
+    camera.orthographicSize = 5;
+    rt.Frame(1.0 / 60);
+    rt.Frame(1.0 / 60);
+    EXPECT_EQ(rows(), (std::pair{247.0f, 265.0f}));
 }
 
 } // namespace

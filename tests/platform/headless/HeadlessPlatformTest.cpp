@@ -171,8 +171,7 @@ TEST(HeadlessSoundTest, KeepsTheRunsSoundInMemoryEveryFrame) {
     HeadlessPlatform platform;
     platform.EnableSound();
     rt.SetPlatform(&platform);
-    auto clip = std::make_shared<engine::AudioClip>();
-    clip->samples.assign(2 * 4800, 0.25f);
+    const engine::ClipRef clip = engine::AudioClip::FromSamples("", std::vector<float>(2 * 4800, 0.25f));
     rt.EnableSound().PlayOneShot(clip, 1, 0, 0);
     for (int i = 0; i < 6; ++i) rt.Frame(1.0 / 60);
     rt.SetPlatform(nullptr);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <string>
 #include <vector>
 
@@ -141,6 +143,8 @@ TEST(TimelineTest, MalformedLinesNameTheFileTheLineAndTheProblem) {
         {"0 dump .json", "t.txt:1: expected a .json file name, got '.json'"},
         {"0 quit now", "t.txt:1: unexpected 'now' at the end of the line"},
         {"0 key space down twice", "t.txt:1: unexpected 'twice' at the end of the line"},
+        // A byte that would not show is named, not dropped.
+        {std::string("0 touch 0 do\0wn 1 1", 19), "t.txt:1: expected 'down', 'move' or 'up', got 'do\\x00wn'"},
         {"1.5 quit\n1.5 quit\n1.25 quit",
          "t.txt:3: time 1.25 is earlier than 1.5 on line 2; events must be in time order"},
     };
@@ -152,10 +156,34 @@ TEST(TimelineTest, MalformedLinesNameTheFileTheLineAndTheProblem) {
     }
 }
 
-TEST(TimelineTest, MissingFileIsAnErrorWithoutALine) {
-    const TimelineParse parse = LoadTimeline("/nonexistent/topout/input.txt");
+TEST(TimelineTest, OnlyARegularFileOfAtMostEightMebibytesIsRead) {
+    // A pipe would block and a device never ends: neither is opened.
+    for (const std::string path : {"/nonexistent/topout/input.txt", "/dev/zero", "/tmp"}) {
+        const TimelineParse parse = LoadTimeline(path);
+        ASSERT_FALSE(parse.ok()) << path;
+        EXPECT_TRUE(parse.error->ToString().starts_with(path + ": cannot open the input timeline: ")) << path;
+        EXPECT_EQ(parse.error->line, 0) << path;
+    }
+    const std::string big = ::testing::TempDir() + "/big-timeline.txt";
+    {
+        std::FILE* file = std::fopen(big.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        const std::string line(1 << 16, '#');
+        for (int i = 0; i < 129; ++i)
+            std::fwrite(line.data(), 1, line.size(), file);
+        std::fclose(file);
+    }
+    const TimelineParse parse = LoadTimeline(big);
     ASSERT_FALSE(parse.ok());
-    EXPECT_EQ(parse.error->ToString(), "/nonexistent/topout/input.txt: cannot open the input timeline");
+    EXPECT_NE(parse.error->ToString().find("larger than the 8 MiB"), std::string::npos) << parse.error->ToString();
+    std::remove(big.c_str());
+}
+
+TEST(TimelineTest, AByteOrderMarkAtTheStartIsSkipped) {
+    const TimelineParse parse = ParseTimeline("\xEF\xBB\xBF" "0.5 quit\n", "t.txt");
+    ASSERT_TRUE(parse.ok()) << parse.error->ToString();
+    ASSERT_EQ(parse.events.size(), 1u);
+    EXPECT_EQ(parse.events[0].time, 0.5);
 }
 
 TEST(TimelineTest, ScreenPositionsFlipIntoTheEnginesYUpPixels) {

@@ -261,5 +261,14 @@ TEST(SdlWindowTest, AnInvisibleWindowOnlyWhenAskedForByName) {
     EXPECT_FALSE(RefusesInvisibleDriver(nullptr, nullptr));
 }
 
+TEST(SdlWindowTest, AGlDriverThatDrawsOnTheProcessorIsToldFromAGpu) {
+    for (const char* soft : {"llvmpipe (LLVM 15.0.6, 256 bits)", "Gallium 0.4 on softpipe", "Software Rasterizer",
+                             "Mesa swrast", "Google SwiftShader"})
+        EXPECT_TRUE(IsSoftwareGl(soft)) << soft;
+    for (const char* gpu : std::initializer_list<const char*>{"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "AMD Radeon RX 6600 (radeonsi, navi23)",
+                            "NVIDIA GeForce GTX 1060/PCIe/SSE2", "", nullptr})
+        EXPECT_FALSE(IsSoftwareGl(gpu)) << (gpu ? gpu : "null");
+}
+
 } // namespace
 } // namespace sdl
