@@ -63,9 +63,11 @@ engine::Vector2 CameraFollower::ClimbGoal() const {
     // Between falling and the reset the figure leaves the holds: it hangs from its root.
     const float handsAt = HandsHeight();
     const engine::Vector2 view = ViewSize();
-    // The hands sit in the middle of the band the interface leaves, not of the screen.
+    // The buttons at the bottom lift the hands into the middle of the band left above them; the
+    // pills only keep the figure's reach out from under them, or the view would sink below the
+    // ground at the start.
     const engine::Vector2 inset = InsetCells(view.y);
-    engine::Vector2 goal{here.x, handsAt + offset.y + (inset.y - inset.x) / 2};
+    engine::Vector2 goal{here.x, handsAt + offset.y - std::max(0.0f, inset.y - inset.x) / 2};
     const float width = grid->gridDimensions.x;
     if (width <= view.x) {
         goal.x = (width - 1) / 2;
