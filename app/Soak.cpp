@@ -106,7 +106,7 @@ std::string ClimberProblem(engine::Runtime& rt) {
     // In a jump the feet wait under the target while the hands are still in flight, and stay
     // there when a hold timer runs out in mid-air, until the fall puts the climber back.
     const auto& move = rt.Asset<topout::MoveData>("MoveData");
-    if (move.isJump && (move.isMoving || !move.canMove)) return "";
+    if (move.isJump && (move.isMoving || !move.CanMove())) return "";
     const engine::Vector2 stance = at.GetRelativeFeetPos().XY();
     const auto& allowed = at.validSecondaryRelatives;
     if (std::none_of(allowed.begin(), allowed.end(), [&](engine::Vector2 s) { return s == stance; }))

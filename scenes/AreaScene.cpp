@@ -47,6 +47,7 @@
 #include "game/visuals/wall/ClimbingHoldSpawner.h"
 #include "game/input/GamepadController.h"
 #include "game/input/KeyboardController.h"
+#include "game/input/Steering.h"
 #include "game/input/TouchController.h"
 #include "game/input/VB_Button.h"
 #include "game/input/VirtualButtonController.h"
@@ -263,23 +264,19 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     counter.counterTxt = &counterObject.AddComponent<engine::Text>();
     counter.counterData = &counterData;
 
+    // The devices turn presses into actions; the steering holds, blocks and delivers them.
     engine::GameObject& inputObject = Child(rt, nullptr, "Input");
-    auto& touch = inputObject.AddComponent<TouchController>();
-    touch.moveData = &moveData;
-    touch.inputEvent = &Channel(rt, channels::Input);
-    touch.jumpCancelEvent = &Channel(rt, channels::JumpCancel);
-    auto& keyboard = inputObject.AddComponent<KeyboardController>();
-    keyboard.moveData = &moveData;
-    keyboard.moveEvent = &Channel(rt, channels::Input);
-    keyboard.jumpCancelEvent = &Channel(rt, channels::JumpCancel);
-    auto& pad = inputObject.AddComponent<GamepadController>();
-    pad.moveData = &moveData;
-    pad.moveEvent = &Channel(rt, channels::Input);
+    auto& steering = inputObject.AddComponent<Steering>();
+    steering.moveData = &moveData;
+    steering.commandEvent = &Channel(rt, channels::Input);
+    steering.jumpCancelEvent = &Channel(rt, channels::JumpCancel);
+    steering.hintEvent = &Channel(rt, channels::HintRequest);
+    steering.devices = {&inputObject.AddComponent<TouchController>(), &inputObject.AddComponent<KeyboardController>(),
+                        &inputObject.AddComponent<GamepadController>()};
     engine::GameObject& panel = Child(rt, &inputObject, "VirtualButtons");
     panel.AddComponent<engine::CanvasGroup>();
     auto& buttons = panel.AddComponent<VirtualButtonController>();
-    buttons.moveData = &moveData;
-    buttons.moveEvent = &Channel(rt, channels::Input);
+    buttons.steering = &steering;
     buttons.vbPanel = &panel;
     BuildButtonPanel(rt, panel, buttons);
     AddVistaInputSwitch(rt, inputObject);
@@ -385,10 +382,9 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     Listen(rt, wiring, channels::LandSound,
            {[] { EventManager::TriggerEvent(EventManager::PLAY_SOUND, GameSound::Land); }});
     Listen(rt, wiring, channels::HintRequest, {[&hint] { hint.Request(); }});
-    // The climb start and a lesson's blocking reach every input source.
-    auto everySource = [&touch, &keyboard, &pad, &buttons](InputBlock block) -> std::vector<std::function<void()>> {
-        return {[&touch, block] { touch.BlockInput(block); }, [&keyboard, block] { keyboard.BlockInput(block); },
-                [&pad, block] { pad.BlockInput(block); }, [&buttons, block] { buttons.BlockInput(block); }};
+    // The climb start and a lesson's blocking reach the steering, which holds back every device.
+    auto everySource = [&steering](InputBlock block) -> std::vector<std::function<void()>> {
+        return {[&steering, block] { steering.BlockInput(block); }};
     };
     Listen(rt, wiring, channels::UnblockControls, everySource(InputBlock::None));
     Listen(rt, wiring, channels::BlockHands, everySource(InputBlock::Hands));

@@ -12,6 +12,7 @@
 #include "game/animation/driver/MoveAnimation.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/grid/GridData.h"
+#include "game/input/KeyBindings.h"
 #include "game/content/ClimbingData.h"
 #include "game/content/LaunchData.h"
 #include "game/core/Channels.h"

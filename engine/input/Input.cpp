@@ -11,7 +11,10 @@ namespace {
 constexpr const char* kKeyNames[] = {"up",     "down",     "left", "right", "w", "a", "s", "d",   "space",
                                      "return", "escape", "pageup", "pagedown", "1", "2", "3", "f11", "f12",
                                      "0",      "4",      "5",      "6",        "7", "l", "backspace", "h",
-                                     "z",      "ctrl",   "shift"};
+                                     "z",      "ctrl",   "shift",
+                                     "b",      "c",      "e",      "f",        "g", "i", "j",   "k",   "m",
+                                     "n",      "o",      "p",      "q",        "r", "t", "u",   "v",   "x",
+                                     "y",      "8",      "9"};
 static_assert(sizeof(kKeyNames) / sizeof(kKeyNames[0]) == static_cast<int>(Key::Count));
 } // namespace
 

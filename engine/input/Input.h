@@ -19,10 +19,11 @@ enum class Key {
     Num0, Num4, Num5, Num6, Num7, L, Backspace, H, Z,
     // Either Ctrl and either Shift key.
     Ctrl, Shift,
+    B, C, E, F, G, I, J, K, M, N, O, P, Q, R, T, U, V, X, Y, Num8, Num9,
     Count
 };
 
-// "up", "pageup", "1", "f11", ...; false for an unknown name.
+// "up", "pageup", "1", "f11", "q", ... (every letter and digit); false for an unknown name.
 bool KeyFromName(const std::string& name, Key& key);
 const char* KeyName(Key key);
 

@@ -94,7 +94,7 @@ climb_rules::Verdict MoveController::JudgeCommand() const {
     situation.stances = &positionData->validSecondaryRelatives;
     situation.jumpsOpen = move.canJump;
     situation.practice = timerData && timerData->practiceMode;
-    situation.blocked = !move.canMove || routeComplete;
+    situation.blocked = !move.CanMove() || routeComplete;
     return climb_rules::Judge(*gridData, CurrentBody(), {move.activeBodyPart, move.moveDirection, move.jumpSize},
                               situation);
 }
@@ -156,7 +156,7 @@ void MoveController::InitiateMove() {
 
 void MoveController::UpdatePositions() {
     MoveData& move = *moveData;
-    if (!move.canMove) return;
+    if (!move.CanMove()) return;
     move.lastPosition = GetCurrentPosition();
     move.newPosition = GetTargetPosition(move.lastPosition, move.isJump);
     // The feet fly with the hands and wait under the target.
@@ -189,7 +189,7 @@ void MoveController::OnAnimationOver() {
 
     if (climb_rules::IsTop(next) && hands) {
         routeComplete = true;
-        move.canMove = false;
+        move.Block(MoveBlock::Complete);
     }
 
     if (move.activeBodyPart == MoveData::kFeet)
@@ -218,7 +218,6 @@ void MoveController::OnAnimationOver() {
         return;
     }
     move.isMoving = false;
-    move.canMove = true;
     engine::Log::Info("Movement successfully completed");
 }
 
@@ -227,7 +226,7 @@ void MoveController::Halt() {
     if (!moveData) return;
     moveData->isMoving = false;
     moveData->SetJumpTimer(0);
-    moveData->canMove = false;
+    moveData->Block(MoveBlock::Falling);
     moveCommand = false;
 }
 
@@ -238,7 +237,9 @@ void MoveController::OnHoldTimerOver() {
 
 void MoveController::OnStartRoute() {
     if (!Wired()) return;
-    moveData->canMove = true;
+    // A new climb: the fall or the top of the last one is over.
+    moveData->Unblock(MoveBlock::Falling);
+    moveData->Unblock(MoveBlock::Complete);
     SetPlayerToStart();
     moveData->SetJumpTimer(0);
     moveData->jumpSize = 1;
@@ -260,7 +261,7 @@ void MoveController::SetPlayerToStart() {
 void MoveController::OnRestartRoute() {
     if (!Wired()) return;
     MoveToLastSavePoint();
-    moveData->canMove = true;
+    moveData->Unblock(MoveBlock::Falling);
     moveData->SetJumpTimer(0);
     EventManager::TriggerEvent(EventManager::ENABLE_VISTA);
     EventManager::TriggerEvent(EventManager::PLAYER_RESET_TO_LAST_SAVEHOLD);

@@ -62,7 +62,7 @@ public:
     void SetJumping(const std::string& gameMode);
 
     // The rules' verdict on the command in the move record from where the climber hangs; moves
-    // are held back while `canMove` is off or the route is done.
+    // are held back while a reason in the move record holds them or the route is done.
     climb_rules::Verdict JudgeCommand() const;
 
     engine::Vector3 GetTargetPosition(engine::Vector3 currentPos, bool isJump) const;

@@ -28,7 +28,7 @@ void RouteControllerBase::Awake() {
     EventManager::Subscribe(EventManager::ROUTE_STARTED, this, &RouteControllerBase::OnRouteLoad);
     EventManager::Subscribe(EventManager::START_CLIMB, this, &RouteControllerBase::OnStartClimb);
     // A fresh scene waits for the intro to end before the first move.
-    if (moveData) moveData->canMove = false;
+    if (moveData) moveData->Block(MoveBlock::Intro);
     ProgressManager::LoadProgress();
 }
 
@@ -69,6 +69,7 @@ void RouteControllerBase::SetStartPosition() {
 void RouteControllerBase::OnStartClimb(const std::string&) {
     // No route was loaded (its file could not be read): there is nothing to climb.
     if (!routeRuntime) return;
+    if (moveData) moveData->Unblock(MoveBlock::Intro);
     Raise(startRouteEvent);
     Raise(unblockControlsEvent);
     if (timerController) timerController->gameObject().SetActive(true);
@@ -90,10 +91,7 @@ void RouteControllerBase::OnSaveHold() {
 }
 
 void RouteControllerBase::OnHoldTimerOver() {
-    if (moveData) {
-        moveData->jumpSize = 1;
-        moveData->canMove = false;
-    }
+    if (moveData) moveData->jumpSize = 1;
     StartSequence(RestartDelay(1));
     isStartMove = true;
     // Practice runs count their falls too: only a practice top-out goes unrecorded.
@@ -102,7 +100,6 @@ void RouteControllerBase::OnHoldTimerOver() {
 
 engine::Co RouteControllerBase::RestartDelay(float waitTime) {
     co_await engine::WaitForSeconds(waitTime);
-    if (moveData) moveData->canMove = true;
     Raise(restartRouteEvent);
     // Before the first save hold of an attempt the climber is back at the start, and so is the
     // count; after it, the attempt goes on from the save with its moves.
@@ -117,7 +114,6 @@ void RouteControllerBase::OnCompleteRoute() {
     if (routeRuntime && !practice) ProgressManager::UpdateProgress(*routeRuntime, movesDone, true, hinted);
     EventManager::TriggerEvent(EventManager::ROUTE_COMPLETE, routeRuntime ? routeRuntime->routeID : "");
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "SUCCESS_MENU");
-    if (moveData) moveData->canMove = false;
     EventManager::TriggerEvent(EventManager::PLAY_SOUND, GameSound::Success);
 }
 

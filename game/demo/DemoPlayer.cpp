@@ -10,7 +10,6 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameEvent.h"
 #include "game/demo/DemoData.h"
-#include "game/input/HeldCommand.h"
 
 #include <algorithm>
 
@@ -60,7 +59,7 @@ void DemoPlayer::Plan() {
 
 void DemoPlayer::LateUpdate() {
     if (!moveData || !positionData || (demoData && !demoData->playing)) return;
-    if (!moveData->canMove || moveData->isMoving) {
+    if (!moveData->CanMove() || moveData->isMoving) {
         wait = pause;
         return;
     }
@@ -107,7 +106,9 @@ void DemoPlayer::Follow() {
     refusedBefore = false;
     ++next;
     moveData->jumpSize = move.jump ? 2 : 1;
-    WriteCommand(*moveData, move.bodyPart, move.direction);
+    moveData->activeBodyPart = move.bodyPart;
+    moveData->moveDirection = move.direction;
+    moveData->playerInput = true;
     if (moveEvent) moveEvent->Raise();
     wait = pause;
 }

@@ -31,7 +31,6 @@ std::string HintGiver::MoveText(const SolverMove& move) {
 
 void HintGiver::Awake() {
     EventManager::Subscribe(EventManager::ROUTE_STARTED, this, &HintGiver::OnRouteLoad);
-    EventManager::Subscribe(EventManager::PAUSE_GAME, this, &HintGiver::OnPauseGame);
 }
 
 void HintGiver::OnRouteLoad(const std::string&) {
@@ -42,8 +41,6 @@ void HintGiver::OnRouteLoad(const std::string&) {
     if (climbingData) climbingData->hintShown = false;
     if (marker) marker->Hide();
 }
-
-void HintGiver::OnPauseGame(const std::string& pause) { paused = pause == "PAUSE_GAME"; }
 
 void HintGiver::Request() { pending = true; }
 
@@ -58,10 +55,9 @@ void HintGiver::OnMove() {
 }
 
 void HintGiver::Update() {
-    if (!paused && engine::Runtime::Current().input.GetKeyDown(engine::Key::H)) Request();
     // Shown once the climber hangs still and may move: after the intro, after the return from a
     // fall, after the move in progress.
-    if (pending && moveData && moveData->canMove && !moveData->isMoving) Think();
+    if (pending && moveData && moveData->CanMove() && !moveData->isMoving) Think();
 }
 
 HintGiver::Place HintGiver::Here() const {

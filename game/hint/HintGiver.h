@@ -40,9 +40,7 @@ public:
 
     // ROUTE_STARTED: a new climb, without hints so far.
     void OnRouteLoad(const std::string& eventID);
-    // PAUSE_GAME: the H key rests while the game is paused.
-    void OnPauseGame(const std::string& pause);
-    // Channel answers: the player asks; the climber fell; a move began (the hint is spent).
+    // Channel answers: the player asks (the hint button or key); the climber fell; a move began (the hint is spent).
     void Request();
     void OnFall();
     void OnMove();
@@ -72,7 +70,6 @@ private:
     void Show(const Answer& answer);
 
     bool pending = false;
-    bool paused = false;
     std::map<Place, Answer> known;
     std::unique_ptr<RouteSearch> search;
     Place searchedFrom;

@@ -7,45 +7,47 @@ namespace topout {
 
 using engine::PadAxis;
 using engine::PadButton;
-using engine::Vector3;
 
 namespace {
 
-struct PadCommand {
+struct PadBinding {
     PadButton button;
-    int bodyPart;
-    Vector3 direction;
+    Action action;
 };
 
-constexpr PadCommand kButtonMap[] = {
-    {PadButton::DpUp, MoveData::kHands, Vector3::Up()},    {PadButton::DpLeft, MoveData::kHands, Vector3::Left()},
-    {PadButton::DpDown, MoveData::kHands, Vector3::Down()}, {PadButton::DpRight, MoveData::kHands, Vector3::Right()},
-    {PadButton::Y, MoveData::kFeet, Vector3::Up()},         {PadButton::X, MoveData::kFeet, Vector3::Left()},
-    {PadButton::A, MoveData::kFeet, Vector3::Down()},       {PadButton::B, MoveData::kFeet, Vector3::Right()},
+constexpr PadBinding kButtons[] = {
+    {PadButton::DpUp, Action::HandsUp},     {PadButton::DpLeft, Action::HandsLeft},
+    {PadButton::DpDown, Action::HandsDown}, {PadButton::DpRight, Action::HandsRight},
+    {PadButton::Y, Action::FeetUp},         {PadButton::X, Action::FeetLeft},
+    {PadButton::A, Action::FeetDown},       {PadButton::B, Action::FeetRight},
 };
 
-struct StickCommand {
+struct StickBinding {
     PadAxis x, y;
-    int bodyPart;
+    Action up, down, left, right;
 };
 
 // The sticks report y growing downwards; the wall's up is +y.
-constexpr StickCommand kStickMap[] = {{PadAxis::LeftX, PadAxis::LeftY, MoveData::kHands},
-                                      {PadAxis::RightX, PadAxis::RightY, MoveData::kFeet}};
+constexpr StickBinding kSticks[] = {
+    {PadAxis::LeftX, PadAxis::LeftY, Action::HandsUp, Action::HandsDown, Action::HandsLeft, Action::HandsRight},
+    {PadAxis::RightX, PadAxis::RightY, Action::FeetUp, Action::FeetDown, Action::FeetLeft, Action::FeetRight}};
 
 } // namespace
 
-void GamepadController::GetPadInput() {
+void GamepadController::Read(Steering& steering) {
+    if (!steering.Reading()) return;
     const engine::Input& input = engine::Runtime::Current().input;
     const bool shoulder = input.GetPadButton(PadButton::LeftShoulder) || input.GetPadButton(PadButton::RightShoulder);
     const bool letGo =
         (input.GetPadButtonUp(PadButton::LeftShoulder) || input.GetPadButtonUp(PadButton::RightShoulder)) && !shoulder;
-    HoldJump(shoulder, letGo);
-    for (const PadCommand& command : kButtonMap)
-        if (input.GetPadButtonDown(command.button)) Hold(command.bodyPart, command.direction);
-    for (const StickCommand& stick : kStickMap) {
-        if (const int x = input.GetStickPush(stick.x); x != 0) Hold(stick.bodyPart, x > 0 ? Vector3::Right() : Vector3::Left());
-        if (const int y = input.GetStickPush(stick.y); y != 0) Hold(stick.bodyPart, y > 0 ? Vector3::Down() : Vector3::Up());
+    steering.HoldJump(shoulder, letGo);
+    for (const PadBinding& binding : kButtons)
+        if (input.GetPadButtonDown(binding.button)) steering.Press(binding.action, timerTime, this);
+    for (const StickBinding& stick : kSticks) {
+        if (const int x = input.GetStickPush(stick.x); x != 0)
+            steering.Press(x > 0 ? stick.right : stick.left, timerTime, this);
+        if (const int y = input.GetStickPush(stick.y); y != 0)
+            steering.Press(y > 0 ? stick.down : stick.up, timerTime, this);
     }
 }
 

@@ -2,7 +2,7 @@
 
 namespace topout {
 
-// Which commands an input source ignores, e.g. while a lesson shows one body part at a time.
+// Which commands the steering holds back, e.g. while a lesson shows one body part at a time.
 // The numbers are the ones lessons and stored settings carry.
 enum class InputBlock : int {
     Hands = 0,

@@ -1,46 +1,34 @@
 #include "game/input/KeyboardController.h"
 
 #include "engine/scene/Runtime.h"
-#include "game/climbing/MoveData.h"
-#include "game/core/GameEvent.h"
 
 namespace topout {
 
 using engine::Key;
-using engine::Vector3;
 
 namespace {
 
-struct KeyCommand {
-    Key key;
-    int bodyPart;
-    Vector3 direction;
-};
-
-// Checked in this order; a later key released in the same frame wins, so the arrows beat
-// W A S D.
-constexpr KeyCommand kKeyMap[] = {
-    {Key::W, MoveData::kFeet, Vector3::Up()},    {Key::Up, MoveData::kHands, Vector3::Up()},
-    {Key::A, MoveData::kFeet, Vector3::Left()},  {Key::Left, MoveData::kHands, Vector3::Left()},
-    {Key::S, MoveData::kFeet, Vector3::Down()},  {Key::Down, MoveData::kHands, Vector3::Down()},
-    {Key::D, MoveData::kFeet, Vector3::Right()}, {Key::Right, MoveData::kHands, Vector3::Right()},
-};
+// Checked in this order; a later key released in the same frame wins, so (by default) the
+// arrows beat W A S D.
+constexpr Action kMoveOrder[] = {Action::FeetUp,   Action::HandsUp,   Action::FeetLeft,  Action::HandsLeft,
+                                 Action::FeetDown, Action::HandsDown, Action::FeetRight, Action::HandsRight};
 
 } // namespace
 
-bool KeyboardController::Listening() const {
-    return engine::Runtime::Current().input.deviceKind == engine::DeviceKind::Desktop;
-}
-
-// Direction keys act on release; holding one does nothing yet.
-void KeyboardController::GetKeyInput() {
-    if (!moveData) return;
+void KeyboardController::Read(Steering& steering) {
     const engine::Input& input = engine::Runtime::Current().input;
-    HoldJump(input.GetKey(Key::Space), input.GetKeyUp(Key::Space));
-    if (input.GetKeyDown(Key::Return) && jumpCatchEvent) jumpCatchEvent->Raise();
-    for (const KeyCommand& command : kKeyMap) {
-        if (input.GetKeyUp(command.key)) Hold(command.bodyPart, command.direction);
-    }
+    if (input.deviceKind != engine::DeviceKind::Desktop) return;
+    const KeyBindings& keys = steering.keys;
+    // Escape is the pages' own key and pauses through them; a pause key bound elsewhere presses
+    // the pause button itself.
+    const Key pause = keys.KeyFor(Action::Pause);
+    if (pause != Key::Escape && input.GetKeyDown(pause)) steering.Act(Action::Pause);
+    if (input.GetKeyDown(keys.KeyFor(Action::Hint))) steering.Act(Action::Hint);
+
+    const Key jump = keys.KeyFor(Action::Jump);
+    steering.HoldJump(input.GetKey(jump), input.GetKeyUp(jump));
+    for (const Action action : kMoveOrder)
+        if (input.GetKeyUp(keys.KeyFor(action))) steering.Press(action, timerTime, this);
 }
 
 } // namespace topout

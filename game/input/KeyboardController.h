@@ -1,23 +1,18 @@
 #pragma once
 
-#include "game/input/SteeringSource.h"
+#include "engine/scene/Component.h"
+#include "game/input/Steering.h"
 
 namespace topout {
 
-class GameEvent;
-
-// Desktop steering: arrows move the hands, W A S D the feet, each on release; Space held asks
-// for a jump and Return catches one. Works alongside the on-screen buttons.
-class KeyboardController : public SteeringSource {
+// Desktop keys, through the steering's binding table (the player's "Key.*" settings): the
+// move keys act on release, the jump key held charges a jump, the pause and hint keys act on
+// the press. Works alongside the on-screen buttons.
+class KeyboardController : public engine::Component, public SteeringDevice {
 public:
-    GameEvent* jumpCancelEvent = nullptr;
-    GameEvent* jumpCatchEvent = nullptr;
+    float timerTime = 0.3f;
 
-    void GetKeyInput();
-
-protected:
-    bool Listening() const override;
-    void ReadInput() override { GetKeyInput(); }
+    void Read(Steering& steering) override;
 };
 
 } // namespace topout

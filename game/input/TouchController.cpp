@@ -1,15 +1,11 @@
 #include "game/input/TouchController.h"
 
-#include "engine/scene/Require.h"
 #include "engine/core/Log.h"
 #include "engine/core/VectorText.h"
 #include "engine/scene/Runtime.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/UiRaycast.h"
 #include "game/climbing/MoveData.h"
-#include "game/core/EventManager.h"
-#include "game/core/GameEvent.h"
-#include "game/input/HeldCommand.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,58 +39,55 @@ bool TouchController::TouchIsLive() {
            rt.settings().GetString("VirtualButtons") != "True";
 }
 
-void TouchController::Awake() {
-    engine::Require(*this, moveData, "moveData");
-    engine::Require(*this, inputEvent, "inputEvent");
+void TouchController::NoteFingers(bool reading) {
+    const auto& touches = engine::Runtime::Current().input.touches();
+    std::erase_if(freeFingers, [&touches](int id) {
+        return std::none_of(touches.begin(), touches.end(), [id](const engine::Touch& t) { return t.fingerId == id; });
+    });
+    for (const engine::Touch& touch : touches) {
+        if (touch.phase != TouchPhase::Began) continue;
+        std::erase(freeFingers, touch.fingerId);
+        if (reading && !IsPointerOverUIObject(touch.position)) freeFingers.push_back(touch.fingerId);
+    }
 }
 
-void TouchController::Start() {
-    EventManager::Subscribe(EventManager::PAUSE_GAME, this, &TouchController::OnPauseGame);
-    EventManager::Subscribe(EventManager::TOGGLE_VISTA_VIEW, this, &TouchController::OnVista);
+bool TouchController::WentDownFree(int fingerId) const {
+    return std::find(freeFingers.begin(), freeFingers.end(), fingerId) != freeFingers.end();
 }
 
-void TouchController::OnPauseGame(const std::string& pause) { gamePaused = pause == "PAUSE_GAME"; }
-
-void TouchController::OnVista(const std::string& vista) { vistaOn = vista == "True"; }
-
-// A held command ages even while the game is paused or input is blocked.
-void TouchController::Update() {
-    if (!TouchIsLive()) return;
-    AgeHeldCommand(directionCache, bodyPartCache, timer);
-}
-
-void TouchController::LateUpdate() {
-    if (!TouchIsLive() || !moveData || !moveData->canMove || inputBlocked == InputBlock::All || vistaOn || gamePaused)
+void TouchController::Read(Steering& reader) {
+    steering = &reader;
+    if (!TouchIsLive()) {
+        freeFingers.clear();
         return;
+    }
+    NoteFingers(reader.Reading());
+    if (!reader.Reading()) return;
 
     // A finger resting on the wall holds a jump: it charges until the finger moves or lifts.
     const auto& touches = engine::Runtime::Current().input.touches();
     const float maxTravel = engine::Runtime::Current().input.screenSize.x / kMinSwipeRatio;
-    const bool rests = restingFinger.Rests(touches, maxTravel) && !IsPointerOverUIObject(touches.front().position);
-    if (rests) ChargeHeldJump(*moveData);
-    else if (charging) DropHeldJump(*moveData);
+    const bool rests = restingFinger.Rests(touches, maxTravel) && WentDownFree(touches.front().fingerId) &&
+                       !IsPointerOverUIObject(touches.front().position);
+    if (rests) reader.ChargeJump();
+    else if (charging) reader.DropJump();
     charging = rests;
 
     if (IsPressing()) UpdateTouchPos();
     if (StopsPressing()) {
         UpdateTouchPos();
         swipeDirection = ConvertDirectionTo90(GetSwipeDirection());
-        directionCache = swipeDirection;
-        bodyPartCache = bodyPart;
-        timer = timerTime;
+        if (swipeDirection == Vector3::Zero()) return;
+        reader.Press(MoveAction(bodyPart, swipeDirection), timerTime, this);
     }
+}
 
-    if (!HeldCommandReady(*moveData, directionCache, bodyPartCache, inputBlocked)) return;
-    WriteCommand(*moveData, bodyPartCache, directionCache);
-    if (moveData->jumpSize == 2) {
-        // The first finger is still down: when it lifts, its swipe counts from where it rested,
-        // not from where the jumping finger began.
-        Log::Info("consuming touch: " + ToText(touchStartStationary));
-        touchStartPos = touchStartStationary;
-    }
-    if (inputEvent) inputEvent->Raise();
-    directionCache = Vector3::Zero();
-    if (jumpCancelEvent) jumpCancelEvent->Raise();
+void TouchController::Delivered(const MoveData& moveData) {
+    if (moveData.jumpSize != 2) return;
+    // The first finger is still down: when it lifts, its swipe counts from where it rested,
+    // not from where the jumping finger began.
+    Log::Info("consuming touch: " + ToText(touchStartStationary));
+    touchStartPos = touchStartStationary;
 }
 
 // While any finger rests on an interface element, no finger is tracked at all.
@@ -109,13 +102,16 @@ bool TouchController::IsPressing() const {
 bool TouchController::StopsPressing() {
     const auto& touches = engine::Runtime::Current().input.touches();
     if (!IsPressing()) return false;
-    const int movementType = moveData ? moveData->movementType : 0;
+    const int movementType = steering && steering->moveData ? steering->moveData->movementType : 0;
+    // Only a finger that went down free makes a swipe.
     if (touches[0].phase == TouchPhase::Ended) {
+        if (!WentDownFree(touches[0].fingerId)) return false;
         if (TracksBodyPart(movementType)) UpdateBodyPart(touchStartPos.XY());
         return true;
     }
     if (touches.size() < 2) return false;
     if (touches[1].phase == TouchPhase::Ended) {
+        if (!WentDownFree(touches[1].fingerId)) return false;
         if (TracksBodyPart(movementType)) {
             Log::Info("second touch ending");
             UpdateBodyPart(touchStartPos.XY());
@@ -126,10 +122,11 @@ bool TouchController::StopsPressing() {
 }
 
 void TouchController::UpdateTouchPos() {
-    Log::Info(ToText(directionCache));
+    const bool holding = steering && steering->Holding();
+    Log::Info(ToText(holding ? steering->directionCache : Vector3::Zero()));
     const auto& touches = engine::Runtime::Current().input.touches();
     // A held command freezes the finger positions.
-    if (!(directionCache == Vector3::Zero()) || touches.empty()) return;
+    if (holding || touches.empty()) return;
 
     const engine::Touch& first = touches[0];
     if (touches.size() >= 2) {
@@ -137,7 +134,7 @@ void TouchController::UpdateTouchPos() {
         switch (second.phase) {
         case TouchPhase::Ended:
             touchEndPos = Vector3(second.position);
-            if (moveData) moveData->jumpSize = 2;
+            if (steering) steering->MarkJump(2);
             touchStartStationary = Vector3(first.position);
             Log::Info("passing touch: " + ToText(touchStartStationary));
             return;
@@ -159,7 +156,7 @@ void TouchController::UpdateTouchPos() {
     switch (first.phase) {
     case TouchPhase::Ended:
         touchEndPos = Vector3(first.position);
-        if (moveData) moveData->jumpSize = 1;
+        if (steering) steering->MarkJump(1);
         return;
     case TouchPhase::Began:
         touchStartPos = Vector3(first.position);
@@ -220,5 +217,20 @@ void TouchController::UpdateBodyPart(Vector2 touchPos) {
 }
 
 bool TouchController::IsPointerOverUIObject(Vector2 pos) { return engine::IsPointerOverUI(pos); }
+
+bool RestingFinger::Rests(const std::vector<engine::Touch>& touches, float maxTravel) {
+    if (touches.empty()) {
+        fingerId = -1;
+        return false;
+    }
+    const engine::Touch& first = touches.front();
+    if (first.fingerId != fingerId || first.phase == engine::TouchPhase::Began) {
+        fingerId = first.fingerId;
+        start = first.position;
+    }
+    if (first.phase == engine::TouchPhase::Ended || first.phase == engine::TouchPhase::Canceled) return false;
+    const engine::Vector2 travel = first.position - start;
+    return travel.x * travel.x + travel.y * travel.y <= maxTravel * maxTravel;
+}
 
 } // namespace topout

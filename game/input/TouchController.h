@@ -2,25 +2,35 @@
 
 #include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
-#include "game/input/HeldCommand.h"
-#include "game/input/InputBlock.h"
+#include "game/input/Steering.h"
 
-#include <string>
+#include <vector>
+
+namespace engine {
+struct Touch;
+}
 
 namespace topout {
 
-class GameEvent;
-class MoveData;
-class TouchDebugger;
+// The first finger on the screen resting near where it went down: the finger that holds a jump
+// while another one swipes.
+class RestingFinger {
+public:
+    // Whether the first of `touches` rests: it has travelled no more than `maxTravel` pixels.
+    bool Rests(const std::vector<engine::Touch>& touches, float maxTravel);
 
-// Swipes on a handheld screen become move commands: the swipe runs from where the finger went
+private:
+    int fingerId = -1;
+    engine::Vector2 start;
+};
+
+// Swipes on a handheld screen become move actions: the swipe runs from where the finger went
 // down to where it came up, its direction snaps to left, up, right or down, and the half of the
 // screen it began on picks the body part (left: feet, right: hands). A swipe by a second finger
-// while the first one rests is a jump request. A command that comes while the climber is busy
-// is held for `timerTime` and delivered as soon as the climber is free.
-class TouchController : public engine::Component {
+// while the first one rests is a jump request. A finger that went down on a control (a button,
+// the pause page's resume) or while the steering took no commands is never a swipe.
+class TouchController : public engine::Component, public SteeringDevice {
 public:
-    int UpdateOrder() const override { return engine::update_order::kInput; }
     // A swipe must be longer than this fraction of the screen width to count.
     static constexpr float kMinSwipeRatio = 50;
 
@@ -29,22 +39,10 @@ public:
     engine::Vector3 touchEndPos;
     int bodyPart = 0;
     engine::Vector3 touchStartStationary;
-    TouchDebugger* debugger = nullptr;
-    MoveData* moveData = nullptr;
-    GameEvent* inputEvent = nullptr;
-    GameEvent* jumpCatchEvent = nullptr;
-    GameEvent* jumpCancelEvent = nullptr;
-    engine::Vector3 directionCache;
-    int bodyPartCache = 0;
     float timerTime = 0.3f;
-    float timer = 0;
-    InputBlock inputBlocked = InputBlock::None;
-    bool gamePaused = false;
-    bool vistaOn = false;
 
-    void BlockInput(InputBlock type) { inputBlocked = type; }
-    void OnPauseGame(const std::string& pause);
-    void OnVista(const std::string& vista);
+    void Read(Steering& steering) override;
+    void Delivered(const MoveData& moveData) override;
 
     bool IsPressing() const;
     bool StopsPressing();
@@ -54,17 +52,17 @@ public:
     void UpdateBodyPart(engine::Vector2 touchPos);
     static bool IsPointerOverUIObject(engine::Vector2 pos);
 
-protected:
-    void Awake() override;
-    void Start() override;
-    void Update() override;
-    void LateUpdate() override;
-
 private:
-    RestingFinger restingFinger;
-    bool charging = false;
     // Handheld, and the on-screen buttons are not switched on.
     static bool TouchIsLive();
+    // Notes which fingers went down free: off every control, while commands were taken.
+    void NoteFingers(bool reading);
+    bool WentDownFree(int fingerId) const;
+
+    Steering* steering = nullptr; // the steering being read (set by Read)
+    RestingFinger restingFinger;
+    bool charging = false;
+    std::vector<int> freeFingers;
 };
 
 } // namespace topout

@@ -10,57 +10,45 @@
 #include "game/climbing/rules/PlayerJumps.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameEvent.h"
-#include "game/input/HeldCommand.h"
+#include "game/input/Steering.h"
 
 namespace topout {
 
-using engine::Vector3;
-
 namespace {
 
-struct ButtonCommand {
-    int bodyPart;
-    Vector3 direction;
-};
-
 // Buttons 0-7: the feet's four directions, then the hands'.
-constexpr ButtonCommand kCommands[] = {
-    {MoveData::kFeet, Vector3::Left()},   {MoveData::kFeet, Vector3::Up()},
-    {MoveData::kFeet, Vector3::Right()},  {MoveData::kFeet, Vector3::Down()},
-    {MoveData::kHands, Vector3::Left()},  {MoveData::kHands, Vector3::Up()},
-    {MoveData::kHands, Vector3::Right()}, {MoveData::kHands, Vector3::Down()},
+constexpr Action kButtons[] = {
+    Action::FeetLeft,  Action::FeetUp,  Action::FeetRight,  Action::FeetDown,
+    Action::HandsLeft, Action::HandsUp, Action::HandsRight, Action::HandsDown,
 };
-constexpr int kDirectionButtons = sizeof(kCommands) / sizeof(kCommands[0]);
+constexpr int kDirectionButtons = sizeof(kButtons) / sizeof(kButtons[0]);
 
 } // namespace
 
 void VirtualButtonController::Awake() {
-    engine::Require(*this, moveData, "moveData");
-    engine::Require(*this, moveEvent, "moveEvent");
+    engine::Require(*this, steering, "steering");
     EventManager::Subscribe(EventManager::VIRTUAL_BUTTONS_TOGGLE, this,
                             &VirtualButtonController::HandleToggle);
     EventManager::Subscribe(EventManager::ROUTE_STARTED, this, &VirtualButtonController::Setup);
     EventManager::Subscribe(EventManager::ROUTE_COMPLETE, this, &VirtualButtonController::TurnOff);
-    EventManager::Subscribe(EventManager::PAUSE_GAME, this, &VirtualButtonController::OnPauseGame);
-    EventManager::Subscribe(EventManager::TOGGLE_VISTA_VIEW, this, &VirtualButtonController::OnVista);
 }
 
 void VirtualButtonController::GetVBInput(int buttonID, int downUp) {
+    if (!steering || !steering->moveData) return;
+    MoveData& moveData = *steering->moveData;
     // Letting go of the jump button always ends its charge, whatever else ignores the press.
-    if (buttonID == kJumpButton && downUp == 1 && jumpHeld && moveData) {
+    if (buttonID == kJumpButton && downUp == 1 && jumpHeld) {
         jumpHeld = false;
-        const int size = moveData->jumpSize;
-        DropHeldJump(*moveData);
-        moveData->jumpSize = size; // a direction pressed just after still jumps
+        const int size = moveData.jumpSize;
+        steering->DropJump();
+        steering->MarkJump(size); // a direction pressed just after still jumps
     }
-    if (!moveData || !moveData->canMove || inputBlocked == InputBlock::All || gamePaused || vistaOn) return;
+    if (!steering->Reading()) return;
     if (downUp == 0 && buttonID >= 0 && buttonID < kDirectionButtons) {
         // Direction buttons act on press, not on release.
-        directionCache = kCommands[buttonID].direction;
-        bodyPartCache = kCommands[buttonID].bodyPart;
-        timer = timerTime;
+        steering->Press(kButtons[buttonID], timerTime, nullptr);
     } else if (downUp == 0 && buttonID == kJumpButton) {
-        if (moveData->canJump) moveData->jumpSize = 2;
+        if (moveData.canJump) steering->MarkJump(2);
         jumpHeld = true;
     } else if (downUp == 1 && buttonID == kJumpButton) {
         StartSequence(ResetJumpSize());
@@ -70,7 +58,7 @@ void VirtualButtonController::GetVBInput(int buttonID, int downUp) {
 // A direction pressed just after letting go of the jump button still jumps.
 engine::Co VirtualButtonController::ResetJumpSize() {
     co_await engine::WaitForSeconds(kJumpResetDelay);
-    if (moveData) moveData->jumpSize = 1;
+    if (steering) steering->MarkJump(1);
 }
 
 void VirtualButtonController::Setup(const std::string&) {
@@ -104,25 +92,11 @@ void VirtualButtonController::ApplyActive(bool on) {
     virtualButtonsActive = on;
 }
 
-void VirtualButtonController::OnPauseGame(const std::string& pause) { gamePaused = pause == "PAUSE_GAME"; }
-
-void VirtualButtonController::OnVista(const std::string& vista) { vistaOn = vista == "True"; }
-
+// The held jump button charges while the climb takes commands.
 void VirtualButtonController::Update() {
-    if (!virtualButtonsActive) return;
-    AgeHeldCommand(directionCache, bodyPartCache, timer);
-    if (jumpHeld && moveData && moveData->canMove && moveData->canJump && !gamePaused && !vistaOn) {
-        ChargeHeldJump(*moveData);
-        moveData->jumpSize = 2;
-    }
-}
-
-void VirtualButtonController::LateUpdate() {
-    if (!virtualButtonsActive || !moveData) return;
-    if (!HeldCommandReady(*moveData, directionCache, bodyPartCache, inputBlocked)) return;
-    WriteCommand(*moveData, bodyPartCache, directionCache);
-    if (moveEvent) moveEvent->Raise();
-    directionCache = Vector3::Zero();
+    if (!virtualButtonsActive || !jumpHeld || !steering || !steering->Reading()) return;
+    steering->ChargeJump();
+    if (steering->moveData->canJump) steering->MarkJump(2);
 }
 
 } // namespace topout

@@ -137,10 +137,8 @@ bool ReplayDirector::ShowReplay() {
     ShowOwnDisplays(true);
     ShowCount();
     // The hidden climber stays where it is while its replay is shown.
-    if (MoveData* moves = recorder->moveData) {
-        climbCouldMove = moves->canMove;
-        moves->canMove = false;
-    }
+    heldMoves = recorder->moveData;
+    if (heldMoves) heldMoves->Block(MoveBlock::Replay);
     if (follower) {
         follower->StopAllSequences();
         follower->followPlayer = false;
@@ -148,10 +146,15 @@ bool ReplayDirector::ShowReplay() {
     return true;
 }
 
+void ReplayDirector::OnDestroy() {
+    if (heldMoves) heldMoves->Unblock(MoveBlock::Replay);
+}
+
 void ReplayDirector::CloseReplay() {
     if (!isShowing) return;
     recorder->StopReplay();
-    if (recorder->moveData) recorder->moveData->canMove = climbCouldMove;
+    if (heldMoves) heldMoves->Unblock(MoveBlock::Replay);
+    heldMoves = nullptr;
     isShowing = false;
     ShowOwnDisplays(false);
 }

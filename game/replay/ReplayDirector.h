@@ -20,6 +20,7 @@ class ClimbingData;
 class GridData;
 class PositionData;
 class MoveCounterData;
+class MoveData;
 class Replayer;
 struct ReplayFile;
 
@@ -71,6 +72,8 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    // A scene left with its replay showing lets the next climb move.
+    void OnDestroy() override;
 
 private:
     void ShowOwnDisplays(bool on);
@@ -84,7 +87,8 @@ private:
     bool isShowing = false;
     bool hasGhost = false;
     bool ghostStarted = false;
-    bool climbCouldMove = false;
+    // The move record held back while the replay shows (a data asset: it outlives the scene).
+    MoveData* heldMoves = nullptr;
     // The played file's steps, and the last of them logged.
     std::vector<ReplayMove> fileSteps;
     bool playingFile = false;

@@ -15,6 +15,7 @@
 #include "engine/ui/focus/FocusNavigator.h"
 #include "game/content/LaunchData.h"
 #include "game/core/EventManager.h"
+#include "game/input/KeyBindings.h"
 #include "game/menus/MenuKit.h"
 
 namespace topout {
@@ -127,7 +128,9 @@ HowToPlayModule& HowToPlayModule::Build(engine::Runtime& rt) {
     dim.AddComponent<engine::UiRect>();
 
     const bool desktop = rt.input.deviceKind == engine::DeviceKind::Desktop;
-    const std::string keys = desktop ? "Keys: arrows move the hands, W A S D the feet." : "";
+    // The keys as the player bound them.
+    const KeyBindings bound = KeyBindings::FromSettings(rt.settings(), false);
+    const std::string keys = desktop ? bound.NameKeys("Keys: arrows move the hands, W A S D the feet.") : "";
     engine::GameObject& choice = MakePanel(rt, canvas, "controlChoice", {0.5f, 0.5f}, {940, 760});
     MakeText(rt, choice, "choiceHeading", "How do you want to climb?", 58, {0.5f, 0}, {860, 100}, {0, 80}).bold =
         true;
@@ -148,13 +151,13 @@ HowToPlayModule& HowToPlayModule::Build(engine::Runtime& rt) {
                                            "Rest one finger, swipe with another: jump.",
                                            "Glowing holds are where to go next."};
     if (desktop)
-        touchLines = {"The arrow keys move the hands.", "W A S D move the feet.",
-                      "Hold Space, then press an arrow: jump.", "Glowing holds are where to go next."};
+        touchLines = {bound.NameKeys("The arrow keys move the hands."), bound.NameKeys("W A S D move the feet."),
+                      bound.NameKeys("Hold Space, then press an arrow: jump."), "Glowing holds are where to go next."};
     std::vector<std::string> buttonLines = {"Right arrows: the hands move.", "Left arrows: the feet move.",
                                             "Hold JUMP, then an arrow: jump.", "Glowing holds are where to go next."};
     if (desktop) {
-        buttonLines.push_back("Keys: arrows for the hands, W A S D the feet,");
-        buttonLines.push_back("hold Space and press an arrow to jump.");
+        buttonLines.push_back(bound.NameKeys("Keys: arrows for the hands, W A S D the feet,"));
+        buttonLines.push_back(bound.NameKeys("hold Space and press an arrow to jump."));
     }
     module.howToTouch = BuildHowToPage(rt, canvas, module, "howToTouch",
                                        desktop ? "Climbing with the keys" : "Climbing with swipes", touchLines)

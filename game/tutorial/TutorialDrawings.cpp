@@ -7,6 +7,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiStyle.h"
+#include "game/input/KeyBindings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,26 +121,41 @@ void RestingFinger(UiPaint& paint, Vector2 center, float radius, float t, float 
     shapes.Ring(center, radius * (1.3f + 0.6f * t), radius * 0.15f, WithAlpha(kRest, alpha * (1 - t)));
 }
 
-void KeyCross(UiPaint& paint, const UiBox& box, bool feet, float t, float alpha) {
+// A key's cap: an arrow key shows its arrow, any other key its name.
+void BoundCap(UiPaint& paint, Vector2 min, Vector2 size, const KeyBindings& keys, Action action, bool down, Color lit,
+              float alpha) {
+    const engine::Key key = keys.KeyFor(action);
+    const Vector2 arrow = key == engine::Key::Up     ? Vector2{0, -1}
+                          : key == engine::Key::Down ? Vector2{0, 1}
+                          : key == engine::Key::Left ? Vector2{-1, 0}
+                          : key == engine::Key::Right ? Vector2{1, 0}
+                                                      : Vector2{};
+    const bool isArrow = arrow.x != 0 || arrow.y != 0;
+    KeyCap(paint, min, size, isArrow ? "" : keys.Label(action), arrow, down, lit, alpha);
+}
+
+void KeyCross(UiPaint& paint, const UiBox& box, bool feet, const KeyBindings& keys, float t, float alpha) {
     const float s = std::min(box.size.x / 3.3f, box.size.y / 2.35f);
     const float gap = s * 0.12f;
     const Vector2 origin = box.center() - Vector2{1.5f * s + gap, s + gap * 0.5f};
     const Color lit = feet ? kFeet : kHands;
     const struct {
         int col, row;
-        const char* letter;
-        Vector2 arrow;
-    } keys[] = {{1, 0, "W", {0, -1}}, {0, 1, "A", {-1, 0}}, {1, 1, "S", {0, 1}}, {2, 1, "D", {1, 0}}};
+        Action hands, feet;
+    } caps[] = {{1, 0, Action::HandsUp, Action::FeetUp},
+                {0, 1, Action::HandsLeft, Action::FeetLeft},
+                {1, 1, Action::HandsDown, Action::FeetDown},
+                {2, 1, Action::HandsRight, Action::FeetRight}};
     // Each key goes down in turn: any of them moves the body part.
     const int down = std::clamp(static_cast<int>(t * 4), 0, 3);
     for (int i = 0; i < 4; ++i) {
-        const auto& key = keys[i];
-        const Vector2 min = origin + Vector2{static_cast<float>(key.col) * (s + gap), static_cast<float>(key.row) * (s + gap)};
-        KeyCap(paint, min, {s, s}, feet ? key.letter : "", key.arrow, i == down, lit, alpha);
+        const auto& cap = caps[i];
+        const Vector2 min = origin + Vector2{static_cast<float>(cap.col) * (s + gap), static_cast<float>(cap.row) * (s + gap)};
+        BoundCap(paint, min, {s, s}, keys, feet ? cap.feet : cap.hands, i == down, lit, alpha);
     }
 }
 
-void SpaceBar(UiPaint& paint, const UiBox& box, float t, float alpha) {
+void SpaceBar(UiPaint& paint, const UiBox& box, const KeyBindings& keys, float t, float alpha) {
     engine::ShapeBuilder& shapes = paint.context.shapes;
     const Vector2 size{box.size.x * 0.9f, std::min(box.size.y * 0.42f, box.size.x * 0.3f)};
     const Vector2 min = box.center() - size * 0.5f;
@@ -149,7 +165,8 @@ void SpaceBar(UiPaint& paint, const UiBox& box, float t, float alpha) {
     const Vector2 barMin = min + Vector2{size.x * 0.1f, size.y * 0.72f};
     shapes.RoundedRect(barMin, {size.x * 0.8f, size.y * 0.12f}, size.y * 0.06f, WithAlpha(kCapShadow, alpha * 0.5f));
     shapes.RoundedRect(barMin, {size.x * 0.8f * fill, size.y * 0.12f}, size.y * 0.06f, WithAlpha(kCap, alpha));
-    Label(paint, "Space", min + Vector2{size.x * 0.5f, size.y * 0.42f}, size.y * 0.34f, WithAlpha(kLabel, alpha));
+    Label(paint, keys.Label(Action::Jump), min + Vector2{size.x * 0.5f, size.y * 0.42f}, size.y * 0.34f,
+          WithAlpha(kLabel, alpha));
 }
 
 void ButtonCross(UiPaint& paint, const UiBox& box, bool feet, float t, float alpha) {
@@ -185,10 +202,11 @@ void RestStance(UiPaint& paint, const UiBox& box, float alpha) {
           WithAlpha(kFinger, alpha));
 }
 
-bool Picture(UiPaint& paint, const UiBox& box, const std::string& name, Controls controls, float t, float alpha) {
+bool Picture(UiPaint& paint, const UiBox& box, const std::string& name, Controls controls, const KeyBindings& keys,
+             float t, float alpha) {
     const bool feetSwipe = name == "swipeLeft";
     if (name == "swipeLeft" || name == "swipeRight") {
-        if (controls == Controls::Keys) KeyCross(paint, box, feetSwipe, t, alpha);
+        if (controls == Controls::Keys) KeyCross(paint, box, feetSwipe, keys, t, alpha);
         else if (controls == Controls::Buttons) ButtonCross(paint, box, feetSwipe, t, alpha);
         else Swipe(paint, Phone(paint, box, feetSwipe ? 0 : 1, alpha), t, alpha);
         return true;
@@ -199,10 +217,11 @@ bool Picture(UiPaint& paint, const UiBox& box, const std::string& name, Controls
             UiBox top = box, bottom = box;
             top.size.y = bottom.size.y = box.size.y * (trigger ? 0.5f : 1.0f);
             bottom.min.y += top.size.y;
-            SpaceBar(paint, top, trigger ? 1.0f : t, alpha);
+            SpaceBar(paint, top, keys, trigger ? 1.0f : t, alpha);
             if (trigger) {
                 const float s = std::min(bottom.size.x, bottom.size.y) * 0.7f;
-                KeyCap(paint, bottom.center() - Vector2{s, s} * 0.5f, {s, s}, "", {0, -1}, Pressed(t), kHands, alpha);
+                BoundCap(paint, bottom.center() - Vector2{s, s} * 0.5f, {s, s}, keys, Action::HandsUp, Pressed(t), kHands,
+                         alpha);
             }
         } else if (controls == Controls::Buttons) {
             const float r = std::min(box.size.x, box.size.y) * 0.2f;

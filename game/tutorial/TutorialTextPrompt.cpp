@@ -11,6 +11,10 @@
 
 namespace topout {
 
+void TutorialTextPrompt::Awake() {
+    keys = KeyBindings::FromSettings(engine::Runtime::Current().settings(), false);
+}
+
 void TutorialTextPrompt::ShowText(const std::string& text, int left) { StartSequence(FadeText(text, 2, left)); }
 
 engine::Co TutorialTextPrompt::FadeText(std::string newText, float speed, int left) {
@@ -19,7 +23,7 @@ engine::Co TutorialTextPrompt::FadeText(std::string newText, float speed, int le
     const std::vector<engine::Ref<engine::Text>>& lines = left != 0 ? leftText : rightText;
     StartSequence(FadeCanvasGroupToAlpha(other, 0, speed));
     co_await FadeCanvasGroupToAlpha(chosen, 0, speed);
-    const std::vector<std::string> wrapped = WrapWords(newText, lineLength);
+    const std::vector<std::string> wrapped = WrapWords(keys.NameKeys(newText), lineLength);
     // A short text sits in the middle of its card.
     const size_t first = wrapped.size() < lines.size() ? (lines.size() - wrapped.size()) / 2 : 0;
     for (size_t i = 0; i < lines.size(); ++i)

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/sequence/Sequence.h"
+#include "game/input/KeyBindings.h"
 
 #include <string>
 #include <vector>
@@ -27,6 +28,13 @@ public:
     void ShowText(const std::string& text, int left);
     engine::Co FadeText(std::string newText, float speed, int left);
     engine::Co FadeCanvasGroupToAlpha(engine::Ref<engine::CanvasGroup> canvas, float alpha, float speed);
+
+protected:
+    void Awake() override;
+
+private:
+    // The player's keys, named in the words shown.
+    KeyBindings keys;
 };
 
 // `text` broken at spaces into lines of at most `lineLength` characters (a longer word keeps a

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/render/ShapeBuilder.h"
 #include "engine/scene/Transform.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiStyle.h"
 #include "game/menus/UIManager.h"
@@ -33,6 +34,8 @@ float Advance(float phase) {
 
 } // namespace
 
+void TutorialHint::Start() { keys = KeyBindings::FromSettings(engine::Runtime::Current().settings(), false); }
+
 void TutorialHint::Update() { phase = Advance(phase); }
 
 void TutorialHint::DrawUi(engine::UiPaint& paint) {
@@ -45,16 +48,18 @@ void TutorialHint::DrawUi(engine::UiPaint& paint) {
     if (state == "MoveHands" || state == "MoveFeet") {
         const bool feet = state == "MoveFeet";
         if (controls == Controls::Keys)
-            draw::KeyCross(paint, paint.box, feet, t, paint.alpha);
+            draw::KeyCross(paint, paint.box, feet, keys, t, paint.alpha);
         else if (controls == Controls::Buttons)
             draw::ButtonCross(paint, paint.box, feet, t, paint.alpha);
         else
             draw::Swipe(paint, paint.box, t, paint.alpha);
         return;
     }
-    if (state == "LoopCharge") draw::Picture(paint, paint.box, "jumpCharge", controls, t, paint.alpha);
-    if (state == "Trigger") draw::Picture(paint, paint.box, "jumpTrigger", controls, t, paint.alpha);
+    if (state == "LoopCharge") draw::Picture(paint, paint.box, "jumpCharge", controls, keys, t, paint.alpha);
+    if (state == "Trigger") draw::Picture(paint, paint.box, "jumpTrigger", controls, keys, t, paint.alpha);
 }
+
+void TutorialPicture::Start() { keys = KeyBindings::FromSettings(engine::Runtime::Current().settings(), false); }
 
 void TutorialPicture::Update() { phase = Advance(phase); }
 
@@ -63,7 +68,7 @@ void TutorialPicture::DrawUi(engine::UiPaint& paint) {
     const auto* image = parent ? parent->gameObject().GetComponent<engine::Image>() : nullptr;
     const float alpha = image ? image->color.a : 1;
     if (picture.empty() || alpha <= 0 || paint.alpha <= 0 || paint.box.Empty()) return;
-    draw::Picture(paint, paint.box, picture, CurrentControls(), phase / draw::kLoopSeconds, alpha * paint.alpha);
+    draw::Picture(paint, paint.box, picture, CurrentControls(), keys, phase / draw::kLoopSeconds, alpha * paint.alpha);
 }
 
 void TutorialUIManager::OnEnable() {

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/sequence/Sequence.h"
 #include "engine/ui/UiGraphic.h"
+#include "game/input/KeyBindings.h"
 
 #include <string>
 
@@ -16,7 +17,7 @@ class Image;
 namespace topout {
 
 // A hint animation played by state name, drawn in its rectangle in the player's controls:
-// "MoveHands" and "MoveFeet" a finger swiping (on a desktop the arrow keys or W A S D),
+// "MoveHands" and "MoveFeet" a finger swiping (on a desktop the hands' or the feet's keys),
 // "LoopCharge" a finger resting on the left half (the Space bar held), "Trigger" the resting
 // finger while another swipes on the right (Space held and the up arrow).
 class TutorialHint : public engine::UiGraphic {
@@ -30,8 +31,12 @@ public:
     void Stop() { state.clear(); }
 
 protected:
+    void Start() override;
     void Update() override;
     void DrawUi(engine::UiPaint& paint) override;
+
+private:
+    KeyBindings keys; // the keys drawn on a desktop, as the player bound them
 };
 
 // The picture a prompt image shows ("swipeLeft", "jumpCharge", ...), drawn in the player's
@@ -42,8 +47,12 @@ public:
     float phase = 0;
 
 protected:
+    void Start() override;
     void Update() override;
     void DrawUi(engine::UiPaint& paint) override;
+
+private:
+    KeyBindings keys;
 };
 
 // The display side of the lessons: the gesture hints and the pictures on the left, right and

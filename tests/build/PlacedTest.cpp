@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Left unplaced on purpose; docs/architecture.md says why.
-const std::set<std::string> kUnplaced = {"TestController", "TouchDebugger"};
+const std::set<std::string> kUnplaced = {};
 
 std::string ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -748,5 +748,91 @@ TEST_F(ClimbScenario, ADumpListsTheRingsOfTheLessonsPath) {
     EXPECT_EQ(lit, (decltype(lit){{{1, 0}, "held"}, {{1, 1}, "held"}, {{2, 1}, "path"}, {{2, 2}, "path"}}));
 }
 
+// The keys are the player's: a binding in the settings moves an action to another key, and the
+// key it leaves does nothing; a name that is no key is one warning and the action keeps its own.
+TEST_F(ClimbScenario, TheSettingsBindTheKeysTheClimberAnswers) {
+    struct Case {
+        const char* run;
+        const char* binding;
+        const char* taps;
+        int handsY;
+        bool warned;
+    };
+    const Case cases[] = {{"bound", "i", "up i", 2, false}, {"bound-old-key", "i", "up", 1, false},
+                          {"unknown", "tab", "up", 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.run);
+        WriteFile(DataDir(c.run) / "settings.json",
+                  std::string(R"({"ints":{},"strings":{"Key.HandsUp":")") + c.binding + "\"}}");
+        Timeline input;
+        const double end = input.Taps(kFirstCommand, c.taps);
+        const fs::path dump = folder / c.run / "wall.json";
+        input.Dump(end + 0.5, dump.string());
+        input.Quit(end + 0.6);
+        const RunRecord run = PlayOwn(c.run, "refusals", input);
+        ExpectQuit(run);
+        const nlohmann::json wall = nlohmann::json::parse(ReadFile(dump)).at("wall");
+        EXPECT_EQ(wall["hands"], nlohmann::json::array({1, c.handsY}));
+        EXPECT_EQ(wall["moves"], c.handsY - 1);
+        EXPECT_EQ(Has(run.log, "warning: settings: Key.HandsUp \"tab\" is not a key; it stays \"up\""), c.warned);
+    }
+}
+
+// A pause key bound elsewhere pauses the climb as Escape does (Escape stays the pages' key).
+TEST_F(ClimbScenario, ABoundPauseKeyPausesTheClimb) {
+    WriteFile(DataDir("pause-key") / "settings.json", R"({"ints":{},"strings":{"Key.Pause":"p"}})");
+    // Once the pause button has faded in with the climb's page.
+    const double at = kFirstCommand + 1;
+    Timeline input;
+    input.Taps(at, "p");
+    const fs::path dump = folder / "pause-key" / "paused.json";
+    input.Dump(at + 0.8, dump.string());
+    input.Taps(at + 1, "right");
+    input.Quit(at + 2);
+    const RunRecord run = Play("pause-key", "right_left_right", input, {"--no-tutorial"});
+    ExpectQuit(run);
+    const nlohmann::json paused = nlohmann::json::parse(ReadFile(dump));
+    bool resumable = false;
+    for (const auto& control : paused["controls"])
+        resumable = resumable || (control["name"] == "unpauseBtn" && control["usable"] == true);
+    EXPECT_TRUE(resumable) << "the pause page is up";
+    EXPECT_TRUE(Verdicts(run.log).empty()) << "the climber waits while paused";
+}
+
+// A tap on a control during a climb is a press of that control and never a swipe: not the pause
+// button, not the resume button of the pause page (which is gone when the finger lifts), not the
+// hint button. The swipes around them still move the climber.
+TEST_F(ClimbScenario, TapsOnTheClimbsButtonsNeverCountAMove) {
+    Timeline input;
+    const double first = kFirstCommand;
+    input.Swipes(first, "right");
+    auto tap = [&input](double at, float x, float y) {
+        input.Touch(at, 0, "down", x, y);
+        input.Touch(at + Timeline::kHold, 0, "up", x, y);
+    };
+    tap(first + 0.8, 490, 50);  // the pause button (540 x 960, top-right corner)
+    tap(first + 1.8, 270, 737); // the pause page's Resume
+    tap(first + 2.8, 475, 122); // the Hint button, under the pause button
+    const fs::path dir = folder / "taps";
+    input.Dump(first + 1.3, (dir / "paused.json").string());
+    input.Dump(first + 3.6, (dir / "after-taps.json").string());
+    input.Swipes(first + 4, "up");
+    input.Dump(first + 4.8, (dir / "after-swipe.json").string());
+    input.Quit(first + 5);
+    const RunRecord run = Play("taps", "right_left_right", input, {"--no-tutorial", "--device", "handheld"});
+    ExpectQuit(run);
+    // The taps pressed their buttons: the pause page was up, and the hint showed.
+    const nlohmann::json paused = nlohmann::json::parse(ReadFile(dir / "paused.json"));
+    bool resumable = false;
+    for (const auto& control : paused["controls"])
+        resumable = resumable || (control["name"] == "unpauseBtn" && control["usable"] == true);
+    EXPECT_TRUE(resumable);
+    EXPECT_TRUE(Has(run.log, "hint: hands up"));
+    auto wall = [&](const char* name) { return nlohmann::json::parse(ReadFile(dir / name)).at("wall"); };
+    EXPECT_EQ(wall("after-taps.json")["moves"], 1) << "only the first swipe moved";
+    EXPECT_EQ(wall("after-swipe.json")["moves"], 2) << "a swipe after the taps still moves";
+    EXPECT_EQ(Verdicts(run.log), (std::vector<std::string>{"Go for it!", "Go for it!"}));
+}
+
 } // namespace
 } // namespace scenario_test

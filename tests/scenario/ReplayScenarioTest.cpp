@@ -109,7 +109,7 @@ TEST(ReplayScenario, TheReplayClimberReachesTheCellsOfTheClimbInOrderAndTheGhost
             rt.Find(topout::SuccessMenuManager::kMenuName)->GetComponent<topout::SuccessMenuManager>()->replayBtn->Press();
             pressed = true;
             EXPECT_TRUE(director->showing());
-            EXPECT_FALSE(rt.Asset<topout::MoveData>("MoveData").canMove) << "the hidden climber stays put";
+            EXPECT_FALSE(rt.Asset<topout::MoveData>("MoveData").CanMove()) << "the hidden climber stays put";
         }
         // Let the replay run its course, then step past both ends.
         if (pressed && !closed && rt.time().unscaledTime >= 30) {

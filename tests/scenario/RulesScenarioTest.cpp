@@ -108,7 +108,7 @@ public:
         const double until = rt->time().unscaledTime + seconds;
         while (rt->time().unscaledTime < until) {
             topout::MoveController* referee = Referee();
-            if (referee && (referee->routeComplete || (Move().canMove && !Move().isMoving))) return true;
+            if (referee && (referee->routeComplete || (Move().CanMove() && !Move().isMoving))) return true;
             rt->Frame(1.0 / 60);
         }
         return false;

@@ -21,6 +21,7 @@
 #include "game/climbing/PositionData.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameEvent.h"
+#include "game/input/Steering.h"
 #include "game/input/VB_Button.h"
 #include "game/input/VirtualButtonController.h"
 #include "game/ui/HoldTimerDisplay.h"
@@ -58,7 +59,7 @@ protected:
         rt.SetPlatform(&platform);
         rt.input.screenSize = kScreen;
         moveData.positionData = &positionData;
-        moveData.canMove = true;
+        moveData.Unblock(topout::MoveBlock::Intro);
         engine::Runtime::Batch batch(rt);
         engine::GameObject& bus = rt.CreateObject("Bus");
         bus.AddComponent<topout::EventManager>();
@@ -78,9 +79,11 @@ protected:
         engine::GameObject& panel = rt.CreateObject("VirtualButtons");
         panel.SetParent(&input);
         panel.AddComponent<engine::CanvasGroup>();
+        auto& steering = input.AddComponent<topout::Steering>();
+        steering.moveData = &moveData;
+        steering.commandEvent = &rt.Asset<topout::GameEvent>("Input");
         buttons = &panel.AddComponent<VirtualButtonController>();
-        buttons->moveData = &moveData;
-        buttons->moveEvent = &rt.Asset<topout::GameEvent>("Input");
+        buttons->steering = &steering;
         static const char* const kNames[] = {"VB_FeetLeft",   "VB_FeetUp",    "VB_FeetRight",
                                              "VB_FeetDown",   "VB_HandsLeft", "VB_HandsUp",
                                              "VB_HandsRight", "VB_HandsDown", "VB_Jump"};

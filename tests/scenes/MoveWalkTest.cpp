@@ -46,7 +46,7 @@ TEST(MoveWalkTest, AHandMoveOffTheStartRunsThroughTheClimbInOrder) {
     rt.LoadSceneNow(scenes::kStartScene);
     for (int i = 0; i < 400; ++i) rt.Frame(1.0 / 60);
     auto& moveData = rt.Asset<MoveData>("MoveData");
-    ASSERT_TRUE(moveData.canMove) << "the climb has started";
+    ASSERT_TRUE(moveData.CanMove()) << "the climb has started";
 
     auto& journal = rt.CreateObject("Journal").AddComponent<flow_test::BusJournal>();
     journal.Follow({EventManager::PLAY_SOUND, EventManager::PLAYER_MOVE, EventManager::ENABLE_VISTA,

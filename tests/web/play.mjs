@@ -94,6 +94,17 @@ try {
     return vibrated();
   });
   if ((await dump()).wall.moves !== 0) fail('a refused move was counted');
+  // Taps on the climb's buttons are presses, never swipes: the pause button, the pause page's
+  // Resume (gone by the time the finger lifts) and the hint move nothing, not even a refusal.
+  await page.waitForTimeout(1000);
+  const vibrationsBefore = await page.evaluate(() => window.topoutVibrations);
+  await tap('pauseBtn');
+  await tap('PauseMenu/unpauseBtn');
+  await page.waitForTimeout(700);
+  await tap('hintBtn');
+  await page.waitForTimeout(1000);
+  if ((await dump()).wall.moves !== 0) fail('a tap on a button was counted as a move');
+  if ((await page.evaluate(() => window.topoutVibrations)) !== vibrationsBefore) fail('a tap on a button was taken for a swipe');
   let frameTimes = [];
   for (let i = 0; i < moves.length; i++) {
     const before = (await dump()).wall.moves;

@@ -98,7 +98,7 @@ void MoveAnimation::SetPlayerToStart() {
 }
 
 void MoveAnimation::AnimateMovement() {
-    if (!anim || !moveData || !moveData->canMove || moveData->isCancelled) return;
+    if (!anim || !moveData || !moveData->CanMove() || moveData->isCancelled) return;
     if (moveData->isJump) {
         AnimateJump();
         return;

@@ -26,7 +26,7 @@ void JumpUI::OnDisable() {
 }
 
 void JumpUI::Update() {
-    if (!moveData || !moveData->canMove) return;
+    if (!moveData || !moveData->CanMove()) return;
     const float t = moveData->JumpTimer();
     // A charge let go of (Space or the jump button released, the resting finger moved) hides
     // the arrows as a cancelled one does.

@@ -51,7 +51,7 @@ void HoldTimerController::Update() {
 engine::Co HoldTimerController::TimerOver() {
     freezeTimer = true;
     if (moveData) {
-        moveData->canMove = false;
+        moveData->Block(MoveBlock::Falling);
         moveData->moveDirection = engine::Vector3::Zero();
     }
     // Off at once, so the run-out starts only one fall.

@@ -129,14 +129,14 @@ TEST_F(JumpUITest, WhileMovingAChargeStartsNoArrowsButStillUpdatesTheTargets) {
 TEST_F(JumpUITest, WithoutCanMoveNothingChangesEvenWhenTheChargeIsReset) {
     Charge(Below1());
     Charge(Between());
-    move.canMove = false;
+    move.Block(topout::MoveBlock::Falling);
     Charge(0);
     Run(0.2);
     EXPECT_EQ(Highlighted(), (std::vector<Vector2>{{4, 5}, {6, 3}}));
     EXPECT_EQ(jump->currentJumpSize, 2);
     EXPECT_NEAR(anim->NormalizedTime(), Between(), 1e-5f);
 
-    move.canMove = true;
+    move.Unblock(topout::MoveBlock::Falling);
     Frame();
     EXPECT_TRUE(Highlighted().empty());
 }

@@ -126,7 +126,7 @@ protected:
     void Place(engine::Vector3 hands, engine::Vector3 stance) {
         positions.primaryPosition = hands;
         positions.secondaryPosition = hands + stance;
-        move.canMove = true;
+        move.Unblock(topout::MoveBlock::Intro);
         move.isMoving = false;
         driver->OnStartRoute();
         Frames(1);
@@ -194,10 +194,10 @@ TEST_F(MoveAnimationTest, AFeetMoveLeavesTheRootWhereItIs) {
 
 TEST_F(MoveAnimationTest, NoMoveIsPlayedWithoutAStateMachineOrWhileControlsAreOff) {
     Place({3, 4, 0}, {0, -1, 0});
-    move.canMove = false;
+    move.Block(topout::MoveBlock::Falling);
     Begin(MoveData::kHands, {0, 1, 0});
     EXPECT_EQ(driver->currentAnimation, "rest_0-1");
-    move.canMove = true;
+    move.Unblock(topout::MoveBlock::Falling);
     move.isCancelled = true;
     Begin(MoveData::kHands, {0, 1, 0});
     EXPECT_EQ(driver->currentAnimation, "rest_0-1");

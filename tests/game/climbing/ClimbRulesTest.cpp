@@ -105,7 +105,7 @@ TEST_F(ClimbRules, JudgeAndTheMoveControllerAgreeOnEveryKindOfCommand) {
 
         Place(c.hands, c.feet);
         move.canJump = c.jumpsOpen;
-        move.canMove = !c.blocked;
+        move.SetBlock(topout::MoveBlock::Falling, c.blocked);
         Take();
         Command(c.bodyPart, c.direction, c.jumpSize);
         EXPECT_EQ(rules::ReasonText(ReasonOfLine(Take(), move.isJump)), std::string(rules::ReasonText(c.reason)));
@@ -115,7 +115,7 @@ TEST_F(ClimbRules, JudgeAndTheMoveControllerAgreeOnEveryKindOfCommand) {
             EXPECT_EQ(pos.secondaryPosition, c.feetAfter);
             EXPECT_EQ(mc->routeComplete, c.top);
             // A fall stops the climber where it landed.
-            EXPECT_EQ(move.canMove, !c.fall && !c.top);
+            EXPECT_EQ(move.CanMove(), !c.fall && !c.top);
         }
     }
 }

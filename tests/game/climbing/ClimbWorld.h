@@ -217,7 +217,9 @@ protected:
     void Place(Vector3 hands, Vector3 feet) {
         pos.primaryPosition = hands;
         pos.secondaryPosition = feet;
-        move.canMove = true;
+        using enum topout::MoveBlock;
+        for (const topout::MoveBlock reason : {Intro, Falling, Replay, Complete, Paused, Lesson, Card})
+            move.Unblock(reason);
         move.isMoving = false;
         move.jumpSize = 1;
         mc->routeComplete = false;

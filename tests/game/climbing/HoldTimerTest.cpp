@@ -49,7 +49,7 @@ protected:
         Frame(0);
         Follow({EventManager::TIMER_PENALTY});
         Take();
-        move.canMove = true;
+        move.Unblock(topout::MoveBlock::Intro);
     }
 
     void Run(float seconds) {
@@ -142,12 +142,12 @@ TEST_F(HoldTimerTest, RunningOutStopsTheClimberAtOnceAndFallsOnceATenthLater) {
     Grab(tiny);
     move.moveDirection = Vector3::Up();
     float elapsed = 0;
-    while (move.canMove && elapsed < 5) {
+    while (move.CanMove() && elapsed < 5) {
         Frame(kTick);
         elapsed += kTick;
     }
     EXPECT_NEAR(elapsed, 3.05f, 0.06f);
-    EXPECT_FALSE(move.canMove);
+    EXPECT_FALSE(move.CanMove());
     EXPECT_EQ(move.moveDirection, Vector3::Zero());
     EXPECT_FALSE(timers.timerIsOn);
     EXPECT_TRUE(htc->freezeTimer);
@@ -212,7 +212,7 @@ TEST_F(HoldTimerTest, PracticeMarksTheRunAndNothingCountsDown) {
     EXPECT_TRUE(climbing.practiceRun);
     Grab(tiny);
     Run(5);
-    EXPECT_TRUE(move.canMove);
+    EXPECT_TRUE(move.CanMove());
     EXPECT_FLOAT_EQ(timers.currentTimer, 3);
 
     // Leaving practice on a timed hold gives it three seconds; the run stays marked.
@@ -227,7 +227,7 @@ TEST_F(HoldTimerTest, PracticeMarksTheRunAndNothingCountsDown) {
     timers.PracticeMode(false);
     EXPECT_FALSE(timers.timerIsOn);
     Run(4);
-    EXPECT_TRUE(move.canMove);
+    EXPECT_TRUE(move.CanMove());
 }
 
 TEST_F(HoldTimerTest, ClimbStartTakesTheHandsHoldAndClearsThePause) {

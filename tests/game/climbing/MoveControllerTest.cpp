@@ -61,7 +61,7 @@ TEST_F(MoveControllerTest, AcceptedHandMoveRunsInOrderAcrossTheFrameAndTheAnimat
     EXPECT_EQ(pos.primaryPosition, Vector3(2, 3, 0));
     EXPECT_EQ(pos.GetRelativeFeetPos(), Vector3(0, -2, 0));
     EXPECT_FALSE(move.isMoving);
-    EXPECT_TRUE(move.canMove);
+    EXPECT_TRUE(move.CanMove());
 }
 
 struct Refusal {
@@ -86,7 +86,7 @@ TEST_P(Refusals, LogLineAndChannelsInOrderAndNothingElseChanges) {
     EXPECT_EQ(move.newPosition, Vector3(9, 9, 0));
     EXPECT_EQ(move.jumpSize, 1);
     EXPECT_FALSE(move.isMoving);
-    EXPECT_TRUE(move.canMove);
+    EXPECT_TRUE(move.CanMove());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,7 +139,7 @@ TEST_F(MoveControllerTest, ALockOnlyRefusesItsOwnSide) {
 
 TEST_F(MoveControllerTest, CommandsWhileBlockedOrAfterTheTopAreIgnoredSilently) {
     Place({2, 2, 0}, {2, 1, 0});
-    move.canMove = false;
+    move.Block(topout::MoveBlock::Falling);
     move.isJump = true;
     Command(kHands, kUp, 2);
     EXPECT_FALSE(move.isJump) << "cleared before anything else";
@@ -269,7 +269,7 @@ TEST_F(MoveControllerTest, JumpOntoATinyHoldFallsUnlessPractising) {
         const bool fell = std::find(j.begin(), j.end(), "log:Fall") != j.end();
         EXPECT_EQ(fell, !practice);
         EXPECT_EQ(std::count(j.begin(), j.end(), "bus:SOUND:FALL"), 0) << "the climber still hangs on";
-        EXPECT_EQ(move.canMove, practice);
+        EXPECT_EQ(move.CanMove(), practice);
         EXPECT_FALSE(move.isMoving);
         EXPECT_EQ(pos.primaryPosition, Vector3(2, 3, 0));
     }
@@ -328,7 +328,7 @@ TEST_F(MoveControllerTest, TopFromASaveHoldDisablesTheViewThenSavesAndCompletes)
                              "ch:complete"}));
     EXPECT_TRUE(mc->routeComplete);
     EXPECT_TRUE(move.isMoving);
-    EXPECT_FALSE(move.canMove);
+    EXPECT_FALSE(move.CanMove());
     EXPECT_EQ(pos.primaryPosition, Vector3(2, 2, 0));
     Command(kFeet, kUp);
     EXPECT_TRUE(Take().empty());
@@ -340,7 +340,7 @@ TEST_F(MoveControllerTest, FeetOnTheTopHoldDoNotFinish) {
     Command(kFeet, kUp);
     FinishMove();
     EXPECT_FALSE(mc->routeComplete);
-    EXPECT_TRUE(move.canMove);
+    EXPECT_TRUE(move.CanMove());
 }
 
 // ---------------------------------------------------------------- start, fall, restart
@@ -348,14 +348,17 @@ TEST_F(MoveControllerTest, FeetOnTheTopHoldDoNotFinish) {
 TEST_F(MoveControllerTest, StartPlacesTheClimberAndAFallStopsEverything) {
     start.primaryStartingPosition = {2, 1, 0};
     start.secondaryStartingPosition = {2, 0, 0};
-    move.canMove = false;
+    // The intro is over (the route controller's to clear); the last climb fell and topped.
+    move.Unblock(topout::MoveBlock::Intro);
+    move.Block(topout::MoveBlock::Falling);
+    move.Block(topout::MoveBlock::Complete);
     move.isMoving = true;
     move.isJump = true;
     move.jumpSize = 3;
     move.moveDirection = kUp;
     mc->routeComplete = true;
     mc->OnStartRoute();
-    EXPECT_TRUE(move.canMove);
+    EXPECT_TRUE(move.CanMove());
     EXPECT_FALSE(move.isMoving);
     EXPECT_FALSE(mc->routeComplete);
     EXPECT_EQ(move.jumpSize, 1);
@@ -369,20 +372,20 @@ TEST_F(MoveControllerTest, StartPlacesTheClimberAndAFallStopsEverything) {
     mc->OnHoldTimerOver();
     Frame();
     EXPECT_EQ(Take().back(), "bus:SOUND:FALL") << "the accepted move gets no animation start";
-    EXPECT_FALSE(move.canMove);
+    EXPECT_FALSE(move.CanMove());
     EXPECT_FALSE(move.isMoving);
 }
 
 TEST_F(MoveControllerTest, RestartPutsTheClimberOnTheLatestSave) {
     pos.latestSavePosition = {2, 4, 0};
     Place({0, 5, 0}, {0, 4, 0});
-    move.canMove = false;
+    move.Block(topout::MoveBlock::Falling);
     mc->OnRestartRoute();
     EXPECT_EQ(Take(), (Journal{"bus:ENABLE_VISTA:True", "bus:PLAYER_RESET_TO_LAST_SAVEHOLD:True"}));
     EXPECT_EQ(pos.primaryPosition, Vector3(2, 4, 0));
     EXPECT_EQ(pos.secondaryPosition, Vector3(2, 3, 0));
     EXPECT_EQ(move.newPosition, Vector3(2, 4, 0));
-    EXPECT_TRUE(move.canMove);
+    EXPECT_TRUE(move.CanMove());
 }
 
 TEST(MoveControllerCellText, OneDecimalEachAndNoNegativeZero) {

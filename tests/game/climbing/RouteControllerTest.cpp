@@ -154,16 +154,16 @@ protected:
         climbing.routeRuntime = MiddleColumnRoute(id);
         EventManager::TriggerEvent(EventManager::ROUTE_STARTED, id);
         EventManager::TriggerEvent(EventManager::START_CLIMB);
-        move.canMove = true; // what the move controller's answer to startRoute does
+        move.Unblock(topout::MoveBlock::Intro); // what the move controller's answer to startRoute does
     }
 
     int Attempts(const std::string& id) { return ProgressManager::instance()->levelAttempts.Get(id, 0); }
 };
 
 TEST_F(RouteControllerTest, CreationBlocksMovesAndLoadPlacesTheClimberAndClearsTheCount) {
-    move.canMove = true;
+    move.Unblock(topout::MoveBlock::Intro);
     MakeController();
-    EXPECT_FALSE(move.canMove);
+    EXPECT_FALSE(move.CanMove());
     rt.Frame(0.05);
     EXPECT_EQ(counterText->text, "Moves: 0");
 
@@ -190,7 +190,7 @@ TEST_F(RouteControllerTest, CreationBlocksMovesAndLoadPlacesTheClimberAndClearsT
     EXPECT_EQ(grid.GetPointAt({1, 5, 0})->pointTypeID, 6);
     EXPECT_EQ(journal->entries, (std::vector<std::string>{"spawnVisuals"}));
     // Loading is not climbing: moves stay blocked until START_CLIMB.
-    EXPECT_FALSE(move.canMove);
+    EXPECT_FALSE(move.CanMove());
 }
 
 TEST_F(RouteControllerTest, ClimbStartRaisesChannelsThenEventsAndCopiesThePracticeMode) {
@@ -222,19 +222,16 @@ TEST_F(RouteControllerTest, FallBeforeAnySaveHoldReturnsTheCountToZeroAfterOneSe
 
     move.jumpSize = 2;
     controller->OnHoldTimerOver();
-    EXPECT_FALSE(move.canMove);
     EXPECT_EQ(move.jumpSize, 1);
     EXPECT_TRUE(controller->isStartMove);
     EXPECT_EQ(Attempts("A"), 1);
     EXPECT_FALSE(ProgressManager::IsSend("A"));
 
     Advance(0.9);
-    EXPECT_FALSE(move.canMove);
     EXPECT_EQ(counterText->text, "Moves: 3");
     EXPECT_FALSE(journal->Has("restartRoute"));
 
     Advance(0.15);
-    EXPECT_TRUE(move.canMove);
     EXPECT_EQ(journal->Count("restartRoute"), 1);
     EXPECT_EQ(counterText->text, "Moves: 0");
     EXPECT_EQ(controller->movesDone, 0);
@@ -253,7 +250,7 @@ TEST_F(RouteControllerTest, FallAfterASaveHoldKeepsTheCount) {
 
     controller->OnHoldTimerOver();
     Advance(1.05);
-    EXPECT_TRUE(move.canMove);
+    EXPECT_TRUE(move.CanMove());
     EXPECT_EQ(journal->Count("restartRoute"), 1);
     EXPECT_EQ(counterText->text, "Moves: 4");
     EXPECT_EQ(controller->movesDone, 4);
@@ -274,7 +271,6 @@ TEST_F(RouteControllerTest, TopOutRecordsTheAttemptThenAnnouncesTheSuccessPage) 
     EXPECT_EQ(journal->entries,
               (std::vector<std::string>{"ROUTE_COMPLETE:A", "MENU_TRANSITION_STARTED:SUCCESS_MENU",
                                         "SOUND:SUCCESS"}));
-    EXPECT_FALSE(move.canMove);
     EXPECT_EQ(Attempts("A"), 1);
     EXPECT_TRUE(ProgressManager::IsSend("A"));
     EXPECT_EQ(ProgressManager::GetMoves("A"), 4);
@@ -307,7 +303,7 @@ TEST_F(RouteControllerTest, DemoVariantRestartsAtOnceAndRecordsNothing) {
 
     controller->OnHoldTimerOver();
     EXPECT_EQ(journal->entries, (std::vector<std::string>{"restartRoute"}));
-    EXPECT_TRUE(move.canMove);
+    EXPECT_TRUE(move.CanMove());
     controller->OnCompleteRoute();
     Advance(1.05);
     EXPECT_EQ(journal->entries, (std::vector<std::string>{"restartRoute"}));
@@ -415,7 +411,7 @@ TEST_F(ClimbWiringTest, AFallAfterTheSaveHoldThenTheTop) {
     climbing.routeRuntime = MiddleColumnRoute("A");
     EventManager::TriggerEvent(EventManager::ROUTE_STARTED, "A");
     EventManager::TriggerEvent(EventManager::START_CLIMB);
-    ASSERT_TRUE(move.canMove);
+    ASSERT_TRUE(move.CanMove());
 
     Command(MoveData::kHands, Vector3::Up());
     Command(MoveData::kFeet, Vector3::Up());
@@ -425,10 +421,10 @@ TEST_F(ClimbWiringTest, AFallAfterTheSaveHoldThenTheTop) {
     EXPECT_EQ(positions.latestSavePosition, Vector3(1, 3, 0));
 
     timeOver.Raise();
-    EXPECT_FALSE(move.canMove);
+    EXPECT_FALSE(move.CanMove());
     EXPECT_EQ(Attempts("A"), 1);
     Advance(1.05);
-    EXPECT_TRUE(move.canMove);
+    EXPECT_TRUE(move.CanMove());
     EXPECT_EQ(positions.primaryPosition, Vector3(1, 3, 0));
     EXPECT_EQ(positions.secondaryPosition, Vector3(1, 2, 0));
     EXPECT_EQ(counterText->text, "Moves: 4");
@@ -439,7 +435,7 @@ TEST_F(ClimbWiringTest, AFallAfterTheSaveHoldThenTheTop) {
     Command(MoveData::kHands, Vector3::Up()); // the top (1, 5)
     EXPECT_EQ(counterText->text, "Moves: 7");
     EXPECT_EQ(positions.latestSavePosition, Vector3(1, 5, 0));
-    EXPECT_FALSE(move.canMove);
+    EXPECT_FALSE(move.CanMove());
     EXPECT_TRUE(move.isMoving);
     EXPECT_EQ(Attempts("A"), 2);
     EXPECT_EQ(ProgressManager::GetMoves("A"), 7);

@@ -161,7 +161,10 @@ private:
     Outcome Try(Vector3 hands, Vector3 feet, int bodyPart, Vector3 direction, int jumpSize) {
         pos.primaryPosition = hands;
         pos.secondaryPosition = feet;
-        move.canMove = true;
+        // Every try starts from a climber free to move: no fall or top of the last try holds it.
+        move.Unblock(topout::MoveBlock::Intro);
+        move.Unblock(topout::MoveBlock::Falling);
+        move.Unblock(topout::MoveBlock::Complete);
         move.isMoving = false;
         move.canJump = jumpSize > 1;
         move.jumpSize = jumpSize;
@@ -176,7 +179,7 @@ private:
         mc->OnAnimationOver();
         out.moved = true;
         out.topped = mc->routeComplete;
-        out.fell = !out.topped && !move.canMove;
+        out.fell = !out.topped && !move.CanMove();
         out.hands = pos.primaryPosition;
         out.feet = pos.secondaryPosition;
         return out;

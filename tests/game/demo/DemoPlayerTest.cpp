@@ -38,7 +38,7 @@ TEST(DemoPlayer, AMoveTheRulesRefuseIsNotGivenAndThePlanIsMadeOnceMoreThenGivenU
     grid.CreatePointsFromGymData(climb_test::MakeRoute({". 6", ". .", ". .", ". 7"}));
     positions.primaryPosition = {1, 0, 0};
     positions.secondaryPosition = {1, -1, 0};
-    move.canMove = true;
+    move.Unblock(MoveBlock::Intro);
     DemoPlayer& player = rt.CreateObject("Demo").AddComponent<DemoPlayer>();
     player.moveData = &move;
     player.positionData = &positions;

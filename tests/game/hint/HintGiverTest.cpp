@@ -50,7 +50,7 @@ TEST(HintGiver, ATallWallsHintIsSearchedOverFramesAndThenKnownAlongTheWayItFound
     climbing.routeRuntime = TallWall();
     positions.primaryPosition = {2, 0, 0};
     positions.secondaryPosition = {2, -1, 0};
-    move.canMove = true;
+    move.Unblock(MoveBlock::Intro);
     HintGiver& hint = rt.CreateObject("Hint").AddComponent<HintGiver>();
     hint.moveData = &move;
     hint.positionData = &positions;

@@ -1,5 +1,5 @@
-// A held jump charges the jump the way the development pointer does, so the jump display lights
-// the targets for every player: Space held, the jump button held, a finger resting on the wall.
+// A held jump charges the jump, so the jump display lights the targets for every player: Space
+// held, the jump button held, a finger resting on the wall.
 
 #include "game/input/KeyboardController.h"
 #include "game/input/TouchController.h"
@@ -29,17 +29,14 @@ struct Source {
 const Source kSources[] = {
     {"Space",
      [](InputRig& rig, std::function<void()>& hold, std::function<void()>& letGo) {
-         auto& keys = rig.rt.CreateObject("Keys").AddComponent<KeyboardController>();
-         keys.moveData = &rig.moveData;
-         keys.moveEvent = &rig.commandEvent;
+         rig.AddDevice<KeyboardController>("Keys");
          hold = [&rig] { rig.Step([](Input& in) { in.SetKey(Key::Space, true); }); };
          letGo = [&rig] { rig.Step([](Input& in) { in.SetKey(Key::Space, false); }); };
      }},
     {"jump button",
      [](InputRig& rig, std::function<void()>& hold, std::function<void()>& letGo) {
          auto& panel = rig.rt.CreateObject("Panel").AddComponent<VirtualButtonController>();
-         panel.moveData = &rig.moveData;
-         panel.moveEvent = &rig.commandEvent;
+         panel.steering = rig.steering;
          panel.virtualButtonsActive = true;
          hold = [&rig, &panel] {
              panel.GetVBInput(VirtualButtonController::kJumpButton, 0);
@@ -54,9 +51,7 @@ const Source kSources[] = {
      [](InputRig& rig, std::function<void()>& hold, std::function<void()>& letGo) {
          rig.rt.input.deviceKind = engine::DeviceKind::Handheld;
          rig.rt.input.screenSize = {500, 1000};
-         auto& touch = rig.rt.CreateObject("Touch").AddComponent<TouchController>();
-         touch.moveData = &rig.moveData;
-         touch.inputEvent = &rig.commandEvent;
+         rig.AddDevice<TouchController>("Touch");
          hold = [&rig] { rig.Step([](Input& in) { in.TouchDown(0, {100, 500}); }); };
          letGo = [&rig] { rig.Step([](Input& in) { in.TouchUp(0, {100, 500}); }); };
      }},

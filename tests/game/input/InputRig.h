@@ -9,6 +9,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameEvent.h"
 #include "game/core/GameEventListener.h"
+#include "game/input/Steering.h"
 
 #include <functional>
 #include <string>
@@ -19,9 +20,10 @@ namespace input_test {
 
 using test_support::QueuedInput;
 
-// A runtime with a persistent bus, the shared move record of a free climber, and a journal of
-// what reaches the move channels: "<channel> hands|feet <direction> j<jumpSize>" for command
-// channels, the bare label for the others.
+// A runtime with a persistent bus, the shared move record of a free climber, the steering that
+// delivers the devices' commands, and a journal of what reaches the move channels:
+// "move hands|feet <direction> j<jumpSize>" for the command channel, "cancel" for the jump
+// display's.
 class InputRig {
 public:
     static constexpr double kFrame = 1.0 / 60;
@@ -33,7 +35,7 @@ public:
     topout::PositionData& positionData = rt.Asset<topout::PositionData>("PositionData");
     topout::GameEvent& commandEvent = rt.Asset<topout::GameEvent>("Command");
     topout::GameEvent& cancelEvent = rt.Asset<topout::GameEvent>("JumpCancel");
-    topout::GameEvent& catchEvent = rt.Asset<topout::GameEvent>("JumpCatch");
+    topout::Steering* steering = nullptr;
     std::vector<std::string> journal;
 
     InputRig() {
@@ -42,11 +44,24 @@ public:
         bus.AddComponent<topout::EventManager>();
         rt.DontDestroyOnLoad(bus);
         moveData.positionData = &positionData;
-        moveData.canMove = true;
+        moveData.Unblock(topout::MoveBlock::Intro);
+        {
+            engine::Runtime::Batch batch(rt);
+            steering = &rt.CreateObject("Steering").AddComponent<topout::Steering>();
+            steering->moveData = &moveData;
+            steering->commandEvent = &commandEvent;
+            steering->jumpCancelEvent = &cancelEvent;
+        }
         engine::GameObject& listeners = rt.CreateObject("Listeners");
         Listen(listeners, commandEvent, [this] { journal.push_back(Command("move")); });
         Listen(listeners, cancelEvent, [this] { journal.push_back("cancel"); });
-        Listen(listeners, catchEvent, [this] { journal.push_back("catch"); });
+    }
+
+    // A device read by the rig's steering, on an object of its own.
+    template <class Device> Device& AddDevice(const std::string& name) {
+        auto& device = rt.CreateObject(name).AddComponent<Device>();
+        steering->devices.push_back(&device);
+        return device;
     }
 
     std::string Command(const std::string& label) const {
@@ -69,6 +84,13 @@ public:
         for (const std::string& e : journal)
             n += e == entry;
         return n;
+    }
+    // The journal's commands alone.
+    std::vector<std::string> Commands() const {
+        std::vector<std::string> commands;
+        for (const std::string& e : journal)
+            if (e.rfind("move ", 0) == 0) commands.push_back(e);
+        return commands;
     }
     int CountCommands() const {
         int n = 0;

@@ -1,4 +1,5 @@
 #include "game/input/KeyboardController.h"
+#include "engine/store/SettingsStore.h"
 #include "tests/game/input/InputRig.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +20,13 @@ class KeyRig : public InputRig {
 public:
     KeyboardController& keys;
 
-    KeyRig() : keys(rt.CreateObject("Keys").AddComponent<KeyboardController>()) {
-        keys.moveData = &moveData;
-        keys.moveEvent = &commandEvent;
-        keys.jumpCancelEvent = &cancelEvent;
-        keys.jumpCatchEvent = &catchEvent;
+    using Settings = std::vector<std::pair<std::string, std::string>>;
+
+    explicit KeyRig(const Settings& settings = {})
+        : keys(AddDevice<KeyboardController>("Keys")) {
+        // The bindings are read when the steering wakes, as at a scene's start.
+        for (const auto& [key, value] : settings)
+            rt.settings().SetString(key, value);
         Step();
     }
 
@@ -51,7 +54,7 @@ TEST(KeyboardControllerTest, ArrowsMoveTheHandsAndWasdTheFeetOnRelease) {
         rig.Steps(5);
         EXPECT_EQ(rig.CountCommands(), 0) << "held keys do nothing until released";
         rig.Step([&](Input& in) { in.SetKey(c.key, false); });
-        EXPECT_EQ(rig.journal, (std::vector<std::string>{c.command}));
+        EXPECT_EQ(rig.journal, (std::vector<std::string>{c.command, "cancel"}));
     }
 }
 
@@ -65,7 +68,7 @@ TEST(KeyboardControllerTest, ArrowReleasedWithItsLetterWins) {
         in.SetKey(Key::W, false);
         in.SetKey(Key::Up, false);
     });
-    EXPECT_EQ(rig.journal, (std::vector<std::string>{"move hands (0.0, 1.0, 0.0) j1"}));
+    EXPECT_EQ(rig.Commands(), (std::vector<std::string>{"move hands (0.0, 1.0, 0.0) j1"}));
 }
 
 TEST(KeyboardControllerTest, SpaceHeldAsksForAJumpOnlyWhenJumpsAreOpen) {
@@ -78,15 +81,10 @@ TEST(KeyboardControllerTest, SpaceHeldAsksForAJumpOnlyWhenJumpsAreOpen) {
     rig.Step();
     EXPECT_EQ(rig.moveData.jumpSize, 2);
     rig.Tap(Key::Up);
-    EXPECT_EQ(rig.journal, (std::vector<std::string>{"move hands (0.0, 1.0, 0.0) j2"}));
+    EXPECT_EQ(rig.Commands(), (std::vector<std::string>{"move hands (0.0, 1.0, 0.0) j2"}));
 
     rig.Step([](Input& in) { in.SetKey(Key::Space, false); });
     EXPECT_EQ(rig.moveData.jumpSize, 1);
-
-    rig.Step([](Input& in) { in.SetKey(Key::Return, true); });
-    rig.Step();
-    EXPECT_EQ(rig.journal.back(), "catch");
-    EXPECT_EQ(rig.Count("catch"), 1) << "Return catches on the press only";
 }
 
 TEST(KeyboardControllerTest, KeyReleasedWhileMovingWaitsUpToTheHoldTime) {
@@ -109,12 +107,12 @@ TEST(KeyboardControllerTest, KeyReleasedWhileMovingWaitsUpToTheHoldTime) {
 
 TEST(KeyboardControllerTest, BlockPauseVistaAndDeviceGateTheKeys) {
     KeyRig rig;
-    rig.keys.BlockInput(InputBlock::Hands);
+    rig.steering->BlockInput(InputBlock::Hands);
     rig.Tap(Key::Up);
     rig.Steps(25);
     rig.Tap(Key::A);
-    EXPECT_EQ(rig.journal, (std::vector<std::string>{"move feet (-1.0, 0.0, 0.0) j1"}));
-    rig.keys.BlockInput(InputBlock::None);
+    EXPECT_EQ(rig.Commands(), (std::vector<std::string>{"move feet (-1.0, 0.0, 0.0) j1"}));
+    rig.steering->BlockInput(InputBlock::None);
     rig.journal.clear();
 
     EventManager::TriggerEvent(EventManager::PAUSE_GAME, topout::PauseChange::Pause);
@@ -131,6 +129,78 @@ TEST(KeyboardControllerTest, BlockPauseVistaAndDeviceGateTheKeys) {
 
     rig.Tap(Key::Up);
     EXPECT_EQ(rig.CountCommands(), 1);
+}
+
+TEST(KeyboardControllerTest, TheSettingsBindTheKeys) {
+    // One action moved to a letter: only the letter moves the hands up; the others keep theirs.
+    KeyRig rig(KeyRig::Settings{{"Key.HandsUp", "i"}, {"Key.Jump", "j"}});
+    rig.Tap(Key::Up);
+    rig.Steps(25);
+    EXPECT_TRUE(rig.journal.empty()) << "the arrow is no longer bound";
+    rig.Tap(Key::I);
+    rig.Tap(Key::W);
+    EXPECT_EQ(rig.Commands(),
+              (std::vector<std::string>{"move hands (0.0, 1.0, 0.0) j1", "move feet (0.0, 1.0, 0.0) j1"}));
+
+    rig.moveData.canJump = true;
+    rig.Step([](Input& in) { in.SetKey(Key::J, true); });
+    EXPECT_EQ(rig.moveData.jumpSize, 2) << "the jump key is bound too";
+}
+
+TEST(KeyboardControllerTest, AnUnknownKeyNameIsOneWarningAndTheDefault) {
+    KeyRig rig(KeyRig::Settings{{"Key.FeetUp", "tab"}});
+    std::vector<std::string> warnings;
+    for (const auto& line : rig.log.sink.Lines())
+        if (line.level == engine::LogLevel::Warning) warnings.push_back(line.text);
+    EXPECT_EQ(warnings, (std::vector<std::string>{"settings: Key.FeetUp \"tab\" is not a key; it stays \"w\""}));
+    rig.Tap(Key::W);
+    EXPECT_EQ(rig.Commands(), (std::vector<std::string>{"move feet (0.0, 1.0, 0.0) j1"}));
+}
+
+TEST(KeyboardControllerTest, TheHintKeyAsksForAHintUnlessTheGameIsPaused) {
+    KeyRig rig(KeyRig::Settings{{"Key.Hint", "q"}});
+    topout::GameEvent& hint = rig.rt.Asset<topout::GameEvent>("HintRequest");
+    rig.steering->hintEvent = &hint;
+    int asked = 0;
+    {
+        engine::Runtime::Batch batch(rig.rt);
+        auto& listener = rig.rt.CreateObject("HintListener").AddComponent<topout::GameEventListener>();
+        listener.gameEvent = &hint;
+        listener.response.push_back([&asked] { ++asked; });
+    }
+    rig.Tap(Key::H);
+    EXPECT_EQ(asked, 0);
+    rig.Tap(Key::Q);
+    EXPECT_EQ(asked, 1);
+    EventManager::TriggerEvent(EventManager::PAUSE_GAME, topout::PauseChange::Pause);
+    rig.Tap(Key::Q);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(rig.journal.empty()) << "the hint key moves nothing";
+}
+
+// The lessons name the keys as they are bound; with the default keys their words stay as written.
+TEST(KeyBindingsTest, LessonsNameTheBoundKeys) {
+    struct Case {
+        KeyRig::Settings settings;
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {{}, "Hold Space and press up to jump, W A S D for the feet.",
+         "Hold Space and press up to jump, W A S D for the feet."},
+        {{{"Key.HandsUp", "i"}, {"Key.HandsLeft", "j"}, {"Key.HandsDown", "k"}, {"Key.HandsRight", "l"}},
+         "Now the hands: arrow keys to the glowing holds.", "Now the hands: I J K L to the glowing holds."},
+        {{{"Key.HandsUp", "i"}}, "HOLD Space, then PRESS an arrow. Or press up!",
+         "HOLD Space, then PRESS a hands key (I Left Down Right). Or press I!"},
+        {{{"Key.FeetUp", "t"}, {"Key.Jump", "j"}}, "Hold Space, W A S D follow.", "Hold J, T A S D follow."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::Runtime rt;
+        for (const auto& [key, value] : c.settings)
+            rt.settings().SetString(key, value);
+        EXPECT_EQ(topout::KeyBindings::FromSettings(rt.settings()).NameKeys(c.text), c.shown);
+    }
 }
 
 } // namespace

@@ -27,13 +27,9 @@ public:
     TouchController& touch;
 
     explicit TouchRig(Vector2 screen = {500, 1000})
-        : touch(rt.CreateObject("Touch").AddComponent<TouchController>()) {
+        : touch(AddDevice<TouchController>("Touch")) {
         rt.input.deviceKind = engine::DeviceKind::Handheld;
         rt.input.screenSize = screen;
-        touch.moveData = &moveData;
-        touch.inputEvent = &commandEvent;
-        touch.jumpCancelEvent = &cancelEvent;
-        touch.jumpCatchEvent = &catchEvent;
         Step();
     }
 
@@ -154,7 +150,7 @@ TEST(TouchControllerTest, CommandHeldWhileMovingIsDeliveredOnlyWithinTheHoldTime
         if (c.commands) {
             EXPECT_EQ(rig.journal.front(), "move feet (-1.0, 0.0, 0.0) j1");
         }
-        EXPECT_EQ(rig.touch.bodyPartCache, c.commands ? 1 : topout::MoveData::kNoBodyPart);
+        EXPECT_EQ(rig.steering->bodyPartCache, c.commands ? 1 : topout::MoveData::kNoBodyPart);
     }
 }
 
@@ -171,7 +167,7 @@ TEST(TouchControllerTest, BlockCodesHoldBackTheBlockedBodyPart) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.block)) + " from x " + std::to_string(c.start.x));
         TouchRig rig;
-        rig.touch.BlockInput(c.block);
+        rig.steering->BlockInput(c.block);
         rig.Swipe(c.start, c.start + Vector2{0, 200});
         rig.Steps(3);
         EXPECT_EQ(rig.CountCommands(), c.commands);
@@ -180,19 +176,19 @@ TEST(TouchControllerTest, BlockCodesHoldBackTheBlockedBodyPart) {
 
 TEST(TouchControllerTest, HeldBlockedCommandFreezesFingersUntilItExpires) {
     TouchRig rig;
-    rig.touch.BlockInput(InputBlock::Feet);
+    rig.steering->BlockInput(InputBlock::Feet);
     rig.Swipe(kLeftHalf, kLeftHalf + Vector2{0, 200});
     rig.Steps(10);
     // A hands swipe while the feet command is held re-arms the same feet command.
     rig.Swipe(kRightHalf, kRightHalf + Vector2{90, 0});
     EXPECT_EQ(rig.CountCommands(), 0);
-    EXPECT_EQ(rig.touch.bodyPartCache, 1);
-    EXPECT_EQ(engine::ToText(rig.touch.directionCache), "(0.0, 1.0, 0.0)");
+    EXPECT_EQ(rig.steering->bodyPartCache, 1);
+    EXPECT_EQ(engine::ToText(rig.steering->directionCache), "(0.0, 1.0, 0.0)");
     EXPECT_EQ(engine::ToText(rig.touch.touchStartPos), "(100.0, 500.0, 0.0)");
 
     // 0.3 s after the last touch ended the held command is gone and hands swipes go through.
     rig.Steps(25);
-    EXPECT_EQ(rig.touch.bodyPartCache, topout::MoveData::kNoBodyPart);
+    EXPECT_EQ(rig.steering->bodyPartCache, topout::MoveData::kNoBodyPart);
     rig.Swipe(kRightHalf, kRightHalf + Vector2{90, 0});
     EXPECT_EQ(rig.journal, (std::vector<std::string>{"move hands (1.0, 0.0, 0.0) j1", "cancel"}));
 }

@@ -33,8 +33,7 @@ public:
         engine::GameObject& object = rt.CreateObject("VirtualButtons");
         group = &object.AddComponent<engine::CanvasGroup>();
         panel = &object.AddComponent<VirtualButtonController>();
-        panel->moveData = &moveData;
-        panel->moveEvent = &commandEvent;
+        panel->steering = steering;
         panel->vbPanel = &object;
         for (int id = 0; id <= VirtualButtonController::kJumpButton; ++id) {
             engine::GameObject& b = rt.CreateObject("VB_" + std::to_string(id));
@@ -169,16 +168,16 @@ TEST(VirtualButtonControllerTest, JumpRequestOutlivesTheJumpButtonByAFifthOfASec
 TEST(VirtualButtonControllerTest, BlockedHandsButtonsExpireWhileFeetButtonsWork) {
     ButtonRig rig;
     rig.SwitchOn();
-    rig.panel->BlockInput(InputBlock::Hands);
+    rig.steering->BlockInput(InputBlock::Hands);
     rig.Press(kHandsUp);
     rig.Steps(40);
     EXPECT_EQ(rig.CountCommands(), 0);
-    EXPECT_EQ(rig.panel->bodyPartCache, topout::MoveData::kNoBodyPart);
+    EXPECT_EQ(rig.steering->bodyPartCache, topout::MoveData::kNoBodyPart);
     rig.Press(kFeetLeft);
     rig.Step();
-    EXPECT_EQ(rig.journal, (std::vector<std::string>{"move feet (-1.0, 0.0, 0.0) j1"}));
+    EXPECT_EQ(rig.Commands(), (std::vector<std::string>{"move feet (-1.0, 0.0, 0.0) j1"}));
 
-    rig.panel->BlockInput(InputBlock::All);
+    rig.steering->BlockInput(InputBlock::All);
     rig.Press(kFeetLeft);
     rig.Step();
     EXPECT_EQ(rig.CountCommands(), 1);
@@ -195,10 +194,10 @@ TEST(VirtualButtonControllerTest, PressesArePausedInTheVistaAndWhileTheClimberCa
     rig.Press(kHandsUp);
     rig.Step();
     EventManager::TriggerEvent(EventManager::TOGGLE_VISTA_VIEW, false);
-    rig.moveData.canMove = false;
+    rig.moveData.Block(topout::MoveBlock::Falling);
     rig.Press(kHandsUp);
     rig.Step();
-    rig.moveData.canMove = true;
+    rig.moveData.Unblock(topout::MoveBlock::Falling);
     rig.Step();
     EXPECT_EQ(rig.CountCommands(), 0);
 
@@ -228,15 +227,13 @@ TEST(VirtualButtonControllerTest, RouteCompleteHidesThePanelUntilTheNextRouteSta
 
 TEST(VirtualButtonControllerTest, OnADesktopButtonsAndKeysBothSteer) {
     ButtonRig rig;
-    auto& keys = rig.rt.CreateObject("Keys").AddComponent<topout::KeyboardController>();
-    keys.moveData = &rig.moveData;
-    keys.moveEvent = &rig.commandEvent;
+    rig.AddDevice<topout::KeyboardController>("Keys");
     rig.SwitchOn();
     rig.Press(kFeetLeft);
     rig.Step();
     rig.Step([](engine::Input& in) { in.SetKey(engine::Key::Up, true); });
     rig.Step([](engine::Input& in) { in.SetKey(engine::Key::Up, false); });
-    EXPECT_EQ(rig.journal,
+    EXPECT_EQ(rig.Commands(),
               (std::vector<std::string>{"move feet (-1.0, 0.0, 0.0) j1", "move hands (0.0, 1.0, 0.0) j1"}));
 }
 

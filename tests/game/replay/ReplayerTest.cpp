@@ -4,6 +4,7 @@
 #include "game/animation/driver/MoveAnimation.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
+#include "game/replay/ReplayDirector.h"
 #include "game/replay/Replayer.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +158,32 @@ TEST(Replayer, CountsTheMovesOfTheStepShownAsTheClimbsCounterDid) {
     for (int i = 0; i < static_cast<int>(steps.size()); ++i)
         EXPECT_EQ(ReplayMovesAt(steps, i), expected[static_cast<size_t>(i)]) << "step " << i;
     EXPECT_EQ(ReplayMovesAt(steps, 99), 3) << "past the end: the last step";
+}
+
+// A replay holds the climb back by a reason of its own: what other owners set or clear while it
+// shows is theirs, and closing it puts back no old value over them.
+TEST(ReplayDirector, HoldsTheClimbBackWithoutTouchingTheOtherReasons) {
+    Bench bench;
+    bench.replayer.FirstMove();
+    bench.replayer.SetRecording(true);
+    bench.Move(5, MoveData::kHands, {1, 2, 0}, "move_up");
+    auto& director = bench.rt.CreateObject("Director").AddComponent<ReplayDirector>();
+    director.recorder = &bench.replayer;
+    MoveData& move = bench.moveData;
+    move.Unblock(MoveBlock::Intro);
+    move.Block(MoveBlock::Complete); // the climb topped out
+
+    ASSERT_TRUE(director.ShowReplay());
+    move.Unblock(MoveBlock::Complete); // a new climb starts while the replay shows
+    EXPECT_FALSE(move.CanMove()) << "the replay still holds the climber";
+    director.CloseReplay();
+    EXPECT_TRUE(move.CanMove()) << "closing puts no old value back";
+
+    ASSERT_TRUE(director.ShowReplay());
+    move.Block(MoveBlock::Paused);
+    director.CloseReplay();
+    EXPECT_TRUE(move.BlockedBy(MoveBlock::Paused)) << "a pause that came during the replay stays";
+    EXPECT_FALSE(move.BlockedBy(MoveBlock::Replay));
 }
 
 } // namespace

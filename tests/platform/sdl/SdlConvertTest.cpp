@@ -14,6 +14,7 @@ TEST(SdlKeysTest, EveryGameKeyHasAnSdlKeyAndOthersAreIgnored) {
         SDL_Keycode code;
         engine::Key key;
     };
+    std::set<engine::Key> reached;
     const Case cases[] = {
         {SDLK_UP, engine::Key::Up},
         {SDLK_DOWN, engine::Key::Down},
@@ -43,13 +44,26 @@ TEST(SdlKeysTest, EveryGameKeyHasAnSdlKeyAndOthersAreIgnored) {
         {SDLK_l, engine::Key::L},
         {SDLK_BACKSPACE, engine::Key::Backspace},
         {SDLK_h, engine::Key::H},
+        {SDLK_q, engine::Key::Q},
+        {SDLK_KP_8, engine::Key::Num8},
         {SDLK_z, engine::Key::Z},
         {SDLK_LCTRL, engine::Key::Ctrl},
         {SDLK_RCTRL, engine::Key::Ctrl},
         {SDLK_LSHIFT, engine::Key::Shift},
         {SDLK_RSHIFT, engine::Key::Shift},
     };
-    std::set<engine::Key> reached;
+    // Every letter and digit the key bindings can name.
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        engine::Key key = engine::Key::Count;
+        ASSERT_TRUE(KeyFromSdl(static_cast<SDL_Keycode>(letter), key)) << letter;
+        EXPECT_EQ(engine::KeyName(key), std::string(1, letter));
+        reached.insert(key);
+    }
+    for (SDL_Keycode digit : {SDLK_8, SDLK_9}) {
+        engine::Key key = engine::Key::Count;
+        ASSERT_TRUE(KeyFromSdl(digit, key)) << SDL_GetKeyName(digit);
+        reached.insert(key);
+    }
     for (const Case& c : cases) {
         engine::Key key = engine::Key::Count;
         ASSERT_TRUE(KeyFromSdl(c.code, key)) << SDL_GetKeyName(c.code);
@@ -58,7 +72,7 @@ TEST(SdlKeysTest, EveryGameKeyHasAnSdlKeyAndOthersAreIgnored) {
     }
     EXPECT_EQ(reached.size(), static_cast<size_t>(engine::Key::Count));
 
-    for (SDL_Keycode other : {SDLK_q, SDLK_8, SDLK_F10, SDLK_LALT, SDLK_UNKNOWN}) {
+    for (SDL_Keycode other : {SDLK_F10, SDLK_LALT, SDLK_MINUS, SDLK_UNKNOWN}) {
         engine::Key key = engine::Key::Up;
         EXPECT_FALSE(KeyFromSdl(other, key)) << SDL_GetKeyName(other);
         EXPECT_EQ(key, engine::Key::Up);

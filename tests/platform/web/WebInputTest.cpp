@@ -11,17 +11,24 @@ TEST(WebKeysTest, EveryGameKeyButTheWindowKeysHasAPageCode) {
     const char* codes[] = {"ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "KeyW", "KeyA", "KeyS", "KeyD",
                            "KeyH", "KeyL", "Space", "Enter", "NumpadEnter", "Escape", "Backspace", "PageUp", "PageDown",
                            "Digit0", "Digit1", "Digit2", "Digit3", "Digit4", "Digit5", "Digit6", "Digit7",
-                           "KeyZ", "ControlLeft", "ControlRight", "ShiftLeft", "ShiftRight"};
+                           "Digit8", "Digit9", "KeyZ", "ControlLeft", "ControlRight", "ShiftLeft", "ShiftRight"};
     std::set<engine::Key> reached;
     for (const char* code : codes) {
         engine::Key key;
         ASSERT_TRUE(KeyFromCode(code, key)) << code;
         reached.insert(key);
     }
+    // Every letter the key bindings can name.
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        engine::Key key;
+        ASSERT_TRUE(KeyFromCode(std::string("Key") + letter, key)) << letter;
+        EXPECT_EQ(engine::KeyName(key), std::string(1, static_cast<char>(letter - 'A' + 'a')));
+        reached.insert(key);
+    }
     // F11 and F12 stay with the browser (full screen, its tools).
     EXPECT_EQ(reached.size(), static_cast<size_t>(engine::Key::Count) - 2);
     engine::Key key = engine::Key::Up;
-    for (const char* browserKey : {"F11", "F12", "F5", "KeyQ", "", "arrowup"}) {
+    for (const char* browserKey : {"F11", "F12", "F5", "Minus", "", "arrowup"}) {
         EXPECT_FALSE(KeyFromCode(browserKey, key)) << browserKey;
     }
     EXPECT_EQ(key, engine::Key::Up);

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/input/Input.h"
+
+#include <array>
+#include <string>
+
+namespace engine {
+class SettingsStore;
+}
+
+namespace topout {
+
+// What a press means to the climb, whichever device made it.
+enum class Action {
+    HandsUp,
+    HandsDown,
+    HandsLeft,
+    HandsRight,
+    FeetUp,
+    FeetDown,
+    FeetLeft,
+    FeetRight,
+    Jump, // held: the jump charges and the next hands move is a jump
+    Pause,
+    Hint,
+    Count
+};
+
+// The body part (MoveData::kHands or kFeet) and direction of one of the eight move actions.
+struct MoveCommand {
+    int bodyPart;
+    engine::Vector3 direction;
+};
+bool IsMove(Action action);
+MoveCommand CommandOf(Action action);
+// The move action for a body part and one of the four directions.
+Action MoveAction(int bodyPart, engine::Vector3 direction);
+
+// The keyboard's binding table: one key per action, kept in the settings store under
+// "Key.HandsUp", "Key.Jump", ... as the key's name ("up", "w", "space", "i"). A missing key
+// takes the default (arrows for the hands, W A S D for the feet, Space, Escape, H); a name that
+// is no key is one warning and the default.
+class KeyBindings {
+public:
+    KeyBindings();
+    // `warn`: a name that is no key is told (once per scene, by the steering).
+    static KeyBindings FromSettings(const engine::SettingsStore& settings, bool warn = true);
+
+    engine::Key KeyFor(Action action) const { return keys[static_cast<size_t>(action)]; }
+    // The settings key of an action: "Key.HandsUp", ...
+    static const char* SettingOf(Action action);
+    // The bound key as a player reads it on the keyboard: "Up", "W", "Space", "I".
+    std::string Label(Action action) const;
+    // A lesson's words with the keys named as they are bound: "the arrow keys", "arrows", "an arrow",
+    // "W A S D", "Space" and "press up" name the default keys; each becomes the bound ones when
+    // the player moved them. With the default bindings the text is unchanged.
+    std::string NameKeys(std::string text) const;
+
+private:
+    std::array<engine::Key, static_cast<size_t>(Action::Count)> keys;
+};
+
+} // namespace topout
