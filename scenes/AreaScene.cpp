@@ -2,6 +2,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -40,6 +41,7 @@
 #include "game/core/GameEvent.h"
 #include "game/demo/DemoContentManager.h"
 #include "game/feedback/HoldSelectionUI.h"
+#include "game/feedback/RefusalNotice.h"
 #include "game/hint/HintGiver.h"
 #include "game/visuals/wall/BoltSpawner.h"
 #include "game/visuals/wall/ClimbingHoldSpawner.h"
@@ -68,6 +70,9 @@
 #include "game/tutorial/TutorialPathManager.h"
 #include "scenes/WallDressing.h"
 #include "scenes/Wiring.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace scenes {
 
@@ -153,6 +158,28 @@ void BuildQuality(engine::Runtime& rt, engine::GameObject* reflection) {
     gate.ranking = CapsRanking::Low;
     reflection->SetParent(&costly);
     toggler.midQualityObjects.push_back(reflection->ref());
+}
+
+// The pixels the pills take at the top of the screen and the on-screen buttons, while they
+// show, at the bottom: the camera frames the climber between.
+std::function<engine::Vector2()> HudInsets(engine::Runtime& rt, engine::GameObject& pills,
+                                           engine::GameObject& buttons) {
+    return [&rt, pills = pills.ref(), buttons = buttons.ref()] {
+        const engine::Vector2 screen = rt.input.screenSize;
+        engine::Vector2 insets;
+        if (const engine::GameObject* top = pills.Get(); top && top->activeInHierarchy())
+            if (const auto* rect = top->GetComponent<engine::RectTransform>())
+                insets.x = rect->ScreenRect(screen).max().y;
+        const engine::GameObject* panel = buttons.Get();
+        const auto* group = panel ? panel->GetComponent<engine::CanvasGroup>() : nullptr;
+        if (!panel || !panel->activeInHierarchy() || (group && group->alpha <= 0)) return insets;
+        for (const engine::Transform* child : panel->transform().children()) {
+            const engine::GameObject& button = child->gameObject();
+            const auto* rect = button.GetComponent<engine::RectTransform>();
+            if (rect && button.activeSelf()) insets.y = std::max(insets.y, screen.y - rect->ScreenRect(screen).min.y);
+        }
+        return insets;
+    };
 }
 
 } // namespace
@@ -255,6 +282,9 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     AddVistaInputSwitch(rt, inputObject);
     engine::GameObject& hud = BuildHud(rt, counterObject, timerUi.gameObject(), panel, timerData);
     ClimbGoalsUI& goals = BuildClimbGoals(rt, hud, counterData, climbingData);
+    RefusalNotice& refusals = BuildRefusalNotice(rt, hud);
+    cameras.follower->hudInsets = HudInsets(rt, goals.gameObject(), panel);
+    moves.explain = [&refusals](const std::string& words, engine::Vector3 cell) { refusals.Show(words, cell); };
     BuildQuality(rt, BuildScenery(rt, areaID));
 
     // The lessons of the tutorial routes, the climb's recording, its replay and the ghost of the
@@ -319,7 +349,10 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     Listen(rt, wiring, channels::TimeOver,
            {[&hint] { hint.OnFall(); }, [&moves] { moves.OnHoldTimerOver(); },
             [&climber] { climber.OnHoldTimerOver(""); }, [&route] { route.OnHoldTimerOver(); },
-            [&goals] { goals.OnFall(); }, [&holdUI] { holdUI.OnReset(); }});
+            [&goals, &positionData, &startPosition] {
+                goals.OnFall(positionData.latestSavePosition == startPosition.primaryStartingPosition);
+            },
+            [&holdUI] { holdUI.OnReset(); }});
     // The save the route controller read when the scene woke is in by the climb start, so the
     // on-screen buttons look at the unlocks again then (the jump button of a first climb).
     Listen(rt, wiring, channels::StartRoute,
@@ -332,7 +365,7 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
                 for (const TutorialLessonSet& lesson : lessons)
                     if (on(lesson.timer)) lesson.timer->OnRestart();
             },
-            [&holdUI] { holdUI.OnRestart(kHighlightDelay); }});
+            [&holdUI] { holdUI.OnRestart(kHighlightDelay); }, [&refusals] { refusals.Clear(); }});
     Listen(rt, wiring, channels::SpawnVisuals,
            {[&climber] { climber.PlaceAtStart(); }, [&holds] { holds.OnSpawnVisuals(); },
             [&bolts] { bolts.SpawnBolts(); }, [&holdUI] { holdUI.OnRestart(kHighlightDelay); }});

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRaycast.h"
 #include "game/climbing/timers/HoldTimerController.h"
+#include "game/feedback/RefusalNotice.h"
 #include "game/input/VB_Button.h"
 #include "game/input/VirtualButtonController.h"
 #include "game/ui/ClimbGoalsUI.h"
@@ -190,7 +191,43 @@ ClimbGoalsUI& BuildClimbGoals(engine::Runtime& rt, engine::GameObject& hud, Move
     noticeText.fontSize = engine::StyleOf(engine::TextRole::Body).referenceSize;
     noticeText.bold = true;
     noticeText.color = hs::kCounterText;
+    goals.fallText = &noticeText;
     return goals;
+}
+
+RefusalNotice& BuildRefusalNotice(engine::Runtime& rt, engine::GameObject& hud) {
+    engine::GameObject& root = Child(rt, &hud, "RefusalNotice");
+    root.AddComponent<engine::RectTransform>().Stretch();
+    auto& notice = root.AddComponent<RefusalNotice>();
+
+    engine::GameObject& ring = Child(rt, &root, "RefusalMarker");
+    notice.marker = &ring.AddComponent<engine::RectTransform>();
+    auto& ringImage = ring.AddComponent<engine::Image>();
+    ringImage.shape = engine::Image::Shape::Ring;
+    ringImage.ringThickness = hs::kRefusalRing;
+    ringImage.color = hs::kRefusalColour;
+    notice.markerGroup = &ring.AddComponent<engine::CanvasGroup>();
+
+    engine::GameObject& banner = Child(rt, &root, "RefusalBanner");
+    banner.AddComponent<engine::RectTransform>().Pin({0.5f, 0}, hs::kFallBanner, {0, hs::kFallBannerTop});
+    auto& back = banner.AddComponent<engine::Image>();
+    back.shape = engine::Image::Shape::RoundedRectangle;
+    back.cornerRadius = hs::kFallBanner.y / 2;
+    back.color = hs::kFallBack;
+    notice.banner = &banner.AddComponent<engine::CanvasGroup>();
+    engine::GameObject& words = Child(rt, &banner, "RefusalText");
+    words.AddComponent<engine::RectTransform>().Stretch();
+    auto& text = words.AddComponent<engine::Text>();
+    text.fontSize = engine::StyleOf(engine::TextRole::Body).referenceSize;
+    text.bold = true;
+    text.color = hs::kCounterText;
+    notice.bannerText = &text;
+    for (engine::CanvasGroup* group : {notice.banner, notice.markerGroup}) {
+        group->alpha = 0;
+        group->blocksRaycasts = false;
+        group->interactable = false;
+    }
+    return notice;
 }
 
 engine::Animator& AddTimerPenaltyAnimator(engine::GameObject& timerObject) {

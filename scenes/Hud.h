@@ -11,6 +11,7 @@ class ClimbGoalsUI;
 class ClimbingData;
 class HoldTimerData;
 class MoveCounterData;
+class RefusalNotice;
 } // namespace topout
 
 namespace scenes {
@@ -29,6 +30,10 @@ engine::GameObject& BuildHud(engine::Runtime& rt, engine::GameObject& moveCounte
 // the upper middle of the screen for a moment.
 topout::ClimbGoalsUI& BuildClimbGoals(engine::Runtime& rt, engine::GameObject& hud, topout::MoveCounterData& counter,
                                       topout::ClimbingData& climbing);
+
+// The words and the ring a refused move shows: a notice under the goals and a ring on the aimed
+// cell, both hidden until a move is refused and never in the way of a press.
+topout::RefusalNotice& BuildRefusalNotice(engine::Runtime& rt, engine::GameObject& hud);
 
 // The hold timer widget's state machine on the hold timer's own object (the one carrying the
 // HoldTimerController): "TimerPenaltyAnim" swells the ring and flashes it red. The ring reads

@@ -46,6 +46,16 @@ engine::Vector2 CameraFollower::ViewSize() const {
     return camera->ViewSizeAt(depth, engine::Runtime::Current().input.screenSize);
 }
 
+engine::Vector2 CameraFollower::InsetCells(float viewHeight) const {
+    const engine::Vector2 screen = engine::Runtime::Current().input.screenSize;
+    if (!hudInsets || !(screen.y > 0)) return {};
+    const engine::Vector2 pixels = hudInsets();
+    const float cellsPerPixel = viewHeight / screen.y;
+    // Never so much that no band is left for the figure.
+    const float most = std::max(0.0f, viewHeight - kFigureAbove - kFigureBelow) / 2;
+    return {std::clamp(pixels.x * cellsPerPixel, 0.0f, most), std::clamp(pixels.y * cellsPerPixel, 0.0f, most)};
+}
+
 engine::Vector2 CameraFollower::ClimbGoal() const {
     const engine::Vector3 here = transform().position();
     const engine::Vector3 hands = positions->primaryPosition, feet = positions->secondaryPosition;
@@ -53,7 +63,11 @@ engine::Vector2 CameraFollower::ClimbGoal() const {
     // Between falling and the reset the figure leaves the holds: it hangs from its root.
     const float handsAt = HandsHeight();
     const engine::Vector2 view = ViewSize();
-    engine::Vector2 goal{here.x, handsAt + offset.y};
+    // The buttons at the bottom lift the hands into the middle of the band left above them; the
+    // pills only keep the figure's reach out from under them, or the view would sink below the
+    // ground at the start.
+    const engine::Vector2 inset = InsetCells(view.y);
+    engine::Vector2 goal{here.x, handsAt + offset.y - std::max(0.0f, inset.y - inset.x) / 2};
     const float width = grid->gridDimensions.x;
     if (width <= view.x) {
         goal.x = (width - 1) / 2;
@@ -65,8 +79,8 @@ engine::Vector2 CameraFollower::ClimbGoal() const {
         goal.x = std::clamp(goal.x, lowest, std::max(lowest, highest));
     }
     // Whatever the easing, the whole figure stays inside the frame, a fall included.
-    const float half = view.y / 2;
-    goal.y = std::clamp(goal.y, handsAt + kFigureAbove - half, handsAt - kFigureBelow + half);
+    const float lowest = handsAt + kFigureAbove - view.y / 2 + inset.x;
+    goal.y = std::clamp(goal.y, lowest, std::max(lowest, handsAt - kFigureBelow + view.y / 2 - inset.y));
     return goal;
 }
 
@@ -89,9 +103,10 @@ void CameraFollower::StepTowards(engine::Vector2 goal) {
     }
     // A figure falling faster than the easing follows drags the view down with it, and one put
     // back on its hold after a fall pulls the view up: the whole figure stays in the frame.
-    const float handsAt = HandsHeight(), half = ViewSize().y / 2;
-    next.y = std::clamp(next.y, handsAt + kFigureAbove - half, std::max(handsAt + kFigureAbove - half,
-                                                                         handsAt - kFigureBelow + half));
+    const float handsAt = HandsHeight(), height = ViewSize().y;
+    const engine::Vector2 inset = InsetCells(height);
+    const float lowest = handsAt + kFigureAbove - height / 2 + inset.x;
+    next.y = std::clamp(next.y, lowest, std::max(lowest, handsAt - kFigureBelow + height / 2 - inset.y));
     transform().SetPosition({next.x, next.y, here.z});
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -42,6 +43,9 @@ public:
     // The route's grid (its width) and the figure that hangs from the hands.
     GridData* grid = nullptr;
     engine::Ref<engine::GameObject> climber;
+    // The screen pixels the interface takes at the top (the pills) and at the bottom (the
+    // on-screen buttons) right now; the climber is framed in the band between. None when unset.
+    std::function<engine::Vector2()> hudInsets;
 
     static constexpr float kActivateDelay = 0.6f;
     // A fraction of the view's width the body moves freely either side of the middle.
@@ -82,6 +86,8 @@ private:
     engine::Vector2 ClimbGoal() const;
     // The view's size on the wall, in cells.
     engine::Vector2 ViewSize() const;
+    // The interface's bands at the top and the bottom of the view, in cells.
+    engine::Vector2 InsetCells(float viewHeight) const;
     // The hands' height, or the figure's root below it while the figure falls.
     float HandsHeight() const;
     void StepTowards(engine::Vector2 goal);

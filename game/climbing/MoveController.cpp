@@ -6,6 +6,7 @@
 #include "game/climbing/timers/HoldTimerData.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
+#include "game/climbing/RefusalText.h"
 #include "game/climbing/StartingPosition.h"
 #include "game/climbing/rules/ClimbRules.h"
 #include "game/climbing/rules/PlayerJumps.h"
@@ -98,6 +99,14 @@ climb_rules::Verdict MoveController::JudgeCommand() const {
                               situation);
 }
 
+void MoveController::Explain(const climb_rules::Verdict& verdict) const {
+    if (!explain || verdict.accepted() || verdict.reason == climb_rules::Reason::Blocked) return;
+    const MoveData& move = *moveData;
+    const std::string words = RefusalText(verdict, {move.activeBodyPart, move.moveDirection, move.jumpSize},
+                                          gridData->PointIsClimbable(verdict.target), JumpsOpenAtStars());
+    if (!words.empty()) explain(words, verdict.target);
+}
+
 void MoveController::InitiateMove() {
     if (!Wired()) return;
     MoveData& move = *moveData;
@@ -110,6 +119,7 @@ void MoveController::InitiateMove() {
     if (!verdict.jump) move.jumpSize = 1;
 
     using climb_rules::Reason;
+    Explain(verdict);
     switch (verdict.reason) {
     case Reason::NoHold:
         Refuse("hold is null");

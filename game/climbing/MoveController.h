@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "game/climbing/rules/ClimbRules.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -41,6 +42,8 @@ public:
     GameEvent* moveSoundEvent = nullptr;
     GameEvent* rejectEvent = nullptr;
     engine::GameObject* objectToMove = nullptr;
+    // Tells the player in words why a move was refused, at the cell it aimed at; optional.
+    std::function<void(const std::string& words, engine::Vector3 cell)> explain;
     GameEvent* enableVista = nullptr;
     GameEvent* disableVista = nullptr;
     bool routeComplete = false;
@@ -84,6 +87,8 @@ private:
     void MoveToLastSavePoint();
     climb_rules::Body CurrentBody() const;
     void Refuse(const std::string& line);
+    // Shows why the verdict refused the command, at the cell it aimed at.
+    void Explain(const climb_rules::Verdict& verdict) const;
     // Stops the climber where it is: no move in flight, none taken.
     void Halt();
 };

@@ -21,7 +21,7 @@ struct SoundPayload {};  // one of the game's sounds, sent by its name
 enum class PauseChange { Pause, Resume };
 
 // The sounds the game asks for, and the names they travel under.
-enum class GameSound { Move, Fall, Land, JumpLand, Success, Click, ClickAlt };
+enum class GameSound { Move, Fall, Land, JumpLand, Success, Click, ClickAlt, Refuse };
 constexpr const char* GameSoundName(GameSound sound) {
     switch (sound) {
     case GameSound::Move: return "MOVE";         // a move is carried out
@@ -31,6 +31,7 @@ constexpr const char* GameSoundName(GameSound sound) {
     case GameSound::Success: return "SUCCESS";   // the route is topped
     case GameSound::Click: return "CLICK";       // interface and lesson clicks, the success page's ticks
     case GameSound::ClickAlt: return "CLICK_ALT"; // a popup, the success page opening
+    case GameSound::Refuse: return "REFUSE";     // a move is refused
     }
     return "";
 }

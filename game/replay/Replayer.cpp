@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -151,6 +152,35 @@ void Replayer::ExecuteMove(const ReplayMove& move, int progression) {
     currentIndex += progression;
 }
 
+std::vector<float> ReplayPace(const std::vector<ReplayMove>& steps,
+                              const std::function<float(const std::string&)>& clipLength) {
+    std::vector<float> at(steps.size(), 0);
+    for (size_t i = 2; i < steps.size(); ++i) {
+        const ReplayMove& before = steps[i - 1];
+        const float recorded = std::max(0.0f, steps[i].timeDelta - before.timeDelta);
+        const float length = clipLength ? clipLength(before.animation) : -1;
+        const float longest = (length >= 0 ? length : 1.0f) + Replayer::kMaxPause;
+        at[i] = at[i - 1] + std::min(recorded, longest);
+    }
+    return at;
+}
+
+float Replayer::Elapsed() const { return (Clock() - startTime) * speedUp; }
+
+void Replayer::ApplySpeed() {
+    if (animator && !isHeld) animator->speed = speedUp;
+}
+
+void Replayer::SetPlaybackSpeed(float speed) {
+    if (!(speed > 0)) return;
+    // The step shown stays where it is in its time; only what follows comes sooner or later.
+    const float elapsed = Elapsed();
+    speedUp = speed;
+    startTime = Clock() - elapsed / speedUp;
+    if (isHeld) heldSpeed = speedUp;
+    ApplySpeed();
+}
+
 bool Replayer::StartReplay() {
     if (replayMoves.size() < 2) {
         engine::Log::Info("nothing to replay");
@@ -158,19 +188,35 @@ bool Replayer::StartReplay() {
     }
     recording = false;
     Resume();
+    paced = ReplayPace(replayMoves, [this](const std::string& name) {
+        const engine::AnimatorState* state =
+            animator && animator->controller ? animator->controller->FindState(name) : nullptr;
+        return state && state->clip ? state->clip->length : -1.0f;
+    });
     currentIndex = 1;
     startTime = Clock();
     replaying = true;
+    ApplySpeed();
     ExecuteMove(replayMoves[1], 0);
     return true;
+}
+
+void Replayer::Play() {
+    if (replaying || isHeld || currentIndex <= 0 || currentIndex >= static_cast<int>(replayMoves.size()) - 1) return;
+    if (paced.size() != replayMoves.size()) return;
+    replaying = true;
+    startTime = Clock() - paced[static_cast<size_t>(currentIndex)] / speedUp;
+    ApplySpeed();
 }
 
 void Replayer::Update() {
     const int count = static_cast<int>(replayMoves.size());
     if (moveCounterTxt) moveCounterTxt->text = std::to_string(currentIndex);
     if (replaying && currentIndex > 0 && currentIndex < count - 1) {
-        const ReplayMove& upcoming = replayMoves[static_cast<size_t>(currentIndex + 1)];
-        if (upcoming.timeDelta <= Clock() - startTime) {
+        const size_t next = static_cast<size_t>(currentIndex + 1);
+        const ReplayMove& upcoming = replayMoves[next];
+        const float due = next < paced.size() ? paced[next] : upcoming.timeDelta;
+        if (due <= Elapsed()) {
             ExecuteMove(upcoming, 1);
             if (currentIndex + 1 == count) {
                 replaying = false;
@@ -242,7 +288,7 @@ void Replayer::Hold() {
     if (!replaying || isHeld) return;
     isHeld = true;
     replaying = false;
-    heldElapsed = Clock() - startTime;
+    heldElapsed = (Clock() - startTime) * speedUp;
     if (animator) {
         heldSpeed = animator->speed;
         animator->speed = 0;
@@ -253,7 +299,7 @@ void Replayer::Resume() {
     if (!isHeld) return;
     isHeld = false;
     replaying = true;
-    startTime = Clock() - heldElapsed;
+    startTime = Clock() - heldElapsed / speedUp;
     if (animator) animator->speed = heldSpeed;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/sequence/Sequence.h"
 #include "game/replay/ReplayMove.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,17 @@ std::string DescribeReplayStep(const ReplayMove& step);
 // How a recording ends: "topped in 16 moves", "fell after 3 moves" or "stopped after 3 moves".
 std::string DescribeReplayEnd(const std::vector<ReplayMove>& steps);
 
+// When each step of a recording is shown, in seconds from the first step at speed x1: at the
+// pace of the moves, each step as long as its animation plus at most `kMaxPause` (a quicker
+// climb keeps its own quicker pace); the time the climber stood and thought is left out.
+// `clipLength` tells an animation's length, below 0 when unknown (then the recorded gap,
+// up to one second plus the pause, stands).
+std::vector<float> ReplayPace(const std::vector<ReplayMove>& steps, const std::function<float(const std::string&)>& clipLength);
+
 // Records the steps of a climb as the climber's animations start, and plays them back on a
 // second climber that is only a picture: it stands where the hands stood and plays what was
-// played, and nothing it does reaches the move rules or the shared positions. Playback follows
-// the recorded timing, or goes step by step.
+// played, and nothing it does reaches the move rules or the shared positions. Playback goes at
+// the pace of the moves (ReplayPace) times its speed, or step by step.
 class Replayer : public engine::Component {
 public:
     static constexpr const char* kRest = "rest_0-1";
@@ -45,6 +53,8 @@ public:
     // The ring of the replay's hold timer stands just in front of the hold, where the climb's own
     // ring is drawn, so it is the same size and rings the same hold.
     static constexpr float kTimerDepth = -1;
+    // The longest a played-back step waits after its animation.
+    static constexpr float kMaxPause = 0.4f;
 
     // Read while recording only.
     MoveData* moveData = nullptr;
@@ -78,6 +88,12 @@ public:
     bool StartReplay();
     void StopReplay();
     void Pause();
+    // The viewer's play button: playback goes on at the step shown.
+    void Play();
+    bool playing() const { return replaying; }
+    // x1, x2 or x4: the steps come that much sooner and the climber moves that much faster.
+    void SetPlaybackSpeed(float speed);
+    float playbackSpeed() const { return speedUp; }
     // The pause page: timed playback, the climber's clip and the timer ring stand still where
     // they are, and go on from there.
     void Hold();
@@ -102,7 +118,13 @@ private:
     void Place(engine::Vector3 cell);
     static float Clock();
 
+    // Seconds of paced playback since the first step, at the playback speed.
+    float Elapsed() const;
+    void ApplySpeed();
+
     float timerFill = 0;
+    std::vector<float> paced;
+    float speedUp = 1;
     bool isHeld = false;
     float heldElapsed = 0;
     float heldSpeed = 1;

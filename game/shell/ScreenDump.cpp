@@ -1,6 +1,7 @@
 #include "game/shell/ScreenDump.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/store/AtomicFile.h"
@@ -8,13 +9,16 @@
 #include "engine/ui/ButtonGraphic.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/focus/Controls.h"
+#include "game/animation/driver/MoveAnimation.h"
 #include "game/animation/jump/JumpUI.h"
 #include "game/climbing/MoveCounterData.h"
 #include "game/climbing/PositionData.h"
+#include "game/climbing/grid/GridData.h"
 #include "game/content/ClimbingData.h"
 #include "game/feedback/HoldOverlay.h"
 #include "game/feedback/HoldOverlayManager.h"
@@ -22,6 +26,7 @@
 #include "game/feedback/HoldSelectionUI.h"
 #include "game/feedback/LockSelectionUI.h"
 #include "game/feedback/LockSpriteGraphic.h"
+#include "game/feedback/RefusalNotice.h"
 
 #include <nlohmann/json.hpp>
 
@@ -53,8 +58,23 @@ Cell CellOf(engine::Vector3 v) {
 Cell CellOf(engine::Vector2 v) { return CellOf(engine::Vector3{v.x, v.y, 0}); }
 Json CellJson(Cell c) { return Json::array({c.x, c.y}); }
 
+// Screen pixels, origin top left, one decimal.
+Json RectJson(float x, float y, float w, float h) {
+    auto tenth = [](float v) { return std::round(static_cast<double>(v) * 10) / 10; };
+    return Json::array({tenth(x), tenth(y), tenth(w), tenth(h)});
+}
+Json RectJson(const engine::UiBox& box) { return RectJson(box.min.x, box.min.y, box.size.x, box.size.y); }
+
+// The on-screen box of a world rectangle on the wall from (left, bottom) to (right, top).
+engine::UiBox WallBox(const engine::Camera& camera, engine::Vector2 screen, float left, float bottom, float right,
+                      float top) {
+    const engine::Vector2 a = camera.WorldToDrawPoint({left, top, 0}, screen);
+    const engine::Vector2 b = camera.WorldToDrawPoint({right, bottom, 0}, screen);
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::fabs(b.x - a.x), std::fabs(b.y - a.y)}};
+}
+
 // The entry of one object, or null when it shows nothing a script reads.
-Json Entry(const engine::GameObject& object) {
+Json Entry(const engine::GameObject& object, engine::Vector2 screen) {
     const auto* button = Enabled<engine::Button>(object);
     const auto* toggle = Enabled<engine::Toggle>(object);
     const auto* slider = Enabled<engine::Slider>(object);
@@ -77,6 +97,10 @@ Json Entry(const engine::GameObject& object) {
                   {"text", label},
                   {"alpha", Rounded(engine::GroupAlpha(object))},
                   {"usable", usable}};
+    if (object.GetComponent<engine::RectTransform>())
+        entry["rect"] = RectJson(engine::VisibleScreenRect(object, screen));
+    else
+        entry["rect"] = nullptr;
     if (toggle) entry["on"] = toggle->isOn;
     if (slider) entry["value"] = Rounded(slider->value);
     return entry;
@@ -84,12 +108,12 @@ Json Entry(const engine::GameObject& object) {
 
 // A canvas's tree as it draws it: parents first, siblings in order; a canvas inside draws its
 // own tree at its own order.
-void Walk(const engine::GameObject& object, bool root, Json& controls) {
+void Walk(const engine::GameObject& object, bool root, engine::Vector2 screen, Json& controls) {
     if (object.destroyed() || !object.activeSelf()) return;
     if (!root && object.GetComponent<engine::Canvas>()) return;
-    if (Json entry = Entry(object); !entry.is_null()) controls.push_back(std::move(entry));
+    if (Json entry = Entry(object, screen); !entry.is_null()) controls.push_back(std::move(entry));
     for (const engine::Transform* child : object.transform().children())
-        Walk(child->gameObject(), false, controls);
+        Walk(child->gameObject(), false, screen, controls);
 }
 
 Json Controls(engine::Runtime& runtime) {
@@ -102,11 +126,12 @@ Json Controls(engine::Runtime& runtime) {
     std::stable_sort(roots.begin(), roots.end(), [](const engine::Graphic* a, const engine::Graphic* b) {
         return a->sortingOrder < b->sortingOrder;
     });
+    const engine::Vector2 screen = runtime.input.screenSize;
     Json controls = Json::array();
     for (const engine::Graphic* root : roots) {
         if (dynamic_cast<const engine::Canvas*>(root))
-            Walk(root->gameObject(), true, controls);
-        else if (Json entry = Entry(root->gameObject()); !entry.is_null())
+            Walk(root->gameObject(), true, screen, controls);
+        else if (Json entry = Entry(root->gameObject(), screen); !entry.is_null())
             controls.push_back(std::move(entry));
     }
     return controls;
@@ -162,7 +187,36 @@ Json Highlighted(engine::Runtime& runtime, const HoldSelectionUI& holdUI) {
             });
     if (const LockSelectionUI* lockUI = holdUI.lockUI; lockUI && LockBlinking(*lockUI))
         add(CellOf(lockUI->transform().position()), "lock");
+    if (const RefusalNotice* notice = runtime.FindObjectOfType<RefusalNotice>();
+        notice && !notice->ShownText().empty())
+        add(CellOf(notice->ShownCell()), "refused");
     return lit;
+}
+
+// Where the wall, the climber and every hold in view are on the screen.
+void WallOnScreen(engine::Runtime& runtime, const GridData& grid, Json& wall) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    const engine::Vector2 screen = runtime.input.screenSize;
+    const int width = static_cast<int>(grid.gridDimensions.x), height = static_cast<int>(grid.gridDimensions.y);
+    wall["rect"] = RectJson(WallBox(*camera, screen, -0.5f, -0.5f, width - 0.5f, height - 0.5f));
+    // The figure hangs from its root at the hands: arms above it, the feet two rows below.
+    if (const MoveAnimation* figure = runtime.FindObjectOfType<MoveAnimation>()) {
+        const engine::Vector3 root = figure->transform().position();
+        wall["climber"] = RectJson(WallBox(*camera, screen, root.x - 0.6f, root.y - 2.5f, root.x + 0.6f, root.y + 1));
+    }
+    const engine::UiBox whole{{0, 0}, screen};
+    Json holds = Json::array();
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const engine::Vector3 at{static_cast<float>(x), static_cast<float>(y), 0};
+            if (!grid.PointIsClimbable(at)) continue;
+            // A hold's grip fills most of its cell.
+            const engine::UiBox box = WallBox(*camera, screen, at.x - 0.4f, at.y - 0.4f, at.x + 0.4f, at.y + 0.4f);
+            if (box.Intersect(whole).Empty()) continue;
+            holds.push_back({{"cell", CellJson({x, y})}, {"rect", RectJson(box)}});
+        }
+    wall["holds"] = std::move(holds);
 }
 
 // Only while a route is climbed: its wall's feedback is live and the route is known.
@@ -172,11 +226,15 @@ Json Wall(engine::Runtime& runtime) {
     if (!climbing.routeRuntime || !holdUI || !holdUI->positions) return nullptr;
     const Cell hands = CellOf(holdUI->positions->hands());
     const Cell feet = CellOf(holdUI->positions->feet());
-    return {{"route", climbing.routeRuntime->routeID},
-            {"hands", CellJson(hands)},
-            {"feet", CellJson(feet)},
-            {"moves", runtime.Asset<MoveCounterData>("MoveCounterData").moves},
-            {"highlighted", Highlighted(runtime, *holdUI)}};
+    Json wall = {{"route", climbing.routeRuntime->routeID},
+                 {"hands", CellJson(hands)},
+                 {"feet", CellJson(feet)},
+                 {"moves", runtime.Asset<MoveCounterData>("MoveCounterData").moves},
+                 {"highlighted", Highlighted(runtime, *holdUI)}};
+    if (holdUI->grid) WallOnScreen(runtime, *holdUI->grid, wall);
+    const RefusalNotice* notice = runtime.FindObjectOfType<RefusalNotice>();
+    wall["notice"] = notice && !notice->ShownText().empty() ? Json(notice->ShownText()) : Json(nullptr);
+    return wall;
 }
 
 } // namespace

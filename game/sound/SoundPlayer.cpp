@@ -98,6 +98,9 @@ void SoundPlayer::PlaySound(const std::string& name) {
         Play(soundPlayer_cloth, Random(s.clothSounds));
     } else if (name == GameSoundName(GameSound::Success)) {
         Play(soundPlayer_voice, Random(Voices(s.successSounds, s.successMaleSounds)), kSuccessDelay);
+    } else if (name == GameSoundName(GameSound::Refuse)) {
+        // The body's twitch when a move is refused.
+        Play(soundPlayer_cloth, New(s.clothSounds, soundPlayer_cloth));
     } else if (name == GameSoundName(GameSound::Land)) {
         if (!s.landSounds.empty()) Play(soundPlayer_overflow, s.landSounds.front());
     } else if (name == GameSoundName(GameSound::JumpLand)) {

@@ -44,7 +44,8 @@ void ClimbGoalsUI::Refresh() {
     if (goalTxt) goalTxt->text = inReach ? "at " + std::to_string(goal) : "no star left";
 }
 
-void ClimbGoalsUI::OnFall() {
+void ClimbGoalsUI::OnFall(bool backToStart) {
+    if (fallText) fallText->text = backToStart ? kFallToStartNotice : kFallNotice;
     if (!fallBanner) return;
     namespace hs = hud_style;
     engine::KillTweens(*fallBanner);

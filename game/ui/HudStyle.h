@@ -37,6 +37,10 @@ inline constexpr float kFallIn = 0.2f;
 inline constexpr float kFallHold = 1.8f;
 inline constexpr float kFallOut = 0.5f;
 
+// ---- a refused move: a ring on the aimed cell, its words where the fall notice goes ----
+inline constexpr float kRefusalRing = 10;
+inline constexpr engine::Color kRefusalColour = Rgb(0xFF3B30);
+
 // ---- the hold timer ring: drawn over the holds and the climber, under the interface ----
 inline constexpr int kTimerOrder = 500;
 inline constexpr float kRingRadius = 0.46f;

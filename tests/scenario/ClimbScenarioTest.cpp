@@ -683,8 +683,12 @@ TEST_F(ClimbScenario, ADumpShowsTheClimberTheCountAndTheLitHolds) {
     EXPECT_EQ(start["feet"], nlohmann::json::array({1, 0}));
     EXPECT_EQ(start["moves"], 0);
     EXPECT_EQ(lit(start), (Lit{{{1, 0}, "held"}, {{1, 1}, "held"}}));
-    EXPECT_EQ(lit(wall("reach.json")), (Lit{{{1, 0}, "reach"}, {{1, 1}, "held"}}));
-    EXPECT_EQ(lit(wall("lock.json")), (Lit{{{1, 0}, "held"}, {{1, 1}, "held"}, {{2, 1}, "lock"}}));
+    // Each refusal also rings the cell it aimed at and says why.
+    const nlohmann::json reach = wall("reach.json"), lock = wall("lock.json");
+    EXPECT_EQ(lit(reach), (Lit{{{1, 0}, "reach"}, {{1, 0}, "refused"}, {{1, 1}, "held"}}));
+    EXPECT_EQ(reach["notice"], "Too far: bring your feet down");
+    EXPECT_EQ(lit(lock), (Lit{{{1, 0}, "held"}, {{1, 1}, "held"}, {{2, 1}, "lock"}, {{2, 1}, "refused"}}));
+    EXPECT_EQ(lock["notice"], "Locked from this side");
     const nlohmann::json up = wall("up.json");
     EXPECT_EQ(up["hands"], nlohmann::json::array({1, 2}));
     EXPECT_EQ(up["moves"], 1);

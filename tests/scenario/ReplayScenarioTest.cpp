@@ -6,6 +6,7 @@
 #include "engine/store/DataFolder.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonGraphic.h"
 #include "engine/ui/Text.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
@@ -205,6 +206,73 @@ TEST(ReplayScenario, TheReplayCountsItsOwnMovesAndShowsItsHoldTimerAsItStoodAtEa
     EXPECT_EQ(counts, (std::vector<std::string>{"Moves: 1", "Moves: 2", "Moves: 3", "Moves: 4", "Moves: 5"}));
     EXPECT_GT(fillOnTiny, 0.2f) << "the countdown as it ran on the tiny hold";
     EXPECT_EQ(fillOnTop, 0) << "the top hold has no countdown";
+}
+
+// The viewer plays the climb at the pace of its moves, not the time the climber stood still
+// (three seconds on the tiny hold, more before the jump); x2 halves that, and the pause button
+// says play while paused.
+TEST(ReplayScenario, TheViewerPlaysAtMovePaceAtThreeSpeedsAndItsPauseButtonOffersPlay) {
+    struct Watch {
+        double pressed = -1, ended = -1, recordedSpan = 0;
+        bool checkedButtons = false;
+    };
+    std::vector<Watch> watched;
+    for (const float speed : {1.0f, 2.0f}) {
+        ScratchFolder folder;
+        WriteContent(folder / "content", {kFallAndJump});
+        WriteFile(folder / "data" / "saveGameJson.json", SaveFileText(kEarlier));
+        Watch w;
+        HeadlessRun run{folder / "data", folder / "content", {}};
+        run.watch = [&](engine::Runtime& rt) {
+            auto* director = topout::ReplayDirector::Active();
+            engine::GameObject* menu = rt.Find(topout::SuccessMenuManager::kMenuName);
+            if (!director || !menu) return;
+            auto* success = menu->GetComponent<topout::SuccessMenuManager>();
+            topout::Replayer& recorder = *director->recorder;
+            auto label = [](const engine::Button* button) {
+                return button->gameObject().GetComponent<engine::ButtonGraphic>()->label;
+            };
+            const double now = rt.time().unscaledTime;
+            if (w.pressed < 0 && now >= 16) {
+                success->replayBtn->Press();
+                recorder.SetPlaybackSpeed(speed);
+                w.pressed = now;
+                w.recordedSpan = recorder.replayMoves.back().timeDelta;
+            } else if (w.pressed >= 0 && w.ended < 0 && !recorder.replaying) {
+                w.ended = now;
+            } else if (w.ended >= 0 && !w.checkedButtons && now > w.ended + 0.5) {
+                w.checkedButtons = true;
+                // At the end it offers play; a step back and play, and it plays on.
+                EXPECT_EQ(label(success->replayPauseBtn), "Play");
+                recorder.Prev();
+                success->replayPauseBtn->Press();
+                EXPECT_TRUE(recorder.playing());
+                rt.Frame(1.0 / 60);
+                EXPECT_EQ(label(success->replayPauseBtn), "||");
+                success->replayPauseBtn->Press();
+                EXPECT_FALSE(recorder.playing());
+                // The speed goes round x1, x2, x4.
+                const std::string first = label(success->replaySpeedBtn);
+                std::vector<std::string> seen;
+                for (int i = 0; i < 3; ++i) {
+                    success->replaySpeedBtn->Press();
+                    rt.Frame(1.0 / 60);
+                    seen.push_back(label(success->replaySpeedBtn));
+                }
+                EXPECT_EQ(seen.back(), first) << "three presses come round again";
+                std::sort(seen.begin(), seen.end());
+                EXPECT_EQ(seen, (std::vector<std::string>{"x1", "x2", "x4"}));
+            }
+        };
+        run.Play(FallThenJump(), 26);
+        ASSERT_GE(w.ended, 0) << "x" << speed << ": the replay never ended";
+        EXPECT_TRUE(w.checkedButtons);
+        watched.push_back(w);
+    }
+    const double atOne = watched[0].ended - watched[0].pressed, atTwo = watched[1].ended - watched[1].pressed;
+    std::printf("replay of a %.1f s climb: %.2f s at x1, %.2f s at x2\n", watched[0].recordedSpan, atOne, atTwo);
+    EXPECT_LT(atOne, watched[0].recordedSpan - 2) << "the time spent hanging on the tiny hold is left out";
+    EXPECT_NEAR(atTwo, atOne / 2, 0.1);
 }
 
 } // namespace

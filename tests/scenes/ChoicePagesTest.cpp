@@ -199,7 +199,7 @@ TEST_F(ChoicePages, TheCarouselShowsStarsAndLocksAndOnlyAnOpenAreaOpensItsRoutes
     EXPECT_EQ(TextOf("totalStarsTxt"), "5");
     EXPECT_EQ(ChildText("Area_Alpine", "Stats"), "5/24");
     // Locked at 6: the stars line is replaced, the picture darkened.
-    EXPECT_EQ(ChildText("Area_AutumnLake", "Stats"), "Unlocks at 6 points.");
+    EXPECT_EQ(ChildText("Area_AutumnLake", "Stats"), "Unlocks at 6 stars.");
     for (engine::Transform* t : Object("Area_AutumnLake").transform().children())
         if (t->gameObject().name == "Picture") {
             const engine::Color tint = t->gameObject().GetComponent<engine::Image>()->color;

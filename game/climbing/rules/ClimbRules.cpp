@@ -156,10 +156,15 @@ bool IsTop(const Point* point) { return HasCode(point, HoldCode::Top); }
 bool IsSave(const Point* point) { return HasCode(point, HoldCode::Save) || HasCode(point, HoldCode::Start); }
 bool IsTiny(const Point* point) { return HasCode(point, HoldCode::Tiny); }
 
-bool JumpsOpen(const Metadata& catalogue, int stars) {
+int JumpStars(const Metadata& catalogue) {
     const auto area = std::find_if(catalogue.areas.begin(), catalogue.areas.end(),
                                    [](const AreaMetadata& a) { return a.sceneID == kJumpArea; });
-    return area != catalogue.areas.end() && stars >= area->unlockPoints;
+    return area != catalogue.areas.end() ? area->unlockPoints : -1;
+}
+
+bool JumpsOpen(const Metadata& catalogue, int stars) {
+    const int needed = JumpStars(catalogue);
+    return needed >= 0 && stars >= needed;
 }
 
 bool AreaHasJumps(const Metadata& catalogue, const std::string& sceneID) {

@@ -120,6 +120,8 @@ bool IsTiny(const Point* point);
 // or more, its jumps. False when the catalogue lacks that area.
 bool JumpsOpen(const Metadata& catalogue, int stars);
 bool AreaHasJumps(const Metadata& catalogue, const std::string& sceneID);
+// The stars that open the jumps; -1 when the catalogue lacks the area that teaches them.
+int JumpStars(const Metadata& catalogue);
 
 } // namespace climb_rules
 } // namespace topout

@@ -12,4 +12,9 @@ bool PlayerJumpsOpen() {
     return progress && content && climb_rules::JumpsOpen(content->routeMetadata, progress->GetTotalStars());
 }
 
+int JumpsOpenAtStars() {
+    const ContentManager* content = ContentManager::instance();
+    return content ? climb_rules::JumpStars(content->routeMetadata) : -1;
+}
+
 } // namespace topout

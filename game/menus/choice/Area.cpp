@@ -27,7 +27,7 @@ void Area::Init(const std::string& name, int index, bool unlocked, engine::Vecto
     if (starMark) starMark->SetActive(unlocked);
     if (unlocked) return;
     if (areaImage) areaImage->color = kLockedTint;
-    if (statsTextMesh) statsTextMesh->text = "Unlocks at " + Whole(unlockPoints) + " points.";
+    if (statsTextMesh) statsTextMesh->text = "Unlocks at " + Whole(unlockPoints) + " stars.";
 }
 
 } // namespace topout

@@ -125,7 +125,8 @@ TitleMenuManager& TitleMenuManager::Build(engine::Runtime& rt, engine::GameObjec
         title.quitBtn = &quit;
     }
     // For whoever waits on the title: it comes up after a few seconds and breathes.
-    MakeText(rt, page, "Hint", "Tap Play to climb", kBody, {0.5f, 1}, {1000, 80}, {0, -110})
+    const char* hint = rt.input.deviceKind == engine::DeviceKind::Desktop ? "Click Play to climb" : "Tap Play to climb";
+    MakeText(rt, page, "Hint", hint, kBody, {0.5f, 1}, {1000, 80}, {0, -110})
         .gameObject()
         .AddComponent<TextBlink>();
     return title;

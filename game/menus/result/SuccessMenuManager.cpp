@@ -61,7 +61,41 @@ void SuccessMenuManager::Start() {
     };
     if (replayPrevBtn) replayPrevBtn->onClick.push_back(onRecorder(&Replayer::Prev));
     if (replayNextBtn) replayNextBtn->onClick.push_back(onRecorder(&Replayer::Next));
-    if (replayPauseBtn) replayPauseBtn->onClick.push_back(onRecorder(&Replayer::Pause));
+    // The pause button plays again once paused, and shows which it does.
+    if (replayPauseBtn)
+        replayPauseBtn->onClick.push_back([this] {
+            ReplayDirector* replays = ReplayDirector::Active();
+            if (!replays || !replays->showing()) return;
+            if (replays->recorder->playing())
+                replays->recorder->Pause();
+            else
+                replays->recorder->Play();
+            ShowReplayControls();
+        });
+    if (replaySpeedBtn)
+        replaySpeedBtn->onClick.push_back([this] {
+            ReplayDirector* replays = ReplayDirector::Active();
+            if (!replays || !replays->showing()) return;
+            const float speed = replays->recorder->playbackSpeed();
+            replays->recorder->SetPlaybackSpeed(speed >= 4 ? 1 : speed * 2);
+            ShowReplayControls();
+        });
+}
+
+void SuccessMenuManager::Update() {
+    if (replayGroup && replayGroup->interactable) ShowReplayControls();
+}
+
+void SuccessMenuManager::ShowReplayControls() {
+    const ReplayDirector* replays = ReplayDirector::Active();
+    if (!replays || !replays->recorder) return;
+    auto label = [](engine::Button* button, const std::string& text) {
+        if (auto* look = button ? button->gameObject().GetComponent<engine::ButtonGraphic>() : nullptr)
+            look->label = text;
+    };
+    label(replayPauseBtn, replays->recorder->playing() ? "||" : "Play");
+    const int speed = static_cast<int>(replays->recorder->playbackSpeed());
+    label(replaySpeedBtn, "x" + std::to_string(speed));
 }
 
 void SuccessMenuManager::ShowReplay() {
@@ -288,10 +322,11 @@ SuccessMenuManager& SuccessMenuManager::Build(engine::Runtime& rt, engine::GameO
                                       engine::TextAnchor::MiddleLeft, kStarGold);
     success.replayStepText->bold = true;
     const float step = 186;
-    success.replayPrevBtn = &MakeButton(rt, bar, "replayPrevBtn", "<", {0.5f, 1}, {170, kTouch}, {-1.5f * step, -20});
-    success.replayPauseBtn = &MakeButton(rt, bar, "replayPauseBtn", "||", {0.5f, 1}, {170, kTouch}, {-0.5f * step, -20});
-    success.replayNextBtn = &MakeButton(rt, bar, "replayNextBtn", ">", {0.5f, 1}, {170, kTouch}, {0.5f * step, -20});
-    success.replayCloseBtn = &MakeButton(rt, bar, "replayCloseBtn", "Close", {0.5f, 1}, {170, kTouch}, {1.5f * step, -20});
+    success.replayPrevBtn = &MakeButton(rt, bar, "replayPrevBtn", "<", {0.5f, 1}, {170, kTouch}, {-2 * step, -20});
+    success.replayPauseBtn = &MakeButton(rt, bar, "replayPauseBtn", "||", {0.5f, 1}, {170, kTouch}, {-step, -20});
+    success.replayNextBtn = &MakeButton(rt, bar, "replayNextBtn", ">", {0.5f, 1}, {170, kTouch}, {0, -20});
+    success.replaySpeedBtn = &MakeButton(rt, bar, "replaySpeedBtn", "x1", {0.5f, 1}, {170, kTouch}, {step, -20});
+    success.replayCloseBtn = &MakeButton(rt, bar, "replayCloseBtn", "Close", {0.5f, 1}, {170, kTouch}, {2 * step, -20});
     success.replayCloseBtn->cancelAction = true;
 
     // A hint for the keyboard, once the result has been told.

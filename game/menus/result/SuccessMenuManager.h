@@ -48,6 +48,8 @@ public:
     engine::Button* replayPrevBtn = nullptr;
     engine::Button* replayNextBtn = nullptr;
     engine::Button* replayPauseBtn = nullptr;
+    // x1, x2, x4 in turn.
+    engine::Button* replaySpeedBtn = nullptr;
     engine::Button* replayCloseBtn = nullptr;
     engine::CanvasGroup* resultGroup = nullptr;
     engine::CanvasGroup* replayGroup = nullptr;
@@ -89,8 +91,11 @@ protected:
     // The record is captured from the first route choice on, the one of --route included.
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
+    // The pause button's label (pause or play) and the speed shown.
+    void ShowReplayControls();
     // The start sequence of a climb of `routeID`; false (the page stays) when its file cannot be
     // read.
     static bool StartClimb(const std::string& routeID);

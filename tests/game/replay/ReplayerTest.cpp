@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace topout {
 namespace {
 
@@ -65,18 +69,46 @@ TEST(Replayer, RecordsOnTheClimbsTimeLineAndPlaysItBackInStep) {
         EXPECT_EQ(bench.replayer.currentIndex, 1);
         const engine::Transform& climber = bench.replayer.player->transform();
         EXPECT_EQ(climber.position(), (engine::Vector3{1, 1, 0}));
-        // Each step shows when the clock passes its time after the start.
-        bench.Frames(static_cast<int>(10 * speed) - 1);
+        // Each step shows when the clock passes its time after the start; a gap longer than a
+        // move and its pause (an unknown animation counts one second) is cut to that.
+        const int gapFrames = static_cast<int>(std::lround(std::min(speed, 1 + Replayer::kMaxPause) * 10));
+        bench.Frames(gapFrames - 1);
         EXPECT_EQ(bench.replayer.currentIndex, 1);
         bench.Frames(2);
         EXPECT_EQ(bench.replayer.currentIndex, 2);
         EXPECT_EQ(climber.position(), (engine::Vector3{1, 2, 0}));
-        bench.Frames(static_cast<int>(10 * speed));
+        bench.Frames(gapFrames);
         EXPECT_EQ(bench.replayer.currentIndex, 3);
         EXPECT_FALSE(bench.replayer.replaying);
         bench.replayer.OnAnimationEnd();
         EXPECT_EQ(climber.position(), (engine::Vector3{2, 2, 0}));
     }
+}
+
+TEST(Replayer, PlaysAtThePaceOfTheMovesWithoutTheTimeSpentThinking) {
+    // Recorded times: the first step at 0, then a quick move, an 8 s think, an unknown
+    // animation after a long wait, and a step with no time at all.
+    std::vector<ReplayMove> steps(6);
+    const float recorded[] = {0, 0, 0.5f, 8.5f, 20, 20};
+    const char* names[] = {"", "move_up", "move_up", "odd", "move_up", "move_up"};
+    for (size_t i = 0; i < steps.size(); ++i) {
+        steps[i].timeDelta = recorded[i];
+        steps[i].animation = names[i];
+    }
+    const auto lengths = [](const std::string& name) { return name == "move_up" ? 0.8f : -1.0f; };
+    const std::vector<float> at = ReplayPace(steps, lengths);
+    ASSERT_EQ(at.size(), steps.size());
+    const float expected[] = {0, 0, 0.5f, 0.5f + 0.8f + Replayer::kMaxPause, 0.5f + 1.2f + 1 + Replayer::kMaxPause,
+                              0.5f + 1.2f + 1.4f};
+    for (size_t i = 0; i < at.size(); ++i) EXPECT_NEAR(at[i], expected[i], 1e-4) << "step " << i;
+
+    // A climb of 16 moves whose player waited 5 s before each: 16 moves and their pauses.
+    std::vector<ReplayMove> slow(17);
+    for (size_t i = 1; i < slow.size(); ++i) {
+        slow[i].timeDelta = 5.0f * static_cast<float>(i - 1);
+        slow[i].animation = "move_up";
+    }
+    EXPECT_LE(ReplayPace(slow, lengths).back(), 16 * (0.8f + Replayer::kMaxPause));
 }
 
 TEST(Replayer, SteppingStopsAtBothEndsAndATooShortRecordingIsRefused) {

@@ -48,6 +48,8 @@ protected:
 
 TEST_F(ScreenDumpTest, ListsEveryActiveControlAndTextInDrawingOrder) {
     engine::GameObject& pause = Child(game, "pauseBtn");
+    // Pinned 20 reference pixels in from the top-right corner; the screen is half the reference.
+    pause.GetComponent<engine::RectTransform>()->Pin({1, 0}, {100, 100}, {-20, 20});
     pause.AddComponent<engine::Button>();
     pause.AddComponent<engine::ButtonGraphic>().label = "II";
 
@@ -94,7 +96,11 @@ TEST_F(ScreenDumpTest, ListsEveryActiveControlAndTextInDrawingOrder) {
         {"path": "UI/TITLE_MENU/panel/lockedBtn", "name": "lockedBtn", "kind": "button", "text": "",
          "alpha": 0.4, "usable": false}
     ])");
-    EXPECT_EQ(dump["controls"], expected) << dump["controls"].dump(1);
+    Json listed = dump["controls"];
+    ASSERT_EQ(listed.size(), expected.size()) << listed.dump(1);
+    EXPECT_EQ(listed[0]["rect"], Json::parse("[480.0, 10.0, 50.0, 50.0]")) << "screen pixels from the top left";
+    for (Json& entry : listed) entry.erase("rect");
+    EXPECT_EQ(listed, expected) << listed.dump(1);
 
     // A page that faded out is still listed, at alpha 0, and nothing on it is usable.
     title.GetComponent<engine::CanvasGroup>()->alpha = 0;

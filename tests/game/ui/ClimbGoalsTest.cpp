@@ -1,5 +1,6 @@
 #include "engine/scene/Runtime.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/ui/ClimbGoalsUI.h"
 
 #include <gtest/gtest.h>
@@ -36,9 +37,12 @@ TEST(ClimbGoalsTest, AFallShowsTheNoticeForAMomentAndFadesItAgain) {
         engine::Runtime::Batch batch(rt);
         goals = &hud.AddComponent<ClimbGoalsUI>();
         goals->fallBanner = &group;
+        goals->fallText = &banner.AddComponent<engine::Text>();
     }
     EXPECT_FLOAT_EQ(group.alpha, 0);
-    goals->OnFall();
+    // Before any save hold the climber goes back to the start, and the notice says so.
+    goals->OnFall(true);
+    EXPECT_EQ(goals->fallText->text, ClimbGoalsUI::kFallToStartNotice);
     auto run = [&rt](double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60)
             rt.Frame(1.0 / 60);
@@ -49,6 +53,8 @@ TEST(ClimbGoalsTest, AFallShowsTheNoticeForAMomentAndFadesItAgain) {
     EXPECT_FLOAT_EQ(group.alpha, 1);
     run(0.8);
     EXPECT_FLOAT_EQ(group.alpha, 0);
+    goals->OnFall(false);
+    EXPECT_EQ(goals->fallText->text, ClimbGoalsUI::kFallNotice);
 }
 
 } // namespace
