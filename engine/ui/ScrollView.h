@@ -11,7 +11,8 @@ class GameObject;
 // A viewport (its own RectTransform, cut by the RectMask on the same object) over a taller or
 // wider `content` child that the pointer drags; let go while moving, the content glides on and
 // slows down. The content never leaves its bounds. Presses on buttons inside still click;
-// once the pointer travels the scroll view takes the press over.
+// once the pointer travels the scroll view takes the press over. The mouse wheel turned over the
+// view (over it or anything in it, and nothing drawn on top) scrolls it by kWheelStep a notch.
 class ScrollView : public Component, public PointerHandler {
 public:
     // The moving child; its RectTransform's size gives the scroll range.
@@ -21,6 +22,8 @@ public:
     bool inertia = true;
     // Share of the gliding speed left after one second.
     float decelerationRate;
+    // Reference pixels one notch of the wheel scrolls.
+    static constexpr float kWheelStep = 120;
 
     ScrollView();
 
@@ -41,6 +44,7 @@ protected:
 private:
     void Apply();
     float Scale() const;
+    bool PointerOver(Vector2 screenPos) const;
 
     Vector2 offset;
     Vector2 velocity;
