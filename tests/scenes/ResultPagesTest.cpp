@@ -385,7 +385,7 @@ TEST_F(ResultPages, AModalHiddenWhileItFadesInEndsInvisibleAndUnclickable) {
     EXPECT_FALSE(group->blocksRaycasts);
 }
 
-TEST(TextBlinkTest, HiddenForFiveSecondsThenInOverTwoAndBreathingToAHalfEveryTwo) {
+TEST(TextBlinkTest, HiddenForFiveSecondsThenInOverTwoAndBreathingDownAndUpEveryTwo) {
     engine::Runtime rt;
     engine::GameObject& caption = rt.CreateObject("Caption");
     auto& text = caption.AddComponent<engine::Text>();
