@@ -77,7 +77,15 @@ bool ScrollView::PointerOver(Vector2 screenPos) const {
     return false;
 }
 
+void ScrollView::ShowMoreSign() {
+    if (!moreSign) return;
+    const Vector2 most = MaxOffset();
+    const bool more = (vertical && offset.y < most.y - 1) || (!vertical && horizontal && offset.x < most.x - 1);
+    if (moreSign->activeSelf() != more) moreSign->SetActive(more);
+}
+
 void ScrollView::Update() {
+    ShowMoreSign();
     const Input& input = gameObject().runtime().input;
     if (input.mouseWheel() != 0 && !dragging && PointerOver(input.mousePosition())) {
         // Away from the player shows what lies above (or before); a row that only goes sideways

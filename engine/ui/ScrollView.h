@@ -17,6 +17,9 @@ class ScrollView : public Component, public PointerHandler {
 public:
     // The moving child; its RectTransform's size gives the scroll range.
     GameObject* content = nullptr;
+    // A sign that the list goes on (an arrow, a "more below"): shown while the content reaches
+    // past the view's end, hidden once its end is in view.
+    GameObject* moreSign = nullptr;
     bool vertical = true;
     bool horizontal = false;
     bool inertia = true;
@@ -45,6 +48,7 @@ private:
     void Apply();
     float Scale() const;
     bool PointerOver(Vector2 screenPos) const;
+    void ShowMoreSign();
 
     Vector2 offset;
     Vector2 velocity;

@@ -345,10 +345,10 @@ TEST_F(ChoicePages, AWideWindowShowsEveryRouteAndATallOneSaysTheListGoesOn) {
         const std::string size = std::to_string(int(c.screen.x)) + "x" + std::to_string(int(c.screen.y));
         EXPECT_EQ(page->columns(), c.columns) << size;
         EXPECT_EQ(wholeInView(c.screen) == 8, !c.scrolls) << size;
-        EXPECT_EQ(page->moreBelow->activeSelf(), c.scrolls) << size;
+        EXPECT_EQ(page->scroll->moreSign->activeSelf(), c.scrolls) << size;
         page->scroll->ScrollTo(page->scroll->MaxOffset());
         Run(2.0 / 60);
-        EXPECT_FALSE(page->moreBelow->activeSelf()) << size << ": the last row is in view";
+        EXPECT_FALSE(page->scroll->moreSign->activeSelf()) << size << ": the last row is in view";
     }
 }
 

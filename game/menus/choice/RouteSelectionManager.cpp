@@ -148,10 +148,6 @@ void RouteSelectionManager::Update() {
         shownColumns = wanted;
         LayRows();
     }
-    if (moreBelow && scroll) {
-        const bool more = scroll->scrollOffset().y < scroll->MaxOffset().y - 1;
-        if (moreBelow->activeSelf() != more) moreBelow->SetActive(more);
-    }
 }
 
 void RouteSelectionManager::LayRows() {
@@ -277,7 +273,7 @@ RouteSelectionManager& RouteSelectionManager::Build(engine::Runtime& rt, engine:
     pill.color = kGradeBadge;
     engine::Text& moreText = MakeText(rt, more, "MoreBelowText", "More routes below", kSmall, {0.5f, 0.5f}, {420, 64}, {});
     moreText.bold = true;
-    routes.moreBelow = &more;
+    scroll.moreSign = &more;
     routes.routeTemplate = MakeRouteRow;
 
     engine::Button& next = MakeButton(rt, page, "nextBtn", "Climb next", {0.5f, 1}, kMainButton, {0, -90});

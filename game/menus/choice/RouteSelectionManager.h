@@ -38,8 +38,6 @@ public:
     engine::ScrollView* scroll = nullptr;
     // The scroll view's own box, as wide as the columns.
     engine::RectTransform* viewport = nullptr;
-    // Shown while the list goes on below what is in view.
-    engine::GameObject* moreBelow = nullptr;
     // The row template: makes the row of `routeID` under the list ("Route_<id>", its info
     // button "RouteInfo_<id>") and gives its Route.
     std::function<Route&(engine::GameObject& content, const std::string& routeID)> routeTemplate;

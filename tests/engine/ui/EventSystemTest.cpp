@@ -179,7 +179,7 @@ TEST_F(EventSystemTest, DraggingInAScrollViewScrollsInsteadOfClickingTheRowUnder
     EXPECT_NEAR(scroll.scrollOffset().y, 150, 1e-3f);
 }
 
-TEST_F(EventSystemTest, TheWheelScrollsTheViewUnderThePointerAndNoOther) {
+TEST_F(EventSystemTest, TheWheelScrollsTheViewUnderThePointerAndNoOtherAndItsSignShowsWhatIsLeft) {
     engine::GameObject& view = Control("View", canvas, {0, 0}, {600, 600});
     view.AddComponent<engine::RectMask>();
     auto& scroll = view.AddComponent<engine::ScrollView>();
@@ -193,6 +193,8 @@ TEST_F(EventSystemTest, TheWheelScrollsTheViewUnderThePointerAndNoOther) {
     scroll.content = &content;
     Control("Row", content, {0, 100}, {600, 200});
     Control("Beside", canvas, {700, 0}, {300, 600});
+    engine::GameObject& more = Control("MoreBelow", view, {200, 540}, {200, 60});
+    scroll.moreSign = &more;
     auto wheel = [this](float notches, Vector2 at) {
         platform.next.push_back([=, this](engine::Input& in) {
             in.MouseMove(In(at));
@@ -203,8 +205,11 @@ TEST_F(EventSystemTest, TheWheelScrollsTheViewUnderThePointerAndNoOther) {
 
     wheel(-1, {300, 200}); // towards the player, over a row of the list
     EXPECT_FLOAT_EQ(scroll.scrollOffset().y, engine::ScrollView::kWheelStep);
+    EXPECT_TRUE(more.activeSelf()) << "the list goes on below";
     wheel(-3, {300, 500});
     EXPECT_FLOAT_EQ(scroll.scrollOffset().y, 200) << "no further than the list's end";
+    rt.Frame(1.0 / 60);
+    EXPECT_FALSE(more.activeSelf()) << "its end is in view";
     wheel(1, {800, 300});
     EXPECT_FLOAT_EQ(scroll.scrollOffset().y, 200) << "the pointer is beside the list";
     Control("Dialog", canvas, {0, 0}, {600, 600});
