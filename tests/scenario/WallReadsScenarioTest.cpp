@@ -71,19 +71,24 @@ bool Overlap(const Json& a, const Json& b) {
 TEST_F(WallReadsScenario, EveryRefusalSaysWhyAtTheAimedCellAtOnceAndForAMoment) {
     struct Case {
         const char* keys;
+        // Space is held through the keys: a jump asked for before jumps are open.
+        bool jump;
         const char* notice;
         std::vector<int> cell;
     };
     const Case cases[] = {
-        {"left", "No hold there", {0, 1}},
-        {"right", "Locked from this side", {2, 1}},
-        {"up up", "Too far: bring your feet up", {1, 3}},
-        {"s", "No hold there", {1, -1}},
+        {"left", false, "No hold there", {0, 1}},
+        {"right", false, "Locked from this side", {2, 1}},
+        {"up up", false, "Too far: bring your feet up", {1, 3}},
+        {"s", false, "No hold there", {1, -1}},
+        {"up", true, "Jumps open at 14 stars", {1, 3}},
     };
     WriteContent(folder / "content", {kRefusals});
     for (const Case& c : cases) {
         Timeline input;
+        if (c.jump) input.Key(4.9, "space", true);
         const double refusedAt = input.Taps(5, c.keys) - Timeline::kGap;
+        if (c.jump) input.Key(refusedAt + 0.2, "space", false);
         input.Quit(refusedAt + 1.5);
         double shownFrom = -1, shownUntil = -1;
         Play("refusals", input, {540, 960}, refusedAt, [&](double time, const Json& dump) {
@@ -106,10 +111,12 @@ TEST_F(WallReadsScenario, NoInterfaceSitsOnAHoldInView) {
     for (const engine::Vector2 size : {engine::Vector2{540, 960}, engine::Vector2{1080, 1920},
                                        engine::Vector2{1920, 1080}, engine::Vector2{390, 844}}) {
         virtualButtons = buttons;
-        // right_left_right is 7 cells wide: a look at the start, and again higher up.
+        // right_left_right is 7 cells wide: a look at the start, and again higher up after its
+        // lesson's first paths (the lesson takes commands from about 6.2 s; a move off its paths
+        // would be refused aloud).
         Timeline input;
         const double start = 5;
-        const double higher = input.Taps(start, "up w right d up w left a");
+        const double higher = input.Taps(7, "right up w");
         input.Quit(higher + 0.5);
         int looked = 0;
         Play("right_left_right", input, size, start, [&](double time, const Json& dump) {
