@@ -42,6 +42,7 @@
 #include "game/demo/DemoContentManager.h"
 #include "game/feedback/HoldSelectionUI.h"
 #include "game/feedback/RefusalNotice.h"
+#include "game/ui/InterfaceBands.h"
 #include "game/hint/HintGiver.h"
 #include "game/visuals/wall/BoltSpawner.h"
 #include "game/visuals/wall/ClimbingHoldSpawner.h"
@@ -284,6 +285,7 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     ClimbGoalsUI& goals = BuildClimbGoals(rt, hud, counterData, climbingData);
     RefusalNotice& refusals = BuildRefusalNotice(rt, hud);
     cameras.follower->hudInsets = HudInsets(rt, goals.gameObject(), panel);
+    if (auto* bands = hud.GetComponent<InterfaceBands>()) bands->insets = cameras.follower->hudInsets;
     moves.explain = [&refusals](const std::string& words, engine::Vector3 cell) { refusals.Show(words, cell); };
     BuildQuality(rt, BuildScenery(rt, areaID));
 
