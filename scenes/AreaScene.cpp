@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/focus/Controls.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "game/animation/driver/AnimationData.h"
@@ -52,6 +53,7 @@
 #include "game/input/TouchController.h"
 #include "game/input/VB_Button.h"
 #include "game/input/VirtualButtonController.h"
+#include "game/menus/GameMenuManager.h"
 #include "game/ui/ClimbGoalsUI.h"
 #include "game/visuals/quality/CapsActivator.h"
 #include "game/visuals/quality/QualityToggler.h"
@@ -171,6 +173,16 @@ std::function<engine::Vector2()> HudInsets(engine::Runtime& rt, engine::GameObje
         if (const engine::GameObject* top = pills.Get(); top && top->activeInHierarchy())
             if (const auto* rect = top->GetComponent<engine::RectTransform>())
                 insets.x = rect->ScreenRect(screen).max().y;
+        // The pause and hint buttons up in the corner take the top band too.
+        if (const GameMenuManager* menu = rt.FindObjectOfType<GameMenuManager>();
+            menu && menu->controlBar && engine::IsShown(*menu->controlBar))
+            for (const engine::Transform* child : menu->controlBar->transform().children()) {
+                const engine::GameObject& button = child->gameObject();
+                const auto* rect = button.GetComponent<engine::RectTransform>();
+                if (!rect || !engine::IsShown(button)) continue;
+                const engine::UiBox box = rect->ScreenRect(screen);
+                if (box.min.y < screen.y / 2) insets.x = std::max(insets.x, box.max().y);
+            }
         const engine::GameObject* panel = buttons.Get();
         const auto* group = panel ? panel->GetComponent<engine::CanvasGroup>() : nullptr;
         if (!panel || !panel->activeInHierarchy() || (group && group->alpha <= 0)) return insets;
