@@ -105,7 +105,8 @@ engine::Toggle& MakeToggle(engine::Runtime& rt, engine::GameObject& parent, cons
     text.alignment = engine::TextAnchor::MiddleLeft;
     engine::GameObject& object = Child(rt, &row, name);
     Place(object, {1, 0.5f}, {160, 88});
-    object.AddComponent<engine::UiRect>();
+    // A tap anywhere on the row, its caption too, flips the switch.
+    object.AddComponent<engine::UiRect>().pressArea = &row;
     object.AddComponent<engine::Button>();
     return object.AddComponent<engine::Toggle>();
 }
