@@ -28,8 +28,8 @@ using namespace menu_kit;
 namespace {
 
 // The bar's look, in reference pixels.
-constexpr engine::Vector2 kVistaButton{220, 120};
-constexpr engine::Vector2 kHintButton{180, 120};
+constexpr engine::Vector2 kVistaButton{220, engine::ui_style::kMinTouchTarget};
+constexpr engine::Vector2 kHintButton{180, engine::ui_style::kMinTouchTarget};
 constexpr float kBarGap = 24;
 
 std::string CurrentRouteID(const ClimbingData* data) {

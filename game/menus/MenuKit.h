@@ -85,7 +85,7 @@ constexpr float kTouch = engine::ui_style::kMinTouchTarget;
 
 namespace climb_look {
 constexpr float kMargin = 40;
-constexpr float kIconButton = 120;
+constexpr float kIconButton = engine::ui_style::kMinTouchTarget;
 constexpr float kIconLabel = 72;
 constexpr float kRow = 100;
 constexpr float kRowWidth = 800;

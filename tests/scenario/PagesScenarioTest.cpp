@@ -328,5 +328,35 @@ TEST_F(PagesScenario, TheFreeViewSaysDragToLookAround) {
     EXPECT_GT(framesOff, 30);
 }
 
+// On a portrait phone every button a finger can reach now is at least 44 x 44 screen pixels:
+// the title, the climb's bar and the pause page.
+TEST_F(PagesScenario, EveryButtonOnAPhoneTakesAFingertip) {
+    const engine::Vector2 phone{390, 844};
+    for (const std::string route : {"", "right_left_right"}) {
+        SCOPED_TRACE(route.empty() ? "title" : route);
+        Timeline input;
+        if (!route.empty()) input.Press(8, "pauseBtn");
+        input.Quit(9.5);
+        engine::Runtime rt(Options());
+        std::vector<std::string> small;
+        int seen = 0;
+        Play(input, rt, route, [&] {
+            const double now = rt.time().unscaledTime;
+            if (!((now > 3 && now < 3.02) || (now > 7.5 && now < 7.52) || (now > 9 && now < 9.02))) return;
+            const nlohmann::json dump = nlohmann::json::parse(topout::ScreenDumpJson(rt));
+            for (const nlohmann::json& control : dump.at("controls")) {
+                if (control.at("kind") != "button" || !control.at("usable").get<bool>()) continue;
+                ++seen;
+                const std::vector<float> box = control.at("rect");
+                if (box[2] < 44 || box[3] < 44)
+                    small.push_back(control.at("path").get<std::string>() + " " + std::to_string(box[2]) + " x " +
+                                    std::to_string(box[3]));
+            }
+        }, engine::DeviceKind::Handheld, phone);
+        EXPECT_GT(seen, 2);
+        EXPECT_EQ(small, std::vector<std::string>{});
+    }
+}
+
 } // namespace
 } // namespace scenario_test
