@@ -117,10 +117,11 @@ engine::Slider& MakeSlider(engine::Runtime& rt, engine::GameObject& parent, cons
     engine::GameObject& row = Child(rt, &parent, name + "Row");
     Place(row, anchor, size, offset);
     engine::Text& text = MakeText(rt, row, name + "Caption", caption, engine::StyleOf(engine::TextRole::Body).referenceSize,
-                                  {0, 0}, {size.x, size.y / 2});
+                                  {0, 0}, {size.x, size.y - engine::ui_style::kMinTouchTarget});
     text.alignment = engine::TextAnchor::MiddleLeft;
+    // The track takes a finger's height, whatever is left of the row the caption.
     engine::GameObject& object = Child(rt, &row, name);
-    Place(object, {0.5f, 1}, {size.x, size.y / 2});
+    Place(object, {0.5f, 1}, {size.x, engine::ui_style::kMinTouchTarget});
     object.AddComponent<engine::UiRect>();
     return object.AddComponent<engine::Slider>();
 }

@@ -328,14 +328,14 @@ TEST_F(PagesScenario, TheFreeViewSaysDragToLookAround) {
     EXPECT_GT(framesOff, 30);
 }
 
-// On a portrait phone every button a finger can reach now is at least 44 x 44 screen pixels:
-// the title, the climb's bar and the pause page.
+// On a portrait phone every button and slider a finger can reach now is at least 44 x 44 screen
+// pixels: the title and its settings, the climb's bar and the pause page.
 TEST_F(PagesScenario, EveryButtonOnAPhoneTakesAFingertip) {
     const engine::Vector2 phone{390, 844};
     for (const std::string route : {"", "right_left_right"}) {
         SCOPED_TRACE(route.empty() ? "title" : route);
         Timeline input;
-        if (!route.empty()) input.Press(8, "pauseBtn");
+        input.Press(route.empty() ? 5 : 8, route.empty() ? "TITLE_MENU/settingsBtn" : "pauseBtn");
         input.Quit(9.5);
         engine::Runtime rt(Options());
         std::vector<std::string> small;
@@ -345,7 +345,8 @@ TEST_F(PagesScenario, EveryButtonOnAPhoneTakesAFingertip) {
             if (!((now > 3 && now < 3.02) || (now > 7.5 && now < 7.52) || (now > 9 && now < 9.02))) return;
             const nlohmann::json dump = nlohmann::json::parse(topout::ScreenDumpJson(rt));
             for (const nlohmann::json& control : dump.at("controls")) {
-                if (control.at("kind") != "button" || !control.at("usable").get<bool>()) continue;
+                const std::string kind = control.at("kind");
+                if ((kind != "button" && kind != "slider") || !control.at("usable").get<bool>()) continue;
                 ++seen;
                 const std::vector<float> box = control.at("rect");
                 if (box[2] < 44 || box[3] < 44)
@@ -353,7 +354,7 @@ TEST_F(PagesScenario, EveryButtonOnAPhoneTakesAFingertip) {
                                     std::to_string(box[3]));
             }
         }, engine::DeviceKind::Handheld, phone);
-        EXPECT_GT(seen, 2);
+        EXPECT_GT(seen, 8);
         EXPECT_EQ(small, std::vector<std::string>{});
     }
 }
