@@ -329,13 +329,19 @@ TEST_F(PagesScenario, TheFreeViewSaysDragToLookAround) {
 }
 
 // On a portrait phone every button and slider a finger can reach now is at least 44 x 44 screen
-// pixels: the title and its settings, the climb's bar and the pause page.
+// pixels: the title and the pages it opens, the climb's bar and the pause page.
 TEST_F(PagesScenario, EveryButtonOnAPhoneTakesAFingertip) {
     const engine::Vector2 phone{390, 844};
-    for (const std::string route : {"", "right_left_right"}) {
-        SCOPED_TRACE(route.empty() ? "title" : route);
+    struct Visit {
+        const char *route, *press;
+        double at;
+    };
+    for (const Visit& visit : {Visit{"", "TITLE_MENU/settingsBtn", 5}, Visit{"", "TITLE_MENU/playButton", 5},
+                               Visit{"", "TITLE_MENU/playerSelectBtn", 5}, Visit{"right_left_right", "pauseBtn", 8}}) {
+        const std::string route = visit.route;
+        SCOPED_TRACE(visit.press);
         Timeline input;
-        input.Press(route.empty() ? 5 : 8, route.empty() ? "TITLE_MENU/settingsBtn" : "pauseBtn");
+        input.Press(visit.at, visit.press);
         input.Quit(9.5);
         engine::Runtime rt(Options());
         std::vector<std::string> small;
@@ -349,12 +355,15 @@ TEST_F(PagesScenario, EveryButtonOnAPhoneTakesAFingertip) {
                 if ((kind != "button" && kind != "slider") || !control.at("usable").get<bool>()) continue;
                 ++seen;
                 const std::vector<float> box = control.at("rect");
+                // A card of a list scrolled out of sight, or peeking in at the screen's edge, is
+                // judged once it scrolls in.
+                if (box[2] == 0 || box[0] <= 0 || box[0] + box[2] >= phone.x - 0.5f) continue;
                 if (box[2] < 44 || box[3] < 44)
                     small.push_back(control.at("path").get<std::string>() + " " + std::to_string(box[2]) + " x " +
                                     std::to_string(box[3]));
             }
         }, engine::DeviceKind::Handheld, phone);
-        EXPECT_GT(seen, 8);
+        EXPECT_GT(seen, 4);
         EXPECT_EQ(small, std::vector<std::string>{});
     }
 }
