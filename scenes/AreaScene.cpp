@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/focus/Controls.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "game/animation/driver/AnimationData.h"
@@ -42,6 +43,7 @@
 #include "game/demo/DemoContentManager.h"
 #include "game/feedback/HoldSelectionUI.h"
 #include "game/feedback/RefusalNotice.h"
+#include "game/ui/InterfaceBands.h"
 #include "game/hint/HintGiver.h"
 #include "game/visuals/wall/BoltSpawner.h"
 #include "game/visuals/wall/ClimbingHoldSpawner.h"
@@ -51,6 +53,7 @@
 #include "game/input/TouchController.h"
 #include "game/input/VB_Button.h"
 #include "game/input/VirtualButtonController.h"
+#include "game/menus/GameMenuManager.h"
 #include "game/ui/ClimbGoalsUI.h"
 #include "game/visuals/quality/CapsActivator.h"
 #include "game/visuals/quality/QualityToggler.h"
@@ -170,6 +173,16 @@ std::function<engine::Vector2()> HudInsets(engine::Runtime& rt, engine::GameObje
         if (const engine::GameObject* top = pills.Get(); top && top->activeInHierarchy())
             if (const auto* rect = top->GetComponent<engine::RectTransform>())
                 insets.x = rect->ScreenRect(screen).max().y;
+        // The pause and hint buttons up in the corner take the top band too.
+        if (const GameMenuManager* menu = rt.FindObjectOfType<GameMenuManager>();
+            menu && menu->controlBar && engine::IsShown(*menu->controlBar))
+            for (const engine::Transform* child : menu->controlBar->transform().children()) {
+                const engine::GameObject& button = child->gameObject();
+                const auto* rect = button.GetComponent<engine::RectTransform>();
+                if (!rect || !engine::IsShown(button)) continue;
+                const engine::UiBox box = rect->ScreenRect(screen);
+                if (box.min.y < screen.y / 2) insets.x = std::max(insets.x, box.max().y);
+            }
         const engine::GameObject* panel = buttons.Get();
         const auto* group = panel ? panel->GetComponent<engine::CanvasGroup>() : nullptr;
         if (!panel || !panel->activeInHierarchy() || (group && group->alpha <= 0)) return insets;
@@ -284,6 +297,7 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     ClimbGoalsUI& goals = BuildClimbGoals(rt, hud, counterData, climbingData);
     RefusalNotice& refusals = BuildRefusalNotice(rt, hud);
     cameras.follower->hudInsets = HudInsets(rt, goals.gameObject(), panel);
+    if (auto* bands = hud.GetComponent<InterfaceBands>()) bands->insets = cameras.follower->hudInsets;
     moves.explain = [&refusals](const std::string& words, engine::Vector3 cell) { refusals.Show(words, cell); };
     BuildQuality(rt, BuildScenery(rt, areaID));
 

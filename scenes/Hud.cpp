@@ -20,6 +20,7 @@
 #include "game/ui/HoldTimerDisplay.h"
 #include "game/ui/HudStyle.h"
 #include "game/ui/InClimbOnly.h"
+#include "game/ui/InterfaceBands.h"
 #include "game/ui/StarGraphic.h"
 #include "game/ui/VirtualButtonGraphic.h"
 #include "scenes/Wiring.h"
@@ -32,6 +33,23 @@ using namespace topout;
 namespace hs = topout::hud_style;
 
 namespace {
+
+// First under the HUD, so the pills and the buttons are drawn over them.
+void BuildInterfaceBands(engine::Runtime& rt, engine::GameObject& hud) {
+    auto& bands = hud.AddComponent<InterfaceBands>();
+    const auto band = [&](const char* name, float edge) -> engine::GameObject& {
+        engine::GameObject& object = Child(rt, &hud, name);
+        auto& rect = object.AddComponent<engine::RectTransform>();
+        rect.anchorMin = {0, edge};
+        rect.anchorMax = {1, edge};
+        rect.pivot = {0.5f, edge};
+        rect.sizeDelta = {0, 0};
+        object.AddComponent<engine::Image>().color = hs::kBand;
+        return object;
+    };
+    bands.top = band("TopBand", 0).ref();
+    bands.bottom = band("BottomBand", 1).ref();
+}
 
 void BuildMoveCounter(engine::Runtime& rt, engine::GameObject& hud, engine::GameObject& counter) {
     engine::GameObject& pill = Child(rt, &hud, "MoveCounterPill");
@@ -136,6 +154,7 @@ engine::GameObject& BuildHud(engine::Runtime& rt, engine::GameObject& moveCounte
     hud.AddComponent<engine::CanvasGroup>();
     hud.AddComponent<InClimbOnly>();
 
+    BuildInterfaceBands(rt, hud);
     BuildMoveCounter(rt, hud, moveCounter);
     BuildButtonPanel(rt, hud, buttonPanel);
 

@@ -95,6 +95,7 @@ climb_rules::Verdict MoveController::JudgeCommand() const {
     situation.jumpsOpen = move.canJump;
     situation.practice = timerData && timerData->practiceMode;
     situation.blocked = !move.CanMove() || routeComplete;
+    situation.lessonHeld = move.lessonHeld;
     return climb_rules::Judge(*gridData, CurrentBody(), {move.activeBodyPart, move.moveDirection, move.jumpSize},
                               situation);
 }
@@ -125,7 +126,12 @@ void MoveController::InitiateMove() {
         Refuse("hold is null");
         return;
     case Reason::JumpsNotOpen:
-        // Jumps are dropped silently while they are not unlocked.
+        // Only the notice says it: the jump is not counted as a try.
+        return;
+    case Reason::Lesson:
+        engine::Log::Info("held back by the lesson");
+        Raise(rejectEvent);
+        move.jumpSize = 1;
         return;
     case Reason::NotClimbable:
         // A jump's line leads with its target cell, e.g. "(2.0, 5.0, 0.0)hold not climbable".

@@ -36,6 +36,9 @@ public:
     bool canJump = false;
     bool isJump = false;
     int jumpSize = 1;
+    // The body part a lesson holds back just now (kHands or kFeet), else kNoBodyPart: its
+    // commands reach the move controller, which refuses them with a word.
+    int lessonHeld = kNoBodyPart;
     PositionData* positionData = nullptr;
     engine::Vector3 lastPosition;
     engine::Vector3 newPosition;

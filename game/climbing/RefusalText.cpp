@@ -28,6 +28,8 @@ std::string RefusalText(const climb_rules::Verdict& verdict, const climb_rules::
         return "Locked from this side";
     case Reason::JumpsNotOpen:
         return jumpStars >= 0 ? "Jumps open at " + std::to_string(jumpStars) + " stars" : "Jumps are not open yet";
+    case Reason::Lesson:
+        return "Follow the glowing holds";
     case Reason::Blocked:
     case Reason::Accepted:
         break;

@@ -11,9 +11,4 @@ enum class InputBlock : int {
     None = 3,
 };
 
-// Whether a command for `bodyPart` (MoveData::kHands or kFeet) is ignored.
-constexpr bool Blocks(InputBlock block, int bodyPart) {
-    return block == InputBlock::All || static_cast<int>(block) == bodyPart;
-}
-
 } // namespace topout

@@ -36,11 +36,17 @@ void Steering::OnDisable() {
     moveData->Unblock(MoveBlock::Paused);
     moveData->Unblock(MoveBlock::Lesson);
     moveData->Unblock(MoveBlock::Card);
+    moveData->lessonHeld = MoveData::kNoBodyPart;
 }
 
 void Steering::BlockInput(InputBlock type) {
     inputBlocked = type;
-    if (moveData) moveData->SetBlock(MoveBlock::Lesson, type == InputBlock::All);
+    if (!moveData) return;
+    moveData->SetBlock(MoveBlock::Lesson, type == InputBlock::All);
+    // A lesson that shows one body part lets the other's commands through to be refused aloud.
+    moveData->lessonHeld = type == InputBlock::Hands ? MoveData::kHands
+                           : type == InputBlock::Feet ? MoveData::kFeet
+                                                      : MoveData::kNoBodyPart;
 }
 
 void Steering::OnPauseGame(const std::string& pause) {
@@ -101,7 +107,9 @@ void Steering::MarkJump(int size) {
 
 void Steering::HoldJump(bool held, bool letGo) {
     if (!Reading()) return;
-    if (held && moveData->canJump) {
+    // Before jumps are open a held jump charges nothing but still asks for a jump, so the
+    // move controller can say when jumps open.
+    if (held) {
         ChargeJump();
         MarkJump(2);
     }
@@ -121,8 +129,6 @@ void Steering::Act(Action action) {
 
 void Steering::Deliver() {
     if (!moveData || moveData->isMoving || !moveData->CanMove() || !Holding()) return;
-    // A command for a blocked body part waits until it expires.
-    if (Blocks(inputBlocked, bodyPartCache)) return;
     moveData->activeBodyPart = bodyPartCache;
     moveData->moveDirection = directionCache;
     moveData->playerInput = true;

@@ -29,8 +29,9 @@ public:
 // for a short while and delivered once the climber is free; the jump charge is kept here; and so
 // are the blocks: nothing is taken while the game is paused, the vista is open, a lesson holds
 // every command back or a card or page over the climb has the controls (the last three are also
-// reasons in the move record, so nothing else moves the climber then), and a lesson may hold
-// back the hands or the feet alone.
+// reasons in the move record, so nothing else moves the climber then). A lesson that shows the
+// hands or the feet alone names the other part in the move record, and the move controller
+// refuses that part's commands with a word.
 class Steering : public engine::Component {
 public:
     int UpdateOrder() const override { return engine::update_order::kInput; }
@@ -67,7 +68,7 @@ public:
     void DropJump();
     // The jump size the next hands move asks for (2: a jump; 1: a reach).
     void MarkJump(int size);
-    // A jump key or button: held, it charges and asks for a jump (once jumps are open); let go,
+    // A jump key or button: held, it asks for a jump and charges (once jumps are open); let go,
     // the charge drops and the next hands move is a reach again.
     void HoldJump(bool held, bool letGo);
     // Pause (the pause button is pressed) and Hint go out at once, while the climb has the controls.

@@ -48,7 +48,7 @@ void VirtualButtonController::GetVBInput(int buttonID, int downUp) {
         // Direction buttons act on press, not on release.
         steering->Press(kButtons[buttonID], timerTime, nullptr);
     } else if (downUp == 0 && buttonID == kJumpButton) {
-        if (moveData.canJump) steering->MarkJump(2);
+        steering->MarkJump(2);
         jumpHeld = true;
     } else if (downUp == 1 && buttonID == kJumpButton) {
         StartSequence(ResetJumpSize());
@@ -96,7 +96,7 @@ void VirtualButtonController::ApplyActive(bool on) {
 void VirtualButtonController::Update() {
     if (!virtualButtonsActive || !jumpHeld || !steering || !steering->Reading()) return;
     steering->ChargeJump();
-    if (steering->moveData->canJump) steering->MarkJump(2);
+    steering->MarkJump(2);
 }
 
 } // namespace topout

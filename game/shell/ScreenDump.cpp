@@ -27,6 +27,7 @@
 #include "game/feedback/LockSelectionUI.h"
 #include "game/feedback/LockSpriteGraphic.h"
 #include "game/feedback/RefusalNotice.h"
+#include "game/ui/InterfaceBands.h"
 
 #include <nlohmann/json.hpp>
 
@@ -205,7 +206,9 @@ void WallOnScreen(engine::Runtime& runtime, const GridData& grid, Json& wall) {
         const engine::Vector3 root = figure->transform().position();
         wall["climber"] = RectJson(WallBox(*camera, screen, root.x - 0.6f, root.y - 2.5f, root.x + 0.6f, root.y + 1));
     }
-    const engine::UiBox whole{{0, 0}, screen};
+    // The wall is seen between the interface's bands at the top and the bottom.
+    const InterfaceBands* bands = runtime.FindObjectOfType<InterfaceBands>();
+    const engine::UiBox whole = bands ? bands->View(screen) : engine::UiBox{{0, 0}, screen};
     Json holds = Json::array();
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
@@ -213,8 +216,9 @@ void WallOnScreen(engine::Runtime& runtime, const GridData& grid, Json& wall) {
             if (!grid.PointIsClimbable(at)) continue;
             // A hold's grip fills most of its cell.
             const engine::UiBox box = WallBox(*camera, screen, at.x - 0.4f, at.y - 0.4f, at.x + 0.4f, at.y + 0.4f);
-            if (box.Intersect(whole).Empty()) continue;
-            holds.push_back({{"cell", CellJson({x, y})}, {"rect", RectJson(box)}});
+            const engine::UiBox seen = box.Intersect(whole);
+            if (seen.Empty()) continue;
+            holds.push_back({{"cell", CellJson({x, y})}, {"rect", RectJson(seen)}});
         }
     wall["holds"] = std::move(holds);
 }

@@ -17,6 +17,8 @@ constexpr engine::Color Rgb(unsigned hex, float alpha = 1) {
 inline constexpr engine::Vector2 kCounterMargin{40, 40};
 inline constexpr engine::Vector2 kCounterPill{330, 96};
 inline constexpr engine::Color kPill = Rgb(0x23303F, 0.55f);
+// The solid bands behind the pills and the on-screen buttons.
+inline constexpr engine::Color kBand = Rgb(0x1A2430);
 inline constexpr engine::Color kCounterText = Rgb(0xFFFFFF);
 
 // ---- the star goals, on a pill under the counter: stars still in reach and the next goal ----

@@ -455,9 +455,9 @@ TEST_F(ClimbScenario, JumpsCrossTheGapOnlyOnceIslandSpikesIsUnlocked) {
         std::vector<std::string> verdicts;
     };
     const Case cases[] = {
-        // The keyboard asks for no jump while jumps are locked: a plain move into the gap.
-        {"keys-locked", keys, "desktop", false, {"hold is null", "hold is null"}},
-        // A touch jump is asked for, and dropped without a word; the swipe after it is plain.
+        // A jump is asked for while jumps are locked and refused (the notice says when they
+        // open); the move after it is plain.
+        {"keys-locked", keys, "desktop", false, {"hold is null"}},
         {"touch-locked", touches, "handheld", false, {"hold is null"}},
         {"keys-unlocked", keys, "desktop", true, {"Go for it!", "Go for it!"}},
         {"touch-unlocked", touches, "handheld", true, {"Go for it!", "Go for it!"}},

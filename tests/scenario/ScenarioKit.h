@@ -43,7 +43,7 @@ inline std::vector<std::string> Lines(const std::string& text) {
 // The referee's verdict on every command, in order: what the player would see happen.
 inline std::vector<std::string> Verdicts(const std::vector<std::string>& log) {
     static const char* const kVerdicts[] = {"Go for it!", "hold is null", "can't reach", "hold not allowed",
-                                            "hold not climbable"};
+                                            "hold not climbable", "held back by the lesson"};
     std::vector<std::string> verdicts;
     for (const std::string& line : log)
         if (std::find(std::begin(kVerdicts), std::end(kVerdicts), line) != std::end(kVerdicts))

@@ -76,6 +76,13 @@ protected:
         return "(missing)";
     }
 
+    static std::string Notice(const fs::path& dump) {
+        const nlohmann::json doc = nlohmann::json::parse(ReadFile(dump), nullptr, false);
+        if (doc.is_discarded()) return "(no dump)";
+        const nlohmann::json& notice = doc["wall"]["notice"];
+        return notice.is_string() ? notice.get<std::string>() : "(none)";
+    }
+
     ScratchFolder folder;
 };
 
@@ -98,14 +105,18 @@ TEST_F(TutorialScenario, FollowingThePromptsFinishesTheTutorialAndPlayThenOpensT
         if (routeID == "right_left_right") input.Press(kLessonStart - 0.8, "touchChoiceBtn");
         const fs::path dump = folder / routeID / "first-prompt.json";
         input.Dump(kLessonStart + 0.4, dump.string());
-        // The first path is the hands': a foot key now is held back and never reaches the referee.
+        // The first path is the hands': a foot key now is refused, and the player is told to follow
+        // the glowing holds.
         const double afterRefused = input.Taps(kLessonStart, "s");
         input.Quit(input.Taps(afterRefused, line) + 3);
         const std::vector<std::string> log = Play(routeID, input);
 
         EXPECT_EQ(Shown(dump, "Tutorial_" + routeID + "/TutorialCanvas/RightPrompt/RightPromptTxt1"),
                   routeID == "count_your_steps" ? "Large holds give you" : "Move the hands with");
-        EXPECT_EQ(Verdicts(log), std::vector<std::string>(keys.size(), "Go for it!"));
+        std::vector<std::string> verdicts(keys.size() + 1, "Go for it!");
+        verdicts.front() = "held back by the lesson";
+        EXPECT_EQ(Verdicts(log), verdicts);
+        EXPECT_EQ(Notice(dump), "Follow the glowing holds");
         for (const std::string& l : log) EXPECT_EQ(l.find("press: no control"), std::string::npos) << l;
         const nlohmann::json settings = nlohmann::json::parse(ReadFile(DataDir() / "settings.json"), nullptr, false);
         EXPECT_EQ(settings["strings"].value("VirtualButtons", ""), "False");

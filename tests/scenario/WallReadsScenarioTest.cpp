@@ -63,27 +63,35 @@ protected:
     }
 };
 
+// More than the dump's rounding (a tenth of a pixel) in common: boxes that only touch do not.
 bool Overlap(const Json& a, const Json& b) {
     const double ax = a[0], ay = a[1], aw = a[2], ah = a[3], bx = b[0], by = b[1], bw = b[2], bh = b[3];
-    return aw > 0 && ah > 0 && bw > 0 && bh > 0 && ax < bx + bw && bx < ax + aw && ay < by + bh && by < ay + ah;
+    constexpr double kRounding = 0.25;
+    return aw > 0 && ah > 0 && bw > 0 && bh > 0 && ax + kRounding < bx + bw && bx + kRounding < ax + aw &&
+           ay + kRounding < by + bh && by + kRounding < ay + ah;
 }
 
 TEST_F(WallReadsScenario, EveryRefusalSaysWhyAtTheAimedCellAtOnceAndForAMoment) {
     struct Case {
         const char* keys;
+        // Space is held through the keys: a jump asked for before jumps are open.
+        bool jump;
         const char* notice;
         std::vector<int> cell;
     };
     const Case cases[] = {
-        {"left", "No hold there", {0, 1}},
-        {"right", "Locked from this side", {2, 1}},
-        {"up up", "Too far: bring your feet up", {1, 3}},
-        {"s", "No hold there", {1, -1}},
+        {"left", false, "No hold there", {0, 1}},
+        {"right", false, "Locked from this side", {2, 1}},
+        {"up up", false, "Too far: bring your feet up", {1, 3}},
+        {"s", false, "No hold there", {1, -1}},
+        {"up", true, "Jumps open at 14 stars", {1, 3}},
     };
     WriteContent(folder / "content", {kRefusals});
     for (const Case& c : cases) {
         Timeline input;
+        if (c.jump) input.Key(4.9, "space", true);
         const double refusedAt = input.Taps(5, c.keys) - Timeline::kGap;
+        if (c.jump) input.Key(refusedAt + 0.2, "space", false);
         input.Quit(refusedAt + 1.5);
         double shownFrom = -1, shownUntil = -1;
         Play("refusals", input, {540, 960}, refusedAt, [&](double time, const Json& dump) {
@@ -102,17 +110,27 @@ TEST_F(WallReadsScenario, EveryRefusalSaysWhyAtTheAimedCellAtOnceAndForAMoment) 
 }
 
 TEST_F(WallReadsScenario, NoInterfaceSitsOnAHoldInView) {
+    struct Climb {
+        const char* route;
+        double firstMove;
+        const char* keys;
+    };
+    // right_left_right is 7 cells wide and climbed along its lesson's first paths (the lesson
+    // takes commands from about 6.2 s; a move off its paths would be refused aloud);
+    // alpine_arete is taller than any screen, so holds stand at the top and the bottom edges.
+    const Climb climbs[] = {{"right_left_right", 7, "right up w up left d w"}, {"alpine_arete", 5, "up w up w up w"}};
+    for (const Climb& climb : climbs)
     for (const char* buttons : {"False", "True"})
     for (const engine::Vector2 size : {engine::Vector2{540, 960}, engine::Vector2{1080, 1920},
                                        engine::Vector2{1920, 1080}, engine::Vector2{390, 844}}) {
         virtualButtons = buttons;
-        // right_left_right is 7 cells wide: a look at the start, and again higher up.
+        // A look at the start, and again higher up.
         Timeline input;
         const double start = 5;
-        const double higher = input.Taps(start, "up w right d up w left a");
+        const double higher = input.Taps(climb.firstMove, climb.keys);
         input.Quit(higher + 0.5);
         int looked = 0;
-        Play("right_left_right", input, size, start, [&](double time, const Json& dump) {
+        Play(climb.route, input, size, start, [&](double time, const Json& dump) {
             if (!(std::abs(time - start) < 0.01 || std::abs(time - higher) < 0.01)) return;
             ++looked;
             const Json& holds = dump.at("wall").at("holds");
@@ -124,11 +142,12 @@ TEST_F(WallReadsScenario, NoInterfaceSitsOnAHoldInView) {
                 if (!hud || control["alpha"] < 0.05 || control["rect"].is_null()) continue;
                 for (const Json& hold : holds)
                     EXPECT_FALSE(Overlap(control["rect"], hold["rect"]))
-                        << path << " " << control["rect"] << " covers the hold at " << hold["cell"] << " at "
-                        << size.x << " x " << size.y << ", " << time << " s, on-screen buttons " << buttons;
+                        << path << " " << control["rect"] << " covers the hold at " << hold["cell"] << " on "
+                        << climb.route << " at " << size.x << " x " << size.y << ", " << time
+                        << " s, on-screen buttons " << buttons;
             }
         });
-        EXPECT_EQ(looked, 2) << size.x << " x " << size.y;
+        EXPECT_EQ(looked, 2) << climb.route << " at " << size.x << " x " << size.y;
     }
 }
 

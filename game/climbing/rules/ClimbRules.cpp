@@ -60,6 +60,8 @@ const char* ReasonText(Reason reason) {
         return "locked from this side";
     case Reason::JumpsNotOpen:
         return "jumps not open";
+    case Reason::Lesson:
+        return "held back by the lesson";
     }
     return "?";
 }
@@ -109,6 +111,7 @@ Verdict Judge(const GridData& grid, const Body& body, const Command& command, co
     if (situation.blocked) return Refused(Reason::Blocked, false, {});
     const engine::Vector3 start = PartCell(body, command.bodyPart);
     const engine::Vector3 target = TargetOf(body, command);
+    if (command.bodyPart == situation.lessonHeld) return Refused(Reason::Lesson, jump, target);
     engine::Vector4 lock;
     const Point* point = grid.GetCellAt(target, lock);
     if (!point) return Refused(Reason::NoHold, jump, target);

@@ -34,8 +34,10 @@ enum class Reason {
     OutOfReach,
     // The target hold's lock forbids coming from this side.
     Locked,
-    // A jump while jumps are not open; dropped without a word.
+    // A jump while jumps are not open.
     JumpsNotOpen,
+    // A lesson shows the other body part just now.
+    Lesson,
 };
 
 // "accepted", "no hold", "out of reach", ...
@@ -65,6 +67,8 @@ struct Situation {
     bool practice = false;
     // Some owner holds moves back (see Reason::Blocked).
     bool blocked = false;
+    // The body part a lesson holds back (kHands or kFeet), or any other number for none.
+    int lessonHeld = -1;
 };
 
 // Where an accepted move leads.

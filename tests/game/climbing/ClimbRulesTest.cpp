@@ -32,6 +32,7 @@ Reason ReasonOfLine(const Journal& journal, bool tookJump) {
         if (line == "log:hold is null") return Reason::NoHold;
         if (line == "log:can't reach") return Reason::OutOfReach;
         if (line == "log:hold not allowed") return Reason::Locked;
+        if (line == "log:held back by the lesson") return Reason::Lesson;
         if (line.size() >= 22 && line.compare(line.size() - 18, 18, "hold not climbable") == 0)
             return Reason::NotClimbable;
     }
@@ -49,6 +50,8 @@ struct Case {
     Reason reason;
     Vector3 handsAfter, feetAfter;
     bool fall = false, top = false, save = false;
+    // The body part a lesson holds back, -1 for none.
+    int lessonHeld = -1;
 };
 
 class ClimbRules : public ClimbWorld {};
@@ -72,6 +75,12 @@ TEST_F(ClimbRules, JudgeAndTheMoveControllerAgreeOnEveryKindOfCommand) {
          {1, 1, 0}},
         {"bare wall", {2, 1, 0}, {2, 0, 0}, 0, R, 1, false, false, Reason::NotClimbable, {}, {}},
         {"held back", {1, 1, 0}, {1, 0, 0}, 0, U, 1, false, true, Reason::Blocked, {}, {}},
+        {"feet while a lesson shows the hands", {2, 1, 0}, {2, 0, 0}, 1, R, 1, false, false, Reason::Lesson, {}, {},
+         false, false, false, rules::kFeet},
+        {"hands while a lesson shows them", {2, 1, 0}, {2, 0, 0}, 0, U, 1, false, false, Reason::Accepted, {2, 2, 0},
+         {2, 0, 0}, false, false, false, rules::kFeet},
+        {"jump while a lesson shows the feet", {1, 1, 0}, {1, 0, 0}, 0, U, 2, false, false, Reason::Lesson, {}, {},
+         false, false, false, rules::kHands},
         {"jump while closed", {1, 1, 0}, {1, 0, 0}, 0, U, 2, false, false, Reason::JumpsNotOpen, {}, {}},
         {"jump of two over the lock", {1, 1, 0}, {1, 0, 0}, 0, U, 2, true, false, Reason::Accepted, {1, 3, 0},
          {1, 2, 0}},
@@ -93,6 +102,7 @@ TEST_F(ClimbRules, JudgeAndTheMoveControllerAgreeOnEveryKindOfCommand) {
         situation.stances = &pos.validSecondaryRelatives;
         situation.jumpsOpen = c.jumpsOpen;
         situation.blocked = c.blocked;
+        situation.lessonHeld = c.lessonHeld;
         const rules::Verdict verdict = rules::Judge(grid, body, {c.bodyPart, c.direction, c.jumpSize}, situation);
         EXPECT_EQ(rules::ReasonText(verdict.reason), std::string(rules::ReasonText(c.reason)));
         if (verdict.accepted()) {
@@ -106,6 +116,7 @@ TEST_F(ClimbRules, JudgeAndTheMoveControllerAgreeOnEveryKindOfCommand) {
         Place(c.hands, c.feet);
         move.canJump = c.jumpsOpen;
         move.SetBlock(topout::MoveBlock::Falling, c.blocked);
+        move.lessonHeld = c.lessonHeld < 0 ? topout::MoveData::kNoBodyPart : c.lessonHeld;
         Take();
         Command(c.bodyPart, c.direction, c.jumpSize);
         EXPECT_EQ(rules::ReasonText(ReasonOfLine(Take(), move.isJump)), std::string(rules::ReasonText(c.reason)));

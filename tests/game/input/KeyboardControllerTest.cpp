@@ -71,11 +71,16 @@ TEST(KeyboardControllerTest, ArrowReleasedWithItsLetterWins) {
     EXPECT_EQ(rig.Commands(), (std::vector<std::string>{"move hands (0.0, 1.0, 0.0) j1"}));
 }
 
-TEST(KeyboardControllerTest, SpaceHeldAsksForAJumpOnlyWhenJumpsAreOpen) {
+// Before jumps are open Space still asks for a jump, so the move controller can say when they
+// open; only the charge waits for them.
+TEST(KeyboardControllerTest, SpaceHeldAsksForAJumpThatChargesOnlyOnceJumpsAreOpen) {
     KeyRig rig;
+    rig.positionData.primaryPosition = {3, 4, 0};
+    rig.positionData.secondaryPosition = {3, 3, 0};
     rig.Step([](Input& in) { in.SetKey(Key::Space, true); });
-    rig.Step();
-    EXPECT_EQ(rig.moveData.jumpSize, 1);
+    rig.Steps(30);
+    EXPECT_EQ(rig.moveData.jumpSize, 2);
+    EXPECT_FLOAT_EQ(rig.moveData.JumpTimer(), 0);
 
     rig.moveData.canJump = true;
     rig.Step();
@@ -107,11 +112,13 @@ TEST(KeyboardControllerTest, KeyReleasedWhileMovingWaitsUpToTheHoldTime) {
 
 TEST(KeyboardControllerTest, BlockPauseVistaAndDeviceGateTheKeys) {
     KeyRig rig;
+    // A lesson showing the feet passes the hands' keys on, naming the hands as held back.
     rig.steering->BlockInput(InputBlock::Hands);
     rig.Tap(Key::Up);
-    rig.Steps(25);
     rig.Tap(Key::A);
-    EXPECT_EQ(rig.Commands(), (std::vector<std::string>{"move feet (-1.0, 0.0, 0.0) j1"}));
+    EXPECT_EQ(rig.Commands(),
+              (std::vector<std::string>{"move hands (0.0, 1.0, 0.0) j1", "move feet (-1.0, 0.0, 0.0) j1"}));
+    EXPECT_EQ(rig.moveData.lessonHeld, topout::MoveData::kHands);
     rig.steering->BlockInput(InputBlock::None);
     rig.journal.clear();
 

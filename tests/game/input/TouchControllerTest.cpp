@@ -154,16 +154,20 @@ TEST(TouchControllerTest, CommandHeldWhileMovingIsDeliveredOnlyWithinTheHoldTime
     }
 }
 
-TEST(TouchControllerTest, BlockCodesHoldBackTheBlockedBodyPart) {
+// Only a lesson that holds everything back stops swipes; one that shows a single body part
+// lets the other's swipes through, for the move controller to refuse with a word.
+TEST(TouchControllerTest, OnlyABlockOfEverythingHoldsSwipesBack) {
     struct Case {
         InputBlock block;
         Vector2 start;
         int commands;
+        int lessonHeld;
     };
     using enum InputBlock;
-    const Case cases[] = {{Hands, kRightHalf, 0}, {Hands, kLeftHalf, 1}, {Feet, kLeftHalf, 0},
-                          {Feet, kRightHalf, 1},  {All, kRightHalf, 0},  {All, kLeftHalf, 0},
-                          {None, kRightHalf, 1},  {None, kLeftHalf, 1}};
+    constexpr int kNone = topout::MoveData::kNoBodyPart, kHands = topout::MoveData::kHands,
+                  kFeet = topout::MoveData::kFeet;
+    const Case cases[] = {{Hands, kRightHalf, 1, kHands}, {Hands, kLeftHalf, 1, kHands}, {Feet, kLeftHalf, 1, kFeet},
+                          {All, kRightHalf, 0, kNone},    {All, kLeftHalf, 0, kNone},    {None, kRightHalf, 1, kNone}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.block)) + " from x " + std::to_string(c.start.x));
         TouchRig rig;
@@ -171,26 +175,8 @@ TEST(TouchControllerTest, BlockCodesHoldBackTheBlockedBodyPart) {
         rig.Swipe(c.start, c.start + Vector2{0, 200});
         rig.Steps(3);
         EXPECT_EQ(rig.CountCommands(), c.commands);
+        EXPECT_EQ(rig.moveData.lessonHeld, c.lessonHeld);
     }
-}
-
-TEST(TouchControllerTest, HeldBlockedCommandFreezesFingersUntilItExpires) {
-    TouchRig rig;
-    rig.steering->BlockInput(InputBlock::Feet);
-    rig.Swipe(kLeftHalf, kLeftHalf + Vector2{0, 200});
-    rig.Steps(10);
-    // A hands swipe while the feet command is held re-arms the same feet command.
-    rig.Swipe(kRightHalf, kRightHalf + Vector2{90, 0});
-    EXPECT_EQ(rig.CountCommands(), 0);
-    EXPECT_EQ(rig.steering->bodyPartCache, 1);
-    EXPECT_EQ(engine::ToText(rig.steering->directionCache), "(0.0, 1.0, 0.0)");
-    EXPECT_EQ(engine::ToText(rig.touch.touchStartPos), "(100.0, 500.0, 0.0)");
-
-    // 0.3 s after the last touch ended the held command is gone and hands swipes go through.
-    rig.Steps(25);
-    EXPECT_EQ(rig.steering->bodyPartCache, topout::MoveData::kNoBodyPart);
-    rig.Swipe(kRightHalf, kRightHalf + Vector2{90, 0});
-    EXPECT_EQ(rig.journal, (std::vector<std::string>{"move hands (1.0, 0.0, 0.0) j1", "cancel"}));
 }
 
 TEST(TouchControllerTest, PauseAndVistaStopSwipesWhileAHeldCommandKeepsAgeing) {

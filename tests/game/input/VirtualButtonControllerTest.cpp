@@ -145,7 +145,8 @@ TEST(VirtualButtonControllerTest, JumpRequestOutlivesTheJumpButtonByAFifthOfASec
         int framesAfterRelease; // -1: pressed while the jump button is still held
         int jumpSize;
     };
-    const Case cases[] = {{true, -1, 2}, {true, 6, 2}, {true, 18, 1}, {false, -1, 1}};
+    // Before jumps open the button still asks for a jump: the move controller says when they open.
+    const Case cases[] = {{true, -1, 2}, {true, 6, 2}, {true, 18, 1}, {false, -1, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.canJump) + " " + std::to_string(c.framesAfterRelease));
         ButtonRig rig;
@@ -165,22 +166,23 @@ TEST(VirtualButtonControllerTest, JumpRequestOutlivesTheJumpButtonByAFifthOfASec
     }
 }
 
-TEST(VirtualButtonControllerTest, BlockedHandsButtonsExpireWhileFeetButtonsWork) {
+// A lesson showing the feet still passes the hands' buttons on, for the move controller to
+// refuse; a lesson holding everything back takes nothing.
+TEST(VirtualButtonControllerTest, ALessonOfOneBodyPartPassesBothOnAndABlockOfAllNone) {
     ButtonRig rig;
     rig.SwitchOn();
     rig.steering->BlockInput(InputBlock::Hands);
     rig.Press(kHandsUp);
-    rig.Steps(40);
-    EXPECT_EQ(rig.CountCommands(), 0);
-    EXPECT_EQ(rig.steering->bodyPartCache, topout::MoveData::kNoBodyPart);
+    rig.Step();
     rig.Press(kFeetLeft);
     rig.Step();
-    EXPECT_EQ(rig.Commands(), (std::vector<std::string>{"move feet (-1.0, 0.0, 0.0) j1"}));
+    EXPECT_EQ(rig.Commands(),
+              (std::vector<std::string>{"move hands (0.0, 1.0, 0.0) j1", "move feet (-1.0, 0.0, 0.0) j1"}));
 
     rig.steering->BlockInput(InputBlock::All);
     rig.Press(kFeetLeft);
     rig.Step();
-    EXPECT_EQ(rig.CountCommands(), 1);
+    EXPECT_EQ(rig.CountCommands(), 2);
 }
 
 TEST(VirtualButtonControllerTest, PressesArePausedInTheVistaAndWhileTheClimberCannotMove) {
