@@ -182,8 +182,9 @@ void UpdateUiRects(Vector2 screenSize) {
         const GameObject& object = hit->gameObject();
         if (!object.GetComponent<RectTransform>()) continue; // placed by hand
         // Its own placement: the element's rectangle, and its own group may hide it.
-        const Placement& own = layout.Of(object);
-        const Placement& above = layout.Above(object);
+        const GameObject& area = hit->pressArea ? *hit->pressArea : object;
+        const Placement& own = layout.Of(area);
+        const Placement& above = layout.Above(area);
         UiBox box;
         if (!own.hidden) {
             box = {own.reference.min * own.scale, own.reference.size * own.scale};

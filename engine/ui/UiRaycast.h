@@ -20,6 +20,9 @@ public:
     Vector2 min;
     Vector2 max;
     bool raycastTarget = true;
+    // Takes the presses over this element's rectangle instead of its own (a switch over its
+    // whole row, caption included); null for its own. It must be the object or one above it.
+    const GameObject* pressArea = nullptr;
 
     // Edges included.
     bool Contains(Vector2 point) const;

@@ -20,8 +20,9 @@ inline constexpr Color kButtonText = kTextDark;
 inline constexpr float kPressedDarken = 0.10f;
 inline constexpr float kPressedShrink = 0.03f;
 inline constexpr float kDisabledAlpha = 0.40f;
-// Nothing a finger has to hit is smaller than this.
-inline constexpr float kMinTouchTarget = 120;
+// Nothing a finger has to hit is smaller than this: 44 screen pixels on a 390-pixel-wide
+// portrait phone, where a reference pixel is 390 / 1080 of one.
+inline constexpr float kMinTouchTarget = 124;
 
 // ---- the keyboard's focus: an accent ring around the control, a thin white rim outside it ----
 inline constexpr float kFocusRingWidth = 8;

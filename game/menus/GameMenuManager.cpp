@@ -6,7 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ButtonGraphic.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/focus/Controls.h"
 #include "game/climbing/timers/HoldTimerData.h"
 #include "game/content/ClimbingData.h"
@@ -26,8 +28,8 @@ using namespace menu_kit;
 namespace {
 
 // The bar's look, in reference pixels.
-constexpr engine::Vector2 kVistaButton{220, 120};
-constexpr engine::Vector2 kHintButton{180, 120};
+constexpr engine::Vector2 kVistaButton{220, engine::ui_style::kMinTouchTarget};
+constexpr engine::Vector2 kHintButton{180, engine::ui_style::kMinTouchTarget};
 constexpr float kBarGap = 24;
 
 std::string CurrentRouteID(const ClimbingData* data) {
@@ -52,6 +54,15 @@ void BuildControlBar(engine::Runtime& rt, engine::GameObject& page, GameMenuMana
                                        {-(kMargin * 1.5f + kIconButton), kMargin});
     Hidden(vista.gameObject());
     menu.vistaToggle = &vista.gameObject();
+    // While the view is free, what to do with it: on a dark pill at the foot of the screen,
+    // where the wall's bottom band lies.
+    engine::Image& back = MakeImage(rt, bar, "vistaHint", engine::Image::Shape::RoundedRectangle,
+                                    result_look::kPopupBack, {0.5f, 1}, {720, 110}, {0, -kMargin});
+    Aligned(MakeText(rt, back.gameObject(), "vistaHintText", "Drag to look around", result_look::kBody,
+                     {0.5f, 0.5f}, {700, 100}),
+            engine::TextAnchor::MiddleCenter);
+    menu.vistaHint = &back.gameObject();
+    menu.vistaHint->SetActive(false);
     // The way on, under the pause button; the climbing scene answers the channel.
     engine::Button& hint = MakeButton(rt, bar, "hintBtn", "Hint", {1, 0}, kHintButton,
                                       {-kMargin, kMargin + kIconButton + kBarGap});
@@ -220,6 +231,7 @@ void GameMenuManager::OnVistaView(const std::string& value) {
     if (!vistaToggle) return;
     if (auto* look = vistaToggle->GetComponentInChildren<engine::ButtonGraphic>())
         look->label = isVistaActive ? "CLIMB" : "VIEW";
+    if (vistaHint) vistaHint->SetActive(isVistaActive);
 }
 
 void GameMenuManager::SetBarUsable(bool usable) {

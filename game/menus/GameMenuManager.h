@@ -35,6 +35,8 @@ public:
     engine::Button* unpauseBtn = nullptr;
     // A button with its own canvas group and a label child.
     engine::GameObject* vistaToggle = nullptr;
+    // "Drag to look around", shown while the view is free.
+    engine::GameObject* vistaHint = nullptr;
     ClimbingData* climbingData = nullptr;
     bool isVistaActive = false;
 

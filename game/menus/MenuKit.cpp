@@ -105,7 +105,8 @@ engine::Toggle& MakeToggle(engine::Runtime& rt, engine::GameObject& parent, cons
     text.alignment = engine::TextAnchor::MiddleLeft;
     engine::GameObject& object = Child(rt, &row, name);
     Place(object, {1, 0.5f}, {160, 88});
-    object.AddComponent<engine::UiRect>();
+    // A tap anywhere on the row, its caption too, flips the switch.
+    object.AddComponent<engine::UiRect>().pressArea = &row;
     object.AddComponent<engine::Button>();
     return object.AddComponent<engine::Toggle>();
 }
@@ -116,10 +117,11 @@ engine::Slider& MakeSlider(engine::Runtime& rt, engine::GameObject& parent, cons
     engine::GameObject& row = Child(rt, &parent, name + "Row");
     Place(row, anchor, size, offset);
     engine::Text& text = MakeText(rt, row, name + "Caption", caption, engine::StyleOf(engine::TextRole::Body).referenceSize,
-                                  {0, 0}, {size.x, size.y / 2});
+                                  {0, 0}, {size.x, size.y - engine::ui_style::kMinTouchTarget});
     text.alignment = engine::TextAnchor::MiddleLeft;
+    // The track takes a finger's height, whatever is left of the row the caption.
     engine::GameObject& object = Child(rt, &row, name);
-    Place(object, {0.5f, 1}, {size.x, size.y / 2});
+    Place(object, {0.5f, 1}, {size.x, engine::ui_style::kMinTouchTarget});
     object.AddComponent<engine::UiRect>();
     return object.AddComponent<engine::Slider>();
 }

@@ -48,7 +48,7 @@ engine::Text& MakeText(engine::Runtime& rt, engine::GameObject& parent, const st
 engine::Toggle& MakeToggle(engine::Runtime& rt, engine::GameObject& parent, const std::string& name,
                            const std::string& caption, engine::Vector2 anchor, engine::Vector2 size,
                            engine::Vector2 offset = {});
-// A slider with its caption above it.
+// A slider with its caption above it; the slider is a finger's height, the caption gets the rest.
 engine::Slider& MakeSlider(engine::Runtime& rt, engine::GameObject& parent, const std::string& name,
                            const std::string& caption, engine::Vector2 anchor, engine::Vector2 size,
                            engine::Vector2 offset = {});
@@ -85,7 +85,7 @@ constexpr float kTouch = engine::ui_style::kMinTouchTarget;
 
 namespace climb_look {
 constexpr float kMargin = 40;
-constexpr float kIconButton = 120;
+constexpr float kIconButton = engine::ui_style::kMinTouchTarget;
 constexpr float kIconLabel = 72;
 constexpr float kRow = 100;
 constexpr float kRowWidth = 800;

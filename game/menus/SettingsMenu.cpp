@@ -30,6 +30,8 @@ namespace {
 
 // The look of the page, in reference pixels.
 constexpr engine::Vector2 kPanel{960, 1760};
+// The graphics slider's row: its caption over a track a finger's height.
+constexpr float kSliderRow = 60 + engine::ui_style::kMinTouchTarget;
 // A label too long for a half-width button at the body size.
 constexpr float kLongLabel = 38;
 
@@ -121,7 +123,7 @@ SettingsMenu& SettingsMenu::Build(engine::Runtime& rt, engine::GameObject& overl
     settings.contrastToggle = &ContrastSwitch(rt, panel, top += kRow);
 
     top += kRow + 20;
-    engine::Slider& slider = MakeSlider(rt, panel, "graphicsSlider", "Graphics", {0.5f, 0}, {kRowWidth, 150}, {0, top});
+    engine::Slider& slider = MakeSlider(rt, panel, "graphicsSlider", "Graphics", {0.5f, 0}, {kRowWidth, kSliderRow}, {0, top});
     slider.minValue = 0;
     slider.maxValue = 2;
     slider.wholeNumbers = true;
@@ -134,13 +136,13 @@ SettingsMenu& SettingsMenu::Build(engine::Runtime& rt, engine::GameObject& overl
     for (int tier = 0; tier < 3; ++tier) {
         engine::Text& tick = Caption(rt, panel, std::string("graphicsTier") + TierName(tier), TierName(tier),
                                      Size(engine::TextRole::Small), {0.5f, 0}, {260, 44},
-                                     {static_cast<float>(tier - 1) * (kRowWidth - 260) / 2, top + 150});
+                                     {static_cast<float>(tier - 1) * (kRowWidth - 260) / 2, top + kSliderRow});
         tick.alignment = tier == 0   ? engine::TextAnchor::MiddleLeft
                          : tier == 2 ? engine::TextAnchor::MiddleRight
                                      : engine::TextAnchor::MiddleCenter;
     }
 
-    top += 220;
+    top += kSliderRow + 70;
     Caption(rt, panel, "statsCaption", "Your routes", Size(engine::TextRole::Small), {0.5f, 0}, {kRowWidth, 50},
             {0, top});
     engine::GameObject& stats = Child(rt, &panel, "StatsList");

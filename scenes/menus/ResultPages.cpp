@@ -102,17 +102,17 @@ void BuildPartRow(engine::Runtime& rt, engine::GameObject& panel, ColorTexGenera
     auto& back = row.AddComponent<engine::Image>();
     back.shape = engine::Image::Shape::RoundedRectangle;
     back.color = kRowBack;
-    MakeButton(rt, row, name + "Back", "<", {0, 0.5f}, {104, 104}, {8, 0})
+    MakeButton(rt, row, name + "Back", "<", {0, 0.5f}, {kTouch, kTouch}, {8, 0})
         .onClick.push_back([&generator, scheme] { generator.ColorBack(scheme); });
-    MakeButton(rt, row, name + "Forward", ">", {1, 0.5f}, {104, 104}, {-8, 0})
+    MakeButton(rt, row, name + "Forward", ">", {1, 0.5f}, {kTouch, kTouch}, {-8, 0})
         .onClick.push_back([&generator, scheme] { generator.ColorForward(scheme); });
     engine::Image& swatch = MakeImage(rt, row, name + "Swatch", engine::Image::Shape::Ellipse, {1, 1, 1, 1},
-                                      {0, 0.5f}, {52, 52}, {128, 0});
+                                      {0, 0.5f}, {44, 44}, {kTouch + 12, 0});
     swatch.dropShadow = true;
     auto& follow = swatch.gameObject().AddComponent<SchemeSwatch>();
     follow.generator = &generator;
     follow.scheme = scheme;
-    Aligned(MakeText(rt, row, name + "Label", label, kSmall, {0, 0.5f}, {170, 80}, {196, 0}),
+    Aligned(MakeText(rt, row, name + "Label", label, kSmall, {0, 0.5f}, {170, 80}, {kTouch + 62, 0}),
             engine::TextAnchor::MiddleLeft)
         .bold = true;
 }

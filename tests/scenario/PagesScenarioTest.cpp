@@ -6,6 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/focus/Controls.h"
 #include "game/menus/SettingsMenu.h"
 #include "game/shell/ScreenDump.h"
@@ -43,7 +46,8 @@ protected:
     // From start-up on the title (`route` empty) or straight into a climb; `watch` runs after
     // every frame.
     void Play(const Timeline& input, engine::Runtime& rt, const std::string& route = "",
-              const std::function<void()>& watch = {}, engine::DeviceKind device = engine::DeviceKind::Desktop) {
+              const std::function<void()>& watch = {}, engine::DeviceKind device = engine::DeviceKind::Desktop,
+              engine::Vector2 screen = {540, 960}) {
         const headless::TimelineParse script = headless::ParseTimeline(input.Text(), "keys");
         ASSERT_TRUE(script.ok()) << script.error->ToString();
         bool quit = false;
@@ -52,7 +56,7 @@ protected:
             if (e.kind == headless::EventKind::Press) app::PressControl(rt, e.text);
             quit = quit || e.kind == headless::EventKind::Quit;
         };
-        rt.input.screenSize = {540, 960};
+        rt.input.screenSize = screen;
         rt.input.deviceKind = device;
         rt.input.mouseAsTouch = device == engine::DeviceKind::Handheld;
         rt.SetPlatform(&platform);
@@ -240,6 +244,127 @@ TEST_F(PagesScenario, TheFirstPlayCardLetsNoClickOrSwipeThrough) {
         EXPECT_EQ(journal->Count("PAUSE_GAME:PAUSE_GAME"), 0);
         EXPECT_FALSE(log.sink.Contains("Go for it!"));
         EXPECT_NE(engine::FindUsableControl(rt, "touchChoiceBtn"), nullptr) << "still waiting for a choice";
+    }
+}
+
+} // namespace
+} // namespace scenario_test
+
+namespace scenario_test {
+namespace {
+
+const nlohmann::json* Entry(const nlohmann::json& dump, const std::string& path) {
+    for (const nlohmann::json& control : dump.at("controls"))
+        if (control.at("path") == path) return &control;
+    return nullptr;
+}
+
+// On a phone a switch is flipped by a tap anywhere on its row: the caption's middle reaches the
+// switch, on the pause page and on the settings page over it.
+TEST_F(PagesScenario, ATapOnASwitchCaptionFlipsTheSwitch) {
+    const engine::Vector2 phone{390, 844};
+    Timeline input;
+    input.Press(6, "pauseBtn");
+    input.Press(8, "PausePanel/settingsBtn");
+    input.Quit(10);
+    engine::Runtime rt(Options());
+    std::vector<std::string> flipped;
+    bool checkedPause = false, checkedSettings = false;
+    Play(input, rt, "right_left_right", [&] {
+        const double now = rt.time().unscaledTime;
+        bool& checked = now < 8 ? checkedPause : checkedSettings;
+        if (now < 7.5 || (now > 8 && now < 9.5) || checked) return;
+        checked = true;
+        const nlohmann::json dump = nlohmann::json::parse(topout::ScreenDumpJson(rt));
+        for (const nlohmann::json& control : dump.at("controls")) {
+            if (control.at("kind") != "toggle" || !control.at("usable").get<bool>()) continue;
+            const std::string path = control.at("path");
+            const nlohmann::json* caption = Entry(dump, path + "Caption");
+            ASSERT_NE(caption, nullptr) << path;
+            const std::vector<float> box = caption->at("rect");
+            const engine::PointerTarget target =
+                engine::FindPointerTarget({box[0] + box[2] / 2, box[1] + box[3] / 2}, phone);
+            ASSERT_EQ(target.button, engine::FindUsableControl(rt, path)) << "a tap on the caption of " << path;
+            auto* toggle = target.button->gameObject().GetComponent<engine::Toggle>();
+            const bool was = toggle->isOn;
+            target.button->Press();
+            EXPECT_NE(toggle->isOn, was) << path;
+            target.button->Press();
+            flipped.push_back(path.substr(0, path.find('/')) + "/" + control.at("name").get<std::string>());
+        }
+    }, engine::DeviceKind::Handheld, phone);
+    EXPECT_TRUE(checkedPause && checkedSettings);
+    for (const char* name : {"GAME/musicToggle", "GAME/practiceToggle", "GAME/contrastToggle",
+                             "OVERLAY/musicToggle", "OVERLAY/virtualButtonsToggle", "OVERLAY/contrastToggle"})
+        EXPECT_NE(std::find(flipped.begin(), flipped.end(), name), flipped.end()) << name;
+}
+
+// The free view tells the player what to do with it, and only while it is on.
+TEST_F(PagesScenario, TheFreeViewSaysDragToLookAround) {
+    Timeline input;
+    input.Press(7, "vistaToggle");
+    input.Press(8, "vistaToggle");
+    input.Quit(9);
+    engine::Runtime rt(Options());
+    int framesOn = 0, framesOff = 0;
+    Play(input, rt, "right_left_right", [&] {
+        const nlohmann::json dump = nlohmann::json::parse(topout::ScreenDumpJson(rt));
+        const nlohmann::json* toggle = Entry(dump, "GAME/GAME/ClimbBar/vistaToggle");
+        if (!toggle || rt.time().unscaledTime < 6.5) return;
+        const nlohmann::json* hint = Entry(dump, "GAME/GAME/ClimbBar/vistaHint/vistaHintText");
+        const bool on = toggle->at("text") == "CLIMB";
+        (on ? framesOn : framesOff)++;
+        if (!on) {
+            EXPECT_EQ(hint, nullptr) << "at " << rt.time().unscaledTime;
+            return;
+        }
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(hint->at("text"), "Drag to look around");
+        EXPECT_EQ(hint->at("alpha"), 1.0);
+        const std::vector<float> box = hint->at("rect");
+        EXPECT_TRUE(box[0] >= 0 && box[1] >= 0 && box[0] + box[2] <= 390 && box[1] + box[3] <= 844);
+    }, engine::DeviceKind::Handheld, {390, 844});
+    EXPECT_GT(framesOn, 30);
+    EXPECT_GT(framesOff, 30);
+}
+
+// On a portrait phone every button and slider a finger can reach now is at least 44 x 44 screen
+// pixels: the title and the pages it opens, the climb's bar and the pause page.
+TEST_F(PagesScenario, EveryButtonOnAPhoneTakesAFingertip) {
+    const engine::Vector2 phone{390, 844};
+    struct Visit {
+        const char *route, *press;
+        double at;
+    };
+    for (const Visit& visit : {Visit{"", "TITLE_MENU/settingsBtn", 5}, Visit{"", "TITLE_MENU/playButton", 5},
+                               Visit{"", "TITLE_MENU/playerSelectBtn", 5}, Visit{"right_left_right", "pauseBtn", 8}}) {
+        const std::string route = visit.route;
+        SCOPED_TRACE(visit.press);
+        Timeline input;
+        input.Press(visit.at, visit.press);
+        input.Quit(9.5);
+        engine::Runtime rt(Options());
+        std::vector<std::string> small;
+        int seen = 0;
+        Play(input, rt, route, [&] {
+            const double now = rt.time().unscaledTime;
+            if (!((now > 3 && now < 3.02) || (now > 7.5 && now < 7.52) || (now > 9 && now < 9.02))) return;
+            const nlohmann::json dump = nlohmann::json::parse(topout::ScreenDumpJson(rt));
+            for (const nlohmann::json& control : dump.at("controls")) {
+                const std::string kind = control.at("kind");
+                if ((kind != "button" && kind != "slider") || !control.at("usable").get<bool>()) continue;
+                ++seen;
+                const std::vector<float> box = control.at("rect");
+                // A card of a list scrolled out of sight, or peeking in at the screen's edge, is
+                // judged once it scrolls in.
+                if (box[2] == 0 || box[0] <= 0 || box[0] + box[2] >= phone.x - 0.5f) continue;
+                if (box[2] < 44 || box[3] < 44)
+                    small.push_back(control.at("path").get<std::string>() + " " + std::to_string(box[2]) + " x " +
+                                    std::to_string(box[3]));
+            }
+        }, engine::DeviceKind::Handheld, phone);
+        EXPECT_GT(seen, 4);
+        EXPECT_EQ(small, std::vector<std::string>{});
     }
 }
 

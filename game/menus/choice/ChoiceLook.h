@@ -40,7 +40,7 @@ constexpr engine::Color kLock{1, 1, 1, 0.92f};
 constexpr engine::Color kVeil{0.05f, 0.07f, 0.12f, 0.35f};
 // The strip of the page between the top bar and the foot.
 constexpr float kTopBar = 60;
-constexpr Vector2 kBackSize{260, 120};
+constexpr Vector2 kBackSize{260, engine::ui_style::kMinTouchTarget};
 constexpr Vector2 kMainButton{600, 160};
 constexpr Vector2 kSecondButton{600, 130};
 constexpr Vector2 kQuitButton{360, 110};
