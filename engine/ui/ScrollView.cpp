@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRaycast.h"
 #include "engine/ui/UiStyle.h"
 
 #include <algorithm>
@@ -68,7 +69,32 @@ void ScrollView::OnPointerUp(const PointerEvent&) {
     if (!inertia) velocity = {};
 }
 
+// The topmost element under the pointer is the view or lies inside it.
+bool ScrollView::PointerOver(Vector2 screenPos) const {
+    const Component* hit = RaycastUI(screenPos);
+    for (const Transform* t = hit ? &hit->gameObject().transform() : nullptr; t; t = t->parent())
+        if (&t->gameObject() == &gameObject()) return true;
+    return false;
+}
+
+void ScrollView::ShowMoreSign() {
+    if (!moreSign) return;
+    const Vector2 most = MaxOffset();
+    const bool more = (vertical && offset.y < most.y - 1) || (!vertical && horizontal && offset.x < most.x - 1);
+    if (moreSign->activeSelf() != more) moreSign->SetActive(more);
+}
+
 void ScrollView::Update() {
+    ShowMoreSign();
+    const Input& input = gameObject().runtime().input;
+    if (input.mouseWheel() != 0 && !dragging && PointerOver(input.mousePosition())) {
+        // Away from the player shows what lies above (or before); a row that only goes sideways
+        // takes the wheel sideways.
+        const float step = -input.mouseWheel() * kWheelStep;
+        velocity = {};
+        ScrollTo(offset + (vertical ? Vector2{0, step} : Vector2{horizontal ? step : 0, 0}));
+        return;
+    }
     if (dragging || (velocity.x == 0 && velocity.y == 0)) return;
     const float dt = gameObject().runtime().time().unscaledDeltaTime;
     ScrollTo(offset + velocity * dt);

@@ -11,16 +11,22 @@ class GameObject;
 // A viewport (its own RectTransform, cut by the RectMask on the same object) over a taller or
 // wider `content` child that the pointer drags; let go while moving, the content glides on and
 // slows down. The content never leaves its bounds. Presses on buttons inside still click;
-// once the pointer travels the scroll view takes the press over.
+// once the pointer travels the scroll view takes the press over. The mouse wheel turned over the
+// view (over it or anything in it, and nothing drawn on top) scrolls it by kWheelStep a notch.
 class ScrollView : public Component, public PointerHandler {
 public:
     // The moving child; its RectTransform's size gives the scroll range.
     GameObject* content = nullptr;
+    // A sign that the list goes on (an arrow, a "more below"): shown while the content reaches
+    // past the view's end, hidden once its end is in view.
+    GameObject* moreSign = nullptr;
     bool vertical = true;
     bool horizontal = false;
     bool inertia = true;
     // Share of the gliding speed left after one second.
     float decelerationRate;
+    // Reference pixels one notch of the wheel scrolls.
+    static constexpr float kWheelStep = 120;
 
     ScrollView();
 
@@ -41,6 +47,8 @@ protected:
 private:
     void Apply();
     float Scale() const;
+    bool PointerOver(Vector2 screenPos) const;
+    void ShowMoreSign();
 
     Vector2 offset;
     Vector2 velocity;

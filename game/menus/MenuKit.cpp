@@ -22,12 +22,12 @@ namespace {
 
 // The panels behind groups of controls: a dark, translucent card that keeps text readable over
 // any scenery.
-constexpr engine::Color kPanelBack{0x16 / 255.0f, 0x1F / 255.0f, 0x2B / 255.0f, 0.72f};
+// Solid: no scenery or page behind a panel shows through its text.
+constexpr engine::Color kPanelBack{0x16 / 255.0f, 0x1F / 255.0f, 0x2B / 255.0f, 1};
 constexpr float kPanelRadius = 36;
 
 // Under the climb's pages: the wall, dimmed.
 constexpr engine::Color kDim{0.05f, 0.07f, 0.1f, 0.6f};
-constexpr float kSolidAlpha = 0.94f;
 constexpr engine::Color kCaption{0.82f, 0.87f, 0.92f, 1};
 
 engine::RectTransform& Place(engine::GameObject& object, engine::Vector2 anchor, engine::Vector2 size,
@@ -158,9 +158,7 @@ engine::GameObject* ChildNamed(engine::GameObject& parent, const std::string& na
 
 engine::GameObject& SolidPanel(engine::Runtime& rt, engine::GameObject& parent, const std::string& name,
                                engine::Vector2 size) {
-    engine::GameObject& panel = MakePanel(rt, parent, name, {0.5f, 0.5f}, size);
-    if (auto* back = panel.GetComponent<engine::Image>()) back->color.a = kSolidAlpha;
-    return panel;
+    return MakePanel(rt, parent, name, {0.5f, 0.5f}, size);
 }
 
 engine::Toggle& Switch(engine::Runtime& rt, engine::GameObject& parent, const std::string& name,

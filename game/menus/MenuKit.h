@@ -33,7 +33,7 @@ engine::GameObject& Child(engine::Runtime& rt, engine::GameObject* parent, const
 // `visible` (the page the run shows first is the visible one).
 engine::GameObject& MakePage(engine::Runtime& rt, engine::GameObject& parent, const std::string& menuName,
                              bool visible = false);
-// A panel of `size` pinned at `anchor`, with a rounded translucent back and its own canvas group.
+// A panel of `size` pinned at `anchor`, with a rounded solid back and its own canvas group.
 engine::GameObject& MakePanel(engine::Runtime& rt, engine::GameObject& parent, const std::string& name,
                               engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 offset = {});
 // A labelled button named after the field that holds it.
@@ -94,7 +94,7 @@ constexpr engine::Vector2 kHalfButton{390, 130};
 
 // The object named `name` right under `parent`; nullptr when there is none.
 engine::GameObject* ChildNamed(engine::GameObject& parent, const std::string& name);
-// A panel solid enough that the wall under it does not show through its text.
+// A panel of `size` in the middle of its parent.
 engine::GameObject& SolidPanel(engine::Runtime& rt, engine::GameObject& parent, const std::string& name,
                                engine::Vector2 size);
 // A switch row `top` pixels down the panel. It starts at its setting's default, so opening a

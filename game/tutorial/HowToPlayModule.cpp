@@ -34,7 +34,6 @@ engine::GameObject& BuildHowToPage(engine::Runtime& rt, engine::GameObject& canv
                                    const std::string& name, const std::string& heading,
                                    const std::vector<std::string>& lines) {
     engine::GameObject& page = MakePanel(rt, canvas, name, {0.5f, 0.5f}, {940, 900});
-    page.GetComponent<engine::Image>()->color.a = 0.97f; // the pause page behind does not show through
     MakeText(rt, page, name + "Heading", heading, 60, {0.5f, 0}, {860, 100}, {0, 70}).bold = true;
     for (size_t i = 0; i < lines.size(); ++i)
         MakeText(rt, page, name + "Line" + std::to_string(i + 1), lines[i], 42, {0.5f, 0}, {880, 64},

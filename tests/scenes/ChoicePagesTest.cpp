@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/content/ClimbingData.h"
 #include "game/content/ContentManager.h"
@@ -18,6 +20,7 @@
 #include "game/menus/choice/ChoiceFlow.h"
 #include "game/menus/choice/LocationSelectionManager.h"
 #include "game/menus/choice/Route.h"
+#include "game/menus/choice/RouteSelectionManager.h"
 #include "game/menus/choice/StarStyle.h"
 #include "scenes/Scenes.h"
 #include "tests/game/BusJournal.h"
@@ -306,6 +309,46 @@ TEST_F(ChoicePages, RouteRowsShowGradeAndExactlyThreeStars) {
             EXPECT_EQ(c.a == topout::star_style::kFilled.a && c.r == topout::star_style::kFilled.r, i < row.filled)
                 << row.route << " star " << i;
         }
+    }
+}
+
+// The eight routes of the first area: a wide window shows every row whole; a tall one scrolls,
+// with a sign at the list's foot until its last row is in view.
+TEST_F(ChoicePages, AWideWindowShowsEveryRouteAndATallOneSaysTheListGoesOn) {
+    Boot(kFiveStars);
+    Open("ROUTE_MENU");
+    EventManager::TriggerEvent(EventManager::AREA_SELECTED, "Alpine");
+    Run(0.1);
+    auto* page = Object("ROUTE_MENU").GetComponent<topout::RouteSelectionManager>();
+    ASSERT_NE(page, nullptr);
+    const auto& rows = page->content->transform().children();
+    ASSERT_EQ(rows.size(), 8u);
+    auto wholeInView = [&](engine::Vector2 screen) {
+        int whole = 0;
+        for (engine::Transform* row : rows) {
+            const engine::UiBox drawn = row->gameObject().GetComponent<engine::RectTransform>()->ScreenRect(screen);
+            const engine::UiBox seen = engine::VisibleScreenRect(row->gameObject(), screen);
+            whole += !seen.Empty() && seen.size.y >= drawn.size.y - 0.5f && drawn.max().x <= screen.x && drawn.min.x >= 0;
+        }
+        return whole;
+    };
+    struct Case {
+        engine::Vector2 screen;
+        int columns;
+        bool scrolls;
+    };
+    for (const Case& c : {Case{{1920, 1080}, 2, false}, Case{{540, 960}, 1, true}, Case{{390, 844}, 1, true},
+                          Case{{1280, 720}, 2, false}}) {
+        rt->input.screenSize = c.screen;
+        page->scroll->ScrollTo({0, 0});
+        Run(2.0 / 60);
+        const std::string size = std::to_string(int(c.screen.x)) + "x" + std::to_string(int(c.screen.y));
+        EXPECT_EQ(page->columns(), c.columns) << size;
+        EXPECT_EQ(wholeInView(c.screen) == 8, !c.scrolls) << size;
+        EXPECT_EQ(page->scroll->moreSign->activeSelf(), c.scrolls) << size;
+        page->scroll->ScrollTo(page->scroll->MaxOffset());
+        Run(2.0 / 60);
+        EXPECT_FALSE(page->scroll->moreSign->activeSelf()) << size << ": the last row is in view";
     }
 }
 

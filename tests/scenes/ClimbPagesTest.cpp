@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ButtonGraphic.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -22,6 +23,7 @@
 #include "game/core/GameEvent.h"
 #include "game/menus/PauseMenu.h"
 #include "game/menus/SettingsMenu.h"
+#include "game/tutorial/HowToPlayModule.h"
 #include "scenes/Wiring.h"
 #include "scenes/menus/MenuPages.h"
 #include "tests/engine/store/TempDir.h"
@@ -29,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -71,6 +74,7 @@ protected:
             journal = &managers.AddComponent<flow_test::BusJournal>();
             r.DontDestroyOnLoad(managers);
             BuildMenus(r);
+            topout::HowToPlayModule::Build(r);
         });
         rt.LoadSceneNow("Start");
         Run(0.1);
@@ -446,6 +450,39 @@ TEST(ClimbPagesTitle, TheTitlePageGetsASettingsButtonWhenItIsThere) {
                 buttons += child->gameObject().name == "settingsBtn";
         EXPECT_EQ(buttons, withTitle ? 1 : 0);
     }
+}
+
+// Every panel with words on it (the pause page, its how-to and reset dialogs, the success card
+// and the replay bar, the route card, the messages) lets at most 15 % of what lies behind it
+// show through, so no text stands over scenery or another page.
+TEST_F(ClimbPagesTest, NoPanelWithWordsLetsWhatIsBehindShowThrough) {
+    std::vector<std::string> seen;
+    std::function<bool(engine::GameObject&)> hasText = [&](engine::GameObject& o) {
+        if (o.GetComponent<engine::Text>()) return true;
+        for (engine::Transform* child : o.transform().children())
+            if (hasText(child->gameObject())) return true;
+        return false;
+    };
+    std::function<void(engine::GameObject&)> walk = [&](engine::GameObject& o) {
+        const auto* back = o.GetComponent<engine::Image>();
+        if (back && o.GetComponent<engine::CanvasGroup>() && back->shape == engine::Image::Shape::RoundedRectangle &&
+            hasText(o)) {
+            seen.push_back(o.name);
+            EXPECT_GE(back->color.a, 0.85f) << o.name;
+        }
+        for (engine::Transform* child : o.transform().children()) walk(child->gameObject());
+    };
+    EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "GAME"); // the climb's pages wake
+    Run(0.1);
+    for (const char* root : {"UI", "GAME", "OVERLAY", "HowToPlay"}) {
+        engine::GameObject* object = rt.Find(root);
+        ASSERT_NE(object, nullptr) << root;
+        walk(*object);
+    }
+    for (const char* panel : {"PausePanel", "resetConfirmPanel", "ResultCard", "ReplayBar", "RouteCard", "PopupCard"})
+        EXPECT_NE(std::find(seen.begin(), seen.end(), panel), seen.end()) << panel << " was looked at";
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const std::string& n) { return n.starts_with("howTo"); }))
+        << "a how-to page was looked at";
 }
 
 } // namespace

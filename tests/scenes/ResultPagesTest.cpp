@@ -173,6 +173,23 @@ TEST_F(ResultPages, ACountUpTakesItsStepsInRealTime) {
     EXPECT_LE(last - first, 36) << "29 steps of 0.02 s are 35 frames at 60 a second";
 }
 
+// The page starts to appear 0.5 s after the top; the whole telling, with both new marks and
+// however many moves, is over within 2 s of that.
+TEST_F(ResultPages, TheTellingEndsWithinTwoSecondsOfThePageAppearing) {
+    struct Case {
+        const char* route;
+        int moves, stars;
+    };
+    for (const Case& c : {Case{"a", 14, 3}, Case{"b", 60, 0}}) {
+        Climb(c.route, c.moves);
+        const Told told = Watch(2.5 - 1.0 / 60);
+        EXPECT_EQ(told.status.back(), "Flashed NEW!") << c.route;
+        EXPECT_EQ(told.best.back(), std::to_string(c.moves) + " NEW!") << c.route;
+        EXPECT_EQ(told.filledStars, c.stars) << c.route;
+        Seconds(3);
+    }
+}
+
 TEST_F(ResultPages, ARepeatThatImprovesNothingHasNoNewMarksButEveryClick) {
     Climb("a", 12);
     Seconds(8);
@@ -197,7 +214,7 @@ TEST_F(ResultPages, APracticeTopTellsNothingButThatItWasPractice) {
 
 TEST_F(ResultPages, NextStopsTheTellingAndStartsTheNextOpenRouteOrGoesBackToTheAreas) {
     Climb("a", 12);
-    Seconds(2);
+    Seconds(0.7); // the status is being typed
     const std::string status = success->statusTextMesh->text;
     journal->entries.clear();
     Press(*menus, "nextBtn");
@@ -368,7 +385,7 @@ TEST_F(ResultPages, AModalHiddenWhileItFadesInEndsInvisibleAndUnclickable) {
     EXPECT_FALSE(group->blocksRaycasts);
 }
 
-TEST(TextBlinkTest, HiddenForFiveSecondsThenInOverTwoAndOutAndInEveryTwo) {
+TEST(TextBlinkTest, HiddenForFiveSecondsThenInOverTwoAndBreathingDownAndUpEveryTwo) {
     engine::Runtime rt;
     engine::GameObject& caption = rt.CreateObject("Caption");
     auto& text = caption.AddComponent<engine::Text>();
@@ -381,9 +398,10 @@ TEST(TextBlinkTest, HiddenForFiveSecondsThenInOverTwoAndOutAndInEveryTwo) {
     for (int s = 1; s <= 5; ++s) EXPECT_FLOAT_EQ(alphaAt[static_cast<size_t>(s - 1)], 0) << s;
     EXPECT_GT(alphaAt[5], 0.2f);
     EXPECT_NEAR(alphaAt[6], 1, 0.02f) << "7 s";
-    EXPECT_NEAR(alphaAt[8], 0, 0.02f) << "9 s";
+    EXPECT_NEAR(alphaAt[8], TextBlink::kLowAlpha, 0.02f) << "9 s";
     EXPECT_NEAR(alphaAt[10], 1, 0.02f) << "11 s";
-    EXPECT_NEAR(alphaAt[12], 0, 0.02f) << "13 s";
+    EXPECT_NEAR(alphaAt[12], TextBlink::kLowAlpha, 0.02f) << "13 s";
+    for (size_t s = 6; s < alphaAt.size(); ++s) EXPECT_GE(alphaAt[s], TextBlink::kLowAlpha - 0.02f) << s + 1 << " s";
 }
 
 } // namespace

@@ -27,7 +27,7 @@ inline const float kBody = engine::StyleOf(engine::TextRole::Body).referenceSize
 inline const float kSmall = engine::StyleOf(engine::TextRole::Small).referenceSize;
 constexpr engine::Color kInk = engine::kTextDark;
 constexpr engine::Color kInkSoft{0x23 / 255.0f, 0x30 / 255.0f, 0x3F / 255.0f, 0.65f};
-constexpr engine::Color kCard{1, 1, 1, 0.94f};
+constexpr engine::Color kCard{1, 1, 1, 1};
 constexpr engine::Color kCardShadow{0, 0, 0, 0.22f};
 constexpr Vector2 kCardShadowOffset{10, 14};
 constexpr float kCardRadius = 40;

@@ -130,25 +130,47 @@ void RouteSelectionManager::OnAreaSelected(const std::string& areaID) {
     }
     const std::vector<RouteMetadata>* routes = ContentManager::GetRoutesForArea(areaID);
     if (!content || !routeTemplate || !routes) return;
-    float y = 0;
     for (const RouteMetadata& route : *routes) {
         Route& row = routeTemplate(*content, route.routeID);
         row.Init(route.displayName, route.grade, ProgressManager::GetStars(route.routeID));
-        if (auto* rect = row.gameObject().GetComponent<engine::RectTransform>()) {
-            rect->anchorMin = {0, 0};
-            rect->anchorMax = {1, 0};
-            rect->pivot = {0.5f, 0};
-            rect->sizeDelta = {0, itemHeight};
-            rect->anchoredPosition = {0, y};
-        }
         if (auto* button = row.gameObject().GetComponent<engine::Button>())
             button->onClick.push_back([this, id = route.routeID] { PlayRoute(id); });
         if (row.infoButton) row.infoButton->onClick.push_back([this, id = route.routeID] { ShowDetail(id); });
-        y += itemHeight + itemSpacing;
     }
-    if (auto* rect = content->GetComponent<engine::RectTransform>())
-        rect->sizeDelta.y = routes->empty() ? 0 : y - itemSpacing;
+    LayRows();
     if (scroll) scroll->ScrollTo({0, 0});
+}
+
+void RouteSelectionManager::Update() {
+    const engine::Vector2 screen = gameObject().runtime().input.screenSize;
+    const int wanted = screen.x > screen.y ? 2 : 1;
+    if (wanted != shownColumns) {
+        shownColumns = wanted;
+        LayRows();
+    }
+}
+
+void RouteSelectionManager::LayRows() {
+    if (viewport) viewport->sizeDelta.x = columnWidth * shownColumns + itemSpacing * (shownColumns - 1);
+    if (!content) return;
+    const float share = 1.0f / static_cast<float>(shownColumns);
+    // Two columns split the list's width; the spacing between them is taken from both rows.
+    const float gap = shownColumns > 1 ? itemSpacing : 0;
+    int index = 0;
+    for (engine::Transform* child : content->transform().children()) {
+        auto* rect = child->gameObject().GetComponent<engine::RectTransform>();
+        if (!rect) continue;
+        const int column = index % shownColumns, line = index / shownColumns;
+        rect->anchorMin = {share * static_cast<float>(column), 0};
+        rect->anchorMax = {share * static_cast<float>(column + 1), 0};
+        rect->pivot = {0.5f, 0};
+        rect->sizeDelta = {-gap, itemHeight};
+        rect->anchoredPosition = {column == 0 ? -gap / 2 : gap / 2, line * (itemHeight + itemSpacing)};
+        ++index;
+    }
+    const int lines = (index + shownColumns - 1) / shownColumns;
+    if (auto* rect = content->GetComponent<engine::RectTransform>())
+        rect->sizeDelta.y = lines == 0 ? 0 : lines * (itemHeight + itemSpacing) - itemSpacing;
 }
 
 void RouteSelectionManager::PlayRoute(const std::string& routeID) {
@@ -240,6 +262,18 @@ RouteSelectionManager& RouteSelectionManager::Build(engine::Runtime& rt, engine:
     scroll.content = &list;
     routes.content = &list;
     routes.scroll = &scroll;
+    routes.viewport = &view;
+    routes.columnWidth = kColumn;
+    // Over the foot of the list, taking no clicks: the rows go on below.
+    engine::GameObject& more = Child(rt, &viewport, "MoreBelow");
+    Rect(more).Pin({0.5f, 1}, {420, 64}, {0, -8});
+    auto& pill = more.AddComponent<engine::Image>();
+    pill.shape = engine::Image::Shape::RoundedRectangle;
+    pill.cornerRadius = 32;
+    pill.color = kGradeBadge;
+    engine::Text& moreText = MakeText(rt, more, "MoreBelowText", "More routes below", kSmall, {0.5f, 0.5f}, {420, 64}, {});
+    moreText.bold = true;
+    scroll.moreSign = &more;
     routes.routeTemplate = MakeRouteRow;
 
     engine::Button& next = MakeButton(rt, page, "nextBtn", "Climb next", {0.5f, 1}, kMainButton, {0, -90});

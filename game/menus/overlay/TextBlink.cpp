@@ -23,7 +23,7 @@ void TextBlink::FadeTo(engine::Text& text, float alpha, float delay) {
         .Delay(delay)
         .Unscaled()
         .OnComplete([this, self, &text, alpha] {
-            if (self) FadeTo(text, 1 - alpha, 0);
+            if (self) FadeTo(text, alpha < 1 ? 1 : kLowAlpha, 0);
         });
 }
 

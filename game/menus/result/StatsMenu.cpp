@@ -49,6 +49,14 @@ StatsMenu& StatsMenu::Build(engine::Runtime& rt, engine::GameObject& parent) {
         row.levelProgress = &Aligned(MakeText(rt, item, "levelProgress", "", small, {1, 0.5f}, {420, 96}, {-28, 0}),
                                      engine::TextAnchor::MiddleRight, kSoftText);
     };
+    // Over the foot of the list while more rows lie below; it takes no clicks.
+    engine::GameObject& more = MakeImage(rt, view, "MoreBelow", engine::Image::Shape::RoundedRectangle, kStarGold,
+                                         {0.5f, 1}, {360, 56}, {0, -8})
+                                   .gameObject();
+    Aligned(MakeText(rt, more, "MoreBelowText", "More below", small, {0.5f, 0.5f}, {360, 56}), engine::TextAnchor::MiddleCenter,
+            Hex(0x16202B))
+        .bold = true;
+    scroll.moreSign = &more;
     auto& stats = content.AddComponent<StatsMenu>();
     stats.rowTemplate = &list;
     stats.emptyText = &Aligned(MakeText(rt, parent, "StatsEmpty", "No routes climbed yet", body, {0.5f, 0.5f},

@@ -166,10 +166,11 @@ void SuccessMenuManager::OnRouteComplete(const std::string& routeID) {
 engine::Co SuccessMenuManager::StatsAnimation(std::string status, bool statusNew, int moves, int movesBest,
                                               bool bestNew, int stars) {
     std::string shown;
+    const float typeStep = status.empty() ? kTypeStep : std::min(kTypeStep, kTypeTime / static_cast<float>(status.size()));
     for (char c : status) {
         shown += c;
         Say(statusTextMesh, shown);
-        co_await engine::WaitForSecondsRealtime(kTypeStep);
+        co_await engine::WaitForSecondsRealtime(typeStep);
     }
     co_await engine::WaitForSecondsRealtime(kStagePause);
     if (statusNew) {
@@ -190,17 +191,19 @@ engine::Co SuccessMenuManager::StatsAnimation(std::string status, bool statusNew
     for (int i = 0; i < stars && static_cast<size_t>(i) < starObjects.size(); ++i) {
         ShowStar(static_cast<size_t>(i), true);
         Sound(GameSound::Click);
-        co_await engine::WaitForSecondsRealtime(kStagePause);
+        co_await engine::WaitForSecondsRealtime(kStarStep);
     }
 }
 
-// One number every kCountStep of real time, however long the frames: a step shorter than a
-// frame would otherwise round up to a whole frame and slow the count down.
+// One number every kCountStep of real time, or faster for a long climb so the count ends within
+// kCountTime, however long the frames: a step shorter than a frame would otherwise round up to a
+// whole frame and slow the count down.
 engine::Co SuccessMenuManager::CountUp(engine::Text* text, int total) {
     const double start = engine::Runtime::Current().time().unscaledTime;
+    const double step = total > 0 ? std::min<double>(kCountStep, kCountTime / total) : kCountStep;
     double elapsed = 0;
     for (int n = 0; n < total;) {
-        n = std::min(total, 1 + static_cast<int>(elapsed / kCountStep));
+        n = std::min(total, 1 + static_cast<int>(elapsed / step));
         Say(text, std::to_string(n));
         co_await engine::NextFrame{};
         elapsed = engine::Runtime::Current().time().unscaledTime - start;

@@ -32,11 +32,16 @@ public:
     // The page under the menu root, hidden: the result card and the replay bar.
     static SuccessMenuManager& Build(engine::Runtime& rt, engine::GameObject& menus);
     static constexpr const char* kNewMark = " NEW!";
-    // The pause before the result is told, and the pace of its stages (real time).
-    static constexpr float kStatsDelay = 1;
+    // The pause before the result is told (the page starts to appear with it), and the pace of
+    // its stages (real time). Each stage has a ceiling, so however long the status or the climb
+    // the last star is filled well within 2 s of the page appearing.
+    static constexpr float kStatsDelay = 0.5f;
     static constexpr float kTypeStep = 0.1f;
+    static constexpr float kTypeTime = 0.3f;
     static constexpr float kCountStep = 0.02f;
-    static constexpr float kStagePause = 0.3f;
+    static constexpr float kCountTime = 0.25f;
+    static constexpr float kStagePause = 0.1f;
+    static constexpr float kStarStep = 0.15f;
 
     std::string menuName = kMenuName;
     engine::Button* nextBtn = nullptr;

@@ -179,6 +179,44 @@ TEST_F(EventSystemTest, DraggingInAScrollViewScrollsInsteadOfClickingTheRowUnder
     EXPECT_NEAR(scroll.scrollOffset().y, 150, 1e-3f);
 }
 
+TEST_F(EventSystemTest, TheWheelScrollsTheViewUnderThePointerAndNoOtherAndItsSignShowsWhatIsLeft) {
+    engine::GameObject& view = Control("View", canvas, {0, 0}, {600, 600});
+    view.AddComponent<engine::RectMask>();
+    auto& scroll = view.AddComponent<engine::ScrollView>();
+    engine::GameObject& content = rt.CreateObject("Content");
+    content.SetParent(&view);
+    auto& contentRect = content.AddComponent<engine::RectTransform>();
+    contentRect.anchorMin = {0, 0};
+    contentRect.anchorMax = {1, 0};
+    contentRect.pivot = {0.5f, 0};
+    contentRect.sizeDelta = {0, 800};
+    scroll.content = &content;
+    Control("Row", content, {0, 100}, {600, 200});
+    Control("Beside", canvas, {700, 0}, {300, 600});
+    engine::GameObject& more = Control("MoreBelow", view, {200, 540}, {200, 60});
+    scroll.moreSign = &more;
+    auto wheel = [this](float notches, Vector2 at) {
+        platform.next.push_back([=, this](engine::Input& in) {
+            in.MouseMove(In(at));
+            in.MouseWheel(notches);
+        });
+        rt.Frame(1.0 / 60);
+    };
+
+    wheel(-1, {300, 200}); // towards the player, over a row of the list
+    EXPECT_FLOAT_EQ(scroll.scrollOffset().y, engine::ScrollView::kWheelStep);
+    EXPECT_TRUE(more.activeSelf()) << "the list goes on below";
+    wheel(-3, {300, 500});
+    EXPECT_FLOAT_EQ(scroll.scrollOffset().y, 200) << "no further than the list's end";
+    rt.Frame(1.0 / 60);
+    EXPECT_FALSE(more.activeSelf()) << "its end is in view";
+    wheel(1, {800, 300});
+    EXPECT_FLOAT_EQ(scroll.scrollOffset().y, 200) << "the pointer is beside the list";
+    Control("Dialog", canvas, {0, 0}, {600, 600});
+    wheel(1, {300, 300});
+    EXPECT_FLOAT_EQ(scroll.scrollOffset().y, 200) << "a dialog over the list takes the wheel";
+}
+
 TEST_F(EventSystemTest, SlidersFollowThePointerAndSwitchesFlipOnAClick) {
     auto& slider = Control("Quality", canvas, {100, 100}, {660, 80}).AddComponent<engine::Slider>();
     slider.maxValue = 2;
