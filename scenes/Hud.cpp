@@ -148,7 +148,7 @@ void BuildButtonPanel(engine::Runtime& rt, engine::GameObject& hud, engine::Game
 engine::GameObject& BuildHud(engine::Runtime& rt, engine::GameObject& moveCounter, engine::GameObject& holdTimerUi,
                              engine::GameObject& buttonPanel, HoldTimerData& timerData) {
     engine::GameObject& hud = Child(rt, nullptr, "HUD");
-    hud.AddComponent<engine::Canvas>();
+    hud.AddComponent<engine::Canvas>().FollowDevice(rt.input.deviceKind);
     // Idle when the start scene already brought one.
     hud.AddComponent<engine::EventSystem>();
     hud.AddComponent<engine::CanvasGroup>();

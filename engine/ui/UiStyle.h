@@ -23,6 +23,9 @@ inline constexpr float kDisabledAlpha = 0.40f;
 // Nothing a finger has to hit is smaller than this: 44 screen pixels on a 390-pixel-wide
 // portrait phone, where a reference pixel is 390 / 1080 of one.
 inline constexpr float kMinTouchTarget = 124;
+// On a handheld no text is drawn smaller than this many screen pixels, whatever the canvas's
+// scale: a phone is read at arm's length.
+inline constexpr float kMinHandheldTextPixels = 14;
 
 // ---- the keyboard's focus: an accent ring around the control, a thin white rim outside it ----
 inline constexpr float kFocusRingWidth = 8;

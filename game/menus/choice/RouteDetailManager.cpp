@@ -15,7 +15,7 @@
 #include "game/menus/choice/ChoiceFlow.h"
 #include "game/menus/choice/ChoiceLook.h"
 #include "game/menus/choice/StarStyle.h"
-#include "game/menus/choice/WideLayout.h"
+#include "game/menus/WideLayout.h"
 #include "game/menus/overlay/TextFit.h"
 
 namespace topout {
