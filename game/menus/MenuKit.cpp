@@ -167,8 +167,8 @@ WideLayout& ShortLayout(engine::GameObject& object) {
 
 } // namespace
 
-void OnShortScreen(engine::GameObject& object, engine::Vector2 size, engine::Vector2 offset) {
-    ShortLayout(object).SetShort({{0, 0}, size, offset});
+void OnShortScreen(engine::GameObject& object, engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 offset) {
+    ShortLayout(object).SetShort({anchor, size, offset});
 }
 
 void FoldOnShortScreen(engine::GameObject& panel, engine::Vector2 size, std::initializer_list<FoldBand> bands) {
@@ -187,7 +187,7 @@ void FoldOnShortScreen(engine::GameObject& panel, engine::Vector2 size, std::ini
         for (const FoldBand& band : bands) {
             if (at.y < band.from || at.y >= band.to) continue;
             const float left = static_cast<float>(band.column) * column + (column - tall.x) / 2;
-            OnShortScreen(row, rect->sizeDelta, {left + at.x, at.y - band.up});
+            OnShortScreen(row, {0, 0}, rect->sizeDelta, {left + at.x, at.y - band.up});
             break;
         }
     }

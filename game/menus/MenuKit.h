@@ -98,9 +98,9 @@ bool Handheld(const engine::Runtime& rt);
 // The height of a switch row: a fingertip's on a handheld.
 float SwitchRow(const engine::Runtime& rt);
 
-// Where `object` sits on a short canvas (a phone on its side), pinned by its top-left corner
-// `offset` from its parent's; elsewhere it keeps its place.
-void OnShortScreen(engine::GameObject& object, engine::Vector2 size, engine::Vector2 offset);
+// Where `object` sits on a short canvas (a phone on its side), pinned as RectTransform::Pin
+// places it; elsewhere it keeps its place.
+void OnShortScreen(engine::GameObject& object, engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 offset);
 // A band of a tall panel's rows, from `from` to `to` reference pixels down the panel, that goes
 // into `column` (0 left, 1 right) of the panel on a short canvas, moved up by `up`.
 struct FoldBand {

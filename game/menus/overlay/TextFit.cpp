@@ -24,6 +24,14 @@ float BoxWidth(const engine::Text& text) {
     return rect ? rect->sizeDelta.x : 0;
 }
 
+// The size the text is drawn at, in reference pixels: a handheld draws no text below its
+// smallest size.
+float DrawnSize(const engine::Text& text) {
+    const auto* rect = text.gameObject().GetComponent<engine::RectTransform>();
+    const float scale = rect ? rect->ScaleFactor(text.gameObject().runtime().input.screenSize) : 0;
+    return scale > 0 ? engine::TextPixels(text.gameObject(), text.fontSize, scale) / scale : text.fontSize;
+}
+
 } // namespace
 
 void FitTextToWidth(engine::Text& text, float maxSize, float minSize) {
@@ -40,11 +48,12 @@ void WrapTextToWidth(engine::Text& text, const std::string& message) {
     engine::TextRenderer* fonts = Fonts(text);
     const float width = BoxWidth(text);
     if (!fonts || width <= 0) return;
+    const float size = DrawnSize(text);
     std::istringstream words(message);
     std::string wrapped, line;
     for (std::string word; words >> word;) {
         const std::string longer = line.empty() ? word : line + " " + word;
-        if (!line.empty() && fonts->MeasureText(longer, text.fontSize, text.bold).x > width) {
+        if (!line.empty() && fonts->MeasureText(longer, size, text.bold).x > width) {
             wrapped += line + "\n";
             line = word;
         } else {
