@@ -17,6 +17,8 @@
 #include "game/sound/UIsoundTrigger.h"
 #include "game/visuals/wall/WallLook.h"
 
+#include <algorithm>
+
 namespace topout::menu_kit {
 
 namespace {
@@ -152,9 +154,21 @@ engine::Text& Aligned(engine::Text& text, engine::TextAnchor alignment, engine::
     return text;
 }
 
+namespace {
+constexpr float kLongScreen = 1.9f;
+} // namespace
+
 bool Handheld(const engine::Runtime& rt) { return rt.input.deviceKind == engine::DeviceKind::Handheld; }
 
-float SwitchRow(const engine::Runtime& rt) { return Handheld(rt) ? engine::ui_style::kMinTouchTarget : climb_look::kRow; }
+// A fingertip's rows need a long screen (2 : 1 or so, as phones are now): the pause page's eight
+// switches then fit upright, and beside its summary on the phone's side. A squarer screen keeps
+// the rows it always had.
+float SwitchRow(const engine::Runtime& rt) {
+    const engine::Vector2 screen = rt.input.screenSize;
+    const float shortSide = std::min(screen.x, screen.y), longSide = std::max(screen.x, screen.y);
+    const bool longScreen = shortSide > 0 && longSide / shortSide >= kLongScreen;
+    return Handheld(rt) && longScreen ? engine::ui_style::kMinTouchTarget : climb_look::kRow;
+}
 
 namespace {
 
