@@ -410,8 +410,8 @@ bool Overlap(const std::vector<float>& a, const std::vector<float>& b) {
 // button, slider or switch row a fingertip misses (44 pixels), nothing that shows cut by the
 // screen's edge, and no control of the climb over a hold in view.
 TEST_P(PhonePages, ReadAndTouchEverythingOnAPhone) {
-    const auto& [page, size] = GetParam();
-    const engine::Vector2 screen = size.screen;
+    const PhonePage& page = std::get<0>(GetParam());
+    const engine::Vector2 screen = std::get<1>(GetParam()).screen;
     Timeline input;
     for (const auto& [at, control] : page.presses) input.Press(at, control);
     if (page.climbToTop) {
