@@ -408,7 +408,7 @@ bool Overlap(const std::vector<float>& a, const std::vector<float>& b) {
 
 // Upright and on its side, every page a phone player reaches shows no word below 14 pixels, no
 // button, slider or switch row a fingertip misses (44 pixels), nothing that shows cut by the
-// screen's edge, and no control of the climb over a hold in view.
+// screen's edge, and no control of the climb or of its replay over a hold in view.
 TEST_P(PhonePages, ReadAndTouchEverythingOnAPhone) {
     const PhonePage& page = std::get<0>(GetParam());
     const engine::Vector2 screen = std::get<1>(GetParam()).screen;
@@ -458,7 +458,7 @@ TEST_P(PhonePages, ReadAndTouchEverythingOnAPhone) {
                     caption && caption->at("rect").at(3).get<float>() < 44)
                     fault("thin switch row");
             if (!path.starts_with("UI/LOCATION_MENU/Carousel") && !Inside(box, screen)) fault("off the screen");
-            if (usable && path.starts_with("HUD/"))
+            if (usable && (path.starts_with("HUD/") || path.find("/ReplayBar/") != std::string::npos))
                 for (const std::vector<float>& hold : holds)
                     if (Overlap(box, hold)) fault("over a hold");
         }
