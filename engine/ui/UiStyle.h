@@ -31,6 +31,9 @@ inline constexpr float kMinHandheldTextPixels = 14;
 inline constexpr float kFocusRingWidth = 8;
 inline constexpr float kFocusRingGap = 8;
 inline constexpr float kFocusRimWidth = 3;
+// How far the ring reaches outside the control: a list that clips its items leaves them this
+// much room.
+inline constexpr float kFocusRingReach = kFocusRingGap + kFocusRingWidth + kFocusRimWidth;
 
 // ---- drop shadows: the same shape, darker, down-right by a share of its height ----
 inline constexpr Color kShadow{0, 0, 0, 0.25f};

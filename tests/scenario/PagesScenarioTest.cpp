@@ -6,8 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiStyle.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/focus/Controls.h"
 #include "game/menus/SettingsMenu.h"
@@ -493,6 +496,34 @@ INSTANTIATE_TEST_SUITE_P(EveryPage, PhonePages,
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
+
+} // namespace
+} // namespace scenario_test
+
+namespace scenario_test {
+namespace {
+
+// The keys' ring around a location card shows whole: the carousel clips its cards, and leaves
+// them the ring's reach above and below, upright and on a phone's side.
+TEST_F(PagesScenario, TheFocusRingAroundALocationCardIsNeverCut) {
+    for (const engine::Vector2 screen : {engine::Vector2{540, 960}, engine::Vector2{844, 390}}) {
+        SCOPED_TRACE(std::to_string(screen.x));
+        Timeline input;
+        input.Press(3, "playButton");
+        input.Quit(5);
+        engine::Runtime rt(Options());
+        Play(input, rt, "", {}, engine::DeviceKind::Handheld, screen);
+        engine::Button* card = engine::FindUsableControl(rt, "LOCATION_MENU/Carousel/Content/Area_Alpine");
+        ASSERT_NE(card, nullptr);
+        const engine::Transform* carousel = card->transform().parent()->parent();
+        const auto* clip = carousel->gameObject().GetComponent<engine::RectTransform>();
+        const auto* own = card->gameObject().GetComponent<engine::RectTransform>();
+        const engine::UiBox box = own->ScreenRect(screen), view = clip->ScreenRect(screen);
+        const float reach = engine::ui_style::kFocusRingReach * own->ScaleFactor(screen);
+        EXPECT_GE(box.min.y - reach, view.min.y - 0.5f);
+        EXPECT_LE(box.max().y + reach, view.max().y + 0.5f);
+    }
+}
 
 } // namespace
 } // namespace scenario_test
