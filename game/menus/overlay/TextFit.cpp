@@ -43,6 +43,14 @@ void FitTextToWidth(engine::Text& text, float maxSize, float minSize) {
     if (measured > width) text.fontSize = std::max(minSize, maxSize * width / measured);
 }
 
+bool FitsWidth(const engine::Text& text) {
+    engine::TextRenderer* fonts = Fonts(text);
+    const float width = BoxWidth(text);
+    // A drawn size rounds to whole pixels: a few percent over is no overflow.
+    constexpr float kRounding = 1.05f;
+    return !fonts || width <= 0 || fonts->MeasureText(text.text, DrawnSize(text), text.bold).x <= width * kRounding;
+}
+
 void WrapTextToWidth(engine::Text& text, const std::string& message) {
     text.text = message;
     engine::TextRenderer* fonts = Fonts(text);
