@@ -82,9 +82,10 @@ protected:
         ASSERT_TRUE(quit);
     }
 
-    engine::RuntimeOptions Options(const std::string& settings = kControlsChosen) {
+    engine::RuntimeOptions Options(const std::string& settings = kControlsChosen,
+                                   const std::string& save = kSeasonedSave) {
         const fs::path data = folder / "data";
-        WriteFile(data / "saveGameJson.json", kSeasonedSave);
+        WriteFile(data / "saveGameJson.json", save);
         WriteFile(data / "settings.json", settings);
         engine::RuntimeOptions options;
         options.dataDir = data.string();
@@ -389,6 +390,8 @@ struct PhonePage {
     double lookAt;
     bool newPlayer = false;
     bool climbToTop = false;
+    // Three stars short of the islands, which the first lesson route's top opens.
+    bool shortOfAnArea = false;
     friend void PrintTo(const PhonePage& page, std::ostream* out) { *out << page.name; }
 };
 
@@ -433,7 +436,12 @@ TEST_P(PhonePages, ReadAndTouchEverythingOnAPhone) {
     }
     input.Quit(page.lookAt + 0.2);
     skipTutorial = page.climbToTop;
-    engine::Runtime rt(Options(page.newPlayer ? R"({"ints":{},"strings":{}})" : kControlsChosen));
+    const std::string save = page.shortOfAnArea ? SaveFileText({{"count_your_steps", 3, 1, 18, true, true},
+                                                                {"gravity_is_real", 3, 1, 23, true, true},
+                                                                {"alpine_arete", 3, 1, 40, true, true},
+                                                                {"maple_crack", 2, 1, 34, true, true}})
+                                                : kSeasonedSave;
+    engine::Runtime rt(Options(page.newPlayer ? R"({"ints":{},"strings":{}})" : kControlsChosen, save));
     std::vector<std::string> faults;
     bool looked = false;
     Play(input, rt, page.route, [&] {
@@ -467,6 +475,9 @@ TEST_P(PhonePages, ReadAndTouchEverythingOnAPhone) {
         }
     }, engine::DeviceKind::Handheld, screen);
     EXPECT_TRUE(looked);
+    if (page.shortOfAnArea) {
+        EXPECT_TRUE(log.sink.Contains("show popup"));
+    }
     EXPECT_EQ(faults, std::vector<std::string>{});
     EXPECT_FALSE(log.sink.Contains("press:")) << "the way to the page is blocked";
 }
@@ -487,6 +498,7 @@ const PhonePage kPhonePages[] = {
     {"resetQuestion", "side_step", {{6.5, "pauseBtn"}, {7.5, "PausePanel/settingsBtn"}, {8.5, "resetProgressBtn"}}, 9.5},
     {"success", "right_left_right", {}, 22, false, true},
     {"replay", "right_left_right", {{21, "replayBtn"}}, 24, false, true},
+    {"unlockMessage", "right_left_right", {}, 19, false, true, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryPage, PhonePages,
