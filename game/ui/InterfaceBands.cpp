@@ -10,13 +10,17 @@ namespace topout {
 
 namespace {
 
-void Size(engine::GameObject* band, float pixels, engine::Vector2 screen) {
+// A band across (`across`: its height) or down the screen (its width).
+void Size(engine::GameObject* band, float pixels, engine::Vector2 screen, bool across = true) {
     if (!band) return;
     auto* rect = band->GetComponent<engine::RectTransform>();
     if (!rect) return;
     const float scale = rect->ScaleFactor(screen);
     if (!(scale > 0)) return;
-    rect->sizeDelta = {0, pixels / scale};
+    if (across)
+        rect->sizeDelta = {0, pixels / scale};
+    else
+        rect->sizeDelta = {pixels / scale, 0};
 }
 
 } // namespace
@@ -28,7 +32,10 @@ engine::UiBox InterfaceBands::View(engine::Vector2 screen) const {
     };
     if (const engine::RectTransform* rect = drawn(top.Get())) from = rect->ScreenRect(screen).max().y;
     if (const engine::RectTransform* rect = drawn(bottom.Get())) to = rect->ScreenRect(screen).min.y;
-    return {{0, from}, {screen.x, std::max(0.0f, to - from)}};
+    float leftEdge = 0, rightEdge = screen.x;
+    if (const engine::RectTransform* rect = drawn(left.Get())) leftEdge = rect->ScreenRect(screen).max().x;
+    if (const engine::RectTransform* rect = drawn(right.Get())) rightEdge = rect->ScreenRect(screen).min.x;
+    return {{leftEdge, from}, {std::max(0.0f, rightEdge - leftEdge), std::max(0.0f, to - from)}};
 }
 
 void InterfaceBands::LateUpdate() {
@@ -37,6 +44,9 @@ void InterfaceBands::LateUpdate() {
     const engine::Vector2 taken = insets();
     Size(top.Get(), taken.x, screen);
     Size(bottom.Get(), taken.y, screen);
+    const float side = sides ? sides() : 0;
+    Size(left.Get(), side, screen, false);
+    Size(right.Get(), side, screen, false);
 }
 
 } // namespace topout

@@ -392,6 +392,7 @@ struct PhonePage {
     bool climbToTop = false;
     // Three stars short of the islands, which the first lesson route's top opens.
     bool shortOfAnArea = false;
+    bool onScreenButtons = false;
     friend void PrintTo(const PhonePage& page, std::ostream* out) { *out << page.name; }
 };
 
@@ -441,7 +442,10 @@ TEST_P(PhonePages, ReadAndTouchEverythingOnAPhone) {
                                                                 {"alpine_arete", 3, 1, 40, true, true},
                                                                 {"maple_crack", 2, 1, 34, true, true}})
                                                 : kSeasonedSave;
-    engine::Runtime rt(Options(page.newPlayer ? R"({"ints":{},"strings":{}})" : kControlsChosen, save));
+    const std::string settings = page.newPlayer         ? R"({"ints":{},"strings":{}})"
+                                 : page.onScreenButtons ? R"({"ints":{"FirstPlay":1},"strings":{"VirtualButtons":"True"}})"
+                                                        : kControlsChosen;
+    engine::Runtime rt(Options(settings, save));
     std::vector<std::string> faults;
     bool looked = false;
     Play(input, rt, page.route, [&] {
@@ -491,6 +495,7 @@ const PhonePage kPhonePages[] = {
     {"titleSettings", "", {{3, "TITLE_MENU/settingsBtn"}}, 4.5},
     {"firstPlay", "side_step", {}, 7, true},
     {"climb", "side_step", {}, 7},
+    {"climbWithButtons", "side_step", {}, 7, false, false, false, true},
     {"lesson", "right_left_right", {}, 8},
     {"pause", "side_step", {{6.5, "pauseBtn"}}, 8},
     {"settings", "side_step", {{6.5, "pauseBtn"}, {7.5, "PausePanel/settingsBtn"}}, 9},
