@@ -55,6 +55,7 @@
 #include "game/input/VirtualButtonController.h"
 #include "game/menus/GameMenuManager.h"
 #include "game/menus/WideLayout.h"
+#include "game/menus/result/SuccessMenuManager.h"
 #include "game/ui/ClimbGoalsUI.h"
 #include "game/visuals/quality/CapsActivator.h"
 #include "game/visuals/quality/QualityToggler.h"
@@ -184,6 +185,12 @@ std::function<engine::Vector2()> HudInsets(engine::Runtime& rt, engine::GameObje
                 const engine::UiBox box = rect->ScreenRect(screen);
                 if (box.min.y < screen.y / 2) insets.x = std::max(insets.x, box.max().y);
             }
+        // A replay's bar lies across the foot of an upright screen (in a wide one it stands in
+        // the corner, beside the wall).
+        if (const SuccessMenuManager* success = rt.FindObjectOfType<SuccessMenuManager>();
+            success && success->replayGroup && success->replayGroup->alpha > 0 && screen.x <= screen.y)
+            if (const auto* rect = success->replayGroup->gameObject().GetComponent<engine::RectTransform>())
+                insets.y = std::max(insets.y, screen.y - rect->ScreenRect(screen).min.y);
         const engine::GameObject* panel = buttons.Get();
         const auto* group = panel ? panel->GetComponent<engine::CanvasGroup>() : nullptr;
         if (!panel || !panel->activeInHierarchy() || (group && group->alpha <= 0)) return insets;

@@ -170,7 +170,10 @@ void CameraFollower::HandleVistaToggle(bool val) {
 
 void CameraFollower::FollowTarget(engine::Vector3 target) {
     const engine::Vector3 here = transform().position();
-    const engine::Vector2 toGoal = engine::Vector2(target.x + offset.x, target.y + offset.y) - here.XY();
+    // A bar across the foot of the screen (a replay's) lifts the target into the band above it.
+    const engine::Vector2 inset = InsetCells(ViewSize().y);
+    const float lift = std::max(0.0f, inset.y - inset.x) / 2;
+    const engine::Vector2 toGoal = engine::Vector2(target.x + offset.x, target.y + offset.y - lift) - here.XY();
     const float distance = toGoal.Magnitude();
     if (distance < distThresh || distance <= 0) return;
     const float step = distance * currentAcceleration * cameraSpeed;

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiGraphic.h"
 
 #include <algorithm>
 
@@ -27,8 +28,11 @@ void Size(engine::GameObject* band, float pixels, engine::Vector2 screen, bool a
 
 engine::UiBox InterfaceBands::View(engine::Vector2 screen) const {
     float from = 0, to = screen.y;
+    // A band hidden with the climb's interface (a replay over the success page) covers nothing.
     const auto drawn = [&](const engine::GameObject* band) -> const engine::RectTransform* {
-        return band && band->activeInHierarchy() ? band->GetComponent<engine::RectTransform>() : nullptr;
+        return band && band->activeInHierarchy() && engine::GroupAlpha(*band) > 0
+                   ? band->GetComponent<engine::RectTransform>()
+                   : nullptr;
     };
     if (const engine::RectTransform* rect = drawn(top.Get())) from = rect->ScreenRect(screen).max().y;
     if (const engine::RectTransform* rect = drawn(bottom.Get())) to = rect->ScreenRect(screen).min.y;

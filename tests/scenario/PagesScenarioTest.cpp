@@ -544,3 +544,40 @@ TEST_F(PagesScenario, TheFocusRingAroundALocationCardIsNeverCut) {
 
 } // namespace
 } // namespace scenario_test
+
+namespace scenario_test {
+namespace {
+
+// Watching a climb again in a window, upright or wide: the replay's bar stands clear of the
+// wall's holds.
+TEST_F(PagesScenario, TheReplayBarLeavesTheHoldsInView) {
+    for (const engine::Vector2 screen : {engine::Vector2{540, 960}, engine::Vector2{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(screen.x));
+        Timeline input;
+        input.Taps(6, "right up w up left d w up w up right a w up w up", 0.7);
+        input.Press(21, "replayBtn");
+        input.Quit(24.2);
+        skipTutorial = true;
+        engine::Runtime rt(Options());
+        std::vector<std::string> over;
+        int barFrames = 0;
+        Play(input, rt, "right_left_right", [&] {
+            if (rt.time().unscaledTime < 24) return;
+            const nlohmann::json dump = nlohmann::json::parse(topout::ScreenDumpJson(rt));
+            ASSERT_TRUE(dump.contains("wall"));
+            for (const nlohmann::json& control : dump.at("controls")) {
+                const std::string path = control.at("path");
+                if (path.find("/ReplayBar/") == std::string::npos || !control.at("usable").get<bool>()) continue;
+                if (control.at("name") == "replayCloseBtn") ++barFrames;
+                const std::vector<float> box = control.at("rect");
+                for (const nlohmann::json& hold : dump.at("wall").at("holds"))
+                    if (Overlap(box, hold.at("rect"))) over.push_back(path);
+            }
+        }, engine::DeviceKind::Desktop, screen);
+        EXPECT_GT(barFrames, 0) << "the replay's bar is up";
+        EXPECT_EQ(over, std::vector<std::string>{});
+    }
+}
+
+} // namespace
+} // namespace scenario_test

@@ -16,6 +16,7 @@
 #include "game/content/ProgressManager.h"
 #include "game/core/EventManager.h"
 #include "game/menus/MenuKit.h"
+#include "game/menus/WideLayout.h"
 #include "game/menus/overlay/TextBlink.h"
 #include "game/menus/overlay/TextFit.h"
 #include "game/replay/ReplayDirector.h"
@@ -339,6 +340,13 @@ SuccessMenuManager& SuccessMenuManager::Build(engine::Runtime& rt, engine::GameO
     OnShortScreen(success.replayBtn->gameObject(), {0.5f, 1}, {600, kTouch}, {0, -40});
     // Beside the wall, in the corner, a little narrower: a short screen has no room under it.
     OnShortScreen(bar, {1, 1}, {830, 200}, {-24, -40});
+    // A landscape window has room for it there too, clear of the wall's foot.
+    if (auto* wide = bar.GetComponent<WideLayout>()) {
+        wide->hasWide = true;
+        wide->wideAnchor = {1, 1};
+        wide->wideSize = {940, 200};
+        wide->wideOffset = {-40, -40};
+    }
     constexpr float kShortStep = 164;
     engine::Button* replayButtons[] = {success.replayPrevBtn, success.replayPauseBtn, success.replayNextBtn,
                                        success.replaySpeedBtn, success.replayCloseBtn};
