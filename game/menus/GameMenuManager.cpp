@@ -66,6 +66,9 @@ void BuildControlBar(engine::Runtime& rt, engine::GameObject& page, GameMenuMana
     // The way on, under the pause button; the climbing scene answers the channel.
     engine::Button& hint = MakeButton(rt, bar, "hintBtn", "Hint", {1, 0}, kHintButton,
                                       {-kMargin, kMargin + kIconButton + kBarGap});
+    // A short screen keeps the bar to one row, so the band above the wall stays thin.
+    OnShortScreen(hint.gameObject(), {1, 0}, kHintButton,
+                  {-(kMargin * 2 + kIconButton + kVistaButton.x), kMargin});
     GameEvent* request = &Channel(rt, channels::HintRequest);
     hint.onClick.push_back([request] { request->Raise(); });
 }

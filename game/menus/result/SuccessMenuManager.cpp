@@ -332,6 +332,20 @@ SuccessMenuManager& SuccessMenuManager::Build(engine::Runtime& rt, engine::GameO
     success.replayCloseBtn = &MakeButton(rt, bar, "replayCloseBtn", "Close", {0.5f, 1}, {170, kTouch}, {2 * step, -20});
     success.replayCloseBtn->cancelAction = true;
 
+    // On a short screen the stars stand left of the result and its buttons.
+    const engine::Vector2 shortCard{1880, 740};
+    FoldOnShortScreen(card, shortCard, {{0, 640, 0, 0}, {640, 1340, 1, 600}});
+    OnShortScreen(card, {0.5f, 0.5f}, shortCard, {0, -60});
+    OnShortScreen(success.replayBtn->gameObject(), {0.5f, 1}, {600, kTouch}, {0, -40});
+    // Beside the wall, in the corner, a little narrower: a short screen has no room under it.
+    OnShortScreen(bar, {1, 1}, {830, 200}, {-24, -40});
+    constexpr float kShortStep = 164;
+    engine::Button* replayButtons[] = {success.replayPrevBtn, success.replayPauseBtn, success.replayNextBtn,
+                                       success.replaySpeedBtn, success.replayCloseBtn};
+    for (int i = 0; i < 5; ++i)
+        OnShortScreen(replayButtons[i]->gameObject(), {0.5f, 1}, {150, kTouch},
+                      {static_cast<float>(i - 2) * kShortStep, -20});
+
     // A hint for the keyboard, once the result has been told.
     if (rt.input.deviceKind == engine::DeviceKind::Desktop) {
         engine::GameObject& hint = Child(rt, &page, "KeyHint");
