@@ -66,7 +66,7 @@ target_compile_definitions(topout PRIVATE TOPOUT_VERSION="${PROJECT_VERSION}")
 set_target_properties(topout PROPERTIES SUFFIX ".js" LINK_DEPENDS "${TOPOUT_FONT_FILES}")
 add_dependencies(topout topout_web_fonts)
 target_link_options(topout PRIVATE
-  -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
+  -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=16MB
   -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXPORTED_FUNCTIONS=_main,_topout_data_ready,_topout_control_at,_topout_dump
   -sEXPORTED_RUNTIME_METHODS=ccall,FS
   -sENVIRONMENT=web
