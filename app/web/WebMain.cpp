@@ -2,6 +2,7 @@
 // page's animation callback runs one frame of the game each time the browser draws.
 #include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Button.h"
@@ -123,7 +124,7 @@ void Start() {
         topout_cannot_start(problem.c_str());
         return;
     }
-    runtime.EnableDrawing({"/fonts"});
+    runtime.EnableDrawing({"/fonts"}).keepStillLayers = false;
     runtime.EnableSound();
     runtime.SetPlatform(game.platform.get());
     engine::Log::Info(std::string("topout ") + TOPOUT_VERSION + " page device " + (touch ? "handheld" : "desktop"));
