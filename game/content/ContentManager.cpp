@@ -21,6 +21,14 @@ ContentManager* ContentManager::instance() {
 void ContentManager::Start() {
     currentArea = kFirstArea;
     LoadContent();
+    EventManager::Subscribe(EventManager::ROUTE_SELECTED, this, &ContentManager::OnRouteSelected);
+}
+
+void ContentManager::OnRouteSelected(const std::string& routeID) {
+    // Whatever is wrong with the file is told when the scene reads it.
+    RouteContent content;
+    std::string problem;
+    ReadRouteFile(engine::Runtime::Current().resources(), routeID, content, problem);
 }
 
 void ContentManager::LoadContent() {

@@ -86,11 +86,15 @@ protected:
 
 private:
     void RefuseClashes();
+    // A route chosen is read at once, a second and a half before its scene is built, so the
+    // frame that builds the scene finds it parsed.
+    void OnRouteSelected(const std::string& routeID);
 
     static engine::Ref<ContentManager> contentManager;
     // Route files as last parsed, by resource name, with the text they were parsed from: the
     // climbing scene's camera and its route loader read the same file in the frame that builds
-    // the scene, and a big route takes a while to parse. A changed text is parsed again.
+    // the scene, and a big route takes a while to parse, so it is parsed when it is chosen. A
+    // changed text is parsed again.
     struct ParsedRoute {
         std::string text;
         RouteContent content;
