@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/content/DailyRoute.h"
+
 #include <string>
 
 namespace engine {
@@ -23,5 +25,9 @@ void RequestRoute(engine::Runtime& runtime, const std::string& routeID);
 
 // The run climbs the tutorial routes without their lessons.
 void SkipTutorial(engine::Runtime& runtime);
+// The player's date for this run: the title offers that day's route.
+void SetToday(engine::Runtime& runtime, const topout::DailyDate& today);
+// Climb a day's route straight away: `date` ("YYYY-MM-DD", already checked), or today's when empty.
+void RequestDaily(engine::Runtime& runtime, const std::string& date);
 
 } // namespace scenes

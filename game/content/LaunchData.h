@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/DataAsset.h"
+#include "game/content/DailyRoute.h"
 
 #include <string>
 
@@ -13,6 +14,12 @@ public:
     std::string routeID;
     // "--no-tutorial": the tutorial routes climb freely, without their lessons.
     bool noTutorial = false;
+    // "--daily": climb that day's route straight away.
+    bool daily = false;
+    DailyDate dailyDate;
+    // The player's date, as the clock read it when the run began; the title's daily route is
+    // this day's.
+    DailyDate today;
 };
 
 } // namespace topout

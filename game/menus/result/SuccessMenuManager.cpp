@@ -139,6 +139,7 @@ void SuccessMenuManager::OnRouteComplete(const std::string& routeID) {
     }
     if (climbingData) climbingData->nextRouteName = route->routeID;
     Say(nameTextMesh, "You topped " + route->displayName + "!");
+    ShowStreak(routeID);
     if (nameTextMesh) FitTextToWidth(*nameTextMesh, nameTextSize, nameTextSize / 2);
     const std::string newStatus = ProgressManager::RouteStatusText(routeID);
     Say(movesTextMesh, "-");
@@ -222,6 +223,20 @@ void SuccessMenuManager::ShowStar(size_t index, bool filled) {
         .Unscaled();
 }
 
+void SuccessMenuManager::ShowStreak(const std::string& routeID) {
+    DailyDate day;
+    bool jumps = false;
+    if (!ContentManager::IsDailyRoute(routeID) || !ParseDailyRouteId(routeID, day, jumps)) {
+        Say(streakText, "");
+        return;
+    }
+    // A practice run records nothing, so the streak stands as it was.
+    const int streak = ProgressManager::DailyStreak(day);
+    Say(streakText, streak <= 0   ? "Daily route of " + ShortDateText(day)
+                    : streak == 1 ? "Daily streak: 1 day"
+                                  : "Daily streak: " + std::to_string(streak) + " days in a row");
+}
+
 bool SuccessMenuManager::StartClimb(const std::string& routeID) {
     if (!ContentManager::ConfirmRouteFile(routeID)) return false;
     RaiseStartSequence(routeID);
@@ -301,6 +316,11 @@ SuccessMenuManager& SuccessMenuManager::Build(engine::Runtime& rt, engine::GameO
         Aligned(value, engine::TextAnchor::MiddleRight).bold = true;
         *values[i] = &value;
     }
+
+    success.streakText =
+        &Aligned(MakeText(rt, card, "streakText", "", kSmall, {0.5f, 0}, {860, 56}, {0, 1012}),
+                 engine::TextAnchor::MiddleCenter, kStarGold);
+    success.streakText->bold = true;
 
     engine::Button& next = MakeButton(rt, card, "nextBtn", "Next route", {0.5f, 1}, {840, 140}, {0, -200});
     next.defaultAction = true;

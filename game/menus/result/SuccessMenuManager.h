@@ -66,6 +66,8 @@ public:
     engine::Text* statusTextMesh = nullptr;
     engine::Text* highscoreTextMesh = nullptr;
     engine::Text* movesTextMesh = nullptr;
+    // After a climb of the day's route: the days topped in a row. Empty after any other.
+    engine::Text* streakText = nullptr;
     std::vector<engine::Text*> starThreshTextMeshes;
     std::vector<engine::Image*> starObjects;
     // How a star looks earned and not (the colour of its image).
@@ -105,6 +107,7 @@ private:
     // read.
     static bool StartClimb(const std::string& routeID);
     void ShowStar(size_t index, bool filled);
+    void ShowStreak(const std::string& routeID);
 };
 
 } // namespace topout
