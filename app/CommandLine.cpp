@@ -1,5 +1,5 @@
 #include "app/CommandLine.h"
-#include "game/content/DailyRoute.h"
+#include "game/content/DailyDate.h"
 
 #include "game/editor/RouteProject.h"
 

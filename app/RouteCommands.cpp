@@ -5,7 +5,7 @@
 #include "engine/store/Resources.h"
 #include "game/climbing/rules/ClimbRules.h"
 #include "game/content/ContentJson.h"
-#include "game/content/DailyRoute.h"
+#include "game/daily/DailyRoute.h"
 #include "game/core/AreaIds.h"
 #include "game/editor/RouteCheck.h"
 #include "game/editor/RouteEditorData.h"

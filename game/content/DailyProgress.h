@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/content/ContentRecords.h"
-#include "game/content/DailyRoute.h"
+#include "game/content/DailyDate.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 #include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
 #include "game/content/ContentRecords.h"
-#include "game/content/DailyRoute.h"
+#include "game/content/DailyDate.h"
 #include "game/content/RouteMap.h"
 #include "game/content/SaveMerge.h"
 

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/ClimbingData.h"
 #include "game/content/ContentJson.h"
-#include "game/content/DailyRoute.h"
+#include "game/daily/DailyRoute.h"
 #include "game/editor/RouteCheck.h"
 #include "game/menus/choice/TitleMenuManager.h"
 #include "game/menus/result/SuccessMenuManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/content/DailyRoute.h"
+#include "game/daily/DailyRoute.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/focus/UiPage.h"
-#include "game/content/DailyRoute.h"
+#include "game/content/DailyDate.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/content/DailyRoute.h"
+#include "game/daily/DailyRoute.h"
 
 #include "engine/store/Resources.h"
 #include "game/content/ContentJson.h"
@@ -152,7 +152,7 @@ TEST(DailyRoute, TheRouteOfAFixedDateIsTheKeptFileByteForByte) {
     const SolverRules rules = PackagedRules();
     for (const bool jumps : {false, true}) {
         const DailyRoute daily = MakeDailyRoute({2027, 1, 3}, jumps, rules);
-        const std::string kept = std::string(TOPOUT_SOURCE_DIR) + "/tests/game/content/daily/" +
+        const std::string kept = std::string(TOPOUT_SOURCE_DIR) + "/tests/game/daily/routes/" +
                                  daily.entry.routeID + ".json";
         EXPECT_EQ(WriteRouteContent(daily.content) + "\n", ReadRaw(kept)) << kept;
     }
