@@ -105,7 +105,8 @@ TEST(DailyScenario, ATopOfTheDayIsKeptWithItsDayAndTheSuccessPageShowsTheStreak)
     EXPECT_TRUE(run.log.sink.Contains("Route daily-2027-01-03 can be topped: True"));
     auto* success = run.rt->Find(topout::SuccessMenuManager::kMenuName)->GetComponent<topout::SuccessMenuManager>();
     EXPECT_EQ(success->nameTextMesh->text, "You topped Daily 3 Jan!");
-    EXPECT_EQ(success->streakText->text, "Daily streak: 2 days in a row");
+    EXPECT_EQ(success->streakText->text, "DAILY STREAK: 2 DAYS IN A ROW");
+    EXPECT_FALSE(success->captionText->gameObject().activeSelf()) << "the streak takes the caption's place";
     topout::SaveGame save;
     std::string error;
     ASSERT_TRUE(topout::ParseSaveGame(run.Save(), save, error)) << error;

@@ -226,15 +226,17 @@ void SuccessMenuManager::ShowStar(size_t index, bool filled) {
 void SuccessMenuManager::ShowStreak(const std::string& routeID) {
     DailyDate day;
     bool jumps = false;
-    if (!ContentManager::IsDailyRoute(routeID) || !ParseDailyRouteId(routeID, day, jumps)) {
+    const bool daily = ContentManager::IsDailyRoute(routeID) && ParseDailyRouteId(routeID, day, jumps);
+    if (captionText) captionText->gameObject().SetActive(!daily);
+    if (!daily) {
         Say(streakText, "");
         return;
     }
     // A practice run records nothing, so the streak stands as it was.
     const int streak = ProgressManager::DailyStreak(day);
-    Say(streakText, streak <= 0   ? "Daily route of " + ShortDateText(day)
-                    : streak == 1 ? "Daily streak: 1 day"
-                                  : "Daily streak: " + std::to_string(streak) + " days in a row");
+    Say(streakText, streak <= 0   ? "DAILY ROUTE OF " + ShortDateText(day)
+                    : streak == 1 ? "DAILY STREAK: 1 DAY"
+                                  : "DAILY STREAK: " + std::to_string(streak) + " DAYS IN A ROW");
 }
 
 bool SuccessMenuManager::StartClimb(const std::string& routeID) {
@@ -278,9 +280,12 @@ SuccessMenuManager& SuccessMenuManager::Build(engine::Runtime& rt, engine::GameO
     success.starEmpty = kStarHollow;
 
     engine::GameObject& card = MakePanel(rt, page, "ResultCard", {0.5f, 0.5f}, {940, 1340}, {0, -30});
-    Aligned(MakeText(rt, card, "Caption", "ROUTE COMPLETE", kSmall, {0.5f, 0}, {860, 50}, {0, 56}),
-            engine::TextAnchor::MiddleCenter, kStarGold)
-        .bold = true;
+    success.captionText = &Aligned(MakeText(rt, card, "Caption", "ROUTE COMPLETE", kSmall, {0.5f, 0}, {860, 50}, {0, 56}),
+                                   engine::TextAnchor::MiddleCenter, kStarGold);
+    success.captionText->bold = true;
+    success.streakText = &Aligned(MakeText(rt, card, "streakText", "", kSmall, {0.5f, 0}, {860, 50}, {0, 56}),
+                                  engine::TextAnchor::MiddleCenter, kStarGold);
+    success.streakText->bold = true;
     success.nameTextMesh = &MakeText(rt, card, "nameTextMesh", "", kHeading, {0.5f, 0}, {900, 100}, {0, 116});
     success.nameTextMesh->bold = true;
 
@@ -316,11 +321,6 @@ SuccessMenuManager& SuccessMenuManager::Build(engine::Runtime& rt, engine::GameO
         Aligned(value, engine::TextAnchor::MiddleRight).bold = true;
         *values[i] = &value;
     }
-
-    success.streakText =
-        &Aligned(MakeText(rt, card, "streakText", "", kSmall, {0.5f, 0}, {860, 56}, {0, 1012}),
-                 engine::TextAnchor::MiddleCenter, kStarGold);
-    success.streakText->bold = true;
 
     engine::Button& next = MakeButton(rt, card, "nextBtn", "Next route", {0.5f, 1}, {840, 140}, {0, -200});
     next.defaultAction = true;
