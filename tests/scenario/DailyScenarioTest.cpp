@@ -117,20 +117,44 @@ TEST(DailyScenario, ATopOfTheDayIsKeptWithItsDayAndTheSuccessPageShowsTheStreak)
     EXPECT_TRUE(save.daily[1].done);
 }
 
+// The button is there for every way of pressing: the arrows and Return (the first arrow rings
+// Play, the next the button above it), a click on it; a player whose stars have opened the jumps gets the day's jump form.
 TEST(DailyScenario, TheTitleButtonNamesTheDayAndClimbsItsRoute) {
-    DailyRun run;
-    Timeline input;
-    input.Quit(8);
-    run.Start(input, false);
-    auto* title = run.rt->Find("TITLE_MENU")->GetComponent<topout::TitleMenuManager>();
-    ASSERT_NE(title->dailyBtn, nullptr);
-    EXPECT_EQ(title->dailyBtn->gameObject().GetComponent<engine::ButtonGraphic>()->label, "Daily route \u00b7 3 Jan");
-    while (run.rt->time().unscaledTime < 2) run.rt->Frame(1.0 / 60);
-    title->dailyBtn->Press();
-    run.RunUntilQuit(10);
-    const auto& climbing = run.rt->Asset<topout::ClimbingData>("ClimbingData");
-    ASSERT_NE(climbing.routeRuntime, nullptr);
-    EXPECT_EQ(climbing.routeRuntime->routeID, "daily-2027-01-03");
+    std::string fifteenStars = R"({"levels":["a","b","c","d","e"],"stars":[3,3,3,3,3],"attempts":[1,1,1,1,1],)"
+                               R"("bestMoves":[9,9,9,9,9],"sends":[true,true,true,true,true],)"
+                               R"("flashes":[false,false,false,false,false]})";
+    struct Case {
+        const char* how;
+        bool keys;
+        std::string save;
+        const char* route;
+    };
+    const Case cases[] = {
+        {"keys", true, "", "daily-2027-01-03"},
+        {"click", false, "", "daily-2027-01-03"},
+        {"jumps open", false, fifteenStars, "daily-2027-01-03-jumps"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        DailyRun run;
+        Timeline input;
+        if (c.keys) {
+            input.Taps(2, "up up return");
+        } else {
+            // The middle of the button on a 540 x 960 screen.
+            input.Click(2, 270, 571);
+        }
+        input.Quit(8);
+        run.Start(input, false, c.save);
+        auto* title = run.rt->Find("TITLE_MENU")->GetComponent<topout::TitleMenuManager>();
+        ASSERT_NE(title->dailyBtn, nullptr);
+        EXPECT_EQ(title->dailyBtn->gameObject().GetComponent<engine::ButtonGraphic>()->label,
+                  "Daily route \u00b7 3 Jan");
+        run.RunUntilQuit(10);
+        const auto& climbing = run.rt->Asset<topout::ClimbingData>("ClimbingData");
+        ASSERT_NE(climbing.routeRuntime, nullptr);
+        EXPECT_EQ(climbing.routeRuntime->routeID, c.route);
+    }
 }
 
 } // namespace
