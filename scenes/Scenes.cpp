@@ -94,7 +94,8 @@ void RequestDaily(engine::Runtime& runtime, const std::string& date) {
     LaunchData& launch = runtime.Asset<LaunchData>("LaunchData");
     launch.daily = true;
     std::string problem;
-    if (date.empty() || !ParseDailyDate(date, launch.dailyDate, problem)) launch.dailyDate = launch.today;
+    if (date.empty() || !ParseDailyDate(date, launch.dailyDate, problem))
+        launch.dailyDate = IsRealDate(launch.today) ? launch.today : LocalToday();
 }
 
 void RegisterScenes(engine::Runtime& runtime) {

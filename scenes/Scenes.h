@@ -25,7 +25,7 @@ void RequestRoute(engine::Runtime& runtime, const std::string& routeID);
 
 // The run climbs the tutorial routes without their lessons.
 void SkipTutorial(engine::Runtime& runtime);
-// The player's date for this run: the title offers that day's route.
+// A day that stands in for the player's clock for the whole run (tests).
 void SetToday(engine::Runtime& runtime, const topout::DailyDate& today);
 // Climb a day's route straight away: `date` ("YYYY-MM-DD", already checked), or today's when empty.
 void RequestDaily(engine::Runtime& runtime, const std::string& date);

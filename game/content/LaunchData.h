@@ -17,8 +17,8 @@ public:
     // "--daily": climb that day's route straight away.
     bool daily = false;
     DailyDate dailyDate;
-    // The player's date, as the clock read it when the run began; the title's daily route is
-    // this day's.
+    // A day that stands in for the clock's for the whole run (tests); none by default, and the
+    // title reads the player's local date whenever it shows.
     DailyDate today;
 };
 

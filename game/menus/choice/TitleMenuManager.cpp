@@ -46,6 +46,8 @@ void TitleMenuManager::OnTransitionComplete(const std::string& nextMenu) {
 void TitleMenuManager::Shown() {
     engine::CanvasGroup* cg = group();
     if (!cg) return;
+    if (auto* face = dailyBtn ? dailyBtn->gameObject().GetComponent<engine::ButtonGraphic>() : nullptr)
+        face->label = daily_climb::ButtonText(Today());
     engine::TweenAlpha(*cg, 1, kFadeTime).Unscaled();
     cg->blocksRaycasts = cg->interactable = true;
 }
@@ -86,8 +88,10 @@ void TitleMenuManager::OnPlay() {
 
 void TitleMenuManager::OnDaily() {
     if (!choice_flow::Usable(gameObject())) return;
-    if (daily_climb::Start(today)) Left();
+    if (daily_climb::Start(Today())) Left();
 }
+
+DailyDate TitleMenuManager::Today() const { return IsRealDate(fixedToday) ? fixedToday : LocalToday(); }
 
 void TitleMenuManager::OnPlayerSelect() {
     if (!choice_flow::Usable(gameObject())) return;
@@ -127,8 +131,8 @@ TitleMenuManager& TitleMenuManager::Build(engine::Runtime& rt, engine::GameObjec
     title.playerSelectBtn =
         &MakeButton(rt, page, "playerSelectBtn", "Choose climber", {0.5f, 0.7f}, kSecondButton, {0, 190});
     // Above Play, over the sea: the day's route for everyone, the tutorial done or not.
-    title.today = IsRealDate(launch.today) ? launch.today : LocalToday();
-    title.dailyBtn = &MakeButton(rt, page, "dailyBtn", daily_climb::ButtonText(title.today), {0.5f, 0.7f},
+    title.fixedToday = launch.today;
+    title.dailyBtn = &MakeButton(rt, page, "dailyBtn", daily_climb::ButtonText(title.Today()), {0.5f, 0.7f},
                                  kSecondButton, {0, -175});
     // A desktop player expects a way out; handhelds and the browser close the game themselves.
     if (rt.input.deviceKind == engine::DeviceKind::Desktop && rt.device().canQuit) {

@@ -31,9 +31,11 @@ public:
     std::string menuName = "TITLE_MENU";
     engine::Button* playButton = nullptr;
     engine::Button* playerSelectBtn = nullptr;
-    // Climbs the route of `today`.
+    // Climbs the route of the day it names, read again whenever the page shows: a game left
+    // open overnight offers the new day's route.
     engine::Button* dailyBtn = nullptr;
-    DailyDate today;
+    // A fixed day instead of the clock's (tests); none by default.
+    DailyDate fixedToday;
     // Absent where the platform closes the game itself (handhelds, the browser).
     engine::Button* quitBtn = nullptr;
 
@@ -47,6 +49,7 @@ public:
     void OnPlay();
     void OnPlayerSelect();
     void OnDaily();
+    DailyDate Today() const;
     // The frames stop after this one; the runtime's end writes the settings and saves in flight.
     void OnQuit();
 
