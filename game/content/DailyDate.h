@@ -1,6 +1,5 @@
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <string>
 
@@ -12,7 +11,7 @@ struct DailyDate {
     int month = 0;
     int day = 0;
 
-    auto operator<=>(const DailyDate&) const = default;
+    bool operator==(const DailyDate&) const = default;
 };
 
 // A real day from year 1 to 9999 (2027-02-30 is none).

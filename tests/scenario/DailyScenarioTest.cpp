@@ -7,7 +7,9 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ButtonGraphic.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/focus/Controls.h"
 #include "game/content/ClimbingData.h"
 #include "game/content/ContentJson.h"
 #include "game/daily/DailyRoute.h"
@@ -155,6 +157,31 @@ TEST(DailyScenario, TheTitleButtonNamesTheDayAndClimbsItsRoute) {
         ASSERT_NE(climbing.routeRuntime, nullptr);
         EXPECT_EQ(climbing.routeRuntime->routeID, c.route);
     }
+}
+
+// A player past the tutorial with two stars has not opened Autumn Lake, where this day's walk
+// would climb: it climbs in Alpine instead, and leaving it by the pause page goes back to the
+// title it was chosen on, not to an area's routes.
+TEST(DailyScenario, TheDayIsClimbedInAnOpenAreaAndLeftForTheTitle) {
+    DailyRun run;
+    Timeline input;
+    input.Quit(14);
+    run.Start(input, true,
+              R"({"levels":["right_left_right","count_your_steps"],"stars":[1,1],"attempts":[1,1],)"
+              R"("bestMoves":[30,30],"sends":[true,true],"flashes":[false,false]})");
+    while (run.rt->time().unscaledTime < 8) run.rt->Frame(1.0 / 60);
+    EXPECT_TRUE(run.log.sink.Contains("daily route 2027-01-03: optimum 27, grade 2, in Alpine"));
+    EXPECT_EQ(run.rt->activeScene()->name, "Alpine");
+    engine::Button* pause = engine::FindUsableControl(*run.rt, "pauseBtn");
+    ASSERT_NE(pause, nullptr);
+    pause->Press();
+    run.rt->Frame(1.0 / 60);
+    engine::Button* leave = engine::FindUsableControl(*run.rt, "GAME/backBtn");
+    ASSERT_NE(leave, nullptr);
+    leave->Press();
+    run.RunUntilQuit(16);
+    auto* title = run.rt->Find("TITLE_MENU")->GetComponent<engine::CanvasGroup>();
+    EXPECT_TRUE(title->interactable) << "the title is back";
 }
 
 } // namespace

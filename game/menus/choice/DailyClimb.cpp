@@ -35,10 +35,11 @@ bool Start(const DailyDate& date) {
     std::string error;
     if (!LoadSolverRules(engine::Runtime::Current().resources(), jumps, rules, error)) return Refuse(error);
     DailyRoute daily = MakeDailyRoute(date, jumps, rules);
-    // A catalogue of other areas than the packaged ones: the first whose jumps match the form.
-    if (!ContentManager::GetArea(daily.entry.sceneID)) {
+    // The day's area when the player has opened it, else the first open one whose jumps match
+    // the form: the climb shows no area early (leaving it would lead to that area's routes).
+    if (!ContentManager::GetArea(daily.entry.sceneID) || !progress->IsAreaUnlocked(daily.entry.sceneID)) {
         const auto fits = std::find_if(catalogue.areas.begin(), catalogue.areas.end(), [&](const AreaMetadata& a) {
-            return climb_rules::AreaHasJumps(catalogue, a.sceneID) == jumps;
+            return climb_rules::AreaHasJumps(catalogue, a.sceneID) == jumps && progress->IsAreaUnlocked(a.sceneID);
         });
         if (fits == catalogue.areas.end()) return Refuse("no area of the catalogue fits it");
         daily.entry.sceneID = fits->sceneID;

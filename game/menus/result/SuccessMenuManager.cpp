@@ -246,8 +246,11 @@ bool SuccessMenuManager::StartClimb(const std::string& routeID) {
 }
 
 void SuccessMenuManager::BackToMenu() {
+    // The day's route was chosen on the title: the way back leads there.
+    const bool daily = climbingData && climbingData->routeRuntime &&
+                       ContentManager::IsDailyRoute(climbingData->routeRuntime->routeID);
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED,
-                               ProgressManager::TutorialDone() ? "LOCATION_MENU" : "TITLE_MENU");
+                               ProgressManager::TutorialDone() && !daily ? "LOCATION_MENU" : "TITLE_MENU");
     Left();
 }
 
