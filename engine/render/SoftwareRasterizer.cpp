@@ -198,6 +198,19 @@ template <bool Opaque> struct BlendGradient {
     }
 };
 
+// Where the stretch of texels from `i` whose alpha is `Alpha` (0 or 255) ends, looked at eight
+// at a time while it lasts.
+template <uint32_t Alpha> int RunEnd(const uint32_t* texels, int i, int count) {
+    for (; i + 8 <= count; i += 8) {
+        uint32_t all = Alpha ? 0xFFFFFFFFu : 0;
+        for (int k = 0; k < 8; ++k)
+            all = Alpha ? all & texels[i + k] : all | texels[i + k];
+        if ((all >> 24) != Alpha) break;
+    }
+    while (i < count && (texels[i] >> 24) == Alpha) ++i;
+    return i;
+}
+
 // Texels one to one with pixels (glyphs, pictures on whole pixels): no filtering needed.
 template <bool Opaque> struct TextureExact {
     const Picture* texture;
@@ -218,13 +231,16 @@ template <bool Opaque> struct TextureExact {
             uint32_t* out = dst + from;
             const int run = to - from;
             if (white) {
-                // Mostly opaque texels (cached layers, pictures): the opaque stretches copied
-                // whole, the rest blended.
+                // Mostly opaque or clear texels (cached layers, pictures): the opaque stretches
+                // copied whole, the clear ones passed over, the rest blended.
                 for (int i = 0; i < run;) {
-                    int j = i;
-                    while (j < run && (texels[j] >> 24) == 255) ++j;
+                    const int j = RunEnd<255>(texels, i, run);
                     if (j > i) std::memcpy(out + i, texels + i, static_cast<size_t>(j - i) * sizeof(uint32_t));
-                    for (i = j; i < run && (texels[i] >> 24) != 255; ++i) out[i] = Blend<Opaque>(out[i], texels[i]);
+                    for (i = RunEnd<0>(texels, j, run); i < run; ++i) {
+                        const uint32_t alpha = texels[i] >> 24;
+                        if (alpha == 255 || alpha == 0) break;
+                        out[i] = Blend<Opaque>(out[i], texels[i]);
+                    }
                 }
             } else {
                 for (int i = 0; i < run; ++i)
@@ -314,6 +330,8 @@ struct EdgeWalk {
 // A small triangle (a rim of a shape, most of them) steps its edge functions from pixel to pixel
 // along each row, which costs less than setting up the walks' divisions. The runs are the same.
 constexpr int kTestedPixels = 64;
+// A triangle this narrow (the rim down a long side) steps along its rows whatever its height.
+constexpr int kSteppedWidth = 8;
 
 template <class Shader>
 long CoverStepped(const Edge (&edges)[3], const Bounds& box, Picture& target, const Shader& shader) {
@@ -343,7 +361,8 @@ long CoverStepped(const Edge (&edges)[3], const Bounds& box, Picture& target, co
 template <class Shader>
 long Cover(const Edge (&edges)[3], const Bounds& box, Picture& target, const Shader& shader) {
     const int width = box.x1 - box.x0;
-    if ((width + 1) * (box.y1 - box.y0 + 1) <= kTestedPixels) return CoverStepped(edges, box, target, shader);
+    if (width < kSteppedWidth || (width + 1) * (box.y1 - box.y0 + 1) <= kTestedPixels)
+        return CoverStepped(edges, box, target, shader);
     long covered = 0;
     EdgeWalk walks[3];
     for (int k = 0; k < 3; ++k) {
