@@ -15,6 +15,7 @@
 #include "game/content/ProgressManager.h"
 #include "game/core/EventManager.h"
 #include "game/menus/choice/ChoiceFlow.h"
+#include "game/menus/choice/DailyClimb.h"
 #include "game/menus/choice/Route.h"
 #include "game/menus/choice/RouteDetailManager.h"
 
@@ -96,7 +97,7 @@ void RouteSelectionManager::Start() {
     EventManager::Subscribe(EventManager::AREA_SELECTED, this, &RouteSelectionManager::OnAreaSelected);
     EventManager::Subscribe(EventManager::ROUTE_SELECTED, this, &RouteSelectionManager::OnRouteSelected);
     EventManager::Subscribe(EventManager::PROGRESS_UPDATE, this, &RouteSelectionManager::ProgressUpdate);
-    if (!launchData || launchData->routeID.empty()) return;
+    if (!launchData || (launchData->routeID.empty() && !launchData->daily)) return;
     // The climb starts from the record as the save file has it, so that the success page compares
     // with the real one (a window reads the file on its own thread).
     if (ProgressManager::Reading())
@@ -109,6 +110,11 @@ void RouteSelectionManager::Start() {
 }
 
 void RouteSelectionManager::LaunchClimb() {
+    if (launchData->daily) {
+        // The form follows the player's stars, so the record had to be read first.
+        if (daily_climb::Start(launchData->dailyDate)) Left();
+        return;
+    }
     const RouteMetadata* route = ContentManager::GetRoute(launchData->routeID);
     if (!route) {
         engine::Log::Error("route " + launchData->routeID + " is not in the catalogue");

@@ -140,6 +140,7 @@ void SuccessMenuManager::OnRouteComplete(const std::string& routeID) {
     }
     if (climbingData) climbingData->nextRouteName = route->routeID;
     Say(nameTextMesh, "You topped " + route->displayName + "!");
+    ShowStreak(routeID);
     if (nameTextMesh) FitTextToWidth(*nameTextMesh, nameTextSize, nameTextSize / 2);
     const std::string newStatus = ProgressManager::RouteStatusText(routeID);
     Say(movesTextMesh, "-");
@@ -223,6 +224,22 @@ void SuccessMenuManager::ShowStar(size_t index, bool filled) {
         .Unscaled();
 }
 
+void SuccessMenuManager::ShowStreak(const std::string& routeID) {
+    DailyDate day;
+    bool jumps = false;
+    const bool daily = ContentManager::IsDailyRoute(routeID) && ParseDailyRouteId(routeID, day, jumps);
+    if (captionText) captionText->gameObject().SetActive(!daily);
+    if (!daily) {
+        Say(streakText, "");
+        return;
+    }
+    // A practice run records nothing, so the streak stands as it was.
+    const int streak = ProgressManager::DailyStreak(day);
+    Say(streakText, streak <= 0   ? "DAILY ROUTE OF " + ShortDateText(day)
+                    : streak == 1 ? "DAILY STREAK: 1 DAY"
+                                  : "DAILY STREAK: " + std::to_string(streak) + " DAYS IN A ROW");
+}
+
 bool SuccessMenuManager::StartClimb(const std::string& routeID) {
     if (!ContentManager::ConfirmRouteFile(routeID)) return false;
     RaiseStartSequence(routeID);
@@ -230,8 +247,11 @@ bool SuccessMenuManager::StartClimb(const std::string& routeID) {
 }
 
 void SuccessMenuManager::BackToMenu() {
+    // The day's route was chosen on the title: the way back leads there.
+    const bool daily = climbingData && climbingData->routeRuntime &&
+                       ContentManager::IsDailyRoute(climbingData->routeRuntime->routeID);
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED,
-                               ProgressManager::TutorialDone() ? "LOCATION_MENU" : "TITLE_MENU");
+                               ProgressManager::TutorialDone() && !daily ? "LOCATION_MENU" : "TITLE_MENU");
     Left();
 }
 
@@ -264,9 +284,12 @@ SuccessMenuManager& SuccessMenuManager::Build(engine::Runtime& rt, engine::GameO
     success.starEmpty = kStarHollow;
 
     engine::GameObject& card = MakePanel(rt, page, "ResultCard", {0.5f, 0.5f}, {940, 1340}, {0, -30});
-    Aligned(MakeText(rt, card, "Caption", "ROUTE COMPLETE", kSmall, {0.5f, 0}, {860, 50}, {0, 56}),
-            engine::TextAnchor::MiddleCenter, kStarGold)
-        .bold = true;
+    success.captionText = &Aligned(MakeText(rt, card, "Caption", "ROUTE COMPLETE", kSmall, {0.5f, 0}, {860, 50}, {0, 56}),
+                                   engine::TextAnchor::MiddleCenter, kStarGold);
+    success.captionText->bold = true;
+    success.streakText = &Aligned(MakeText(rt, card, "streakText", "", kSmall, {0.5f, 0}, {860, 50}, {0, 56}),
+                                  engine::TextAnchor::MiddleCenter, kStarGold);
+    success.streakText->bold = true;
     success.nameTextMesh = &MakeText(rt, card, "nameTextMesh", "", kHeading, {0.5f, 0}, {900, 100}, {0, 116});
     success.nameTextMesh->bold = true;
 
