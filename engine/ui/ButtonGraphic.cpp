@@ -55,7 +55,10 @@ bool ButtonGraphic::HasFocus() const {
 void ButtonGraphic::DrawContent(UiPaint& paint, const UiBox& box, Color ink) {
     TextRenderer& text = paint.context.text;
     if (label.empty() || !text.ready()) return;
-    const float px = std::round(fontSize * paint.scale);
+    // The label keeps clear of the rounded corners.
+    const float inset = std::min(cornerRadius < 0 ? box.size.y / 2 : cornerRadius * paint.scale, box.size.x / 4);
+    const float px =
+        text.InterfacePixels(label, std::round(fontSize * paint.scale), bold, {box.size.x - 2 * inset, box.size.y});
     if (px < 1) return;
     const Vector2 size = text.MeasureText(label, px, bold);
     const Vector2 at{std::round(box.center().x), std::round(box.center().y - size.y / 2)};

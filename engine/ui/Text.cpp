@@ -20,10 +20,10 @@ void Text::DrawUi(UiPaint& paint) {
     if (text.empty() || !renderer.ready()) return;
     const float alpha = color.a * paint.alpha;
     if (alpha <= 0) return;
-    const float px = std::round(fontSize * paint.scale);
+    const UiBox& box = paint.box;
+    const float px = renderer.InterfacePixels(text, std::round(fontSize * paint.scale), bold, box.size);
     if (px < 1) return;
     const Vector2 size = renderer.MeasureText(text, px, bold);
-    const UiBox& box = paint.box;
 
     static constexpr TextAlign kAligns[] = {TextAlign::Left, TextAlign::Center, TextAlign::Right};
     const int column = Column(alignment), row = Row(alignment);

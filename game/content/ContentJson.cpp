@@ -176,7 +176,7 @@ bool Read(const json& v, const std::string& path, SaveGame& out, std::string& er
     return Member(v, path, "levels", out.levels, error) && Member(v, path, "stars", out.stars, error) &&
            Member(v, path, "attempts", out.attempts, error) &&
            Member(v, path, "bestMoves", out.bestMoves, error) && Member(v, path, "sends", out.sends, error) &&
-           Member(v, path, "flashes", out.flashes, error);
+           Member(v, path, "flashes", out.flashes, error) && Member(v, path, "assisted", out.assisted, error);
 }
 
 template <class Record> bool Parse(const std::string& text, Record& out, std::string& error) {
@@ -256,12 +256,12 @@ std::string WriteRouteContent(const RouteContent& content) {
 }
 
 std::string WriteSaveGame(const SaveGame& save) {
-    return Dump(ordered{{"levels", Write(save.levels)},
-                        {"stars", Write(save.stars)},
-                        {"attempts", Write(save.attempts)},
-                        {"bestMoves", Write(save.bestMoves)},
-                        {"sends", Write(save.sends)},
-                        {"flashes", Write(save.flashes)}});
+    ordered doc{{"levels", Write(save.levels)},         {"stars", Write(save.stars)},
+                {"attempts", Write(save.attempts)},     {"bestMoves", Write(save.bestMoves)},
+                {"sends", Write(save.sends)},           {"flashes", Write(save.flashes)}};
+    // Left out when empty, so a player who never slows the timers keeps the file as it was.
+    if (!save.assisted.empty()) doc["assisted"] = Write(save.assisted);
+    return Dump(doc);
 }
 
 } // namespace topout

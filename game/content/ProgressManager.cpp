@@ -38,7 +38,8 @@ void ProgressManager::LoadProgress() {
     if (ProgressManager* self = instance()) self->Load();
 }
 
-void ProgressManager::UpdateProgress(const RouteRuntime& route, int moves, bool success, bool hinted) {
+void ProgressManager::UpdateProgress(const RouteRuntime& route, int moves, bool success, bool hinted,
+                                     bool assisted) {
     ProgressManager* self = instance();
     if (!self) return;
     const std::string& id = route.routeID;
@@ -63,6 +64,7 @@ void ProgressManager::UpdateProgress(const RouteRuntime& route, int moves, bool 
         const int before = self->GetTotalStars();
         self->UpdateStars(route, moves);
         *self->levelSends.Find(id) = true;
+        if (assisted) self->MarkAssisted(id);
         const int after = self->GetTotalStars();
         if (after > before) {
             EventManager::TriggerEvent(EventManager::PROGRESS_UPDATE);
@@ -98,6 +100,15 @@ int ProgressManager::GetMoves(const std::string& level) {
 bool ProgressManager::IsSend(const std::string& level) {
     const ProgressManager* self = instance();
     return self && self->levelSends.Get(level, false);
+}
+
+bool ProgressManager::IsAssisted(const std::string& level) {
+    ProgressManager* self = instance();
+    return self && std::find(self->levelAssisted.begin(), self->levelAssisted.end(), level) != self->levelAssisted.end();
+}
+
+void ProgressManager::MarkAssisted(const std::string& id) {
+    if (std::find(levelAssisted.begin(), levelAssisted.end(), id) == levelAssisted.end()) levelAssisted.push_back(id);
 }
 
 bool ProgressManager::IsFlash(const std::string& level) {
@@ -174,6 +185,7 @@ void ProgressManager::Save(bool replace) {
         save.sends.push_back(*send);
         save.flashes.push_back(*flash);
     }
+    save.assisted = levelAssisted;
     engine::DataFolder& files = engine::Runtime::Current().dataFolder();
     const std::string path = files.PathOf(kSaveFileName);
     // Without a data folder nothing is persisted.
@@ -223,8 +235,10 @@ void ProgressManager::OnSaved(bool ok, const std::string& path, const std::strin
         // A save made before the record was erased brings nothing back.
         SaveGame file;
         std::string error;
-        if (current && ParseSaveGame(written, file, error) && SaveShapeProblem(file).empty())
+        if (current && ParseSaveGame(written, file, error) && SaveShapeProblem(file).empty()) {
             for (size_t i = 0; i < file.levels.size(); ++i) TakeBest(file.levels[i], RecordAt(file, i), false);
+            for (const std::string& id : file.assisted) MarkAssisted(id);
+        }
         return;
     }
     if (current)
@@ -392,6 +406,7 @@ void ProgressManager::OnLoaded(bool ok, const std::string& path, const std::stri
         }
         TakeBest(id, RecordAt(save, i), true);
     }
+    for (const std::string& id : save.assisted) MarkAssisted(id);
 }
 
 void ProgressManager::KeepBrokenFile(const std::string& path, const std::string& text, const std::string& message) {
@@ -422,6 +437,7 @@ void ProgressManager::ClearMaps() {
     levelSends.Clear();
     levelFlashes.Clear();
     levelStars.Clear();
+    levelAssisted.clear();
 }
 
 } // namespace topout

@@ -35,6 +35,8 @@ public:
     RouteMap<int> levelMoves;
     RouteMap<bool> levelSends;
     RouteMap<bool> levelFlashes;
+    // Routes topped with slower hold timers, in the order they were first so topped.
+    std::vector<std::string> levelAssisted;
 
     static ProgressManager* instance();
 
@@ -47,11 +49,16 @@ public:
     // Records one attempt; `success` for a top, `hinted` when a hint showed the way in it (the
     // top still counts, but is no flash). Announces newly earned stars and unlocked areas and
     // saves.
-    static void UpdateProgress(const RouteRuntime& route, int moves, bool success, bool hinted = false);
+    // `assisted`: the hold timers were slower (the top counts, stars and all, and the route is
+    // marked as topped with help).
+    static void UpdateProgress(const RouteRuntime& route, int moves, bool success, bool hinted = false,
+                               bool assisted = false);
     static int GetStars(const std::string& level);
     static int GetMoves(const std::string& level);
     static bool IsSend(const std::string& level);
     static bool IsFlash(const std::string& level);
+    // The route was topped with slower hold timers at least once.
+    static bool IsAssisted(const std::string& level);
     // What the pages say of a route: "Flashed", "Sent" or "Incomplete".
     static std::string RouteStatusText(const std::string& level);
     // Erases all progress and every setting, then saves the empty record.
@@ -87,6 +94,7 @@ private:
     // best of both (and with `countAttempts`, the file's attempts plus ours it lacks).
     void TakeBest(const std::string& id, RouteRecord record, bool countAttempts);
     void ClearMaps();
+    void MarkAssisted(const std::string& id);
 
     // The file on disk could be neither read nor kept aside: saves do not replace it.
     bool leaveFileAlone = false;

@@ -5,6 +5,7 @@
 #include "game/animation/driver/AnimatorClips.h"
 #include "game/animation/figure/ClimberPose.h"
 #include "game/animation/driver/CustomAnimator.h"
+#include "game/core/Assist.h"
 
 #include <algorithm>
 #include <array>
@@ -235,7 +236,8 @@ engine::ClipPtr RejectClip(const std::string& name, Vector2 stance, float length
     const float side = right ? 1.0f : -1.0f;
     return MakeClip(name, length, false, base, base, [=](float u) {
         ClimberPose p = base;
-        const float shake = std::sin(6 * kPi * u) * Bump(u, 0, 1);
+        // Reduced motion: the hand still starts off and comes back, the body keeps still.
+        const float shake = assist::ReducedMotion() ? 0.0f : std::sin(6 * kPi * u) * Bump(u, 0, 1);
         p.hip = p.hip + Vector2{0.045f * shake, -0.02f * Bump(u, 0.1f, 0.9f)};
         Vector2& hand = right ? p.handRight : p.handLeft;
         hand = hand + Vector2{side * 0.05f, 0.1f} * Bump(u, 0.08f, 0.6f);
