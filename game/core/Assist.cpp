@@ -38,6 +38,7 @@ const char* TimersLabel() { return kTimerLabels[TimersChoice()]; }
 
 bool ReducedMotion() { return Switched(kReducedMotionKey); }
 bool LargeText() { return Switched(kLargeTextKey); }
+float TransitionTime(float seconds) { return ReducedMotion() ? 0.0f : seconds; }
 
 void ApplyTextScale() {
     engine::Runtime* rt = engine::Runtime::CurrentOrNull();

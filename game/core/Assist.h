@@ -20,6 +20,8 @@ const char* TimersLabel();
 
 // No camera overshoot, cuts instead of slides and eases, no shake.
 bool ReducedMotion();
+// How long a page's fade or slide of `seconds` takes: none with reduced motion (a cut).
+float TransitionTime(float seconds);
 
 // Every interface text this much larger; a text that would no longer fit its box is set as
 // large as fits, never smaller than without the assist.

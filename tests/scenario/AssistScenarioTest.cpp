@@ -193,6 +193,26 @@ TEST_F(AssistScenario, AMovedKeyClimbsAndTheOldOneNoLonger) {
     EXPECT_EQ(Dump("moved", "wall").at("wall").at("moves"), 1);
 }
 
+// Reduced motion: a page comes in at once instead of fading in over a few tenths of a second.
+TEST_F(AssistScenario, ReducedMotionCutsToTheSettingsPage) {
+    for (const char* reduced : {"True", "False"}) {
+        SCOPED_TRACE(reduced);
+        const std::string run = std::string("motion-") + reduced;
+        Timeline input;
+        input.Press(3, "settingsBtn");
+        input.Dump(3.05, DumpFile(run, "opening").string());
+        input.Quit(3.1);
+        const RunResult played = Play(run, std::string("\"ReducedMotion\": \"") + reduced + "\"", input, {"--no-draw"});
+        ASSERT_EQ(played.exitCode, 0) << played.err;
+        const nlohmann::json opening = Dump(run, "opening");
+        const float alpha = Control(opening, "assistBtn")->at("alpha");
+        if (std::string(reduced) == "True")
+            EXPECT_EQ(alpha, 1);
+        else
+            EXPECT_LT(alpha, 0.8f);
+    }
+}
+
 bool Overlap(const std::vector<float>& a, const std::vector<float>& b) {
     return a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/focus/FocusNavigator.h"
 #include "game/content/ContentManager.h"
 #include "game/content/ProgressManager.h"
+#include "game/core/Assist.h"
 #include "game/core/EventManager.h"
 #include "game/menus/choice/Area.h"
 #include "game/menus/choice/AreaPicture.h"
@@ -261,8 +262,10 @@ void LocationSelectionManager::Ease() {
     if (!carousel || isDragging) return;
     const float at = Offset();
     if (std::fabs(at - newPos) < 1) return;
+    // Reduced motion: the aimed card is there at once, without the slide.
     const float dt = gameObject().runtime().time().unscaledDeltaTime;
-    carousel->ScrollTo({at + (newPos - at) * std::min(1.0f, dt * kEaseRate), 0});
+    const float share = assist::ReducedMotion() ? 1.0f : std::min(1.0f, dt * kEaseRate);
+    carousel->ScrollTo({at + (newPos - at) * share, 0});
 }
 
 int LocationSelectionManager::FocusedCard() const {

@@ -12,6 +12,7 @@
 #include "game/content/LaunchData.h"
 #include "game/content/ProgressManager.h"
 #include "game/content/UnlockCheat.h"
+#include "game/core/Assist.h"
 #include "game/core/EventManager.h"
 #include "game/menus/MenuKit.h"
 #include "game/menus/choice/ChoiceFlow.h"
@@ -44,7 +45,7 @@ void TitleMenuManager::OnTransitionComplete(const std::string& nextMenu) {
 void TitleMenuManager::Shown() {
     engine::CanvasGroup* cg = group();
     if (!cg) return;
-    engine::TweenAlpha(*cg, 1, kFadeTime).Unscaled();
+    engine::TweenAlpha(*cg, 1, assist::TransitionTime(kFadeTime)).Unscaled();
     cg->blocksRaycasts = cg->interactable = true;
 }
 
@@ -56,7 +57,7 @@ void TitleMenuManager::OnTransitionStarted(const std::string& nextMenu) {
 void TitleMenuManager::Left() {
     engine::CanvasGroup* cg = group();
     if (!cg) return;
-    engine::TweenAlpha(*cg, 0, kFadeTime).Unscaled();
+    engine::TweenAlpha(*cg, 0, assist::TransitionTime(kFadeTime)).Unscaled();
     cg->blocksRaycasts = cg->interactable = false;
 }
 
