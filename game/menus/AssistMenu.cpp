@@ -22,7 +22,7 @@ using namespace menu_kit;
 
 namespace {
 
-constexpr engine::Vector2 kPanel{960, 1060};
+constexpr engine::Vector2 kPanel{960, 1140};
 constexpr engine::Vector2 kWideButton{climb_look::kRowWidth, engine::ui_style::kMinTouchTarget};
 
 engine::SettingsStore& Store() { return engine::Runtime::Current().settings(); }
@@ -53,8 +53,8 @@ void AssistMenu::OnEnable() {
 void AssistMenu::Refresh() {
     if (assistTimersBtn)
         if (auto* look = assistTimersBtn->gameObject().GetComponent<engine::ButtonGraphic>()) look->label = TimersText();
-    if (reducedMotionToggle) reducedMotionToggle->SetIsOn(assist::ReducedMotion());
-    if (largeTextToggle) largeTextToggle->SetIsOn(assist::LargeText());
+    if (reducedMotionToggle) reducedMotionToggle->SetIsOn(assist::ReducedMotion(), false);
+    if (largeTextToggle) largeTextToggle->SetIsOn(assist::LargeText(), false);
 }
 
 void AssistMenu::StepTimers() {
@@ -65,7 +65,6 @@ void AssistMenu::StepTimers() {
 
 AssistMenu& AssistMenu::Build(engine::Runtime& rt, engine::GameObject& overlay) {
     using climb_look::kHalfButton;
-    using climb_look::kRow;
     engine::GameObject& layer = DimLayer(rt, overlay, "AssistMenu");
     engine::GameObject& panel = SolidPanel(rt, layer, "AssistPanel", kPanel);
     auto& page = layer.AddComponent<AssistMenu>();
@@ -77,10 +76,14 @@ AssistMenu& AssistMenu::Build(engine::Runtime& rt, engine::GameObject& overlay) 
     Caption(rt, panel, "assistTimersCaption", "Every timed hold lasts longer; a top is marked assisted",
             engine::StyleOf(engine::TextRole::Small).referenceSize, {0.5f, 0}, {climb_look::kRowWidth, 50},
             {0, top + kWideButton.y + 6});
-    top += kWideButton.y + 80;
-    page.reducedMotionToggle = &Switch(rt, panel, "reducedMotionToggle", "Reduced motion", top, false);
-    page.largeTextToggle = &Switch(rt, panel, "largeTextToggle", "Larger text", top += kRow, false);
-    top += kRow + 30;
+    // Switch rows a finger's height: the whole row flips the switch.
+    top += kWideButton.y + 70;
+    page.reducedMotionToggle = &MakeToggle(rt, panel, "reducedMotionToggle", "Reduced motion", {0.5f, 0}, kWideButton, {0, top});
+    page.largeTextToggle = &MakeToggle(rt, panel, "largeTextToggle", "Larger text", {0.5f, 0}, kWideButton, {0, top += kWideButton.y});
+    // As stored, so that showing the page announces nothing the player did not change.
+    page.reducedMotionToggle->isOn = assist::ReducedMotion();
+    page.largeTextToggle->isOn = assist::LargeText();
+    top += kWideButton.y + 30;
     page.bindKeysBtn = &MakeButton(rt, panel, "bindKeysBtn", "Keys", {0.5f, 0}, kWideButton, {0, top});
 
     page.assistCloseBtn = &MakeButton(rt, panel, "assistCloseBtn", "Done", {0.5f, 1}, kHalfButton, {0, -50});

@@ -213,6 +213,44 @@ TEST_F(AssistScenario, ReducedMotionCutsToTheSettingsPage) {
     }
 }
 
+// On a portrait phone every button of the assists and the keys is at least 44 x 44 screen
+// pixels, and so is each switch's row (its caption spans the row), which a tap flips whole.
+TEST_F(AssistScenario, EveryAssistControlOnAPhoneTakesAFingertip) {
+    auto visit = [&](const std::string& run, double tapX, double tapY) {
+        Timeline input;
+        input.Press(3, "settingsBtn");
+        input.Press(3.5, "assistBtn");
+        input.Dump(4, DumpFile(run, "assist").string());
+        if (tapX > 0) input.Click(4.2, static_cast<float>(tapX), static_cast<float>(tapY));
+        input.Dump(4.4, DumpFile(run, "flipped").string());
+        input.Press(4.6, "bindKeysBtn");
+        input.Dump(5.2, DumpFile(run, "keys").string());
+        input.Quit(5.3);
+        const RunResult played = Play(run, "", input, {"--no-draw", "--device", "handheld", "--size", "390x844"});
+        ASSERT_EQ(played.exitCode, 0) << played.err;
+    };
+    visit("phone", 0, 0);
+    for (const char* page : {"assist", "keys"}) {
+        SCOPED_TRACE(page);
+        const nlohmann::json dump = Dump("phone", page);
+        int seen = 0;
+        for (const nlohmann::json& control : dump.at("controls")) {
+            const std::string name = control.at("name");
+            const bool row = name.ends_with("ToggleCaption") && control.at("alpha").get<float>() > 0.5f;
+            if (!row && !(control.at("kind") == "button" && control.at("usable").get<bool>())) continue;
+            ++seen;
+            const std::vector<float> box = control.at("rect");
+            EXPECT_GE(box[2], 44) << name;
+            EXPECT_GE(box[3], 44) << name;
+        }
+        EXPECT_GT(seen, 2);
+    }
+    // A tap on the caption, at the row's left end, flips the switch.
+    const std::vector<float> caption = Control(Dump("phone", "assist"), "largeTextToggleCaption")->at("rect");
+    visit("tapped", caption[0] + 20, caption[1] + caption[3] / 2);
+    EXPECT_TRUE(Control(Dump("tapped", "flipped"), "largeTextToggle")->at("on").get<bool>());
+}
+
 bool Overlap(const std::vector<float>& a, const std::vector<float>& b) {
     return a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
 }

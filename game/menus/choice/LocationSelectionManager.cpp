@@ -33,6 +33,10 @@ using namespace choice_look;
 
 namespace {
 
+// The star left of a card's star count: its size, and how far its middle sits from the card's.
+constexpr float kStarMarkSize = 60;
+constexpr float kStarMarkOffset = 90;
+
 Area& MakeAreaCard(engine::GameObject& content, const std::string& name, const LocationSelectionManager& page) {
     engine::GameObject& card = choice_flow::MakeChild(content, name);
     Rect(card);
@@ -73,13 +77,15 @@ Area& MakeAreaCard(engine::GameObject& content, const std::string& name, const L
     area.nameTextMesh->color = kInk;
 
     engine::GameObject& stats = child(card, "Stats");
-    Rect(stats).Pin({0.5f, 1}, {page.itemWidth - 2 * inset.x, 70}, {0, -90});
+    // As wide as the gap between the star marks either side of the middle, so a larger text keeps
+    // clear of the star.
+    Rect(stats).Pin({0.5f, 1}, {2 * (kStarMarkOffset - kStarMarkSize / 2), 70}, {0, -90});
     area.statsTextMesh = &stats.AddComponent<engine::Text>();
     area.statsTextMesh->fontSize = kBody;
     area.statsTextMesh->color = kInkSoft;
 
     engine::GameObject& star = child(card, "StarMark");
-    Rect(star).Pin({0.5f, 1}, {60, 60}, {-90, -95});
+    Rect(star).Pin({0.5f, 1}, {kStarMarkSize, kStarMarkSize}, {-kStarMarkOffset, -95});
     auto& starImage = star.AddComponent<engine::Image>();
     starImage.shape = engine::Image::Shape::Star;
     starImage.color = star_style::kFilled;
