@@ -251,6 +251,30 @@ TEST_F(AssistScenario, EveryAssistControlOnAPhoneTakesAFingertip) {
     EXPECT_TRUE(Control(Dump("tapped", "flipped"), "largeTextToggle")->at("on").get<bool>());
 }
 
+// A key moved during a paused climb: the how-to page names it at once, and the climb takes it as
+// soon as it goes on.
+TEST_F(AssistScenario, AKeyMovedDuringAPauseIsNamedAndTakenWhenTheClimbGoesOn) {
+    Timeline input;
+    input.Press(5, "pauseBtn");
+    input.Press(5.5, "PauseMenu/settingsBtn");
+    input.Press(6, "assistBtn");
+    input.Press(6.5, "bindKeysBtn");
+    input.Press(7, "bindHandsUpBtn");
+    input.Taps(7.2, "i escape escape escape", 0.4);
+    input.Press(9, "howToBtn");
+    input.Dump(9.5, DumpFile("paused", "howto").string());
+    input.Press(9.7, "howToTouchCloseBtn");
+    input.Press(10.2, "unpauseBtn");
+    input.Taps(10.8, "i");
+    input.Dump(12, DumpFile("paused", "climb").string());
+    input.Quit(12.1);
+    const RunResult played = Climb("paused", "timed_top", "", input);
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    const nlohmann::json howto = Dump("paused", "howto");
+    EXPECT_EQ(Control(howto, "howToTouchLine1")->at("text"), "The I Left Down Right move the hands.");
+    EXPECT_EQ(Dump("paused", "climb").at("wall").at("moves"), 1);
+}
+
 bool Overlap(const std::vector<float>& a, const std::vector<float>& b) {
     return a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
 }
