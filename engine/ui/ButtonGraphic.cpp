@@ -4,6 +4,7 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiStyle.h"
 #include "engine/ui/focus/FocusNavigator.h"
 #include "engine/ui/focus/FocusRing.h"
@@ -57,8 +58,8 @@ void ButtonGraphic::DrawContent(UiPaint& paint, const UiBox& box, Color ink) {
     if (label.empty() || !text.ready()) return;
     // The label keeps clear of the rounded corners.
     const float inset = std::min(cornerRadius < 0 ? box.size.y / 2 : cornerRadius * paint.scale, box.size.x / 4);
-    const float px =
-        text.InterfacePixels(label, std::round(fontSize * paint.scale), bold, {box.size.x - 2 * inset, box.size.y});
+    const float px = text.InterfacePixels(label, TextPixels(gameObject(), fontSize, paint.scale), bold,
+                                          {box.size.x - 2 * inset, box.size.y});
     if (px < 1) return;
     const Vector2 size = text.MeasureText(label, px, bold);
     const Vector2 at{std::round(box.center().x), std::round(box.center().y - size.y / 2)};

@@ -4,11 +4,13 @@
 #include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
 #include "game/content/ContentRecords.h"
+#include "game/content/DailyDate.h"
 #include "game/content/RouteMap.h"
 #include "game/content/SaveMerge.h"
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace topout {
 
@@ -21,7 +23,8 @@ namespace topout {
 // replaces the file atomically. A file that fails to load is kept beside it as
 // "saveGameJson.json.bad" (".bad2", ... for later ones) before anything overwrites it; one that
 // can be neither read nor kept is never written over. Lost or unsaved progress is a warning
-// and a message to the player (POPUP_MESSAGE).
+// and a message to the player (POPUP_MESSAGE). A climb of the day's route is kept with its day
+// (dailyRecords), not with the routes: its stars open no area.
 class ProgressManager : public engine::Component {
 public:
     using SaveGame = topout::SaveGame;
@@ -37,6 +40,8 @@ public:
     RouteMap<bool> levelFlashes;
     // Routes topped with slower hold timers, in the order they were first so topped.
     std::vector<std::string> levelAssisted;
+    // The days of the daily route, in the order of their dates.
+    std::vector<DailyRecord> dailyRecords;
 
     static ProgressManager* instance();
 
@@ -59,6 +64,8 @@ public:
     static bool IsFlash(const std::string& level);
     // The route was topped with slower hold timers at least once.
     static bool IsAssisted(const std::string& level);
+    // Days of the daily route topped in a row, ending on `date` (0 when that day is not done).
+    static int DailyStreak(const DailyDate& date);
     // What the pages say of a route: "Flashed", "Sent" or "Incomplete".
     static std::string RouteStatusText(const std::string& level);
     // Erases all progress and every setting, then saves the empty record.
@@ -93,6 +100,8 @@ private:
     // Takes a route's record from the file into memory: a route memory lacks whole, else the
     // best of both (and with `countAttempts`, the file's attempts plus ours it lacks).
     void TakeBest(const std::string& id, RouteRecord record, bool countAttempts);
+    // The day's entry of the daily route `level`, or nothing for any other route.
+    const DailyRecord* DailyOf(const std::string& level) const;
     void ClearMaps();
     void MarkAssisted(const std::string& id);
 
