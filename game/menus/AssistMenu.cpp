@@ -22,7 +22,7 @@ using namespace menu_kit;
 
 namespace {
 
-constexpr engine::Vector2 kPanel{960, 1140};
+constexpr engine::Vector2 kPanel{960, 1180};
 constexpr engine::Vector2 kWideButton{climb_look::kRowWidth, engine::ui_style::kMinTouchTarget};
 
 engine::SettingsStore& Store() { return engine::Runtime::Current().settings(); }
@@ -73,11 +73,12 @@ AssistMenu& AssistMenu::Build(engine::Runtime& rt, engine::GameObject& overlay) 
 
     float top = 150;
     page.assistTimersBtn = &MakeButton(rt, panel, "assistTimersBtn", TimersText(), {0.5f, 0}, kWideButton, {0, top});
-    Caption(rt, panel, "assistTimersCaption", "Every timed hold lasts longer; a top is marked assisted",
-            engine::StyleOf(engine::TextRole::Small).referenceSize, {0.5f, 0}, {climb_look::kRowWidth, 50},
+    Caption(rt, panel, "assistTimersCaption", "Every timed hold lasts longer,\nand a top is marked assisted",
+            engine::StyleOf(engine::TextRole::Small).referenceSize, {0.5f, 0}, {climb_look::kRowWidth, 90},
             {0, top + kWideButton.y + 6});
     // Switch rows a finger's height: the whole row flips the switch.
-    top += kWideButton.y + 70;
+    top += kWideButton.y + 110;
+    const float switchesFrom = top;
     page.reducedMotionToggle = &MakeToggle(rt, panel, "reducedMotionToggle", "Reduced motion", {0.5f, 0}, kWideButton, {0, top});
     page.largeTextToggle = &MakeToggle(rt, panel, "largeTextToggle", "Larger text", {0.5f, 0}, kWideButton, {0, top += kWideButton.y});
     // As stored, so that showing the page announces nothing the player did not change.
@@ -88,6 +89,10 @@ AssistMenu& AssistMenu::Build(engine::Runtime& rt, engine::GameObject& overlay) 
 
     page.assistCloseBtn = &MakeButton(rt, panel, "assistCloseBtn", "Done", {0.5f, 1}, kHalfButton, {0, -50});
     page.assistCloseBtn->cancelAction = true;
+
+    // On a short screen (a phone on its side) the timers stand left of the switches and the keys.
+    FoldOnShortScreen(panel, {1800, kPanel.y - switchesFrom + 150},
+                      {{0, switchesFrom, 0, 0}, {switchesFrom, kPanel.y, 1, switchesFrom - 150}});
 
     KeyBindingsMenu& keys = KeyBindingsMenu::Build(rt, overlay);
     keys.OpenedBy(*page.bindKeysBtn, layer.GetComponent<engine::CanvasGroup>());

@@ -158,6 +158,9 @@ KeyBindingsMenu& KeyBindingsMenu::Build(engine::Runtime& rt, engine::GameObject&
     page.resetKeysBtn = &MakeButton(rt, panel, "resetKeysBtn", "Default keys", {0.5f, 1}, kHalfButton, {-205, -40});
     page.bindKeysCloseBtn = &MakeButton(rt, panel, "bindKeysCloseBtn", "Done", {0.5f, 1}, kHalfButton, {205, -40});
     page.bindKeysCloseBtn->cancelAction = true;
+    // On a short screen (a phone on its side) the hands' rows stand left of the feet's and the rest.
+    const float fold = kFirstRow + 6 * kRowStep;
+    FoldOnShortScreen(panel, {1800, fold + 20}, {{0, fold, 0, 0}, {fold, kPanel.y, 1, fold - 60}});
 
     // The wait for a key: over the rows, with its own way out for a finger or a mouse.
     engine::GameObject& prompt = DimLayer(rt, layer, "keyPrompt");

@@ -279,31 +279,44 @@ bool Overlap(const std::vector<float>& a, const std::vector<float>& b) {
     return a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
 }
 
-// Larger text on: every page of the settings, the assists and the keys at 540 x 960 keeps each
-// usable control inside the window and clear of the others.
+// Larger text on: the words on the settings, the assists and the keys at 540 x 960 are drawn a
+// quarter larger where their boxes have room (never smaller), every usable control stays inside
+// the window and clear of the others, and what shows stays inside the window.
 TEST_F(AssistScenario, LargerTextPagesStillFitASmallPortraitWindow) {
-    Timeline input;
-    input.Press(3, "settingsBtn");
-    input.Dump(3.6, DumpFile("large", "settings").string());
-    input.Press(3.8, "assistBtn");
-    input.Dump(4.4, DumpFile("large", "assist").string());
-    input.Press(4.6, "bindKeysBtn");
-    input.Dump(5.2, DumpFile("large", "keys").string());
-    input.Press(5.4, "bindHintBtn");
-    input.Dump(6, DumpFile("large", "prompt").string());
-    input.Quit(6.1);
-    const RunResult played = Play("large", "\"LargeText\": \"True\"", input, {"--size", "540x960"});
-    ASSERT_EQ(played.exitCode, 0) << played.err;
+    auto visit = [&](const std::string& run, const char* large) {
+        Timeline input;
+        input.Press(3, "settingsBtn");
+        input.Dump(3.6, DumpFile(run, "settings").string());
+        input.Press(3.8, "assistBtn");
+        input.Dump(4.4, DumpFile(run, "assist").string());
+        input.Press(4.6, "bindKeysBtn");
+        input.Dump(5.2, DumpFile(run, "keys").string());
+        input.Press(5.4, "bindHintBtn");
+        input.Dump(6, DumpFile(run, "prompt").string());
+        input.Quit(6.1);
+        const RunResult played = Play(run, std::string("\"LargeText\": \"") + large + "\"", input, {"--size", "540x960"});
+        ASSERT_EQ(played.exitCode, 0) << played.err;
+    };
+    visit("large", "True");
+    visit("normal", "False");
     for (const char* page : {"settings", "assist", "keys", "prompt"}) {
         SCOPED_TRACE(page);
+        const nlohmann::json dump = Dump("large", page), normal = Dump("normal", page);
         std::vector<std::pair<std::string, std::vector<float>>> usable;
-        const nlohmann::json dump = Dump("large", page);
+        int grown = 0;
         for (const nlohmann::json& control : dump.at("controls")) {
             const bool shown = control.at("alpha").get<float>() > 0.5f;
             if (!(control.at("usable").get<bool>() || shown) || control.at("rect").is_null()) continue;
             const std::vector<float> box = control.at("rect");
             if (box[2] == 0) continue; // scrolled out of sight
             const std::string path = control.at("path");
+            if (control.contains("px")) {
+                const nlohmann::json* before = Control(normal, control.at("name"));
+                ASSERT_NE(before, nullptr) << path;
+                const float px = control.at("px"), was = before->at("px");
+                EXPECT_GE(px, was) << path;
+                grown += px >= was * 1.2f ? 1 : 0;
+            }
             // What shows lies inside the window, texts included (a text is drawn inside its box).
             EXPECT_TRUE(box[0] >= 0 && box[1] >= 0 && box[0] + box[2] <= 540 && box[1] + box[3] <= 960) << path;
             if (!control.at("usable").get<bool>()) continue;
@@ -311,6 +324,7 @@ TEST_F(AssistScenario, LargerTextPagesStillFitASmallPortraitWindow) {
             usable.emplace_back(path, box);
         }
         EXPECT_FALSE(usable.empty());
+        EXPECT_GT(grown, 0) << "no words grew";
     }
 }
 
