@@ -1,11 +1,14 @@
 // The save file: any text reads or fails with a message, and a save the game writes reads back
-// to the same record. Merged with itself a record keeps its routes and its days; the days of the
-// daily route come out real, in order, once each, and a streak never counts more of them.
+// to the same record. Merged with itself a record keeps its routes and its days, and names each
+// assisted route once; the days of the daily route come out real, in order, once each, and a
+// streak never counts more of them.
 #include "fuzz/FuzzKit.h"
 #include "game/content/ContentJson.h"
 #include "game/content/ContentRecords.h"
 #include "game/content/DailyProgress.h"
 #include "game/content/SaveMerge.h"
+
+#include <unordered_set>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     topout::SaveGame save;
@@ -27,8 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     fuzz::Require(topout::MergeDailyRecords(days, {}).size() == days.size(),
                   "merging the days again changes them");
-    if (topout::SaveShapeProblem(save).empty())
-        fuzz::Require(topout::MergeSaves(save, save, {}).daily.size() == days.size(),
-                      "a merge loses or adds days");
+    if (!topout::SaveShapeProblem(save).empty()) return 0;
+    const topout::SaveGame merged = topout::MergeSaves(save, save, {});
+    fuzz::Require(merged.daily.size() == days.size(), "a merge loses or adds days");
+    fuzz::Require(topout::SaveShapeProblem(merged).empty(), "a merged save lost its shape");
+    std::unordered_set<std::string> assisted;
+    for (const std::string& id : merged.assisted)
+        fuzz::Require(assisted.insert(id).second, "a merged save names an assisted route twice");
     return 0;
 }
