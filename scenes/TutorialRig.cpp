@@ -20,6 +20,7 @@
 #include "game/climbing/PositionData.h"
 #include "game/climbing/timers/HoldTimerData.h"
 #include "game/tutorial/HowToPlayModule.h"
+#include "game/tutorial/LessonCardPlacer.h"
 #include "game/tutorial/TutorialControlsManager.h"
 #include "game/tutorial/TutorialLessons.h"
 #include "game/tutorial/TutorialPathManager.h"
@@ -201,6 +202,15 @@ TutorialLessonSet BuildLesson(engine::Runtime& rt, const std::string& routeID, c
         set.timer->holdTimerData = &rt.Asset<HoldTimerData>("HoldTimerData");
     }
     if (!route.demos.empty()) BuildVideo(rt, lesson, canvas, routeID, route);
+    // The words first: they keep their place over a picture or a hint.
+    auto& placer = lesson.AddComponent<LessonCardPlacer>();
+    placer.paths = set.paths;
+    placer.positions = &rt.Asset<PositionData>("PositionData");
+    placer.grid = &rt.Asset<GridData>("GridData");
+    for (const char* name : {"RightPrompt", "LeftPrompt", "CentralPicture", "RightPicture", "LeftPicture", "MoveHint",
+                             "JumpHint", "DemoScreen"})
+        for (engine::Transform* child : canvas.transform().children())
+            if (child->gameObject().name == name) placer.cards.push_back(child->gameObject().ref());
     lesson.SetActive(false);
     return set;
 }

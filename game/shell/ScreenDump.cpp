@@ -29,6 +29,8 @@
 #include "game/feedback/LockSelectionUI.h"
 #include "game/feedback/LockSpriteGraphic.h"
 #include "game/feedback/RefusalNotice.h"
+#include "game/tutorial/TutorialUIManager.h"
+#include "game/tutorial/TutorialVideo.h"
 #include "game/ui/InterfaceBands.h"
 
 #include <nlohmann/json.hpp>
@@ -83,12 +85,15 @@ Json Entry(const engine::GameObject& object, engine::Vector2 screen) {
     const auto* slider = Enabled<engine::Slider>(object);
     const auto* text = Enabled<engine::Text>(object);
     const auto* image = Enabled<engine::Image>(object);
-    const char* kind = toggle   ? "toggle"
-                       : slider ? "slider"
-                       : button ? "button"
-                       : text   ? "text"
-                       : image  ? "image"
-                                : nullptr;
+    // A lesson's animated hints and its demonstration inset, drawn from shapes.
+    const bool drawing = Enabled<TutorialHint>(object) || Enabled<TutorialVideoScreen>(object);
+    const char* kind = toggle    ? "toggle"
+                       : slider  ? "slider"
+                       : button  ? "button"
+                       : text    ? "text"
+                       : image   ? "image"
+                       : drawing ? "drawing"
+                                 : nullptr;
     if (!kind) return nullptr;
     std::string label = text ? text->text : "";
     if (const auto* look = Enabled<engine::ButtonGraphic>(object); look && !look->label.empty())
