@@ -16,7 +16,6 @@
 #include "engine/ui/focus/Controls.h"
 #include "game/animation/driver/MoveAnimation.h"
 #include "game/animation/figure/ClimberFigure.h"
-#include "game/animation/figure/ClimberPose.h"
 #include "game/animation/jump/JumpUI.h"
 #include "game/climbing/MoveCounterData.h"
 #include "game/climbing/PositionData.h"
@@ -201,16 +200,6 @@ Json Highlighted(engine::Runtime& runtime, const HoldSelectionUI& holdUI) {
     return lit;
 }
 
-// The character the climber under `root` shows now.
-const ClimberFigure* ShownFigure(engine::Runtime& runtime, const engine::GameObject& root) {
-    for (const ClimberFigure* figure : runtime.FindObjectsOfType<ClimberFigure>()) {
-        if (!figure->isActiveAndEnabled()) continue;
-        for (const engine::Transform* t = &figure->transform(); t; t = t->parent())
-            if (&t->gameObject() == &root) return figure;
-    }
-    return nullptr;
-}
-
 // Where the wall, the climber and every hold in view are on the screen.
 void WallOnScreen(engine::Runtime& runtime, const GridData& grid, Json& wall) {
     const engine::Camera* camera = engine::Camera::main();
@@ -218,23 +207,13 @@ void WallOnScreen(engine::Runtime& runtime, const GridData& grid, Json& wall) {
     const engine::Vector2 screen = runtime.input.screenSize;
     const int width = static_cast<int>(grid.gridDimensions.x), height = static_cast<int>(grid.gridDimensions.y);
     wall["rect"] = RectJson(WallBox(*camera, screen, -0.5f, -0.5f, width - 0.5f, height - 0.5f));
-    // The figure hangs from its root at the hands: arms above it, the feet two rows below. A pose
-    // that leaves that (a top-out standing on the wall's top, a jump) widens the box to its limbs.
-    if (const MoveAnimation* figure = runtime.FindObjectOfType<MoveAnimation>()) {
-        const engine::Vector3 root = figure->transform().position();
-        float left = root.x - 0.6f, bottom = root.y - 2.5f, right = root.x + 0.6f, top = root.y + 1;
-        if (const ClimberFigure* drawn = ShownFigure(runtime, figure->gameObject()); drawn && drawn->animator) {
-            const engine::Vector3 at = drawn->transform().position();
-            const ClimberPose pose = ReadPose(*drawn->animator, RestPose({0, -1}));
-            for (const engine::Vector2 limb : {pose.hip, pose.handLeft, pose.handRight, pose.footLeft, pose.footRight}) {
-                left = std::min(left, at.x + limb.x - 0.5f);
-                right = std::max(right, at.x + limb.x + 0.5f);
-                bottom = std::min(bottom, at.y + limb.y - 0.5f);
-            }
-            // The head and shoulders stand above the hips.
-            top = std::max(top, at.y + pose.hip.y + 1.4f);
-        }
-        wall["climber"] = RectJson(WallBox(*camera, screen, left, bottom, right, top));
+    // The figure as it is drawn now; without one, hanging from its root at the hands, the feet
+    // two rows below.
+    if (const MoveAnimation* climber = runtime.FindObjectOfType<MoveAnimation>()) {
+        const engine::Vector3 root = climber->transform().position();
+        engine::Vector2 min{root.x - 0.6f, root.y - 2.5f}, max{root.x + 0.6f, root.y + 1};
+        if (const ClimberFigure* figure = ClimberFigure::Shown(climber->gameObject())) figure->CoveredBox(min, max);
+        wall["climber"] = RectJson(WallBox(*camera, screen, min.x, min.y, max.x, max.y));
     }
     // The wall is seen between the interface's bands at the top and the bottom.
     const InterfaceBands* bands = runtime.FindObjectOfType<InterfaceBands>();
