@@ -168,7 +168,7 @@ TutorialLessonSet BuildLesson(engine::Runtime& rt, const std::string& routeID, c
     ui.moveUIanimator = BuildHint(rt, canvas, "MoveHint");
     ui.jumpUIanimator = BuildHint(rt, canvas, "JumpHint");
     // The jump hint sits low, clear of the climber and the holds the jump reaches.
-    if (auto* rect = ui.jumpUIanimator->GetComponent<engine::RectTransform>()) rect->Pin({0.5f, 0.9f}, {520, 240});
+    if (auto* rect = ui.jumpUIanimator->GetComponent<engine::RectTransform>()) rect->Pin({0.5f, 0.9f}, {400, 200});
     ui.leftImage = BuildPicture(rt, canvas, "LeftPicture", {0, kPromptRow}, {300, 300}, {24, 250});
     ui.rightImage = BuildPicture(rt, canvas, "RightPicture", {1, kPromptRow}, {300, 300}, {-24, 250});
     ui.centralImage = BuildPicture(rt, canvas, "CentralPicture", {0.5f, 0.38f}, {380, 270}, {});

@@ -195,6 +195,36 @@ std::vector<Json> WayCells(engine::Runtime& rt) {
     return cells;
 }
 
+// What the lesson's cards did, frame by frame: each card that shows is whole on the screen and on
+// no hold of the path the lesson asks for now or next.
+struct CardWatch {
+    int shown = 0;
+    std::set<std::string> faults;
+    int lastPath = -1, paths = 0;
+
+    void Look(engine::Runtime& rt, const std::string& route, engine::Vector2 size, const Json& dump) {
+        for (const topout::TutorialPathManager* manager : rt.FindObjectsOfType<topout::TutorialPathManager>())
+            if (manager->isActiveAndEnabled()) {
+                lastPath = manager->currentPath;
+                paths = static_cast<int>(manager->paths.size());
+            }
+        const std::vector<Json> way = WayCells(rt);
+        const Json& holds = dump.at("wall").at("holds");
+        for (const Json& control : dump.at("controls")) {
+            const char* card = LessonCard(control.at("path"), route);
+            if (!card || control.at("alpha") < 0.05 || control.at("rect").is_null()) continue;
+            ++shown;
+            const Json& box = control.at("rect");
+            const double x = box[0], y = box[1], w = box[2], h = box[3];
+            if (x < -0.5 || y < -0.5 || x + w > size.x + 0.5 || y + h > size.y + 0.5)
+                faults.insert(std::string(card) + " off the screen: " + box.dump());
+            for (const Json& hold : holds)
+                if (std::find(way.begin(), way.end(), hold.at("cell")) != way.end() && Overlap(box, hold.at("rect")))
+                    faults.insert(std::string(card) + " " + box.dump() + " covers the hold at " + hold.at("cell").dump());
+        }
+    }
+};
+
 // A guided route climbed along its lesson's paths, with the keys (swipes on the phone) and with
 // the on-screen buttons: every frame a card shows, it is whole on the screen and on no hold of
 // the path the lesson asks for now or next.
@@ -223,34 +253,12 @@ void WallReadsScenario::FollowLesson(const char* route, const char* keys) {
             end = phone ? input.Swipes(kFirst, keys, kGap, size.x) : input.Taps(kFirst, keys, kGap);
         }
         input.Quit(end + 1);
-        int shown = 0;
-        std::set<std::string> faults;
-        int lastPath = -1, paths = 0;
-        Play(route, input, size, 5, [&](double, const Json& dump) {
-            for (const topout::TutorialPathManager* manager : running->FindObjectsOfType<topout::TutorialPathManager>())
-                if (manager->isActiveAndEnabled()) {
-                    lastPath = manager->currentPath;
-                    paths = static_cast<int>(manager->paths.size());
-                }
-            const std::vector<Json> way = WayCells(*running);
-            const Json& holds = dump.at("wall").at("holds");
-            for (const Json& control : dump.at("controls")) {
-                const char* card = LessonCard(control.at("path"), route);
-                if (!card || control.at("alpha") < 0.05 || control.at("rect").is_null()) continue;
-                ++shown;
-                const Json& box = control.at("rect");
-                const double x = box[0], y = box[1], w = box[2], h = box[3];
-                if (x < -0.5 || y < -0.5 || x + w > size.x + 0.5 || y + h > size.y + 0.5)
-                    faults.insert(std::string(card) + " off the screen: " + box.dump());
-                for (const Json& hold : holds)
-                    if (std::find(way.begin(), way.end(), hold.at("cell")) != way.end() && Overlap(box, hold.at("rect")))
-                        faults.insert(std::string(card) + " " + box.dump() + " covers the hold at " + hold.at("cell").dump());
-            }
-        });
-        ASSERT_GT(paths, 0) << "the lesson was on";
-        EXPECT_EQ(lastPath, paths - 1) << "the climb followed the lesson to its last path";
-        EXPECT_GT(shown, 0);
-        for (const std::string& fault : faults) ADD_FAILURE() << fault;
+        CardWatch watch;
+        Play(route, input, size, 5, [&](double, const Json& dump) { watch.Look(*running, route, size, dump); });
+        ASSERT_GT(watch.paths, 0) << "the lesson was on";
+        EXPECT_EQ(watch.lastPath, watch.paths - 1) << "the climb followed the lesson to its last path";
+        EXPECT_GT(watch.shown, 0);
+        for (const std::string& fault : watch.faults) ADD_FAILURE() << fault;
     }
 }
 
@@ -260,6 +268,30 @@ TEST_F(WallReadsScenario, NoLessonCardCoversTheWayOrLeavesTheScreenOnRightLeftRi
 
 TEST_F(WallReadsScenario, NoLessonCardCoversTheWayOrLeavesTheScreenOnCountYourSteps) {
     FollowLesson("count_your_steps", "right up w up d w up w up w up left w up w up w up");
+}
+
+// The jump lesson with the jumps open: the first jump brings its words, the space bar held and
+// the demonstration inset, all at once; none of them covers the jumps still to come.
+TEST_F(WallReadsScenario, NoLessonCardCoversTheJumpsStillToCome) {
+    for (const engine::Vector2 size : {engine::Vector2{540, 960}, engine::Vector2{1080, 1920},
+                                       engine::Vector2{1920, 1080}, engine::Vector2{390, 844}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + " x " + std::to_string(static_cast<int>(size.y)));
+        fs::remove_all(folder / "data");
+        WriteFile(folder / "data" / "saveGameJson.json",
+                  SaveFileText({{"right_left_right", 3, 1, 16, true, true}, {"count_your_steps", 3, 1, 18, true, true},
+                                {"gravity_is_real", 3, 1, 23, true, true}, {"alpine_arete", 3, 1, 40, true, true},
+                                {"maple_crack", 3, 1, 34, true, true}}));
+        Timeline input;
+        input.Key(7, "space", true);
+        input.Taps(7.6, "up");
+        input.Key(7.7, "space", false);
+        input.Quit(13);
+        CardWatch watch;
+        Play("like_a_frog", input, size, 5, [&](double, const Json& dump) { watch.Look(*running, "like_a_frog", size, dump); });
+        ASSERT_GT(watch.paths, 0) << "the lesson was on";
+        EXPECT_GT(watch.shown, 0);
+        for (const std::string& fault : watch.faults) ADD_FAILURE() << fault;
+    }
 }
 
 } // namespace
