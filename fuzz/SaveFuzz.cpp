@@ -22,10 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::Require(topout::ParseDailyDate(days[i].date, date, error), "a merged day is no real day");
         fuzz::Require(i == 0 || days[i - 1].date < days[i].date, "merged days out of order or twice");
         fuzz::Require(days[i].bestMoves >= 1 && days[i].bestMoves <= 99999, "a merged best out of range");
-        fuzz::Require(topout::DailyStreak(days, date) <= static_cast<int>(i) + 1, "a streak longer than its days");
+        fuzz::Require(topout::DailyStreak(days, date) <= static_cast<int>(i) + 1,
+                      "a streak longer than its days");
     }
-    fuzz::Require(topout::MergeDailyRecords(days, {}).size() == days.size(), "merging the days again changes them");
+    fuzz::Require(topout::MergeDailyRecords(days, {}).size() == days.size(),
+                  "merging the days again changes them");
     if (topout::SaveShapeProblem(save).empty())
-        fuzz::Require(topout::MergeSaves(save, save, {}).daily.size() == days.size(), "a merge loses or adds days");
+        fuzz::Require(topout::MergeSaves(save, save, {}).daily.size() == days.size(),
+                      "a merge loses or adds days");
     return 0;
 }
