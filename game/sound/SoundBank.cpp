@@ -97,12 +97,15 @@ void SoundBank::Begin() {
 bool SoundBank::handedOver() const { return begun && !voices.Asked() && !placeWork.Asked() && (place.empty() || placeIn); }
 
 void SoundBank::Update() {
+    // Where the work is done on this thread (the page), the first frame, which builds and paints
+    // the title, is left alone: the page's sound cannot start before the first touch anyway.
+    // The second makes the first sounds; the steps follow from the third.
+    if (!kWorkers && pageFrames < 3) ++pageFrames;
+    if (!kWorkers && pageFrames == 1) return;
     Begin();
     if (!begun) return;
     const double now = Now();
-    // Where the steps are made on this thread, the first frames, which build and paint the first
-    // page, make none.
-    bool mayStep = kWorkers || quietFrames-- <= 0;
+    bool mayStep = kWorkers || pageFrames > 2;
     if (voices.Due(now, handOverAfter, mayStep)) {
         const clips::Voices made = voices.Take();
         if (effects) clips::FillVoices(made, *effects);

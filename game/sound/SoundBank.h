@@ -32,7 +32,8 @@ class SoundLibrary;
 // first frame after they are done. Going away never waits for a worker: it is told to stop.
 // Where no thread can be started (the page), the same work is made a call a frame: one kind of
 // clip of a voice, a slice of a loop, a place's noises, each well under a frame's worth of
-// waiting, and none in the first two frames.
+// waiting; the first sounds come in the second frame and the steps from the third, so the
+// frames that build and paint the title have nothing else to do.
 class SoundBank : public engine::Component {
 public:
     SoundLibrary* effects = nullptr;
@@ -80,7 +81,7 @@ private:
     bool FollowPlace();
 
     bool begun = false;
-    int quietFrames = 2;
+    int pageFrames = 0; // counted up to 3 where the work is done on this thread
     Work<clips::Voices> voices;
     Work<clips::PlaceSounds> placeWork;
     std::string place;
