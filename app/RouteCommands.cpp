@@ -5,6 +5,7 @@
 #include "engine/store/Resources.h"
 #include "game/climbing/rules/ClimbRules.h"
 #include "game/content/ContentJson.h"
+#include "game/daily/DailyRoute.h"
 #include "game/core/AreaIds.h"
 #include "game/editor/RouteCheck.h"
 #include "game/editor/RouteEditorData.h"
@@ -305,6 +306,24 @@ int Check(const std::string& dir, std::ostream& out) {
     return 1;
 }
 
+// The day's route file, printed or written to `to`; the same date gives the same bytes.
+int Daily(const std::string& date, bool jumps, const std::string& to, std::ostream& out) {
+    topout::DailyDate day;
+    std::string problem;
+    if (!topout::ParseDailyDate(date, day, problem)) throw Failure{"daily: " + problem};
+    const topout::DailyRoute daily = topout::MakeDailyRoute(day, jumps, Rules("", jumps));
+    const std::string text = topout::WriteRouteContent(daily.content) + "\n";
+    if (to.empty()) {
+        out << text;
+        return 0;
+    }
+    std::string error;
+    if (!engine::WriteFileAtomic(to, text, &error)) throw Failure{"--export: " + to + ": " + error};
+    out << "wrote " << daily.entry.routeID << " to " << to << ": optimum " << daily.optimum << ", grade "
+        << daily.entry.grade << "\n";
+    return 0;
+}
+
 } // namespace
 
 int RunRouteCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -352,11 +371,16 @@ int RunRouteCommand(const std::vector<std::string>& args, std::ostream& out, std
     CLI::App* checkCmd = cli.add_subcommand("check", "Check every route of a content folder");
     checkCmd->add_option("dir", dir, "Content folder: metadataFile.json and routes/")->required();
 
+    CLI::App* dailyCmd = cli.add_subcommand("daily", "The day's route, printed or written to a file");
+    dailyCmd->add_option("date", dir, "The day")->required()->type_name("YYYY-MM-DD");
+    dailyCmd->add_flag("--jumps", jumps, "The form for players who have opened the jumps");
+    dailyCmd->add_option("--export", to, "Write it here instead of printing it")->type_name("FILE");
+
     // A word where the command goes is a mistyped command, not a missing one.
     if (!args.empty() && !args.front().starts_with("-")) {
         std::string known;
         bool found = false;
-        for (const CLI::App* command : {newCmd, setCmd, importCmd, exportCmd, solveCmd, checkCmd}) {
+        for (const CLI::App* command : {newCmd, setCmd, importCmd, exportCmd, solveCmd, checkCmd, dailyCmd}) {
             known += (known.empty() ? "" : ", ") + command->get_name();
             found = found || command->get_name() == args.front();
         }
@@ -378,6 +402,7 @@ int RunRouteCommand(const std::vector<std::string>& args, std::ostream& out, std
         if (importCmd->parsed()) return Import(file, project, area, out);
         if (exportCmd->parsed()) return ExportTo(id, project, to, out);
         if (solveCmd->parsed()) return Solve(file, jumps, pace, out);
+        if (dailyCmd->parsed()) return Daily(dir, jumps, to, out);
         return Check(dir, out);
     } catch (const Failure& failure) {
         err << "topout route: " << failure.message << "\n";

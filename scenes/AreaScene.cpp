@@ -215,6 +215,8 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     loader.climbingData = &climbingData;
     if (const auto* routes = ContentManager::GetRoutesForArea(areaID))
         for (const RouteMetadata& route : *routes) loader.AddRouteFile(route.routeID);
+    if (const RouteMetadata* daily = ContentManager::GetDailyRoute(); daily && daily->sceneID == areaID)
+        loader.AddRouteFile(daily->routeID);
     auto& toggler = loaderObject.AddComponent<RouteToggler>();
     toggler.climbingData = &climbingData;
     toggler.routeHolder = Child(rt, &loaderObject, "Routes").ref();

@@ -109,6 +109,10 @@ bool ContentManager::ReadRouteFile(const engine::Resources& resources, const std
                                    std::string& problem) {
     ContentManager* self = contentManager.Get();
     if (!self) return LoadRouteFile(resources, routeID, out, problem);
+    if (IsDailyRoute(routeID)) {
+        out = self->dailyContent;
+        return true;
+    }
     const std::string name = RouteFileName(routeID);
     std::string why;
     std::optional<std::string> text = IsSafeRouteId(routeID) ? resources.LoadText(name, &why) : std::nullopt;
@@ -177,7 +181,24 @@ const RouteMetadata* ContentManager::GetRoute(const std::string& routeID) {
     if (!self) return nullptr;
     for (const RouteMetadata& route : self->routeMetadata.routes)
         if (route.routeID == routeID) return &route;
-    return nullptr;
+    return IsDailyRoute(routeID) ? &self->dailyEntry : nullptr;
+}
+
+void ContentManager::SetDailyRoute(const RouteMetadata& entry, const RouteContent& content) {
+    ContentManager* self = instance();
+    if (!self) return;
+    self->dailyEntry = entry;
+    self->dailyContent = content;
+}
+
+const RouteMetadata* ContentManager::GetDailyRoute() {
+    const ContentManager* self = contentManager.Get();
+    return self && !self->dailyEntry.routeID.empty() ? &self->dailyEntry : nullptr;
+}
+
+bool ContentManager::IsDailyRoute(const std::string& routeID) {
+    const RouteMetadata* daily = GetDailyRoute();
+    return daily && daily->routeID == routeID;
 }
 
 const std::vector<RouteMetadata>* ContentManager::GetRoutesForArea(const std::string& areaID) {
