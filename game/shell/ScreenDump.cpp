@@ -1,6 +1,8 @@
 #include "game/shell/ScreenDump.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/focus/Controls.h"
 #include "game/animation/driver/MoveAnimation.h"
+#include "game/animation/figure/ClimberFigure.h"
 #include "game/animation/jump/JumpUI.h"
 #include "game/climbing/MoveCounterData.h"
 #include "game/climbing/PositionData.h"
@@ -27,6 +30,8 @@
 #include "game/feedback/LockSelectionUI.h"
 #include "game/feedback/LockSpriteGraphic.h"
 #include "game/feedback/RefusalNotice.h"
+#include "game/tutorial/TutorialUIManager.h"
+#include "game/tutorial/TutorialVideo.h"
 #include "game/ui/InterfaceBands.h"
 
 #include <nlohmann/json.hpp>
@@ -81,12 +86,15 @@ Json Entry(const engine::GameObject& object, engine::Vector2 screen) {
     const auto* slider = Enabled<engine::Slider>(object);
     const auto* text = Enabled<engine::Text>(object);
     const auto* image = Enabled<engine::Image>(object);
-    const char* kind = toggle   ? "toggle"
-                       : slider ? "slider"
-                       : button ? "button"
-                       : text   ? "text"
-                       : image  ? "image"
-                                : nullptr;
+    // A lesson's animated hints and its demonstration inset, drawn from shapes.
+    const bool drawing = Enabled<TutorialHint>(object) || Enabled<TutorialVideoScreen>(object);
+    const char* kind = toggle    ? "toggle"
+                       : slider  ? "slider"
+                       : button  ? "button"
+                       : text    ? "text"
+                       : image   ? "image"
+                       : drawing ? "drawing"
+                                 : nullptr;
     if (!kind) return nullptr;
     std::string label = text ? text->text : "";
     float fontSize = text ? text->fontSize : 0;
@@ -103,8 +111,19 @@ Json Entry(const engine::GameObject& object, engine::Vector2 screen) {
                   {"usable", usable}};
     const auto* rect = object.GetComponent<engine::RectTransform>();
     entry["rect"] = rect ? RectJson(engine::VisibleScreenRect(object, screen)) : Json(nullptr);
-    // The size its words are drawn at, in screen pixels.
-    if (!label.empty() && rect) entry["px"] = engine::TextPixels(object, fontSize, rect->ScaleFactor(screen));
+    // The size its words are drawn at, in screen pixels (larger text included, where it is drawn).
+    if (!label.empty() && rect) {
+        const float scale = rect->ScaleFactor(screen);
+        float px = engine::TextPixels(object, fontSize, scale);
+        if (engine::Renderer* renderer = object.runtime().renderer(); renderer && renderer->text().ready()) {
+            const engine::UiBox box = rect->ScreenRect(screen);
+            if (const auto* look = Enabled<engine::ButtonGraphic>(object); look && !look->label.empty())
+                px = look->LabelPixels(renderer->text(), box, scale);
+            else if (text)
+                px = text->DrawnPixels(renderer->text(), box, scale);
+        }
+        entry["px"] = px;
+    }
     if (toggle) entry["on"] = toggle->isOn;
     if (slider) entry["value"] = Rounded(slider->value);
     return entry;
@@ -204,10 +223,13 @@ void WallOnScreen(engine::Runtime& runtime, const GridData& grid, Json& wall) {
     const engine::Vector2 screen = runtime.input.screenSize;
     const int width = static_cast<int>(grid.gridDimensions.x), height = static_cast<int>(grid.gridDimensions.y);
     wall["rect"] = RectJson(WallBox(*camera, screen, -0.5f, -0.5f, width - 0.5f, height - 0.5f));
-    // The figure hangs from its root at the hands: arms above it, the feet two rows below.
-    if (const MoveAnimation* figure = runtime.FindObjectOfType<MoveAnimation>()) {
-        const engine::Vector3 root = figure->transform().position();
-        wall["climber"] = RectJson(WallBox(*camera, screen, root.x - 0.6f, root.y - 2.5f, root.x + 0.6f, root.y + 1));
+    // The figure as it is drawn now; without one, hanging from its root at the hands, the feet
+    // two rows below.
+    if (const MoveAnimation* climber = runtime.FindObjectOfType<MoveAnimation>()) {
+        const engine::Vector3 root = climber->transform().position();
+        engine::Vector2 min{root.x - 0.6f, root.y - 2.5f}, max{root.x + 0.6f, root.y + 1};
+        if (const ClimberFigure* figure = ClimberFigure::Shown(climber->gameObject())) figure->CoveredBox(min, max);
+        wall["climber"] = RectJson(WallBox(*camera, screen, min.x, min.y, max.x, max.y));
     }
     // The wall is seen between the interface's bands at the top and the bottom.
     const InterfaceBands* bands = runtime.FindObjectOfType<InterfaceBands>();

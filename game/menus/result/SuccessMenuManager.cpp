@@ -14,6 +14,7 @@
 #include "game/content/ClimbingData.h"
 #include "game/content/ContentManager.h"
 #include "game/content/ProgressManager.h"
+#include "game/core/Assist.h"
 #include "game/core/EventManager.h"
 #include "game/menus/MenuKit.h"
 #include "game/menus/overlay/TextBlink.h"
@@ -150,7 +151,9 @@ void SuccessMenuManager::OnRouteComplete(const std::string& routeID) {
             Say(starThreshTextMeshes[i], i < route->moveGoals.size() ? std::to_string(route->moveGoals[i]) : "-");
         ShowStar(i, false);
     }
-    if (climbingData && climbingData->practiceRun) {
+    const bool practice = climbingData && climbingData->practiceRun;
+    Say(assistedText, !practice && climbingData && climbingData->assistedRun ? kAssistedLine : "");
+    if (practice) {
         Say(statusTextMesh, "Practice Mode");
         return;
     }
@@ -216,7 +219,8 @@ void SuccessMenuManager::ShowStar(size_t index, bool filled) {
     if (!star) return;
     star->color = filled ? starFilled : starEmpty;
     auto* rect = star->gameObject().GetComponent<engine::RectTransform>();
-    if (!filled || !rect) return;
+    // Reduced motion: a star earned fills without its pop.
+    if (!filled || !rect || assist::ReducedMotion()) return;
     const engine::Vector2 size = rect->sizeDelta;
     engine::TweenFloat(*star, kStarPop, 1, kStarPopTime, [rect, size](float k) { rect->sizeDelta = size * k; },
                        engine::Ease::OutBack)
@@ -309,6 +313,9 @@ SuccessMenuManager& SuccessMenuManager::Build(engine::Runtime& rt, engine::GameO
                      {0, 562}),
             engine::TextAnchor::MiddleCenter, kSoftText);
 
+    success.assistedText = &Aligned(MakeText(rt, card, "assistedText", "", kSmall, {0.5f, 0}, {860, 44}, {0, 612}),
+                                    engine::TextAnchor::MiddleCenter, kSoftText);
+
     // Status, moves and best: a label on the left, the value told on the right.
     const char* labels[] = {"Status", "Moves", "Best"};
     engine::Text** values[] = {&success.statusTextMesh, &success.movesTextMesh, &success.highscoreTextMesh};
@@ -335,7 +342,8 @@ SuccessMenuManager& SuccessMenuManager::Build(engine::Runtime& rt, engine::GameO
 
     // Watching the climb again: the card steps aside for a bar of replay controls.
     success.resultGroup = card.GetComponent<engine::CanvasGroup>();
-    success.replayBtn = &MakeButton(rt, page, "replayBtn", "Watch replay", {0.5f, 1}, {600, kTouch}, {0, -140});
+    // Above the card, in the sky: the climber stands on the wall's top below it.
+    success.replayBtn = &MakeButton(rt, page, "replayBtn", "Watch replay", {0.5f, 0}, {600, kTouch}, {0, 48});
     engine::GameObject& bar = MakePanel(rt, page, "ReplayBar", {0.5f, 1}, {940, 200}, {0, -100});
     auto& barGroup = *bar.GetComponent<engine::CanvasGroup>();
     barGroup.alpha = 0;
@@ -369,11 +377,11 @@ SuccessMenuManager& SuccessMenuManager::Build(engine::Runtime& rt, engine::GameO
         OnShortScreen(replayButtons[i]->gameObject(), {0.5f, 1}, {150, kTouch},
                       {static_cast<float>(i - 2) * kShortStep, -20});
 
-    // A hint for the keyboard, once the result has been told.
+    // A hint for the keyboard, once the result has been told, between the replay and the card.
     if (rt.input.deviceKind == engine::DeviceKind::Desktop) {
         engine::GameObject& hint = Child(rt, &page, "KeyHint");
         success.keyHint = &hint;
-        hint.AddComponent<engine::RectTransform>().Pin({0.5f, 1}, {1000, 60}, {0, -36});
+        hint.AddComponent<engine::RectTransform>().Pin({0.5f, 0}, {1000, 60}, {0, 56 + kTouch});
         hint.AddComponent<TextBlink>();
         Aligned(MakeText(rt, hint, "KeyHintText", "Press Return for the next route", kSmall, {0.5f, 0.5f}, {1000, 60}),
                 engine::TextAnchor::MiddleCenter, kSoftText);
