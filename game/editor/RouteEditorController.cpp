@@ -258,7 +258,7 @@ bool RouteEditorController::Save() {
         Edited("not saved: " + node->problem);
         return false;
     }
-    Edited("saved " + ProjectRoutePath(node->projectDir, editorData->routeID) +
+    Edited("saved " + ContentRoutePath(node->ContentDir(), editorData->routeID) +
            (tookGoals ? " with the suggested star goals" : ""));
     edits.MarkSaved();
     return true;
