@@ -91,6 +91,8 @@ void SkipTutorial(engine::Runtime& runtime) { runtime.Asset<LaunchData>("LaunchD
 void RegisterScenes(engine::Runtime& runtime) {
     runtime.RegisterScene(kStartScene, BuildStart);
     runtime.RegisterScene(kTitleScene, BuildIsland);
+    // The editor opens from the player's routes too.
+    RegisterEditorScene(runtime);
     // One scene per area: their names are the catalogue's area identifiers.
     Metadata catalogue;
     std::string problem;

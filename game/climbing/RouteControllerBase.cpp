@@ -12,6 +12,7 @@
 #include "game/climbing/MoveCounterData.h"
 #include "game/climbing/StartingPosition.h"
 #include "game/content/ClimbingData.h"
+#include "game/content/ContentManager.h"
 #include "game/content/ProgressManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameEvent.h"
@@ -94,8 +95,10 @@ void RouteControllerBase::OnHoldTimerOver() {
     if (moveData) moveData->jumpSize = 1;
     StartSequence(RestartDelay(1));
     isStartMove = true;
-    // Practice runs count their falls too: only a practice top-out goes unrecorded.
-    if (routeRuntime) ProgressManager::UpdateProgress(*routeRuntime, movesDone, false);
+    // Practice runs count their falls too: only a practice top-out goes unrecorded. The player's
+    // own routes are climbed freely: nothing of them goes into the progress.
+    if (routeRuntime && !ContentManager::IsFreeClimb(routeRuntime->routeID))
+        ProgressManager::UpdateProgress(*routeRuntime, movesDone, false);
 }
 
 engine::Co RouteControllerBase::RestartDelay(float waitTime) {
@@ -111,7 +114,8 @@ engine::Co RouteControllerBase::RestartDelay(float waitTime) {
 void RouteControllerBase::OnCompleteRoute() {
     const bool practice = climbingData && climbingData->practiceRun;
     const bool hinted = climbingData && climbingData->hintShown;
-    if (routeRuntime && !practice) ProgressManager::UpdateProgress(*routeRuntime, movesDone, true, hinted);
+    if (routeRuntime && !practice && !ContentManager::IsFreeClimb(routeRuntime->routeID))
+        ProgressManager::UpdateProgress(*routeRuntime, movesDone, true, hinted);
     EventManager::TriggerEvent(EventManager::ROUTE_COMPLETE, routeRuntime ? routeRuntime->routeID : "");
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "SUCCESS_MENU");
     EventManager::TriggerEvent(EventManager::PLAY_SOUND, GameSound::Success);

@@ -32,6 +32,7 @@ void TitleMenuManager::Awake() {
 void TitleMenuManager::Start() {
     if (playButton) playButton->onClick.push_back([this] { OnPlay(); });
     if (playerSelectBtn) playerSelectBtn->onClick.push_back([this] { OnPlayerSelect(); });
+    if (makeRouteBtn) makeRouteBtn->onClick.push_back([this] { OnMakeRoute(); });
     if (quitBtn) quitBtn->onClick.push_back([this] { OnQuit(); });
 }
 
@@ -88,6 +89,11 @@ void TitleMenuManager::OnPlayerSelect() {
     Left();
 }
 
+void TitleMenuManager::OnMakeRoute() {
+    if (!choice_flow::Usable(gameObject())) return;
+    EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "YOUR_ROUTES_MENU");
+    Left();
+}
 
 TitleMenuManager& TitleMenuManager::Build(engine::Runtime& rt, engine::GameObject& menus) {
     // The page showing first, unless the command line asked for a climb straight away.
@@ -118,6 +124,7 @@ TitleMenuManager& TitleMenuManager::Build(engine::Runtime& rt, engine::GameObjec
     title.playButton = &play;
     title.playerSelectBtn =
         &MakeButton(rt, page, "playerSelectBtn", "Choose climber", {0.5f, 0.7f}, kSecondButton, {0, 190});
+    title.makeRouteBtn = &MakeButton(rt, page, "makeRouteBtn", "Make a route", {0.5f, 0.7f}, kSecondButton, {0, -170});
     // A desktop player expects a way out; handhelds and the browser close the game themselves.
     if (rt.input.deviceKind == engine::DeviceKind::Desktop && rt.device().canQuit) {
         engine::Button& quit = MakeButton(rt, page, "quitBtn", "Quit", {0.5f, 0.7f}, kQuitButton, {0, 340});

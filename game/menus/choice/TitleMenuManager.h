@@ -30,6 +30,8 @@ public:
     std::string menuName = "TITLE_MENU";
     engine::Button* playButton = nullptr;
     engine::Button* playerSelectBtn = nullptr;
+    // The player's own routes: made in the editor, shared by a code.
+    engine::Button* makeRouteBtn = nullptr;
     // Absent where the platform closes the game itself (handhelds, the browser).
     engine::Button* quitBtn = nullptr;
 
@@ -42,6 +44,7 @@ public:
     void Left() override;
     void OnPlay();
     void OnPlayerSelect();
+    void OnMakeRoute();
     // The frames stop after this one; the runtime's end writes the settings and saves in flight.
     void OnQuit();
 

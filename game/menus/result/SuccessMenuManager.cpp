@@ -229,8 +229,12 @@ bool SuccessMenuManager::StartClimb(const std::string& routeID) {
 }
 
 void SuccessMenuManager::BackToMenu() {
+    const std::string current = climbingData && climbingData->routeRuntime ? climbingData->routeRuntime->routeID : "";
+    // The player's own route came from their list, and goes back to it.
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED,
-                               ProgressManager::TutorialDone() ? "LOCATION_MENU" : "TITLE_MENU");
+                               ContentManager::IsFreeClimb(current) ? "YOUR_ROUTES_MENU"
+                               : ProgressManager::TutorialDone()    ? "LOCATION_MENU"
+                                                                    : "TITLE_MENU");
     Left();
 }
 
@@ -244,8 +248,10 @@ void SuccessMenuManager::Next() {
     // The telling of the result, if it has not begun yet, is called off with it.
     engine::KillTweens(*this);
     const std::string current = climbingData && climbingData->routeRuntime ? climbingData->routeRuntime->routeID : "";
-    const RouteMetadata* next = ContentManager::GetNextRoute(current);
-    if (!next) {
+    const RouteMetadata* next = ContentManager::IsFreeClimb(current) ? nullptr : ContentManager::GetNextRoute(current);
+    if (ContentManager::IsFreeClimb(current)) {
+        EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "YOUR_ROUTES_MENU");
+    } else if (!next) {
         EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "LOCATION_MENU");
     } else if (!StartClimb(next->routeID)) {
         return;
