@@ -154,6 +154,16 @@ void SuccessMenuManager::OnRouteComplete(const std::string& routeID) {
         return;
     }
     Say(statusTextMesh, "");
+    // The player's own route keeps no record: the climb alone is told, its stars by its goals.
+    if (ContentManager::IsFreeClimb(routeID)) {
+        const int moves = moveData ? moveData->moves : 0;
+        const int earned = static_cast<int>(
+            std::count_if(route->moveGoals.begin(), route->moveGoals.end(), [&](int goal) { return goal >= moves; }));
+        engine::DelayedCall(*this, kStatsDelay, [this, moves, earned] {
+            if (gameObject().activeInHierarchy()) StartSequence(StatsAnimation("Free climb", false, moves, moves, false, earned));
+        }).Unscaled();
+        return;
+    }
     engine::DelayedCall(*this, kStatsDelay, [this, routeID, newStatus, stars] {
         // A page switched off since (a climb begun from it) has nothing to tell.
         if (!gameObject().activeInHierarchy()) return;
