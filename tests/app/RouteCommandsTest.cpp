@@ -312,7 +312,7 @@ TEST_F(RouteCommands, CheckNamesEveryFailingRoute) {
 TEST(RouteCommandNames, AMistypedCommandIsNamed) {
     std::ostringstream out, err;
     EXPECT_EQ(app::RunRouteCommand({"bogus"}, out, err), 2);
-    EXPECT_EQ(err.str(), "topout route: unknown route command 'bogus' (one of new, set, import, export, solve, check)\n");
+    EXPECT_EQ(err.str(), "topout route: unknown route command 'bogus' (one of new, set, import, export, solve, check, code, decode)\n");
 }
 
 TEST(PackagedRoutes, AllPassTheCheck) {
