@@ -123,6 +123,14 @@ void YourRoutesMenu::Say(const std::string& text) {
 }
 
 bool YourRoutesMenu::PlayOwnRoute(const std::string& dataDir, const std::string& routeID, std::string& problem) {
+    RouteMetadata entry;
+    if (!ChooseOwnRoute(dataDir, routeID, entry, problem)) return false;
+    choice_flow::StartCheckedClimb(entry);
+    return true;
+}
+
+bool YourRoutesMenu::ChooseOwnRoute(const std::string& dataDir, const std::string& routeID, RouteMetadata& chosen,
+                                    std::string& problem) {
     const std::vector<RouteMetadata> own = ListOwnRoutes(dataDir);
     const auto entry = std::find_if(own.begin(), own.end(), [&](const RouteMetadata& r) { return r.routeID == routeID; });
     if (entry == own.end()) {
@@ -136,7 +144,7 @@ bool YourRoutesMenu::PlayOwnRoute(const std::string& dataDir, const std::string&
         return false;
     }
     if (!ContentManager::SetFreeClimb(*entry, text, problem)) return false;
-    choice_flow::StartCheckedClimb(*entry);
+    chosen = *entry;
     return true;
 }
 
@@ -276,28 +284,39 @@ void YourRoutesMenu::PasteCode() {
     typed = TrimShareCode(pasted).substr(0, kMaxTyped);
 }
 
+bool YourRoutesMenu::KeepSharedCode(engine::Runtime& rt, const std::string& dataDir, const std::string& text,
+                                    std::string& routeID, std::string& said, std::string& problem) {
+    if (dataDir.empty()) {
+        problem = "there is no data folder to keep a route in";
+        return false;
+    }
+    const std::string trimmed = TrimShareCode(text);
+    std::vector<std::string> taken;
+    Metadata catalogue;
+    if (!ContentManager::ReadCatalogue(rt.resources(), catalogue, problem)) return false;
+    for (const RouteMetadata& r : catalogue.routes) taken.push_back(r.routeID);
+    // A packaged route keeps its id: the shared one takes another.
+    routeID = SharedRouteId(trimmed);
+    if (std::find(taken.begin(), taken.end(), routeID) != taken.end()) routeID = FreeOwnRouteId(dataDir, taken, "shared_");
+    SolverRules rules;
+    SharedRoute route;
+    if (!LoadSolverRules(rt.resources(), true, rules, problem) || !ReadSharedRoute(trimmed, routeID, rules, route, problem) ||
+        !WriteSharedRoute(dataDir, route, catalogue.areas, problem))
+        return false;
+    said = "Added " + routeID + ": " + route.verdict.Verdict() + ".";
+    return true;
+}
+
 void YourRoutesMenu::AddCode() {
     if (!typing) return;
-    engine::Runtime& rt = gameObject().runtime();
-    const std::string trimmed = TrimShareCode(typed);
-    SolverRules rules;
-    std::string problem;
-    SharedRoute route;
-    // A packaged route keeps its id: the shared one takes another.
-    const std::vector<std::string> taken = TakenIds();
-    std::string id = SharedRouteId(trimmed);
-    if (std::find(taken.begin(), taken.end(), id) != taken.end()) id = FreeOwnRouteId(dataDir, taken, "shared_");
-    Metadata catalogue;
-    if (!LoadSolverRules(rt.resources(), true, rules, problem) ||
-        !ReadSharedRoute(trimmed, id, rules, route, problem) ||
-        !ContentManager::ReadCatalogue(rt.resources(), catalogue, problem) ||
-        !WriteSharedRoute(dataDir, route, catalogue.areas, problem)) {
+    std::string id, said, problem;
+    if (!KeepSharedCode(gameObject().runtime(), dataDir, typed, id, said, problem)) {
         if (codeNote) codeNote->text = "Not added: " + problem;
         engine::Log::Info("your routes: code refused: " + problem);
         return;
     }
     ClosePanels();
-    Say("Added " + id + ": " + route.verdict.Verdict() + ".");
+    Say(said);
     Refresh();
 }
 

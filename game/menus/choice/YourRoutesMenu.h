@@ -39,9 +39,17 @@ public:
     std::vector<RouteMetadata> routes;
     int firstShown = 0;
 
-    // Climbs the player's route `routeID` freely; false with `problem` when its file cannot be
-    // read or the game would refuse it.
+    // Makes the player's route `routeID` the free climb (ContentManager::SetFreeClimb); false
+    // with `problem` when its file cannot be read or the game would refuse it.
+    static bool ChooseOwnRoute(const std::string& dataDir, const std::string& routeID, RouteMetadata& entry,
+                               std::string& problem);
+    // The same, and the climb starts.
     static bool PlayOwnRoute(const std::string& dataDir, const std::string& routeID, std::string& problem);
+    // A friend's code, checked, solved and kept among the player's routes under a free id (the
+    // code's own unless a packaged route has it); `said` tells what was added ("Added <id>:
+    // optimum N."). False with `problem`, nothing written, when the code is refused.
+    static bool KeepSharedCode(engine::Runtime& rt, const std::string& dataDir, const std::string& text,
+                               std::string& routeID, std::string& said, std::string& problem);
 
     void Refresh();
     void Play(int row);
