@@ -410,7 +410,7 @@ YourRoutesMenu& YourRoutesMenu::Build(engine::Runtime& rt, engine::GameObject& m
     closeShare.onClick.push_back([p] { p->ClosePanels(); });
 
     self.deletePanel = &Panel(rt, page, "DeletePanel", card);
-    self.deleteQuestion = &MakeText(rt, *card, "deleteQuestion", "", kHeading, {0.5f, 0}, {880, 300}, {0, 150});
+    self.deleteQuestion = &MakeText(rt, *card, "deleteQuestion", "", kBody, {0.5f, 0}, {880, 300}, {0, 150});
     engine::Button& yes = PanelButton(rt, *card, "confirmDeleteBtn", "Delete", 0, 2, 630);
     yes.onClick.push_back([p] { p->ConfirmDelete(); });
     engine::Button& no = PanelButton(rt, *card, "cancelDeleteBtn", "Cancel", 1, 2, 630);
