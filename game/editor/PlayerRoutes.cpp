@@ -64,12 +64,13 @@ std::string SharedRouteId(const std::string& code) {
 
 bool ReadSharedRoute(const std::string& code, const std::string& routeID, const SolverRules& rules,
                      SharedRoute& route, std::string& problem) {
+    // What is wrong with the code comes first: an id made from a broken code is broken too.
+    SharedRoute read;
+    if (!DecodeShareCode(code, routeID, read.content, problem)) return false;
     if (std::string why = RouteIdProblem(routeID); !why.empty()) {
         problem = why;
         return false;
     }
-    SharedRoute read;
-    if (!DecodeShareCode(code, routeID, read.content, problem)) return false;
     SolverRules tried = rules;
     tried.jumps = false;
     read.verdict = SolveRoute(read.content, tried);

@@ -20,8 +20,11 @@
 #include "game/menus/MenuKit.h"
 #include "game/menus/choice/ChoiceFlow.h"
 #include "game/menus/choice/ChoiceLook.h"
+#include "game/replay/ReplayStore.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace topout {
 
@@ -234,6 +237,9 @@ void YourRoutesMenu::ConfirmDelete() {
         Say("Not deleted: " + problem);
         return;
     }
+    // Its best climb goes with it.
+    std::error_code ignored;
+    if (const std::string replay = replay_store::PathOf(id); !replay.empty()) std::filesystem::remove(replay, ignored);
     Say("Deleted " + id + ".");
     Refresh();
 }

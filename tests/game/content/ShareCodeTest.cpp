@@ -159,6 +159,10 @@ TEST(ShareCode, ARouteWithNoWayUpOrNoStartIsRefusedAndAClimbableOneGetsGoals) {
     EXPECT_EQ(shared.entry.sceneID, "Alpine");
     EXPECT_EQ(shared.entry.moveGoals, topout::SuggestStarGoals(shared.verdict.optimum));
     EXPECT_FALSE(topout::ReadSharedRoute(CodeOf(Ladder(false)), "../up", rules, shared, problem));
+    EXPECT_NE(problem.find("path separator"), std::string::npos) << problem;
+    // A broken code says what is wrong with the code, not with the id made of it.
+    EXPECT_FALSE(topout::ReadSharedRoute("B/x", "shared_B/x", rules, shared, problem));
+    EXPECT_NE(problem.find("'/' at character 2"), std::string::npos) << problem;
 }
 
 TEST(ShareCode, TypedOrPastedTextIsTrimmedToTheCode) {
