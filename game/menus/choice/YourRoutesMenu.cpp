@@ -79,6 +79,7 @@ engine::Button& PanelButton(engine::Runtime& rt, engine::GameObject& card, const
 void YourRoutesMenu::Shown() {
     BaseMenu::Shown();
     ClosePanels();
+    if (status) status->text.clear();
     Refresh();
 }
 
