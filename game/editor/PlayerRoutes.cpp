@@ -13,11 +13,15 @@
 
 namespace topout {
 
-std::vector<RouteMetadata> ListOwnRoutes(const std::string& contentDir) {
+std::vector<RouteMetadata> ListOwnRoutes(const std::string& contentDir, std::string* problem) {
     Metadata catalogue;
-    std::string ignored;
+    std::string why;
     std::vector<RouteMetadata> routes;
-    if (contentDir.empty() || !ReadContentCatalogue(contentDir, catalogue, ignored)) return routes;
+    if (contentDir.empty()) return routes;
+    if (!ReadContentCatalogue(contentDir, catalogue, why)) {
+        if (problem) *problem = why;
+        return routes;
+    }
     for (const RouteMetadata& entry : catalogue.routes)
         if (RouteIdProblem(entry.routeID).empty() && engine::FileExists(ContentRoutePath(contentDir, entry.routeID)))
             routes.push_back(entry);
@@ -95,6 +99,9 @@ bool ReadSharedRoute(const std::string& code, const std::string& routeID, const 
 
 bool WriteSharedRoute(const std::string& contentDir, const SharedRoute& route,
                       const std::vector<AreaMetadata>& areas, std::string& problem) {
+    // A catalogue that cannot be read stops it before anything is written.
+    Metadata catalogue;
+    if (!ReadContentCatalogue(contentDir, catalogue, problem)) return false;
     RouteEditorData editor;
     editor.currentRoute = route.content;
     editor.selectedDimensions = route.content.routeData.dimensions;

@@ -18,7 +18,8 @@ class Resources;
 namespace topout {
 
 // The routes of the folder, in the order they were made: catalogue entries whose file is there.
-std::vector<RouteMetadata> ListOwnRoutes(const std::string& contentDir);
+// A catalogue that cannot be read lists none and says why in `problem` (it is never written over).
+std::vector<RouteMetadata> ListOwnRoutes(const std::string& contentDir, std::string* problem = nullptr);
 
 // Takes a route out of the folder: its file and its entry. False with `problem` when either
 // cannot be written.

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -133,8 +134,9 @@ TEST(YourRoutesScenario, CodesAreCheckedSharedPastedAndRoutesDeletedAfterAQuesti
               0);
     const std::string id = "shared_" + code.substr(code.size() - 6);
 
-    EXPECT_NE(Texts(scratch / "refused.json")["codeNote"].find("Not added: the code does not check out"),
-              std::string::npos);
+    std::string note = Texts(scratch / "refused.json")["codeNote"];
+    std::replace(note.begin(), note.end(), '\n', ' ');
+    EXPECT_NE(note.find("Not added: the code does not check out"), std::string::npos) << note;
     EXPECT_EQ(Texts(scratch / "added.json")["ownRouteName"], id);
     EXPECT_EQ(Texts(scratch / "added.json")["YourRoutesStatus"], "Added " + id + ": optimum 16.");
     std::string shown = Texts(scratch / "shared.json")["shareCodeText"];

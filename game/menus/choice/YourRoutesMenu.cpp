@@ -59,6 +59,27 @@ std::string Wrapped(const std::string& code, size_t width) {
     return lines;
 }
 
+// A sentence broken at its spaces into lines of at most `width` characters (a longer word
+// keeps its own line).
+std::string WrapWords(const std::string& text, size_t width) {
+    std::string lines, line;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find(' ', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(at, end - at);
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            lines += (lines.empty() ? "" : "\n") + line;
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        at = end + 1;
+    }
+    return lines + (lines.empty() || line.empty() ? "" : "\n") + line;
+}
+
+constexpr size_t kSmallLine = 52;
+
 engine::CanvasGroup& Panel(engine::Runtime& rt, engine::GameObject& page, const std::string& name,
                            engine::GameObject*& card) {
     engine::GameObject& layer = DimLayer(rt, page, name);
@@ -92,7 +113,8 @@ void YourRoutesMenu::Cancel() {
 }
 
 void YourRoutesMenu::Refresh() {
-    routes = ListOwnRoutes(dataDir);
+    std::string unreadable;
+    routes = ListOwnRoutes(dataDir, &unreadable);
     firstShown = std::clamp(firstShown, 0, std::max(0, static_cast<int>(routes.size()) - 1) / kRowsPerPage * kRowsPerPage);
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const RouteMetadata* route = RouteAt(i);
@@ -102,9 +124,10 @@ void YourRoutesMenu::Refresh() {
         rows[static_cast<size_t>(i)].about->text = AboutLine(*route);
     }
     if (emptyText)
-        emptyText->text = dataDir.empty() ? "This game keeps no data folder, so it cannot keep routes."
-                          : routes.empty()  ? "No routes yet. Make one, or enter a friend's code."
-                                            : "";
+        emptyText->text = dataDir.empty()        ? "This game keeps no data folder, so it cannot keep routes."
+                          : !unreadable.empty() ? WrapWords("Your routes cannot be read: " + unreadable, 40)
+                          : routes.empty()      ? "No routes yet. Make one, or enter a friend's code."
+                                                : "";
     if (earlierBtn) earlierBtn->SetActive(firstShown > 0);
     if (laterBtn) laterBtn->SetActive(firstShown + kRowsPerPage < static_cast<int>(routes.size()));
 }
@@ -122,7 +145,7 @@ void YourRoutesMenu::Turn(int pages) {
 }
 
 void YourRoutesMenu::Say(const std::string& text) {
-    if (status) status->text = text;
+    if (status) status->text = WrapWords(text, kSmallLine);
     engine::Log::Info("your routes: " + text);
 }
 
@@ -318,7 +341,7 @@ void YourRoutesMenu::AddCode() {
     if (!typing) return;
     std::string id, said, problem;
     if (!KeepSharedCode(gameObject().runtime(), dataDir, typed, id, said, problem)) {
-        if (codeNote) codeNote->text = "Not added: " + problem;
+        if (codeNote) codeNote->text = WrapWords("Not added: " + problem, kSmallLine);
         engine::Log::Info("your routes: code refused: " + problem);
         return;
     }
@@ -361,7 +384,7 @@ YourRoutesMenu& YourRoutesMenu::Build(engine::Runtime& rt, engine::GameObject& m
     engine::Button& back = BackButton(rt, bodyObject);
     back.onClick.push_back([p] { p->Back(); });
     MakeText(rt, bodyObject, "YourRoutesTitle", "Your routes", kTitle, {0.5f, 0}, {1000, 130}, {0, 190}).bold = true;
-    self.status = &MakeText(rt, bodyObject, "YourRoutesStatus", "", kSmall, {0.5f, 0}, {1000, 80}, {0, 320});
+    self.status = &MakeText(rt, bodyObject, "YourRoutesStatus", "", kSmall, {0.5f, 0}, {1000, 90}, {0, 310});
     self.emptyText = &MakeText(rt, bodyObject, "YourRoutesEmpty", "", kBody, {0.5f, 0}, {1000, 200}, {0, 560});
 
     const struct {
@@ -427,7 +450,7 @@ YourRoutesMenu& YourRoutesMenu::Build(engine::Runtime& rt, engine::GameObject& m
     self.codePanel = &Panel(rt, page, "CodePanel", card);
     MakeText(rt, *card, "codeTitle", "Enter a code", kHeading, {0.5f, 0}, {880, 90}, {0, 50});
     self.codeField = &MakeText(rt, *card, "codeField", "_", kBody, {0.5f, 0}, {880, 330}, {0, 160});
-    self.codeNote = &Caption(rt, *card, "codeNote", "", kSmall, {0.5f, 0}, {880, 80}, {0, 510});
+    self.codeNote = &Caption(rt, *card, "codeNote", "", kSmall, {0.5f, 0}, {880, 130}, {0, 480});
     PanelButton(rt, *card, "pasteCodeBtn", "Paste", 0, 3, 630).onClick.push_back([p] { p->PasteCode(); });
     PanelButton(rt, *card, "addCodeBtn", "Add", 1, 3, 630).onClick.push_back([p] { p->AddCode(); });
     engine::Button& cancel = PanelButton(rt, *card, "cancelCodeBtn", "Cancel", 2, 3, 630);
