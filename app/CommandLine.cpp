@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "game/content/DailyDate.h"
 
 #include "game/editor/RouteProject.h"
 
@@ -103,6 +104,11 @@ std::string CheckValues(const std::string& frames, const std::string& seconds, c
         return "--play-replay: not with --route or --edit; the replay names its own route";
     if (options.demo && (!options.route.empty() || options.edit || !options.playReplay.empty()))
         return "--demo: not with --route, --edit or --play-replay; the showcase chooses its own routes";
+    if (options.daily && (!options.route.empty() || options.edit || !options.playReplay.empty() || options.demo))
+        return "--daily: not with --route, --edit, --play-replay or --demo; it climbs the day's route";
+    topout::DailyDate day;
+    if (std::string problem; !options.dailyDate.empty() && !topout::ParseDailyDate(options.dailyDate, day, problem))
+        return "--daily: " + problem;
     return CheckEditor(options);
 }
 
@@ -151,6 +157,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::ostream&
         ->type_name("FILE");
     cli.add_flag("--demo", options.demo,
                  "Showcase: climb the authored round of routes by themselves until a key or a tap; keeps nothing");
+    CLI::Option* daily = cli.add_option("--daily", options.dailyDate, "Climb the day's route (today's, or that day's)")
+                             ->expected(0, 1)
+                             ->type_name("[YYYY-MM-DD]");
     std::string soak;
     cli.add_option("--soak", soak,
                    "Headless: climb every route with random keys for N frames, checking the climber, "
@@ -175,6 +184,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::ostream&
     }
     options.draw = !noDraw;
     options.edit = edit->count() > 0;
+    options.daily = daily->count() > 0;
     if (!soak.empty() && !ToWhole(soak, options.soak.emplace())) {
         err << "--soak: expected a whole number of frames, got " << Quoted(soak) << "\nRun with --help for more information.\n";
         return {std::nullopt, 2};

@@ -34,6 +34,8 @@ struct ShellOptions {
     std::string playReplay; // a replay file to play on its route's wall; empty: none
     bool demo = false;      // --demo: the showcase plays its routes until a key or a tap
     std::optional<long> soak; // --soak FRAMES: random keys over every route, checked every frame
+    bool daily = false;     // --daily: climb the day's route at once
+    std::string dailyDate;  // its day, "YYYY-MM-DD"; empty: today
 };
 
 struct CommandLine {

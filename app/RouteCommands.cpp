@@ -5,6 +5,7 @@
 #include "engine/store/Resources.h"
 #include "game/climbing/rules/ClimbRules.h"
 #include "game/content/ContentJson.h"
+#include "game/daily/DailyRoute.h"
 #include "game/core/AreaIds.h"
 #include "game/content/ShareCode.h"
 #include "game/editor/PlayerRoutes.h"
@@ -331,6 +332,24 @@ int Decode(const std::string& code, const std::string& project, const std::strin
     return 0;
 }
 
+// The day's route file, printed or written to `to`; the same date gives the same bytes.
+int Daily(const std::string& date, bool jumps, const std::string& to, std::ostream& out) {
+    topout::DailyDate day;
+    std::string problem;
+    if (!topout::ParseDailyDate(date, day, problem)) throw Failure{"daily: " + problem};
+    const topout::DailyRoute daily = topout::MakeDailyRoute(day, jumps, Rules("", jumps));
+    const std::string text = topout::WriteRouteContent(daily.content) + "\n";
+    if (to.empty()) {
+        out << text;
+        return 0;
+    }
+    std::string error;
+    if (!engine::WriteFileAtomic(to, text, &error)) throw Failure{"--export: " + to + ": " + error};
+    out << "wrote " << daily.entry.routeID << " to " << to << ": optimum " << daily.optimum << ", grade "
+        << daily.entry.grade << "\n";
+    return 0;
+}
+
 } // namespace
 
 int RunRouteCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -378,6 +397,11 @@ int RunRouteCommand(const std::vector<std::string>& args, std::ostream& out, std
     CLI::App* checkCmd = cli.add_subcommand("check", "Check every route of a content folder");
     checkCmd->add_option("dir", dir, "Content folder: metadataFile.json and routes/")->required();
 
+    CLI::App* dailyCmd = cli.add_subcommand("daily", "The day's route, printed or written to a file");
+    dailyCmd->add_option("date", dir, "The day")->required()->type_name("YYYY-MM-DD");
+    dailyCmd->add_flag("--jumps", jumps, "The form for players who have opened the jumps");
+    dailyCmd->add_option("--export", to, "Write it here instead of printing it")->type_name("FILE");
+
     CLI::App* codeCmd = cli.add_subcommand("code", "Print the share code of a route file");
     codeCmd->add_option("file", file, "Route file")->required();
 
@@ -391,7 +415,8 @@ int RunRouteCommand(const std::vector<std::string>& args, std::ostream& out, std
     if (!args.empty() && !args.front().starts_with("-")) {
         std::string known;
         bool found = false;
-        for (const CLI::App* command : {newCmd, setCmd, importCmd, exportCmd, solveCmd, checkCmd, codeCmd, decodeCmd}) {
+        for (const CLI::App* command :
+             {newCmd, setCmd, importCmd, exportCmd, solveCmd, checkCmd, dailyCmd, codeCmd, decodeCmd}) {
             known += (known.empty() ? "" : ", ") + command->get_name();
             found = found || command->get_name() == args.front();
         }
@@ -413,6 +438,7 @@ int RunRouteCommand(const std::vector<std::string>& args, std::ostream& out, std
         if (importCmd->parsed()) return Import(file, project, area, out);
         if (exportCmd->parsed()) return ExportTo(id, project, to, out);
         if (solveCmd->parsed()) return Solve(file, jumps, pace, out);
+        if (dailyCmd->parsed()) return Daily(dir, jumps, to, out);
         if (codeCmd->parsed()) return Code(file, out);
         if (decodeCmd->parsed()) return Decode(shareCode, project, id, out);
         return Check(dir, out);

@@ -220,6 +220,7 @@ int RunShell(const std::vector<std::string>& args, std::ostream& out, std::ostre
     ReplayStart replayStart;
     if (!options.playReplay.empty() && !replayStart.Prepare(runtime, options.playReplay, err)) return 2;
     if (options.noTutorial) scenes::SkipTutorial(runtime);
+    if (options.daily) scenes::RequestDaily(runtime, options.dailyDate);
     if (options.demo) {
         if (std::string problem = scenes::CheckDemo(runtime); !problem.empty()) {
             err << "--demo: " << problem << "\n";

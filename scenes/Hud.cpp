@@ -16,6 +16,7 @@
 #include "game/feedback/RefusalNotice.h"
 #include "game/input/VB_Button.h"
 #include "game/input/VirtualButtonController.h"
+#include "game/menus/MenuKit.h"
 #include "game/ui/ClimbGoalsUI.h"
 #include "game/ui/HoldTimerDisplay.h"
 #include "game/ui/HudStyle.h"
@@ -148,7 +149,7 @@ void BuildButtonPanel(engine::Runtime& rt, engine::GameObject& hud, engine::Game
 engine::GameObject& BuildHud(engine::Runtime& rt, engine::GameObject& moveCounter, engine::GameObject& holdTimerUi,
                              engine::GameObject& buttonPanel, HoldTimerData& timerData) {
     engine::GameObject& hud = Child(rt, nullptr, "HUD");
-    hud.AddComponent<engine::Canvas>();
+    hud.AddComponent<engine::Canvas>().FollowDevice(rt.input.deviceKind);
     // Idle when the start scene already brought one.
     hud.AddComponent<engine::EventSystem>();
     hud.AddComponent<engine::CanvasGroup>();
@@ -169,6 +170,10 @@ ClimbGoalsUI& BuildClimbGoals(engine::Runtime& rt, engine::GameObject& hud, Move
     engine::GameObject& pill = Child(rt, &hud, "GoalsPill");
     pill.AddComponent<engine::RectTransform>().Pin(
         {0, 0}, hs::kGoalsPill, {hs::kCounterMargin.x, hs::kCounterMargin.y + hs::kCounterPill.y + hs::kGoalsGap});
+    // Beside the move counter on a short screen, so the band above the wall stays thin.
+    menu_kit::OnShortScreen(pill, {0, 0}, hs::kGoalsPill,
+                            {hs::kCounterMargin.x + hs::kCounterPill.x + hs::kGoalsGap,
+                             hs::kCounterMargin.y + (hs::kCounterPill.y - hs::kGoalsPill.y) / 2});
     auto& back = pill.AddComponent<engine::Image>();
     back.shape = engine::Image::Shape::RoundedRectangle;
     back.cornerRadius = hs::kGoalsPill.y / 2;

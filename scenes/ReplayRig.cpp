@@ -88,7 +88,9 @@ constexpr engine::Color kReplayPill = hud_style::Rgb(0x23303F);
 // The replay's move count, where the climb's own counter sits.
 void BuildReplayCounter(engine::Runtime& rt, engine::GameObject& parent, ReplayDirector& director) {
     engine::GameObject& hud = Child(rt, &parent, "ReplayHud");
-    hud.AddComponent<engine::Canvas>().sortingOrder = kReplayHudOrder;
+    auto& canvas = hud.AddComponent<engine::Canvas>();
+    canvas.sortingOrder = kReplayHudOrder;
+    canvas.FollowDevice(rt.input.deviceKind);
     engine::GameObject& pill = Child(rt, &hud, "ReplayCounterPill");
     pill.AddComponent<engine::RectTransform>().Pin({0, 0}, hud_style::kCounterPill, hud_style::kCounterMargin);
     auto& back = pill.AddComponent<engine::Image>();

@@ -88,6 +88,16 @@ void RequestRoute(engine::Runtime& runtime, const std::string& routeID) {
 
 void SkipTutorial(engine::Runtime& runtime) { runtime.Asset<LaunchData>("LaunchData").noTutorial = true; }
 
+void SetToday(engine::Runtime& runtime, const DailyDate& today) { runtime.Asset<LaunchData>("LaunchData").today = today; }
+
+void RequestDaily(engine::Runtime& runtime, const std::string& date) {
+    LaunchData& launch = runtime.Asset<LaunchData>("LaunchData");
+    launch.daily = true;
+    std::string problem;
+    if (date.empty() || !ParseDailyDate(date, launch.dailyDate, problem))
+        launch.dailyDate = IsRealDate(launch.today) ? launch.today : LocalToday();
+}
+
 void RegisterScenes(engine::Runtime& runtime) {
     runtime.RegisterScene(kStartScene, BuildStart);
     runtime.RegisterScene(kTitleScene, BuildIsland);

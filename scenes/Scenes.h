@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/content/DailyDate.h"
+
 #include <string>
 
 namespace engine {
@@ -23,5 +25,9 @@ void RequestRoute(engine::Runtime& runtime, const std::string& routeID);
 
 // The run climbs the tutorial routes without their lessons.
 void SkipTutorial(engine::Runtime& runtime);
+// A day that stands in for the player's clock for the whole run (tests).
+void SetToday(engine::Runtime& runtime, const topout::DailyDate& today);
+// Climb a day's route straight away: `date` ("YYYY-MM-DD", already checked), or today's when empty.
+void RequestDaily(engine::Runtime& runtime, const std::string& date);
 
 } // namespace scenes

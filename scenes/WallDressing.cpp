@@ -141,6 +141,11 @@ WallDressing BuildWallDressing(engine::Runtime& rt, engine::GameObject& parent) 
         for (int code = 1; code <= kLastHoldCode; ++code)
             holdObjects.holdObjectArray.emplace_back(
                 [code, &colors](engine::Runtime& r) { return MakeHoldObject(r, code, &colors); });
+        // What HoldColorAccesser::SetColor paints a hold's body.
+        holdObjects.farColor = [&colors](int holdColor) {
+            const HoldColor* paint = colors.GetHoldColor(holdColor);
+            return paint ? paint->colorHoldDark : wall_style::kHoldColors[0].dark;
+        };
     }
     auto& highlights = rt.Asset<RendererFeature>("HoldHighlights");
     highlights.name = "HoldHighlights";
@@ -172,6 +177,7 @@ WallDressing BuildWallDressing(engine::Runtime& rt, engine::GameObject& parent) 
     built.holds->holdObjects = &holdObjects;
     built.holds->gridData = &grid;
     built.holds->climbingData = &rt.Asset<ClimbingData>("ClimbingData");
+    built.holds->farTextures = &rt.Asset<FarHoldTextures>("FarHoldTextures");
 
     engine::GameObject& feedback = Child(rt, &parent, "HoldSelection");
     engine::GameObject& overlayObject = Child(rt, &feedback, "HoldOverlays");

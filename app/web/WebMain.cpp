@@ -2,6 +2,7 @@
 // page's animation callback runs one frame of the game each time the browser draws.
 #include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Button.h"
@@ -48,6 +49,12 @@ EM_JS(char*, topout_shared_code, (), {
     return stringToNewUTF8(code);
 });
 
+// The sound bank has made every clip the title needs: when, and the longest frame until then.
+EM_JS(void, topout_sounds_made, (double longestFrameMs), {
+    Module.topoutSoundsMadeMs = performance.now();
+    Module.topoutSoundFrameMs = longestFrameMs;
+});
+
 EM_JS(void, topout_cannot_start, (const char* why), {
     if (Module.onGameFailed) Module.onGameFailed(UTF8ToString(why));
 });
@@ -63,7 +70,9 @@ constexpr double kLongestFrame = 0.1;
 struct Game {
     std::unique_ptr<engine::Runtime> runtime;
     std::unique_ptr<web::WebPlatform> platform;
+    engine::Ref<topout::SoundBank> bank;
     double lastFrame = -1;
+    double longestSoundFrameMs = 0;
     bool shown = false;
 };
 
@@ -83,7 +92,15 @@ void Frame(void*) {
         game.shown = true;
         topout_started();
     }
-    topout_note_frame(emscripten_get_now() - now * 1000, game.runtime->lastDrawSeconds() * 1000);
+    const double frameMs = emscripten_get_now() - now * 1000;
+    topout_note_frame(frameMs, game.runtime->lastDrawSeconds() * 1000);
+    if (topout::SoundBank* bank = game.bank.Get()) {
+        game.longestSoundFrameMs = std::max(game.longestSoundFrameMs, frameMs);
+        if (bank->handedOver()) {
+            topout_sounds_made(game.longestSoundFrameMs);
+            game.bank = {};
+        }
+    }
 }
 
 // Hidden, the climb waits on its pause page and the sound stops; shown again, the sound comes
@@ -120,7 +137,7 @@ void Start() {
         topout_cannot_start(problem.c_str());
         return;
     }
-    runtime.EnableDrawing({"/fonts"});
+    runtime.EnableDrawing({"/fonts"}).keepStillLayers = false;
     runtime.EnableSound();
     runtime.SetPlatform(game.platform.get());
     engine::Log::Info(std::string("topout ") + TOPOUT_VERSION + " page device " + (touch ? "handheld" : "desktop"));
@@ -146,7 +163,10 @@ void Start() {
         topout::EventManager::TriggerEvent(topout::EventManager::POPUP_MESSAGE, "The shared route cannot be opened: " + problem + ".");
     }
     // Nothing repeats in a page, so the sound starts as soon as its clips are made.
-    if (auto* bank = runtime.FindObjectOfType<topout::SoundBank>()) bank->handOverAfter = -1;
+    if (auto* bank = runtime.FindObjectOfType<topout::SoundBank>()) {
+        bank->handOverAfter = -1;
+        game.bank = bank->refAs<topout::SoundBank>();
+    }
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
     emscripten_set_main_loop_arg(Frame, nullptr, 0, 0);
 }

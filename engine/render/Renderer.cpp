@@ -106,7 +106,7 @@ const DrawList& Renderer::BuildFrame(Runtime& runtime, Vector2 screenSize) {
         }
     }
     // Behind a still first graphic the backdrop goes into its layer.
-    const bool backdropInLayer = !drawing.empty() && drawing.front()->Still();
+    const bool backdropInLayer = keepStillLayers && !drawing.empty() && drawing.front()->Still();
     if (!backdropInLayer) {
         Backdrop(*list, *builder, open, screenSize);
         // Laid over a whole screen of whole pixels in opaque colours, the backdrop is the
@@ -118,7 +118,7 @@ const DrawList& Renderer::BuildFrame(Runtime& runtime, Vector2 screenSize) {
     size_t layer = 0;
     for (size_t i = 0; i < drawing.size();) {
         size_t end = i + 1;
-        if (drawing[i]->Still()) {
+        if (keepStillLayers && drawing[i]->Still()) {
             while (end < drawing.size() && drawing[end]->Still()) ++end;
             DrawLayer(layer++, i, end, i == 0 && backdropInLayer, view, open, screenSize);
         } else {

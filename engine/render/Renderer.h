@@ -52,6 +52,12 @@ public:
     // thumbnail), resizing it to width x height; every backend then shows the same picture.
     void RenderToTexture(const DrawList& source, TextureId target, int width, int height);
 
+    // Whether still layers are kept as pictures (above). A backend that draws the list on a
+    // graphics device draws a layer's triangles again each frame for less than painting its
+    // picture in software costs, and keeps no screen-sized picture in memory: the page turns
+    // this off.
+    bool keepStillLayers = true;
+
     // The sky behind everything until the scenery covers it.
     Color backdropTop = Color::FromHex("#9CC9F5");
     Color backdropBottom = Color::FromHex("#E6F2FF");

@@ -198,6 +198,19 @@ template <bool Opaque> struct BlendGradient {
     }
 };
 
+// Where the stretch of texels from `i` whose alpha is `Alpha` (0 or 255) ends, looked at eight
+// at a time while it lasts.
+template <uint32_t Alpha> int RunEnd(const uint32_t* texels, int i, int count) {
+    for (; i + 8 <= count; i += 8) {
+        uint32_t all = Alpha ? 0xFFFFFFFFu : 0;
+        for (int k = 0; k < 8; ++k)
+            all = Alpha ? all & texels[i + k] : all | texels[i + k];
+        if ((all >> 24) != Alpha) break;
+    }
+    while (i < count && (texels[i] >> 24) == Alpha) ++i;
+    return i;
+}
+
 // Texels one to one with pixels (glyphs, pictures on whole pixels): no filtering needed.
 template <bool Opaque> struct TextureExact {
     const Picture* texture;
@@ -218,13 +231,16 @@ template <bool Opaque> struct TextureExact {
             uint32_t* out = dst + from;
             const int run = to - from;
             if (white) {
-                // Mostly opaque texels (cached layers, pictures): the opaque stretches copied
-                // whole, the rest blended.
+                // Mostly opaque or clear texels (cached layers, pictures): the opaque stretches
+                // copied whole, the clear ones passed over, the rest blended.
                 for (int i = 0; i < run;) {
-                    int j = i;
-                    while (j < run && (texels[j] >> 24) == 255) ++j;
+                    const int j = RunEnd<255>(texels, i, run);
                     if (j > i) std::memcpy(out + i, texels + i, static_cast<size_t>(j - i) * sizeof(uint32_t));
-                    for (i = j; i < run && (texels[i] >> 24) != 255; ++i) out[i] = Blend<Opaque>(out[i], texels[i]);
+                    for (i = RunEnd<0>(texels, j, run); i < run; ++i) {
+                        const uint32_t alpha = texels[i] >> 24;
+                        if (alpha == 255 || alpha == 0) break;
+                        out[i] = Blend<Opaque>(out[i], texels[i]);
+                    }
                 }
             } else {
                 for (int i = 0; i < run; ++i)
@@ -311,30 +327,33 @@ struct EdgeWalk {
 // Walks the rows of the triangle, finding each row's run of covered pixel centres exactly from
 // the three edge functions, and hands the runs to the shader. A pixel is inside an edge where
 // origin + stepX * column + stepY * row >= bias; each edge bounds the run on one side.
-// A triangle a few pixels across (the rim of a far hold's dab) tests its pixel centres one by
-// one: three multiply-adds a pixel cost less than setting up the walks' divisions. The runs are
-// the same, the test being the walks' own.
-constexpr int kTestedPixels = 16;
+// A small triangle (a rim of a shape, most of them) steps its edge functions from pixel to pixel
+// along each row, which costs less than setting up the walks' divisions. The runs are the same.
+constexpr int kTestedPixels = 64;
+// A triangle this narrow (the rim down a long side) steps along its rows whatever its height.
+constexpr int kSteppedWidth = 8;
 
 template <class Shader>
-long CoverSmall(const Edge (&edges)[3], const Bounds& box, Picture& target, const Shader& shader) {
+long CoverStepped(const Edge (&edges)[3], const Bounds& box, Picture& target, const Shader& shader) {
     long covered = 0;
+    const int width = box.x1 - box.x0 + 1;
+    const int64_t s0 = edges[0].stepX, s1 = edges[1].stepX, s2 = edges[2].stepX;
+    int64_t r0 = edges[0].origin - edges[0].bias, r1 = edges[1].origin - edges[1].bias,
+            r2 = edges[2].origin - edges[2].bias;
     for (int y = box.y0; y <= box.y1; ++y) {
-        const int64_t row = y - box.y0;
-        int lo = -1, hi = -1;
-        for (int x = box.x0; x <= box.x1; ++x) {
-            const int64_t column = x - box.x0;
-            bool inside = true;
-            for (const Edge& e : edges)
-                inside = inside && e.origin + e.stepX * column + e.stepY * row >= e.bias;
-            if (!inside) continue;
-            if (lo < 0) lo = x;
-            hi = x;
+        // Inside all three edges where none of the values is negative.
+        int64_t w0 = r0, w1 = r1, w2 = r2;
+        int lo = 0;
+        for (; lo < width && (w0 | w1 | w2) < 0; ++lo) w0 += s0, w1 += s1, w2 += s2;
+        int hi = lo;
+        for (; hi < width && (w0 | w1 | w2) >= 0; ++hi) w0 += s0, w1 += s1, w2 += s2;
+        if (hi > lo) {
+            shader.Row(&target.At(box.x0 + lo, y), box.x0 + lo, y, hi - lo);
+            covered += hi - lo;
         }
-        if (lo < 0) continue;
-        const int count = hi - lo + 1;
-        shader.Row(&target.At(lo, y), lo, y, count);
-        covered += count;
+        r0 += edges[0].stepY;
+        r1 += edges[1].stepY;
+        r2 += edges[2].stepY;
     }
     return covered;
 }
@@ -342,7 +361,8 @@ long CoverSmall(const Edge (&edges)[3], const Bounds& box, Picture& target, cons
 template <class Shader>
 long Cover(const Edge (&edges)[3], const Bounds& box, Picture& target, const Shader& shader) {
     const int width = box.x1 - box.x0;
-    if ((width + 1) * (box.y1 - box.y0 + 1) <= kTestedPixels) return CoverSmall(edges, box, target, shader);
+    if (width < kSteppedWidth || (width + 1) * (box.y1 - box.y0 + 1) <= kTestedPixels)
+        return CoverStepped(edges, box, target, shader);
     long covered = 0;
     EdgeWalk walks[3];
     for (int k = 0; k < 3; ++k) {

@@ -4,6 +4,7 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiStyle.h"
 #include "engine/ui/focus/FocusNavigator.h"
 #include "engine/ui/focus/FocusRing.h"
@@ -55,7 +56,7 @@ bool ButtonGraphic::HasFocus() const {
 void ButtonGraphic::DrawContent(UiPaint& paint, const UiBox& box, Color ink) {
     TextRenderer& text = paint.context.text;
     if (label.empty() || !text.ready()) return;
-    const float px = std::round(fontSize * paint.scale);
+    const float px = TextPixels(gameObject(), fontSize, paint.scale);
     if (px < 1) return;
     const Vector2 size = text.MeasureText(label, px, bold);
     const Vector2 at{std::round(box.center().x), std::round(box.center().y - size.y / 2)};

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/input/Input.h"
 #include "engine/render/TextStyle.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
@@ -15,10 +16,19 @@ namespace engine {
 
 Canvas::Canvas() { sortingOrder = ui_style::kUiSortingOrder; }
 
+void Canvas::FollowDevice(DeviceKind device) {
+    wideReference = device == DeviceKind::Handheld ? Vector2{kReferenceScreen.y, kReferenceScreen.x} : Vector2{};
+}
+
+Vector2 Canvas::Reference(Vector2 screenSize) const {
+    const bool wide = screenSize.x > screenSize.y && wideReference.x > 0 && wideReference.y > 0;
+    return wide ? wideReference : referenceResolution;
+}
+
 float Canvas::ScaleFactor(Vector2 screenSize) const {
-    if (!(referenceResolution.x > 0) || !(referenceResolution.y > 0)) return 1;
-    const float byWidth = screenSize.x / referenceResolution.x,
-                byHeight = screenSize.y / referenceResolution.y;
+    const Vector2 reference = Reference(screenSize);
+    if (!(reference.x > 0) || !(reference.y > 0)) return 1;
+    const float byWidth = screenSize.x / reference.x, byHeight = screenSize.y / reference.y;
     switch (scaleMode) {
     case ScaleMode::MatchWidth:
         return byWidth;

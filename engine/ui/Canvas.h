@@ -5,6 +5,7 @@
 
 namespace engine {
 
+enum class DeviceKind;
 class GameObject;
 class Transform;
 struct UiBox;
@@ -24,10 +25,20 @@ public:
     enum class ScaleMode { Fit, MatchWidth, MatchHeight };
 
     Vector2 referenceResolution{1080, 1920};
+    // The reference used while the window is wider than tall, when set (zero: none). A phone on
+    // its side lays its pages out on a landscape reference, so its buttons and text keep the
+    // size they have upright instead of shrinking to fit a portrait page into a short screen.
+    Vector2 wideReference{};
     ScaleMode scaleMode = ScaleMode::Fit;
 
     Canvas();
 
+    // A handheld's canvases take the landscape reference (1920 x 1080) on a wide screen; a
+    // desktop window keeps one reference and gives a wide window more room instead.
+    void FollowDevice(DeviceKind device);
+
+    // The reference in force for this window.
+    Vector2 Reference(Vector2 screenSize) const;
     // Screen pixels per reference pixel.
     float ScaleFactor(Vector2 screenSize) const;
     // The canvas in reference pixels: the window divided by the scale factor.

@@ -2,8 +2,11 @@
 
 #include "engine/render/TextRenderer.h"
 #include "engine/render/TextStyle.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/ui/UiStyle.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -15,12 +18,18 @@ int Row(TextAnchor a) { return static_cast<int>(a) / 3; }
 
 } // namespace
 
+float TextPixels(const GameObject& object, float referenceSize, float scale) {
+    const float px = std::round(referenceSize * scale);
+    if (px < 1 || object.runtime().input.deviceKind != DeviceKind::Handheld) return px;
+    return std::max(px, ui_style::kMinHandheldTextPixels);
+}
+
 void Text::DrawUi(UiPaint& paint) {
     TextRenderer& renderer = paint.context.text;
     if (text.empty() || !renderer.ready()) return;
     const float alpha = color.a * paint.alpha;
     if (alpha <= 0) return;
-    const float px = std::round(fontSize * paint.scale);
+    const float px = TextPixels(gameObject(), fontSize, paint.scale);
     if (px < 1) return;
     const Vector2 size = renderer.MeasureText(text, px, bold);
     const UiBox& box = paint.box;

@@ -7,6 +7,12 @@
 
 namespace engine {
 
+class GameObject;
+
+// The screen pixels text of `referenceSize` is drawn at on `object` at the canvas scale `scale`:
+// on a handheld never below the smallest size a phone reads.
+float TextPixels(const GameObject& object, float referenceSize, float scale);
+
 enum class TextAnchor {
     UpperLeft,
     UpperCenter,

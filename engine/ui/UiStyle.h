@@ -23,11 +23,17 @@ inline constexpr float kDisabledAlpha = 0.40f;
 // Nothing a finger has to hit is smaller than this: 44 screen pixels on a 390-pixel-wide
 // portrait phone, where a reference pixel is 390 / 1080 of one.
 inline constexpr float kMinTouchTarget = 124;
+// On a handheld no text is drawn smaller than this many screen pixels, whatever the canvas's
+// scale: a phone is read at arm's length.
+inline constexpr float kMinHandheldTextPixels = 14;
 
 // ---- the keyboard's focus: an accent ring around the control, a thin white rim outside it ----
 inline constexpr float kFocusRingWidth = 8;
 inline constexpr float kFocusRingGap = 8;
 inline constexpr float kFocusRimWidth = 3;
+// How far the ring reaches outside the control: a list that clips its items leaves them this
+// much room.
+inline constexpr float kFocusRingReach = kFocusRingGap + kFocusRingWidth + kFocusRimWidth;
 
 // ---- drop shadows: the same shape, darker, down-right by a share of its height ----
 inline constexpr Color kShadow{0, 0, 0, 0.25f};

@@ -40,6 +40,7 @@ bool Read(const json& v, const std::string& path, RouteMetadata& out, std::strin
 bool Read(const json& v, const std::string& path, AreaMetadata& out, std::string& error);
 bool Read(const json& v, const std::string& path, HoldDataRuntime& out, std::string& error);
 bool Read(const json& v, const std::string& path, RouteRuntime& out, std::string& error);
+bool Read(const json& v, const std::string& path, DailyRecord& out, std::string& error);
 
 bool Read(const json& v, const std::string& path, std::string& out, std::string& error) {
     if (!v.is_string()) return Expected(path, "a text", error);
@@ -171,12 +172,18 @@ bool Read(const json& v, const std::string& path, RouteContent& out, std::string
            Member(v, path, "holdsData", out.holdsData, error);
 }
 
+bool Read(const json& v, const std::string& path, DailyRecord& out, std::string& error) {
+    if (!v.is_object()) return Expected(path, "an object", error);
+    return Member(v, path, "date", out.date, error) && Member(v, path, "bestMoves", out.bestMoves, error) &&
+           Member(v, path, "done", out.done, error);
+}
+
 bool Read(const json& v, const std::string& path, SaveGame& out, std::string& error) {
     if (!v.is_object()) return Expected(path, "an object", error);
     return Member(v, path, "levels", out.levels, error) && Member(v, path, "stars", out.stars, error) &&
            Member(v, path, "attempts", out.attempts, error) &&
            Member(v, path, "bestMoves", out.bestMoves, error) && Member(v, path, "sends", out.sends, error) &&
-           Member(v, path, "flashes", out.flashes, error);
+           Member(v, path, "flashes", out.flashes, error) && Member(v, path, "daily", out.daily, error);
 }
 
 template <class Record> bool Parse(const std::string& text, Record& out, std::string& error) {
@@ -256,12 +263,17 @@ std::string WriteRouteContent(const RouteContent& content) {
 }
 
 std::string WriteSaveGame(const SaveGame& save) {
-    return Dump(ordered{{"levels", Write(save.levels)},
-                        {"stars", Write(save.stars)},
-                        {"attempts", Write(save.attempts)},
-                        {"bestMoves", Write(save.bestMoves)},
-                        {"sends", Write(save.sends)},
-                        {"flashes", Write(save.flashes)}});
+    ordered doc{{"levels", Write(save.levels)},          {"stars", Write(save.stars)},
+                {"attempts", Write(save.attempts)},      {"bestMoves", Write(save.bestMoves)},
+                {"sends", Write(save.sends)},            {"flashes", Write(save.flashes)}};
+    // A player who never climbed a daily route keeps the file an older build wrote.
+    if (!save.daily.empty()) {
+        ordered days = ordered::array();
+        for (const DailyRecord& d : save.daily)
+            days.push_back(ordered{{"date", d.date}, {"bestMoves", d.bestMoves}, {"done", d.done}});
+        doc["daily"] = std::move(days);
+    }
+    return Dump(doc);
 }
 
 } // namespace topout

@@ -21,6 +21,14 @@ ContentManager* ContentManager::instance() {
 void ContentManager::Start() {
     currentArea = kFirstArea;
     LoadContent();
+    EventManager::Subscribe(EventManager::ROUTE_SELECTED, this, &ContentManager::OnRouteSelected);
+}
+
+void ContentManager::OnRouteSelected(const std::string& routeID) {
+    // Whatever is wrong with the file is told when the scene reads it.
+    RouteContent content;
+    std::string problem;
+    ReadRouteFile(engine::Runtime::Current().resources(), routeID, content, problem);
 }
 
 void ContentManager::LoadContent() {
@@ -103,6 +111,10 @@ bool ContentManager::ReadRouteFile(const engine::Resources& resources, const std
     if (!self) return LoadRouteFile(resources, routeID, out, problem);
     if (self->freeClimb && self->freeClimb->routeID == routeID) {
         out = self->freeClimbRoute;
+        return true;
+    }
+    if (IsDailyRoute(routeID)) {
+        out = self->dailyContent;
         return true;
     }
     const std::string name = RouteFileName(routeID);
@@ -203,7 +215,24 @@ const RouteMetadata* ContentManager::GetRoute(const std::string& routeID) {
     if (self->freeClimb && self->freeClimb->routeID == routeID) return &*self->freeClimb;
     for (const RouteMetadata& route : self->routeMetadata.routes)
         if (route.routeID == routeID) return &route;
-    return nullptr;
+    return IsDailyRoute(routeID) ? &self->dailyEntry : nullptr;
+}
+
+void ContentManager::SetDailyRoute(const RouteMetadata& entry, const RouteContent& content) {
+    ContentManager* self = instance();
+    if (!self) return;
+    self->dailyEntry = entry;
+    self->dailyContent = content;
+}
+
+const RouteMetadata* ContentManager::GetDailyRoute() {
+    const ContentManager* self = contentManager.Get();
+    return self && !self->dailyEntry.routeID.empty() ? &self->dailyEntry : nullptr;
+}
+
+bool ContentManager::IsDailyRoute(const std::string& routeID) {
+    const RouteMetadata* daily = GetDailyRoute();
+    return daily && daily->routeID == routeID;
 }
 
 const std::vector<RouteMetadata>* ContentManager::GetRoutesForArea(const std::string& areaID) {

@@ -67,6 +67,14 @@ public:
         return name.starts_with(kRoutesFolder) ? name.substr(std::string_view(kRoutesFolder).size()) : name;
     }
 
+    // The day's route, made in this run rather than read from a file: GetRoute and ReadRouteFile
+    // find it as they find a catalogue route and its area's scene climbs it, but no area lists
+    // it. A later one takes its place.
+    static void SetDailyRoute(const RouteMetadata& entry, const RouteContent& content);
+    // The day's route set last, or nullptr.
+    static const RouteMetadata* GetDailyRoute();
+    static bool IsDailyRoute(const std::string& routeID);
+
     // Whether the route's area is in the catalogue and its file can be read, so that choosing
     // it leads to its climb. When not, the player is told (ReportUnplayable) and the caller
     // stays where it is.
@@ -95,16 +103,23 @@ protected:
 
 private:
     void RefuseClashes();
+    // A route chosen is read at once, a second and a half before its scene is built, so the
+    // frame that builds the scene finds it parsed.
+    void OnRouteSelected(const std::string& routeID);
 
     static engine::Ref<ContentManager> contentManager;
     // Route files as last parsed, by resource name, with the text they were parsed from: the
     // climbing scene's camera and its route loader read the same file in the frame that builds
-    // the scene, and a big route takes a while to parse. A changed text is parsed again.
+    // the scene, and a big route takes a while to parse, so it is parsed when it is chosen. A
+    // changed text is parsed again.
     struct ParsedRoute {
         std::string text;
         RouteContent content;
     };
     std::unordered_map<std::string, ParsedRoute> parsedRoutes;
+    // The day's route; none while its id is empty.
+    RouteMetadata dailyEntry;
+    RouteContent dailyContent;
     std::optional<RouteMetadata> freeClimb;
     RouteContent freeClimbRoute;
 };

@@ -77,7 +77,17 @@ struct RouteContent {
     HoldDataRuntime holdsData;
 };
 
-// The save file's record: parallel lists, entry i of every list belongs to levels[i].
+// One day's daily route in the save: whether it was topped and in how few moves. Days without
+// a climb have no entry.
+struct DailyRecord {
+    // "2027-01-03".
+    std::string date;
+    int bestMoves = 99999;
+    bool done = false;
+};
+
+// The save file's record: parallel lists, entry i of every list belongs to levels[i]; the daily
+// routes' days after them (a member older saves lack and older builds pass over).
 struct SaveGame {
     std::vector<std::string> levels;
     std::vector<int> stars;
@@ -85,6 +95,7 @@ struct SaveGame {
     std::vector<int> bestMoves;
     std::vector<bool> sends;
     std::vector<bool> flashes;
+    std::vector<DailyRecord> daily;
 };
 
 // Lock string ("LURD" digits) to lock vector: digits give their value, other characters -1,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/DataAsset.h"
+#include "game/content/DailyDate.h"
 
 #include <string>
 
@@ -13,6 +14,12 @@ public:
     std::string routeID;
     // "--no-tutorial": the tutorial routes climb freely, without their lessons.
     bool noTutorial = false;
+    // "--daily": climb that day's route straight away.
+    bool daily = false;
+    DailyDate dailyDate;
+    // A day that stands in for the clock's for the whole run (tests); none by default, and the
+    // title reads the player's local date whenever it shows.
+    DailyDate today;
 };
 
 } // namespace topout

@@ -7,6 +7,7 @@
 #include "engine/store/SettingsStore.h"
 #include "game/content/ContentJson.h"
 #include "game/content/ContentManager.h"
+#include "game/content/DailyProgress.h"
 #include "game/content/SaveMerge.h"
 #include "game/core/EventManager.h"
 
@@ -42,6 +43,13 @@ void ProgressManager::UpdateProgress(const RouteRuntime& route, int moves, bool 
     ProgressManager* self = instance();
     if (!self) return;
     const std::string& id = route.routeID;
+    DailyDate day;
+    bool jumps = false;
+    if (ContentManager::IsDailyRoute(id) && ParseDailyRouteId(id, day, jumps)) {
+        RecordDailyClimb(self->dailyRecords, day, moves, success);
+        self->SaveProgress();
+        return;
+    }
     if (int* attempts = self->levelAttempts.Find(id)) {
         if (*attempts < std::numeric_limits<int>::max()) ++*attempts;
     }
@@ -85,19 +93,44 @@ bool ProgressManager::Reading() {
     return self && self->reads > 0;
 }
 
+const DailyRecord* ProgressManager::DailyOf(const std::string& level) const {
+    DailyDate day;
+    bool jumps = false;
+    if (!ContentManager::IsDailyRoute(level) || !ParseDailyRouteId(level, day, jumps)) return nullptr;
+    static const DailyRecord kNone;
+    const DailyRecord* record = FindDaily(dailyRecords, day);
+    return record ? record : &kNone;
+}
+
 int ProgressManager::GetStars(const std::string& level) {
     const ProgressManager* self = instance();
-    return self ? self->levelStars.Get(level, 0) : 0;
+    if (!self) return 0;
+    if (const DailyRecord* day = self->DailyOf(level)) {
+        const RouteMetadata* route = ContentManager::GetRoute(level);
+        if (!day->done || !route) return 0;
+        return static_cast<int>(std::count_if(route->moveGoals.begin(), route->moveGoals.end(),
+                                              [&](int goal) { return goal >= day->bestMoves; }));
+    }
+    return self->levelStars.Get(level, 0);
 }
 
 int ProgressManager::GetMoves(const std::string& level) {
     const ProgressManager* self = instance();
-    return self ? self->levelMoves.Get(level, kNoMoves) : kNoMoves;
+    if (!self) return kNoMoves;
+    if (const DailyRecord* day = self->DailyOf(level)) return day->bestMoves;
+    return self->levelMoves.Get(level, kNoMoves);
 }
 
 bool ProgressManager::IsSend(const std::string& level) {
     const ProgressManager* self = instance();
-    return self && self->levelSends.Get(level, false);
+    if (!self) return false;
+    if (const DailyRecord* day = self->DailyOf(level)) return day->done;
+    return self->levelSends.Get(level, false);
+}
+
+int ProgressManager::DailyStreak(const DailyDate& date) {
+    const ProgressManager* self = instance();
+    return self ? topout::DailyStreak(self->dailyRecords, date) : 0;
 }
 
 bool ProgressManager::IsFlash(const std::string& level) {
@@ -174,6 +207,7 @@ void ProgressManager::Save(bool replace) {
         save.sends.push_back(*send);
         save.flashes.push_back(*flash);
     }
+    save.daily = dailyRecords;
     engine::DataFolder& files = engine::Runtime::Current().dataFolder();
     const std::string path = files.PathOf(kSaveFileName);
     // Without a data folder nothing is persisted.
@@ -223,8 +257,10 @@ void ProgressManager::OnSaved(bool ok, const std::string& path, const std::strin
         // A save made before the record was erased brings nothing back.
         SaveGame file;
         std::string error;
-        if (current && ParseSaveGame(written, file, error) && SaveShapeProblem(file).empty())
+        if (current && ParseSaveGame(written, file, error) && SaveShapeProblem(file).empty()) {
             for (size_t i = 0; i < file.levels.size(); ++i) TakeBest(file.levels[i], RecordAt(file, i), false);
+            dailyRecords = MergeDailyRecords(dailyRecords, file.daily);
+        }
         return;
     }
     if (current)
@@ -392,6 +428,7 @@ void ProgressManager::OnLoaded(bool ok, const std::string& path, const std::stri
         }
         TakeBest(id, RecordAt(save, i), true);
     }
+    dailyRecords = MergeDailyRecords(dailyRecords, save.daily);
 }
 
 void ProgressManager::KeepBrokenFile(const std::string& path, const std::string& text, const std::string& message) {
@@ -416,6 +453,7 @@ void ProgressManager::KeepBrokenFile(const std::string& path, const std::string&
 }
 
 void ProgressManager::ClearMaps() {
+    dailyRecords.clear();
     attemptsOnDisk.Clear();
     levelAttempts.Clear();
     levelMoves.Clear();

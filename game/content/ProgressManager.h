@@ -4,11 +4,13 @@
 #include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
 #include "game/content/ContentRecords.h"
+#include "game/content/DailyDate.h"
 #include "game/content/RouteMap.h"
 #include "game/content/SaveMerge.h"
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace topout {
 
@@ -21,7 +23,8 @@ namespace topout {
 // replaces the file atomically. A file that fails to load is kept beside it as
 // "saveGameJson.json.bad" (".bad2", ... for later ones) before anything overwrites it; one that
 // can be neither read nor kept is never written over. Lost or unsaved progress is a warning
-// and a message to the player (POPUP_MESSAGE).
+// and a message to the player (POPUP_MESSAGE). A climb of the day's route is kept with its day
+// (dailyRecords), not with the routes: its stars open no area.
 class ProgressManager : public engine::Component {
 public:
     using SaveGame = topout::SaveGame;
@@ -35,6 +38,8 @@ public:
     RouteMap<int> levelMoves;
     RouteMap<bool> levelSends;
     RouteMap<bool> levelFlashes;
+    // The days of the daily route, in the order of their dates.
+    std::vector<DailyRecord> dailyRecords;
 
     static ProgressManager* instance();
 
@@ -52,6 +57,8 @@ public:
     static int GetMoves(const std::string& level);
     static bool IsSend(const std::string& level);
     static bool IsFlash(const std::string& level);
+    // Days of the daily route topped in a row, ending on `date` (0 when that day is not done).
+    static int DailyStreak(const DailyDate& date);
     // What the pages say of a route: "Flashed", "Sent" or "Incomplete".
     static std::string RouteStatusText(const std::string& level);
     // Erases all progress and every setting, then saves the empty record.
@@ -86,6 +93,8 @@ private:
     // Takes a route's record from the file into memory: a route memory lacks whole, else the
     // best of both (and with `countAttempts`, the file's attempts plus ours it lacks).
     void TakeBest(const std::string& id, RouteRecord record, bool countAttempts);
+    // The day's entry of the daily route `level`, or nothing for any other route.
+    const DailyRecord* DailyOf(const std::string& level) const;
     void ClearMaps();
 
     // The file on disk could be neither read nor kept aside: saves do not replace it.

@@ -1,5 +1,7 @@
 #include "game/content/SaveMerge.h"
 
+#include "game/content/DailyProgress.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -77,6 +79,7 @@ SaveGame MergeSaves(const SaveGame& file, const SaveGame& ours, const std::unord
     }
     for (size_t i = 0; i < ours.levels.size(); ++i)
         if (!done.count(ours.levels[i])) Append(merged, ours.levels[i], ClampRecord(RecordAt(ours, i)));
+    merged.daily = MergeDailyRecords(file.daily, ours.daily);
     return merged;
 }
 

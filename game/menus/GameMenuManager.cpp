@@ -66,6 +66,9 @@ void BuildControlBar(engine::Runtime& rt, engine::GameObject& page, GameMenuMana
     // The way on, under the pause button; the climbing scene answers the channel.
     engine::Button& hint = MakeButton(rt, bar, "hintBtn", "Hint", {1, 0}, kHintButton,
                                       {-kMargin, kMargin + kIconButton + kBarGap});
+    // A short screen keeps the bar to one row, so the band above the wall stays thin.
+    OnShortScreen(hint.gameObject(), {1, 0}, kHintButton,
+                  {-(kMargin * 2 + kIconButton + kVistaButton.x), kMargin});
     GameEvent* request = &Channel(rt, channels::HintRequest);
     hint.onClick.push_back([request] { request->Raise(); });
 }
@@ -167,7 +170,7 @@ void GameMenuManager::Back() {
     isPaused = false;
     if (ContentManager::IsFreeClimb(CurrentRouteID(climbingData))) {
         EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "YOUR_ROUTES_MENU");
-    } else if (ProgressManager::TutorialDone()) {
+    } else if (ProgressManager::TutorialDone() && !ContentManager::IsDailyRoute(CurrentRouteID(climbingData))) {
         EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "ROUTE_MENU");
         EventManager::TriggerEvent(EventManager::AREA_SELECTED,
               ContentManager::GetAreaNameForRoute(CurrentRouteID(climbingData)).value_or(""));

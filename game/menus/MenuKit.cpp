@@ -13,8 +13,11 @@
 #include "engine/ui/UiRaycast.h"
 #include "engine/store/SettingsStore.h"
 #include "game/menus/MenuSwitches.h"
+#include "game/menus/WideLayout.h"
 #include "game/sound/UIsoundTrigger.h"
 #include "game/visuals/wall/WallLook.h"
+
+#include <algorithm>
 
 namespace topout::menu_kit {
 
@@ -104,7 +107,8 @@ engine::Toggle& MakeToggle(engine::Runtime& rt, engine::GameObject& parent, cons
                                   {0, 0.5f}, {size.x - 200, size.y});
     text.alignment = engine::TextAnchor::MiddleLeft;
     engine::GameObject& object = Child(rt, &row, name);
-    Place(object, {1, 0.5f}, {160, 88});
+    // Bigger under a finger.
+    Place(object, {1, 0.5f}, Handheld(rt) ? engine::Vector2{200, 110} : engine::Vector2{160, 88});
     // A tap anywhere on the row, its caption too, flips the switch.
     object.AddComponent<engine::UiRect>().pressArea = &row;
     object.AddComponent<engine::Button>();
@@ -150,6 +154,59 @@ engine::Text& Aligned(engine::Text& text, engine::TextAnchor alignment, engine::
     return text;
 }
 
+namespace {
+constexpr float kLongScreen = 1.9f;
+} // namespace
+
+bool Handheld(const engine::Runtime& rt) { return rt.input.deviceKind == engine::DeviceKind::Handheld; }
+
+// A fingertip's rows need a long screen (2 : 1 or so, as phones are now): the pause page's eight
+// switches then fit upright, and beside its summary on the phone's side. A squarer screen keeps
+// the rows it always had.
+float SwitchRow(const engine::Runtime& rt) {
+    const engine::Vector2 screen = rt.input.screenSize;
+    const float shortSide = std::min(screen.x, screen.y), longSide = std::max(screen.x, screen.y);
+    const bool longScreen = shortSide > 0 && longSide / shortSide >= kLongScreen;
+    return Handheld(rt) && longScreen ? engine::ui_style::kMinTouchTarget : climb_look::kRow;
+}
+
+namespace {
+
+WideLayout& ShortLayout(engine::GameObject& object) {
+    if (auto* layout = object.GetComponent<WideLayout>()) return *layout;
+    auto& layout = object.AddComponent<WideLayout>();
+    layout.hasWide = false;
+    return layout;
+}
+
+} // namespace
+
+void OnShortScreen(engine::GameObject& object, engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 offset) {
+    ShortLayout(object).SetShort({anchor, size, offset});
+}
+
+void FoldOnShortScreen(engine::GameObject& panel, engine::Vector2 size, std::initializer_list<FoldBand> bands) {
+    const auto* frame = panel.GetComponent<engine::RectTransform>();
+    if (!frame) return;
+    ShortLayout(panel).SetShort({{0.5f, 0.5f}, size, {}});
+    const engine::Vector2 tall = frame->sizeDelta;
+    const float column = size.x / 2;
+    for (engine::Transform* child : panel.transform().children()) {
+        engine::GameObject& row = child->gameObject();
+        const auto* rect = row.GetComponent<engine::RectTransform>();
+        if (!rect || rect->anchorMin.x != rect->anchorMax.x || rect->anchorMin.y != rect->anchorMax.y) continue;
+        // Its top-left corner on the tall panel.
+        const engine::Vector2 at{rect->anchorMin.x * tall.x + rect->anchoredPosition.x - rect->pivot.x * rect->sizeDelta.x,
+                                 rect->anchorMin.y * tall.y + rect->anchoredPosition.y - rect->pivot.y * rect->sizeDelta.y};
+        for (const FoldBand& band : bands) {
+            if (at.y < band.from || at.y >= band.to) continue;
+            const float left = static_cast<float>(band.column) * column + (column - tall.x) / 2;
+            OnShortScreen(row, {0, 0}, rect->sizeDelta, {left + at.x, at.y - band.up});
+            break;
+        }
+    }
+}
+
 engine::GameObject* ChildNamed(engine::GameObject& parent, const std::string& name) {
     for (engine::Transform* child : parent.transform().children())
         if (child->gameObject().name == name) return &child->gameObject();
@@ -164,7 +221,7 @@ engine::GameObject& SolidPanel(engine::Runtime& rt, engine::GameObject& parent, 
 engine::Toggle& Switch(engine::Runtime& rt, engine::GameObject& parent, const std::string& name,
                        const std::string& caption, float top, bool byDefault) {
     engine::Toggle& toggle = MakeToggle(rt, parent, name, caption, {0.5f, 0},
-                                        {climb_look::kRowWidth, climb_look::kRow}, {0, top});
+                                        {climb_look::kRowWidth, SwitchRow(rt)}, {0, top});
     toggle.isOn = byDefault;
     return toggle;
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/UiStyle.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 #include <string>
 
@@ -91,6 +92,25 @@ constexpr float kRow = 100;
 constexpr float kRowWidth = 800;
 constexpr engine::Vector2 kHalfButton{390, 130};
 } // namespace climb_look
+
+// Whether the game runs on a phone or a tablet: fingers, not a pointer.
+bool Handheld(const engine::Runtime& rt);
+// The height of a switch row: a fingertip's on a handheld.
+float SwitchRow(const engine::Runtime& rt);
+
+// Where `object` sits on a short canvas (a phone on its side), pinned as RectTransform::Pin
+// places it; elsewhere it keeps its place.
+void OnShortScreen(engine::GameObject& object, engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 offset);
+// A band of a tall panel's rows, from `from` to `to` reference pixels down the panel, that goes
+// into `column` (0 left, 1 right) of the panel on a short canvas, moved up by `up`.
+struct FoldBand {
+    float from, to;
+    int column;
+    float up;
+};
+// On a short canvas the panel takes `size` and its rows stand in two columns, band by band; each
+// row keeps its place across its column. Call it once the panel's rows are built.
+void FoldOnShortScreen(engine::GameObject& panel, engine::Vector2 size, std::initializer_list<FoldBand> bands);
 
 // The object named `name` right under `parent`; nullptr when there is none.
 engine::GameObject* ChildNamed(engine::GameObject& parent, const std::string& name);

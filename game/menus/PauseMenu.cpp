@@ -30,7 +30,10 @@ namespace {
 constexpr float kCloseFade = 0.3f;
 
 // The look of the page, in reference pixels.
-constexpr engine::Vector2 kPanel{920, 1850};
+constexpr float kPanelWidth = 920;
+// On a short screen the summary and the buttons stand left of the switches.
+constexpr float kShortColumn = 900;
+constexpr float kSummary = 548;
 constexpr engine::Vector2 kWideButton{800, 130};
 constexpr float kStar = 88;
 
@@ -67,32 +70,34 @@ void BuildRouteSummary(engine::Runtime& rt, engine::GameObject& panel, PauseMenu
 
 PauseMenu& PauseMenu::Build(engine::Runtime& rt, engine::GameObject& page, GameMenuManager& menu) {
     using climb_look::kHalfButton;
-    using climb_look::kRow;
+    const float row = SwitchRow(rt);
     engine::GameObject& layer = DimLayer(rt, page, "PauseMenu");
-    engine::GameObject& panel = SolidPanel(rt, layer, "PausePanel", kPanel);
+    // The switches take eight rows, the buttons three.
+    const float tall = kSummary + 8 * row + 28 + 2 * 150 + kHalfButton.y + 42;
+    engine::GameObject& panel = SolidPanel(rt, layer, "PausePanel", {kPanelWidth, tall});
     auto& pause = layer.AddComponent<PauseMenu>();
     pause.climbingData = &rt.Asset<ClimbingData>("ClimbingData");
     pause.holdTimerData = &rt.Asset<HoldTimerData>("HoldTimerData");
     BuildRouteSummary(rt, panel, pause);
 
-    float top = 548;
+    float top = kSummary;
     pause.musicToggle = &Switch(rt, panel, "musicToggle", "Music", top);
-    pause.soundToggle = &Switch(rt, panel, "soundToggle", "Sound", top += kRow);
-    pause.vibrateToggle = &Switch(rt, panel, "vibrateToggle", "Vibration", top += kRow);
-    pause.holdsToggle = &Switch(rt, panel, "holdsToggle", "Show reachable holds", top += kRow);
-    pause.virtualButtonsToggle = &Switch(rt, panel, "virtualButtonsToggle", "On-screen buttons", top += kRow, false);
-    pause.practiceToggle = &Switch(rt, panel, "practiceToggle", "Practice (no hold timers)", top += kRow, false);
+    pause.soundToggle = &Switch(rt, panel, "soundToggle", "Sound", top += row);
+    pause.vibrateToggle = &Switch(rt, panel, "vibrateToggle", "Vibration", top += row);
+    pause.holdsToggle = &Switch(rt, panel, "holdsToggle", "Show reachable holds", top += row);
+    pause.virtualButtonsToggle = &Switch(rt, panel, "virtualButtonsToggle", "On-screen buttons", top += row, false);
+    pause.practiceToggle = &Switch(rt, panel, "practiceToggle", "Practice (no hold timers)", top += row, false);
     // Practice belongs to the hold timers; the page only shows it.
     HoldTimerData* timers = pause.holdTimerData;
     pause.practiceToggle->onValueChanged.push_back([timers](bool on) { timers->PracticeMode(on); });
     // The faint climber of the route's best climb; the climbing scene reads the setting.
     engine::Toggle& ghost =
-        Switch(rt, panel, "ghostToggle", "Ghost of your best climb", top += kRow, ms::Stored("Ghost", "True"));
+        Switch(rt, panel, "ghostToggle", "Ghost of your best climb", top += row, ms::Stored("Ghost", "True"));
     ghost.onValueChanged.push_back(
         [](bool on) { engine::Runtime::Current().settings().SetString("Ghost", ms::Text(on)); });
-    pause.contrastToggle = &ContrastSwitch(rt, panel, top += kRow);
+    pause.contrastToggle = &ContrastSwitch(rt, panel, top += row);
 
-    top += kRow + 28;
+    top += row + 28;
     menu.unpauseBtn = &MakeButton(rt, panel, "unpauseBtn", "Resume", {0.5f, 0}, kWideButton, {0, top});
     menu.unpauseBtn->defaultAction = true;
     menu.unpauseBtn->cancelAction = true;
@@ -103,6 +108,11 @@ PauseMenu& PauseMenu::Build(engine::Runtime& rt, engine::GameObject& page, GameM
     menu.backBtn = &MakeButton(rt, panel, "backBtn", "Leave climb", {0.5f, 0}, kHalfButton, {-205, top});
     engine::Button& howTo = MakeButton(rt, panel, "howToBtn", "How to play", {0.5f, 0}, kHalfButton, {205, top});
     howTo.onClick.push_back([&pause] { pause.ShowHowTo(); });
+
+    const float switchesEnd = kSummary + 8 * row, buttons = switchesEnd + 28;
+    const float switchesUp = kSummary - 24, buttonsUp = buttons - (kSummary + 24);
+    FoldOnShortScreen(panel, {2 * kShortColumn, 8 * row + 48},
+                      {{0, kSummary, 0, 0}, {kSummary, switchesEnd, 1, switchesUp}, {switchesEnd, tall, 0, buttonsUp}});
     menu.pauseMenu = &pause;
     return pause;
 }

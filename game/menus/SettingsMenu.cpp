@@ -106,23 +106,25 @@ void SettingsMenu::ShowTier(int tier) {
 
 SettingsMenu& SettingsMenu::Build(engine::Runtime& rt, engine::GameObject& overlay) {
     using climb_look::kHalfButton;
-    using climb_look::kRow;
     using climb_look::kRowWidth;
+    const float row = SwitchRow(rt);
     engine::GameObject& layer = DimLayer(rt, overlay, "SettingsMenu");
-    engine::GameObject& panel = SolidPanel(rt, layer, "SettingsPanel", kPanel);
+    // Six switch rows; the rest of the page keeps its size.
+    const float tall = kPanel.y + 6 * (row - climb_look::kRow);
+    engine::GameObject& panel = SolidPanel(rt, layer, "SettingsPanel", {kPanel.x, tall});
     auto& settings = layer.AddComponent<SettingsMenu>();
     settings.controls = panel.GetComponent<engine::CanvasGroup>();
     MakeText(rt, panel, "SettingsTitle", "Settings", Size(engine::TextRole::Heading), {0.5f, 0}, {800, 90}, {0, 40});
 
     float top = 150;
     settings.musicToggle = &Switch(rt, panel, "musicToggle", "Music", top);
-    settings.soundToggle = &Switch(rt, panel, "soundToggle", "Sound", top += kRow);
-    settings.vibrateToggle = &Switch(rt, panel, "vibrateToggle", "Vibration", top += kRow);
-    settings.holdsToggle = &Switch(rt, panel, "holdsToggle", "Show reachable holds", top += kRow);
-    settings.virtualButtonsToggle = &Switch(rt, panel, "virtualButtonsToggle", "On-screen buttons", top += kRow, false);
-    settings.contrastToggle = &ContrastSwitch(rt, panel, top += kRow);
+    settings.soundToggle = &Switch(rt, panel, "soundToggle", "Sound", top += row);
+    settings.vibrateToggle = &Switch(rt, panel, "vibrateToggle", "Vibration", top += row);
+    settings.holdsToggle = &Switch(rt, panel, "holdsToggle", "Show reachable holds", top += row);
+    settings.virtualButtonsToggle = &Switch(rt, panel, "virtualButtonsToggle", "On-screen buttons", top += row, false);
+    settings.contrastToggle = &ContrastSwitch(rt, panel, top += row);
 
-    top += kRow + 20;
+    top += row + 20;
     engine::Slider& slider = MakeSlider(rt, panel, "graphicsSlider", "Graphics", {0.5f, 0}, {kRowWidth, kSliderRow}, {0, top});
     slider.minValue = 0;
     slider.maxValue = 2;
@@ -158,6 +160,11 @@ SettingsMenu& SettingsMenu::Build(engine::Runtime& rt, engine::GameObject& overl
     settings.settingsCloseBtn = &MakeButton(rt, panel, "settingsCloseBtn", "Done", {0.5f, 1}, kHalfButton, {205, -50});
     settings.settingsCloseBtn->cancelAction = true;
     BuildResetConfirm(rt, layer, settings);
+
+    // On a short screen the switches stand left of the graphics, the routes and the buttons.
+    const float switchesEnd = 150 + 6 * row;
+    FoldOnShortScreen(panel, {1800, tall - switchesEnd + 40},
+                      {{0, switchesEnd, 0, 0}, {switchesEnd, tall, 1, switchesEnd - 40}});
     return settings;
 }
 

@@ -89,8 +89,11 @@ Json Entry(const engine::GameObject& object, engine::Vector2 screen) {
                                 : nullptr;
     if (!kind) return nullptr;
     std::string label = text ? text->text : "";
-    if (const auto* look = Enabled<engine::ButtonGraphic>(object); look && !look->label.empty())
+    float fontSize = text ? text->fontSize : 0;
+    if (const auto* look = Enabled<engine::ButtonGraphic>(object); look && !look->label.empty()) {
         label = look->label;
+        fontSize = look->fontSize;
+    }
     const bool usable = slider ? engine::IsUsable(*slider) : button && engine::IsUsable(*button);
     Json entry = {{"path", engine::ObjectPath(object)},
                   {"name", object.name},
@@ -98,10 +101,10 @@ Json Entry(const engine::GameObject& object, engine::Vector2 screen) {
                   {"text", label},
                   {"alpha", Rounded(engine::GroupAlpha(object))},
                   {"usable", usable}};
-    if (object.GetComponent<engine::RectTransform>())
-        entry["rect"] = RectJson(engine::VisibleScreenRect(object, screen));
-    else
-        entry["rect"] = nullptr;
+    const auto* rect = object.GetComponent<engine::RectTransform>();
+    entry["rect"] = rect ? RectJson(engine::VisibleScreenRect(object, screen)) : Json(nullptr);
+    // The size its words are drawn at, in screen pixels.
+    if (!label.empty() && rect) entry["px"] = engine::TextPixels(object, fontSize, rect->ScaleFactor(screen));
     if (toggle) entry["on"] = toggle->isOn;
     if (slider) entry["value"] = Rounded(slider->value);
     return entry;

@@ -100,7 +100,9 @@ void SoundBank::Update() {
     Begin();
     if (!begun) return;
     const double now = Now();
-    bool mayStep = true;
+    // Where the steps are made on this thread, the first frames, which build and paint the first
+    // page, make none.
+    bool mayStep = kWorkers || quietFrames-- <= 0;
     if (voices.Due(now, handOverAfter, mayStep)) {
         const clips::Voices made = voices.Take();
         if (effects) clips::FillVoices(made, *effects);

@@ -30,8 +30,9 @@ class SoundLibrary;
 // after they were asked for, waiting there if the worker is still busy, so a run is the same
 // every time. A window, where nothing must repeat, sets it negative: then they are taken in the
 // first frame after they are done. Going away never waits for a worker: it is told to stop.
-// Where no thread can be started (the page), the same work is made a step a frame: a voice, a
-// loop or a place's noises, each well under a frame's worth of waiting.
+// Where no thread can be started (the page), the same work is made a step a frame: one kind of
+// clip of a voice, a loop or a layer of one, a place's noises, each well under a frame's worth
+// of waiting, and none in the first two frames.
 class SoundBank : public engine::Component {
 public:
     SoundLibrary* effects = nullptr;
@@ -78,6 +79,7 @@ private:
     void FollowPlace();
 
     bool begun = false;
+    int quietFrames = 2;
     Work<clips::Voices> voices;
     Work<clips::PlaceSounds> placeWork;
     std::string place;

@@ -38,7 +38,7 @@ engine::GameObject& BuildHowToPage(engine::Runtime& rt, engine::GameObject& canv
     for (size_t i = 0; i < lines.size(); ++i)
         MakeText(rt, page, name + "Line" + std::to_string(i + 1), lines[i], 42, {0.5f, 0}, {880, 64},
                  {0, 190 + 70 * static_cast<float>(i)});
-    engine::Button& close = MakeButton(rt, page, name + "CloseBtn", "Got it", {0.5f, 1}, {420, 120}, {0, -90});
+    engine::Button& close = MakeButton(rt, page, name + "CloseBtn", "Got it", {0.5f, 1}, {420, engine::ui_style::kMinTouchTarget}, {0, -90});
     close.defaultAction = close.cancelAction = true;
     close.onClick.push_back([&module] { module.Close(); });
     page.SetActive(false);
@@ -114,7 +114,9 @@ HowToPlayModule& HowToPlayModule::Build(engine::Runtime& rt) {
     module.offerChoice = !rt.Asset<LaunchData>("LaunchData").noTutorial;
     engine::GameObject& canvas = Child(rt, &root, "HowToCanvas");
     // Over every page, the pause page the how-to pages are asked for from among them.
-    canvas.AddComponent<engine::Canvas>().sortingOrder = engine::ui_style::kUiSortingOrder + 4;
+    auto& layer = canvas.AddComponent<engine::Canvas>();
+    layer.sortingOrder = engine::ui_style::kUiSortingOrder + 4;
+    layer.FollowDevice(rt.input.deviceKind);
     auto& group = canvas.AddComponent<engine::CanvasGroup>();
     group.alpha = 0;
     group.interactable = group.blocksRaycasts = false;

@@ -19,6 +19,11 @@ add_compile_options(-mtail-call -Wno-deprecated-experimental-coroutine)
 add_link_options(-mtail-call)
 include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/platform/web/compat ${TOPOUT_HOST_INCLUDE})
 
+# The clips are made on the page's one thread while it plays: their synthesis is built for speed,
+# the rest for size.
+file(GLOB TOPOUT_SYNTH_SOURCES CONFIGURE_DEPENDS engine/audio/*.cpp game/sound/clips/*.cpp)
+set_source_files_properties(${TOPOUT_SYNTH_SOURCES} PROPERTIES COMPILE_OPTIONS -O3)
+
 file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
 add_library(topout_engine STATIC ${ENGINE_SOURCES})
 target_include_directories(topout_engine PUBLIC ${CMAKE_SOURCE_DIR})
@@ -66,7 +71,7 @@ target_compile_definitions(topout PRIVATE TOPOUT_VERSION="${PROJECT_VERSION}")
 set_target_properties(topout PROPERTIES SUFFIX ".js" LINK_DEPENDS "${TOPOUT_FONT_FILES}")
 add_dependencies(topout topout_web_fonts)
 target_link_options(topout PRIVATE
-  -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
+  -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=16MB
   -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXPORTED_FUNCTIONS=_main,_topout_data_ready,_topout_control_at,_topout_dump
   -sEXPORTED_RUNTIME_METHODS=ccall,FS
   -sENVIRONMENT=web

@@ -16,7 +16,9 @@ namespace {
 engine::GameObject& MakeRoot(engine::Runtime& rt, const std::string& name, int layer) {
     engine::GameObject& root = Child(rt, nullptr, name);
     root.AddComponent<engine::RectTransform>().Stretch();
-    root.AddComponent<engine::Canvas>().sortingOrder = engine::ui_style::kUiSortingOrder + layer;
+    auto& canvas = root.AddComponent<engine::Canvas>();
+    canvas.sortingOrder = engine::ui_style::kUiSortingOrder + layer;
+    canvas.FollowDevice(rt.input.deviceKind);
     rt.DontDestroyOnLoad(root);
     return root;
 }

@@ -11,6 +11,7 @@
 #include "game/menus/overlay/Popup.h"
 #include "game/menus/overlay/ReviewHandler.h"
 #include "game/menus/overlay/TextFadeIn.h"
+#include "game/menus/overlay/TextFit.h"
 #include "game/menus/overlay/URLopener.h"
 #include "game/menus/player/PlayerPreviewImage.h"
 #include "game/menus/player/PlayerSelection.h"
@@ -153,7 +154,8 @@ void BuildPlayerSelectPage(engine::Runtime& rt, engine::GameObject& menus) {
     auto& menu = page.AddComponent<PlayerSelectionMenu>();
     ColorTexGenerator& generator = BuildColourEditor(rt, page, characterData);
 
-    MakeText(rt, page, "Title", "Choose your climber", kHeading, {0.5f, 0}, {1000, 100}, {0, 56}).bold = true;
+    engine::Text& title = MakeText(rt, page, "Title", "Choose your climber", kHeading, {0.5f, 0}, {1000, 100}, {0, 56});
+    title.bold = true;
     engine::GameObject& subtitle = Child(rt, &page, "Subtitle");
     subtitle.AddComponent<engine::RectTransform>().Pin({0.5f, 0}, {1000, 50}, {0, 150});
     subtitle.AddComponent<TextFadeIn>();
@@ -195,9 +197,11 @@ void BuildPlayerSelectPage(engine::Runtime& rt, engine::GameObject& menus) {
     }
 
     // In the gap between the colours and the two buttons.
-    Aligned(MakeText(rt, chooserObject, "commitNote", "Choose keeps your climber and colours; Back drops the changes.",
-                     kSmall * 0.85f, {0.5f, 1}, {1000, 32}, {0, -212}),
-            engine::TextAnchor::MiddleCenter, kSoftText);
+    engine::Text& note = Aligned(MakeText(rt, chooserObject, "commitNote", "", kSmall * 0.85f, {0.5f, 1},
+                                          {1000, 80}, {0, -212}),
+                                 engine::TextAnchor::MiddleCenter, kSoftText);
+    // On a phone the words take two lines rather than run off the screen.
+    WrapTextToWidth(note, "Choose keeps your climber and colours; Back drops the changes.");
     engine::Button& back = MakeButton(rt, chooserObject, "backBtn", "Back", {0.5f, 1}, {470, 140}, {-250, -70});
     back.cancelAction = true;
     engine::Button& play = MakeButton(rt, chooserObject, "playBtn", "Choose", {0.5f, 1}, {470, 140}, {250, -70});
@@ -205,6 +209,19 @@ void BuildPlayerSelectPage(engine::Runtime& rt, engine::GameObject& menus) {
     MakePrimary(play);
     chooser.backBtn = &back.gameObject();
     chooser.playBtn = &play.gameObject();
+
+    // On a short screen the climber and the buttons stand left of the colours.
+    constexpr float kLeft = -560, kRight = 560;
+    OnShortScreen(title.gameObject(), {0.5f, 0}, {1000, 100}, {0, 12});
+    OnShortScreen(subtitle, {0.5f, 0}, {1000, 50}, {0, 112});
+    OnShortScreen(preview, {0.5f, 0}, {500, 560}, {kLeft, 170});
+    OnShortScreen(chooser.prevBtn->gameObject(), {0.5f, 0}, {kTouch + 20, kTouch + 20}, {kLeft - 380, 380});
+    OnShortScreen(chooser.nextBtn->gameObject(), {0.5f, 0}, {kTouch + 20, kTouch + 20}, {kLeft + 380, 380});
+    OnShortScreen(chooser.modelName->gameObject(), {0.5f, 0}, {700, 70}, {kLeft, 735});
+    OnShortScreen(panel, {0.5f, 0}, {980, 800}, {kRight, 190});
+    OnShortScreen(note.gameObject(), {0.5f, 1}, {1000, 80}, {kLeft, -186});
+    OnShortScreen(back.gameObject(), {0.5f, 1}, {470, 140}, {kLeft - 250, -36});
+    OnShortScreen(play.gameObject(), {0.5f, 1}, {470, 140}, {kLeft + 250, -36});
 }
 
 } // namespace

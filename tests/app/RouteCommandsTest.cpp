@@ -354,7 +354,40 @@ TEST_F(RouteCommands, ACodeIsWrittenIntoTheProjectAndABadOneIsOneMessageAndNothi
 TEST(RouteCommandNames, AMistypedCommandIsNamed) {
     std::ostringstream out, err;
     EXPECT_EQ(app::RunRouteCommand({"bogus"}, out, err), 2);
-    EXPECT_EQ(err.str(), "topout route: unknown route command 'bogus' (one of new, set, import, export, solve, check, code, decode)\n");
+    EXPECT_EQ(err.str(), "topout route: unknown route command 'bogus' (one of new, set, import, export, solve, check, daily, code, decode)\n");
+}
+
+// The day's route is the same file however often it is written, and the kept file of its date.
+TEST_F(RouteCommands, DailyWritesTheDaysRouteTheSameEveryTime) {
+    const std::string a = project + "/a.json", b = project + "/b.json";
+    const Outcome first = Route({"daily", "2027-01-03", "--export", a});
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out.rfind("wrote daily-2027-01-03 to " + a + ": optimum ", 0), 0u) << first.out;
+    ASSERT_EQ(Route({"daily", "2027-01-03", "--export", b}).status, 0);
+    EXPECT_EQ(ReadRaw(a), ReadRaw(b));
+    EXPECT_EQ(ReadRaw(a), ReadRaw(std::string(TOPOUT_SOURCE_DIR) + "/tests/game/daily/routes/daily-2027-01-03.json"));
+    const Outcome printed = Route({"daily", "2027-01-03", "--jumps"});
+    EXPECT_EQ(printed.out,
+              ReadRaw(std::string(TOPOUT_SOURCE_DIR) + "/tests/game/daily/routes/daily-2027-01-03-jumps.json"));
+    EXPECT_EQ(Route({"solve", a}).out.substr(0, 8), "optimum ");
+}
+
+TEST(RouteCommandNames, DailyRefusesADayThatIsNoneWithStatus2) {
+    struct Case {
+        const char* date;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"2027-02-30", "topout route: daily: 2027-02-30: February 2027 has 28 days\n"},
+        {"2027-13-01", "topout route: daily: 2027-13-01: there is no month 13\n"},
+        {"3 Jan", "topout route: daily: '3 Jan' is not a date of the form YYYY-MM-DD\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = Route({"daily", c.date});
+        EXPECT_EQ(run.status, 2) << c.date;
+        EXPECT_EQ(run.err, c.message);
+        EXPECT_EQ(run.out, "");
+    }
 }
 
 TEST(PackagedRoutes, AllPassTheCheck) {

@@ -274,6 +274,35 @@ TEST_F(ShellTest, OptionsReachTheRuntime) {
               std::string("topout ") + Version() + " headless seed 1 device handheld size 1080x1920");
 }
 
+// --daily takes today or a real day; any other date, or another climb asked for with it, stops the
+// run before it starts, status 2, naming the flag.
+TEST_F(ShellTest, DailyTakesARealDayOrNone) {
+    std::ostringstream ignored;
+    const CommandLine today = ParseCommandLine({"--daily"}, ignored, ignored);
+    ASSERT_TRUE(today.options);
+    EXPECT_TRUE(today.options->daily);
+    EXPECT_EQ(today.options->dailyDate, "");
+    const CommandLine day = ParseCommandLine({"--daily", "2027-01-03"}, ignored, ignored);
+    ASSERT_TRUE(day.options);
+    EXPECT_EQ(day.options->dailyDate, "2027-01-03");
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--daily", "2027-02-30"}, "--daily: 2027-02-30: February 2027 has 28 days"},
+        {{"--daily", "tomorrow"}, "--daily: 'tomorrow' is not a date of the form YYYY-MM-DD"},
+        {{"--daily", "--route", "side_step"}, "--daily: not with --route, --edit, --play-replay or --demo"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out, err;
+        const CommandLine bad = ParseCommandLine(c.args, out, err);
+        EXPECT_FALSE(bad.options) << c.message;
+        EXPECT_EQ(bad.exitCode, 2) << c.message;
+        EXPECT_EQ(err.str().rfind(c.message, 0), 0u) << err.str();
+    }
+}
+
 // Quit on a desktop title ends the run in the frame it is pressed, exit 0, with the save game
 // on disk. Escape only rings it; a second Escape or Return presses it. Handhelds have none.
 TEST_F(ShellTest, QuitOnTheDesktopTitleEndsTheRunWithTheSaveWritten) {

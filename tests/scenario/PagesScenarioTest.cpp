@@ -6,8 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiStyle.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/focus/Controls.h"
 #include "game/menus/SettingsMenu.h"
@@ -42,6 +45,8 @@ protected:
     ScratchFolder folder;
     engine::ScopedLogCapture log;
     flow_test::BusJournal* journal = nullptr;
+    // The lesson routes climb freely, as with --no-tutorial.
+    bool skipTutorial = false;
 
     // From start-up on the title (`route` empty) or straight into a climb; `watch` runs after
     // every frame.
@@ -62,6 +67,7 @@ protected:
         rt.SetPlatform(&platform);
         scenes::RegisterScenes(rt);
         if (!route.empty()) scenes::RequestRoute(rt, route);
+        if (skipTutorial) scenes::SkipTutorial(rt);
         rt.LoadSceneNow(scenes::kStartScene);
         engine::GameObject& watcher = rt.CreateObject("Journal");
         rt.DontDestroyOnLoad(watcher);
@@ -134,8 +140,9 @@ TEST_P(KeysOnlyRun, GoesFromTheTitleIntoAClimbOutAgainAndThroughTheSettings) {
     tap(device.confirm, 2); // Leave climb: the route page
     tap(device.back, 1.5);  // the locations
     tap(device.back, 2.5);  // the title
-    // Play is ringed first; above it Make a route, then the name, and the settings in the corner
-    // to its right.
+    // Play is ringed first; above it the daily route, Make a route, the name, and the settings
+    // in the corner to its right.
+    tap(device.up);
     tap(device.up);
     tap(device.up);
     tap(device.up);
@@ -367,6 +374,157 @@ TEST_F(PagesScenario, EveryButtonOnAPhoneTakesAFingertip) {
         }, engine::DeviceKind::Handheld, phone);
         EXPECT_GT(seen, 4);
         EXPECT_EQ(small, std::vector<std::string>{});
+    }
+}
+
+} // namespace
+} // namespace scenario_test
+
+namespace scenario_test {
+namespace {
+
+// A page of the game and the way there on a phone: presses by name, or swipes that climb the
+// first lesson route to its top.
+struct PhonePage {
+    const char* name;
+    const char* route;
+    std::vector<std::pair<double, const char*>> presses;
+    double lookAt;
+    bool newPlayer = false;
+    bool climbToTop = false;
+    friend void PrintTo(const PhonePage& page, std::ostream* out) { *out << page.name; }
+};
+
+struct PhoneSize {
+    const char* name;
+    engine::Vector2 screen;
+    friend void PrintTo(const PhoneSize& size, std::ostream* out) { *out << size.name; }
+};
+
+class PhonePages : public PagesScenario, public ::testing::WithParamInterface<std::tuple<PhonePage, PhoneSize>> {};
+
+bool Inside(const std::vector<float>& box, engine::Vector2 screen) {
+    return box[0] >= -0.5f && box[1] >= -0.5f && box[0] + box[2] <= screen.x + 0.5f &&
+           box[1] + box[3] <= screen.y + 0.5f;
+}
+
+bool Overlap(const std::vector<float>& a, const std::vector<float>& b) {
+    return a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
+}
+
+// Upright and on its side, every page a phone player reaches shows no word below 14 pixels, no
+// button, slider or switch row a fingertip misses (44 pixels), nothing that shows cut by the
+// screen's edge, and no control of the climb or of its replay over a hold in view.
+TEST_P(PhonePages, ReadAndTouchEverythingOnAPhone) {
+    const PhonePage& page = std::get<0>(GetParam());
+    const engine::Vector2 screen = std::get<1>(GetParam()).screen;
+    Timeline input;
+    for (const auto& [at, control] : page.presses) input.Press(at, control);
+    if (page.climbToTop) {
+        // The fewest moves of the first lesson route, as swipes: the hands on the right half.
+        double t = 6;
+        for (const char* move : {"right", "up", "w", "up", "left", "d", "w", "up", "w", "up", "right", "a", "w",
+                                 "up", "w", "up"}) {
+            const std::string m = move;
+            const bool hands = m == "up" || m == "down" || m == "left" || m == "right";
+            const float x = screen.x * (hands ? 0.75f : 0.25f), y = screen.y * 0.5f;
+            const float dx = m == "left" || m == "a" ? -80.0f : m == "right" || m == "d" ? 80.0f : 0.0f;
+            const float dy = m == "up" || m == "w" ? -80.0f : 0.0f;
+            input.Swipe(t, 0, x, y, x + dx, y + dy);
+            t += 0.7;
+        }
+    }
+    input.Quit(page.lookAt + 0.2);
+    skipTutorial = page.climbToTop;
+    engine::Runtime rt(Options(page.newPlayer ? R"({"ints":{},"strings":{}})" : kControlsChosen));
+    std::vector<std::string> faults;
+    bool looked = false;
+    Play(input, rt, page.route, [&] {
+        if (looked || rt.time().unscaledTime < page.lookAt) return;
+        looked = true;
+        const nlohmann::json dump = nlohmann::json::parse(topout::ScreenDumpJson(rt));
+        std::vector<std::vector<float>> holds;
+        if (dump.contains("wall"))
+            for (const nlohmann::json& hold : dump.at("wall").at("holds")) holds.push_back(hold.at("rect"));
+        for (const nlohmann::json& control : dump.at("controls")) {
+            if (control.at("rect").is_null() || control.at("alpha").get<double>() < 0.05) continue;
+            const std::vector<float> box = control.at("rect");
+            // Scrolled out of sight, or cut by its list: judged once it scrolls in.
+            if (box[2] == 0 || box[3] == 0) continue;
+            const std::string path = control.at("path"), kind = control.at("kind");
+            auto fault = [&](const std::string& what) { faults.push_back(what + ": " + path); };
+            if (control.contains("px") && control.at("px").get<float>() < 14) fault("small text");
+            const bool usable = control.at("usable").get<bool>();
+            // A card of the carousel peeking in at the screen's edge is judged once it is in front.
+            const bool atEdge = box[0] <= 0.5f || box[0] + box[2] >= screen.x - 0.5f;
+            if (usable && (kind == "button" || kind == "slider") && !atEdge && (box[2] < 44 || box[3] < 44))
+                fault("small control");
+            if (usable && kind == "toggle")
+                if (const nlohmann::json* caption = Entry(dump, path + "Caption");
+                    caption && caption->at("rect").at(3).get<float>() < 44)
+                    fault("thin switch row");
+            if (!path.starts_with("UI/LOCATION_MENU/Carousel") && !Inside(box, screen)) fault("off the screen");
+            if (usable && (path.starts_with("HUD/") || path.find("/ReplayBar/") != std::string::npos))
+                for (const std::vector<float>& hold : holds)
+                    if (Overlap(box, hold)) fault("over a hold");
+        }
+    }, engine::DeviceKind::Handheld, screen);
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_FALSE(log.sink.Contains("press:")) << "the way to the page is blocked";
+}
+
+const PhonePage kPhonePages[] = {
+    {"title", "", {}, 3},
+    {"locations", "", {{3, "playButton"}}, 5},
+    {"routes", "", {{3, "playButton"}, {4.5, "Area_Alpine"}}, 6.5},
+    {"routeCard", "", {{3, "playButton"}, {4.5, "Area_Alpine"}, {6.5, "RouteInfo_side_step"}}, 8},
+    {"climber", "", {{3, "playerSelectBtn"}}, 5},
+    {"titleSettings", "", {{3, "TITLE_MENU/settingsBtn"}}, 4.5},
+    {"firstPlay", "side_step", {}, 7, true},
+    {"climb", "side_step", {}, 7},
+    {"lesson", "right_left_right", {}, 8},
+    {"pause", "side_step", {{6.5, "pauseBtn"}}, 8},
+    {"settings", "side_step", {{6.5, "pauseBtn"}, {7.5, "PausePanel/settingsBtn"}}, 9},
+    {"howTo", "side_step", {{6.5, "pauseBtn"}, {7.5, "PausePanel/howToBtn"}}, 9},
+    {"resetQuestion", "side_step", {{6.5, "pauseBtn"}, {7.5, "PausePanel/settingsBtn"}, {8.5, "resetProgressBtn"}}, 9.5},
+    {"success", "right_left_right", {}, 22, false, true},
+    {"replay", "right_left_right", {{21, "replayBtn"}}, 24, false, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryPage, PhonePages,
+                         ::testing::Combine(::testing::ValuesIn(kPhonePages),
+                                            ::testing::Values(PhoneSize{"upright", {390, 844}},
+                                                              PhoneSize{"onItsSide", {844, 390}})),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+} // namespace
+} // namespace scenario_test
+
+namespace scenario_test {
+namespace {
+
+// The keys' ring around a location card shows whole: the carousel clips its cards, and leaves
+// them the ring's reach above and below, upright and on a phone's side.
+TEST_F(PagesScenario, TheFocusRingAroundALocationCardIsNeverCut) {
+    for (const engine::Vector2 screen : {engine::Vector2{540, 960}, engine::Vector2{844, 390}}) {
+        SCOPED_TRACE(std::to_string(screen.x));
+        Timeline input;
+        input.Press(3, "playButton");
+        input.Quit(5);
+        engine::Runtime rt(Options());
+        Play(input, rt, "", {}, engine::DeviceKind::Handheld, screen);
+        engine::Button* card = engine::FindUsableControl(rt, "LOCATION_MENU/Carousel/Content/Area_Alpine");
+        ASSERT_NE(card, nullptr);
+        const engine::Transform* carousel = card->transform().parent()->parent();
+        const auto* clip = carousel->gameObject().GetComponent<engine::RectTransform>();
+        const auto* own = card->gameObject().GetComponent<engine::RectTransform>();
+        const engine::UiBox box = own->ScreenRect(screen), view = clip->ScreenRect(screen);
+        const float reach = engine::ui_style::kFocusRingReach * own->ScaleFactor(screen);
+        EXPECT_GE(box.min.y - reach, view.min.y - 0.5f);
+        EXPECT_LE(box.max().y + reach, view.max().y + 0.5f);
     }
 }
 

@@ -8,7 +8,7 @@
 #include "engine/ui/UiRaycast.h"
 #include "game/menus/MenuKit.h"
 #include "game/menus/choice/StarStyle.h"
-#include "game/menus/choice/WideLayout.h"
+#include "game/menus/WideLayout.h"
 
 namespace topout::choice_look {
 

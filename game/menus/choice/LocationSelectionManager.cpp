@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "game/menus/MenuKit.h"
+#include "game/menus/WideLayout.h"
 #include "game/menus/choice/ChoiceLook.h"
 #include "game/menus/choice/StarStyle.h"
 
@@ -31,6 +32,10 @@ using namespace menu_kit;
 using namespace choice_look;
 
 namespace {
+
+// The carousel between the heading and the hint, and on a short screen.
+constexpr float kCarouselTop = 360, kCarouselBottom = 250;
+constexpr float kShortCarouselTop = 190, kShortCarouselBottom = 110;
 
 Area& MakeAreaCard(engine::GameObject& content, const std::string& name, const LocationSelectionManager& page) {
     engine::GameObject& card = choice_flow::MakeChild(content, name);
@@ -61,6 +66,7 @@ Area& MakeAreaCard(engine::GameObject& content, const std::string& name, const L
     engine::GameObject& picture = child(card, "Picture");
     const Vector2 inset{24, 24};
     Rect(picture).Pin({0.5f, 0}, page.pictureSize, {0, inset.y});
+    OnShortScreen(picture, {0.5f, 0}, {page.pictureSize.x, page.shortPictureHeight}, {0, inset.y});
     area.areaImage = &picture.AddComponent<engine::Image>();
     area.areaImage->color = {1, 1, 1, 1};
 
@@ -248,7 +254,8 @@ void LocationSelectionManager::Layout(int aimed) {
             rect->anchorMin = {0, 0};
             rect->anchorMax = {0, 1};
             rect->pivot = {0, 0.5f};
-            rect->sizeDelta = {itemWidth, 0};
+            // Short of the carousel's edges by the focus ring's reach, so the ring shows whole.
+            rect->sizeDelta = {itemWidth, -2 * engine::ui_style::kFocusRingReach};
             rect->anchoredPosition = {x, 0};
         }
         x += Pitch();
@@ -274,6 +281,13 @@ int LocationSelectionManager::FocusedCard() const {
 }
 
 void LocationSelectionManager::Update() {
+    // A short screen gives the cards what the heading and the hint can spare.
+    if (const bool isShort = WideLayout::Short(gameObject()); carousel && isShort != shortCarousel) {
+        shortCarousel = isShort;
+        if (auto* rect = carousel->gameObject().GetComponent<engine::RectTransform>())
+            isShort ? rect->Stretch(0, kShortCarouselTop, 0, kShortCarouselBottom)
+                    : rect->Stretch(0, kCarouselTop, 0, kCarouselBottom);
+    }
     Layout(Aimed());
     if (choice_flow::Usable(gameObject())) {
         const engine::Input& input = gameObject().runtime().input;
@@ -312,7 +326,9 @@ LocationSelectionManager& LocationSelectionManager::Build(engine::Runtime& rt, e
     back.onClick.push_back([self] {
         if (self) self->Back();
     });
-    MakeText(rt, page, "Heading", "Choose a location", kHeading, {0.5f, 0}, {1000, 100}, {0, 230}).bold = true;
+    engine::Text& heading = MakeText(rt, page, "Heading", "Choose a location", kHeading, {0.5f, 0}, {1000, 100}, {0, 230});
+    heading.bold = true;
+    OnShortScreen(heading.gameObject(), {0.5f, 0}, {1000, 100}, {0, 70});
 
     // The player's stars, top right.
     engine::GameObject& total = MakePanel(rt, page, "TotalStars", {1, 0}, {250, 120}, {-48, kTopBar});
@@ -324,7 +340,7 @@ LocationSelectionManager& LocationSelectionManager::Build(engine::Runtime& rt, e
 
     // The carousel between the heading and the hint.
     engine::GameObject& viewport = Child(rt, &page, "Carousel");
-    Rect(viewport).Stretch(0, 360, 0, 250);
+    Rect(viewport).Stretch(0, kCarouselTop, 0, kCarouselBottom);
     viewport.AddComponent<engine::RectMask>();
     Hittable(viewport);
     auto& carousel = viewport.AddComponent<CarouselView>();
@@ -338,13 +354,18 @@ LocationSelectionManager& LocationSelectionManager::Build(engine::Runtime& rt, e
     locations.carousel = &carousel;
     locations.content = &row;
     // A card fills the carousel's height: the picture above, the name and the stars below it.
-    locations.pictureSize = {locations.itemWidth - 48, 1310 - 48 - 260};
+    const float card = engine::kReferenceScreen.y - kCarouselTop - kCarouselBottom - 2 * engine::ui_style::kFocusRingReach;
+    locations.pictureSize = {locations.itemWidth - 48, card - 48 - 260};
+    const float shortCard = engine::kReferenceScreen.x - kShortCarouselTop - kShortCarouselBottom -
+                            2 * engine::ui_style::kFocusRingReach;
+    locations.shortPictureHeight = shortCard - 48 - 260;
     locations.areaTemplate = [self](engine::GameObject& content, const std::string& name) -> Area& {
         return MakeAreaCard(content, name, *self);
     };
 
-    MakeText(rt, page, "Hint", "Tap an open area to see its routes", kSmall, {0.5f, 1}, {1000, 60},
-             {0, -150});
+    engine::Text& hint = MakeText(rt, page, "Hint", "Tap an open area to see its routes", kSmall, {0.5f, 1},
+                                  {1000, 60}, {0, -150});
+    OnShortScreen(hint.gameObject(), {0.5f, 1}, {1000, 60}, {0, -30});
     return locations;
 }
 

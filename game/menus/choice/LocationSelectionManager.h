@@ -47,6 +47,8 @@ public:
     float itemWidth = 720;
     float itemSpacing = 60;
     engine::Vector2 pictureSize{720, 900};
+    // The picture's height on a short screen, where the cards are lower.
+    float shortPictureHeight = 400;
 
     // The scroll offset the carousel eases to: the offset that centres one card.
     float newPos = 0;
@@ -89,6 +91,7 @@ private:
     std::vector<engine::Ref<engine::GameObject>> cards;
     float dragStartOffset = 0;
     float laidOutFor = -1;
+    bool shortCarousel = false;
     // The scroll offset at the end of the last frame.
     float restingOffset = 0;
 };

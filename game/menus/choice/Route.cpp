@@ -17,6 +17,8 @@ void Route::Init(const std::string& name, int grade, int starsFilled) {
         nameTextMesh->text = name;
         // A long name gets smaller rather than run under the stars.
         FitTextToWidth(*nameTextMesh, nameTextMesh->fontSize, kSmallestName);
+        // A phone draws no text below its smallest size: a name still too long takes two lines.
+        if (!FitsWidth(*nameTextMesh)) WrapTextToWidth(*nameTextMesh, name);
     }
     if (gradeTextMesh) gradeTextMesh->text = "V" + std::to_string(grade);
     if (!stars) return;

@@ -15,7 +15,7 @@
 #include "game/menus/choice/ChoiceFlow.h"
 #include "game/menus/choice/ChoiceLook.h"
 #include "game/menus/choice/StarStyle.h"
-#include "game/menus/choice/WideLayout.h"
+#include "game/menus/WideLayout.h"
 #include "game/menus/overlay/TextFit.h"
 
 namespace topout {
@@ -135,6 +135,13 @@ RouteDetailManager& RouteDetailManager::Build(engine::Runtime& rt, engine::GameO
     detail.playerSelectBtn =
         &MakeButton(rt, page, "playerSelectBtn", "Choose climber", {0.5f, 1}, kSecondButton, {0, -90});
     WhenWide(detail.playerSelectBtn->gameObject(), {0.5f, 0.5f}, kSecondButton, {520, 170});
+
+    // On a short screen the result and the goals stand side by side, the buttons under them.
+    const Vector2 shortCard{2 * kColumn, 600};
+    FoldOnShortScreen(card, shortCard, {{0, 480, 0, 0}, {480, cardSize.y, 1, 420}});
+    OnShortScreen(card, {0.5f, 0}, shortCard, {0, 200});
+    OnShortScreen(play.gameObject(), {0.5f, 1}, kMainButton, {-340, -40});
+    OnShortScreen(detail.playerSelectBtn->gameObject(), {0.5f, 1}, kSecondButton, {340, -55});
     return detail;
 }
 

@@ -15,6 +15,7 @@
 #include "game/content/ProgressManager.h"
 #include "game/core/EventManager.h"
 #include "game/menus/choice/ChoiceFlow.h"
+#include "game/menus/choice/DailyClimb.h"
 #include "game/menus/choice/Route.h"
 #include "game/menus/choice/RouteDetailManager.h"
 
@@ -25,6 +26,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UiStyle.h"
 #include "game/menus/MenuKit.h"
+#include "game/menus/WideLayout.h"
 #include "game/menus/choice/Area.h"
 #include "game/menus/choice/ChoiceLook.h"
 
@@ -38,6 +40,9 @@ namespace {
 // Reference pixels of a row's pieces, left to right: grade, name, stars, info.
 constexpr float kInfoSize = 96;
 constexpr float kInfoMargin = 28;
+// The list between the heading and the foot, and on a short screen.
+constexpr float kListTop = 460, kListBottom = 290;
+constexpr float kShortListTop = 230, kShortListBottom = 200;
 
 Route& MakeRouteRow(engine::GameObject& content, const std::string& routeID) {
     engine::GameObject& row = choice_flow::MakeChild(content, "Route_" + routeID);
@@ -67,20 +72,22 @@ Route& MakeRouteRow(engine::GameObject& content, const std::string& routeID) {
     route.gradeTextMesh->fontSize = kBody;
     route.gradeTextMesh->bold = true;
 
-    engine::GameObject& title = place(row, "Name", {0, 0.5f}, {340, 96}, {196, 0});
+    // A fingertip's info button on a handheld leaves the name a little less room.
+    const float info = Handheld(content.runtime()) ? engine::ui_style::kMinTouchTarget : kInfoSize;
+    engine::GameObject& title = place(row, "Name", {0, 0.5f}, {340 - (info - kInfoSize), 96}, {196, 0});
     route.nameTextMesh = &title.AddComponent<engine::Text>();
     route.nameTextMesh->fontSize = kBody;
     route.nameTextMesh->bold = true;
     route.nameTextMesh->color = kInk;
     route.nameTextMesh->alignment = engine::TextAnchor::MiddleLeft;
 
-    route.stars = &place(row, "Stars", {1, 0.5f}, {210, 80}, {-(kInfoSize + kInfoMargin * 2), 0});
+    route.stars = &place(row, "Stars", {1, 0.5f}, {210, 80}, {-(info + kInfoMargin * 2), 0});
     route.starSize = 60;
     route.starSpacing = 6;
     route.starEmpty = kStarOnCard;
     // Made after the row's own face, so it lies over the row and takes the clicks on it.
     route.infoButton = &MakeButton(content.runtime(), row, "RouteInfo_" + routeID, "i", {1, 0.5f},
-                                   {kInfoSize, kInfoSize}, {-kInfoMargin, 0});
+                                   {info, info}, {-kInfoMargin, 0});
     return route;
 }
 
@@ -90,7 +97,7 @@ void RouteSelectionManager::Start() {
     EventManager::Subscribe(EventManager::AREA_SELECTED, this, &RouteSelectionManager::OnAreaSelected);
     EventManager::Subscribe(EventManager::ROUTE_SELECTED, this, &RouteSelectionManager::OnRouteSelected);
     EventManager::Subscribe(EventManager::PROGRESS_UPDATE, this, &RouteSelectionManager::ProgressUpdate);
-    if (!launchData || launchData->routeID.empty()) return;
+    if (!launchData || (launchData->routeID.empty() && !launchData->daily)) return;
     // The climb starts from the record as the save file has it, so that the success page compares
     // with the real one (a window reads the file on its own thread).
     if (ProgressManager::Reading())
@@ -103,6 +110,11 @@ void RouteSelectionManager::Start() {
 }
 
 void RouteSelectionManager::LaunchClimb() {
+    if (launchData->daily) {
+        // The form follows the player's stars, so the record had to be read first.
+        if (daily_climb::Start(launchData->dailyDate)) Left();
+        return;
+    }
     const RouteMetadata* route = ContentManager::GetRoute(launchData->routeID);
     if (!route) {
         engine::Log::Error("route " + launchData->routeID + " is not in the catalogue");
@@ -147,6 +159,13 @@ void RouteSelectionManager::Update() {
     if (wanted != shownColumns) {
         shownColumns = wanted;
         LayRows();
+    }
+    // A short screen gives the list what the heading and the foot can spare.
+    if (const bool isShort = WideLayout::Short(gameObject()); viewport && isShort != shortList) {
+        shortList = isShort;
+        const float top = isShort ? kShortListTop : kListTop, bottom = isShort ? kShortListBottom : kListBottom;
+        viewport->sizeDelta.y = -(top + bottom);
+        viewport->anchoredPosition.y = (top - bottom) * 0.5f;
     }
 }
 
@@ -237,8 +256,10 @@ RouteSelectionManager& RouteSelectionManager::Build(engine::Runtime& rt, engine:
     engine::Text& name = MakeText(rt, page, "AreaName", "", kTitle, {0.5f, 0}, {1000, 130}, {0, 210});
     name.bold = true;
     routes.areaNameText = &name;
-    Star(rt, page, "AreaStar", {0.5f, 0}, 56, {-50, 350});
+    OnShortScreen(name.gameObject(), {0.5f, 0}, {1000, 130}, {0, 30});
+    OnShortScreen(Star(rt, page, "AreaStar", {0.5f, 0}, 56, {-50, 350}).gameObject(), {0.5f, 0}, {56, 56}, {-50, 160});
     engine::Text& stars = MakeText(rt, page, "AreaStars", "", kBody, {0.5f, 0}, {200, 70}, {90, 343});
+    OnShortScreen(stars.gameObject(), {0.5f, 0}, {200, 70}, {90, 153});
     stars.alignment = engine::TextAnchor::MiddleLeft;
     routes.areaStarsText = &stars;
 
@@ -247,9 +268,8 @@ RouteSelectionManager& RouteSelectionManager::Build(engine::Runtime& rt, engine:
     auto& view = Rect(viewport);
     view.anchorMin = {0.5f, 0};
     view.anchorMax = {0.5f, 1};
-    const float top = 460, bottom = 290;
-    view.sizeDelta = {kColumn, -(top + bottom)};
-    view.anchoredPosition = {0, (top - bottom) * 0.5f};
+    view.sizeDelta = {kColumn, -(kListTop + kListBottom)};
+    view.anchoredPosition = {0, (kListTop - kListBottom) * 0.5f};
     viewport.AddComponent<engine::RectMask>();
     Hittable(viewport);
     auto& scroll = viewport.AddComponent<engine::ScrollView>();
@@ -277,6 +297,7 @@ RouteSelectionManager& RouteSelectionManager::Build(engine::Runtime& rt, engine:
     routes.routeTemplate = MakeRouteRow;
 
     engine::Button& next = MakeButton(rt, page, "nextBtn", "Climb next", {0.5f, 1}, kMainButton, {0, -90});
+    OnShortScreen(next.gameObject(), {0.5f, 1}, kMainButton, {0, -24});
     next.defaultAction = true;
     next.onClick.push_back([self] {
         if (self) self->Next();

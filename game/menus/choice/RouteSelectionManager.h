@@ -76,6 +76,7 @@ private:
     // Places the rows in `shownColumns` columns, left to right and then down.
     void LayRows();
     int shownColumns = 1;
+    bool shortList = false;
     // The climb the command line asked for, as if its row had been pressed.
     void LaunchClimb();
 };

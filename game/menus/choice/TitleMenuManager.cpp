@@ -16,6 +16,7 @@
 #include "game/menus/MenuKit.h"
 #include "game/menus/choice/ChoiceFlow.h"
 #include "game/menus/choice/ChoiceLook.h"
+#include "game/menus/choice/DailyClimb.h"
 #include "game/menus/overlay/TextBlink.h"
 
 namespace topout {
@@ -32,6 +33,7 @@ void TitleMenuManager::Awake() {
 void TitleMenuManager::Start() {
     if (playButton) playButton->onClick.push_back([this] { OnPlay(); });
     if (playerSelectBtn) playerSelectBtn->onClick.push_back([this] { OnPlayerSelect(); });
+    if (dailyBtn) dailyBtn->onClick.push_back([this] { OnDaily(); });
     if (makeRouteBtn) makeRouteBtn->onClick.push_back([this] { OnMakeRoute(); });
     if (quitBtn) quitBtn->onClick.push_back([this] { OnQuit(); });
 }
@@ -45,6 +47,8 @@ void TitleMenuManager::OnTransitionComplete(const std::string& nextMenu) {
 void TitleMenuManager::Shown() {
     engine::CanvasGroup* cg = group();
     if (!cg) return;
+    if (auto* face = dailyBtn ? dailyBtn->gameObject().GetComponent<engine::ButtonGraphic>() : nullptr)
+        face->label = daily_climb::ButtonText(Today());
     engine::TweenAlpha(*cg, 1, kFadeTime).Unscaled();
     cg->blocksRaycasts = cg->interactable = true;
 }
@@ -83,6 +87,13 @@ void TitleMenuManager::OnPlay() {
     Left();
 }
 
+void TitleMenuManager::OnDaily() {
+    if (!choice_flow::Usable(gameObject())) return;
+    if (daily_climb::Start(Today())) Left();
+}
+
+DailyDate TitleMenuManager::Today() const { return IsRealDate(fixedToday) ? fixedToday : LocalToday(); }
+
 void TitleMenuManager::OnPlayerSelect() {
     if (!choice_flow::Usable(gameObject())) return;
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "PLAYER_SELECT_MENU");
@@ -97,7 +108,8 @@ void TitleMenuManager::OnMakeRoute() {
 
 TitleMenuManager& TitleMenuManager::Build(engine::Runtime& rt, engine::GameObject& menus) {
     // The page showing first, unless the command line asked for a climb straight away.
-    const bool launched = !rt.Asset<LaunchData>("LaunchData").routeID.empty();
+    const LaunchData& launch = rt.Asset<LaunchData>("LaunchData");
+    const bool launched = !launch.routeID.empty() || launch.daily;
     engine::GameObject& page = MakePage(rt, menus, "TITLE_MENU", !launched);
     auto& title = page.AddComponent<TitleMenuManager>();
 
@@ -124,7 +136,13 @@ TitleMenuManager& TitleMenuManager::Build(engine::Runtime& rt, engine::GameObjec
     title.playButton = &play;
     title.playerSelectBtn =
         &MakeButton(rt, page, "playerSelectBtn", "Choose climber", {0.5f, 0.7f}, kSecondButton, {0, 190});
-    title.makeRouteBtn = &MakeButton(rt, page, "makeRouteBtn", "Make a route", {0.5f, 0.7f}, kSecondButton, {0, -170});
+    // Above Play, over the sea: the day's route for everyone, the tutorial done or not.
+    title.fixedToday = launch.today;
+    title.dailyBtn = &MakeButton(rt, page, "dailyBtn", daily_climb::ButtonText(title.Today()), {0.5f, 0.7f},
+                                 kSecondButton, {0, -175});
+    // Above the day's route: the player's own routes, made in the editor and shared by a code.
+    title.makeRouteBtn =
+        &MakeButton(rt, page, "makeRouteBtn", "Make a route", {0.5f, 0.7f}, kSecondButton, {0, -320});
     // A desktop player expects a way out; handhelds and the browser close the game themselves.
     if (rt.input.deviceKind == engine::DeviceKind::Desktop && rt.device().canQuit) {
         engine::Button& quit = MakeButton(rt, page, "quitBtn", "Quit", {0.5f, 0.7f}, kQuitButton, {0, 340});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/focus/UiPage.h"
+#include "game/content/DailyDate.h"
 
 #include <string>
 
@@ -18,7 +19,7 @@ class ProgressManager;
 // The title page, the one showing when the game starts. It reads the save game when it is
 // created, so every page after it shows the player's progress. Play opens the locations once
 // the tutorial is done, and before that goes straight into the next tutorial route; the
-// player-select button opens the character choice; Quit, on a desktop only, ends the game. It fades in over 1 s when a transition to it
+// player-select button opens the character choice; the daily button climbs the day's route; Quit, on a desktop only, ends the game. It fades in over 1 s when a transition to it
 // completes, and fades out when the player leaves it or any other page is called up over it.
 class TitleMenuManager : public engine::UiPage {
 public:
@@ -30,6 +31,11 @@ public:
     std::string menuName = "TITLE_MENU";
     engine::Button* playButton = nullptr;
     engine::Button* playerSelectBtn = nullptr;
+    // Climbs the route of the day it names, read again whenever the page shows: a game left
+    // open overnight offers the new day's route.
+    engine::Button* dailyBtn = nullptr;
+    // A fixed day instead of the clock's (tests); none by default.
+    DailyDate fixedToday;
     // The player's own routes: made in the editor, shared by a code.
     engine::Button* makeRouteBtn = nullptr;
     // Absent where the platform closes the game itself (handhelds, the browser).
@@ -44,6 +50,8 @@ public:
     void Left() override;
     void OnPlay();
     void OnPlayerSelect();
+    void OnDaily();
+    DailyDate Today() const;
     void OnMakeRoute();
     // The frames stop after this one; the runtime's end writes the settings and saves in flight.
     void OnQuit();

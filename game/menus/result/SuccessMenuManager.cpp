@@ -139,6 +139,7 @@ void SuccessMenuManager::OnRouteComplete(const std::string& routeID) {
     }
     if (climbingData) climbingData->nextRouteName = route->routeID;
     Say(nameTextMesh, "You topped " + route->displayName + "!");
+    ShowStreak(routeID);
     if (nameTextMesh) FitTextToWidth(*nameTextMesh, nameTextSize, nameTextSize / 2);
     const std::string newStatus = ProgressManager::RouteStatusText(routeID);
     Say(movesTextMesh, "-");
@@ -232,6 +233,22 @@ void SuccessMenuManager::ShowStar(size_t index, bool filled) {
         .Unscaled();
 }
 
+void SuccessMenuManager::ShowStreak(const std::string& routeID) {
+    DailyDate day;
+    bool jumps = false;
+    const bool daily = ContentManager::IsDailyRoute(routeID) && ParseDailyRouteId(routeID, day, jumps);
+    if (captionText) captionText->gameObject().SetActive(!daily);
+    if (!daily) {
+        Say(streakText, "");
+        return;
+    }
+    // A practice run records nothing, so the streak stands as it was.
+    const int streak = ProgressManager::DailyStreak(day);
+    Say(streakText, streak <= 0   ? "DAILY ROUTE OF " + ShortDateText(day)
+                    : streak == 1 ? "DAILY STREAK: 1 DAY"
+                                  : "DAILY STREAK: " + std::to_string(streak) + " DAYS IN A ROW");
+}
+
 bool SuccessMenuManager::StartClimb(const std::string& routeID) {
     if (!ContentManager::ConfirmRouteFile(routeID)) return false;
     RaiseStartSequence(routeID);
@@ -240,11 +257,13 @@ bool SuccessMenuManager::StartClimb(const std::string& routeID) {
 
 void SuccessMenuManager::BackToMenu() {
     const std::string current = climbingData && climbingData->routeRuntime ? climbingData->routeRuntime->routeID : "";
-    // The player's own route came from their list, and goes back to it.
+    // The player's own route came from their list, and goes back to it; the day's route was
+    // chosen on the title, and the way back leads there.
+    const bool daily = ContentManager::IsDailyRoute(current);
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED,
-                               ContentManager::IsFreeClimb(current) ? "YOUR_ROUTES_MENU"
-                               : ProgressManager::TutorialDone()    ? "LOCATION_MENU"
-                                                                    : "TITLE_MENU");
+                               ContentManager::IsFreeClimb(current)      ? "YOUR_ROUTES_MENU"
+                               : ProgressManager::TutorialDone() && !daily ? "LOCATION_MENU"
+                                                                           : "TITLE_MENU");
     Left();
 }
 
@@ -279,9 +298,12 @@ SuccessMenuManager& SuccessMenuManager::Build(engine::Runtime& rt, engine::GameO
     success.starEmpty = kStarHollow;
 
     engine::GameObject& card = MakePanel(rt, page, "ResultCard", {0.5f, 0.5f}, {940, 1340}, {0, -30});
-    Aligned(MakeText(rt, card, "Caption", "ROUTE COMPLETE", kSmall, {0.5f, 0}, {860, 50}, {0, 56}),
-            engine::TextAnchor::MiddleCenter, kStarGold)
-        .bold = true;
+    success.captionText = &Aligned(MakeText(rt, card, "Caption", "ROUTE COMPLETE", kSmall, {0.5f, 0}, {860, 50}, {0, 56}),
+                                   engine::TextAnchor::MiddleCenter, kStarGold);
+    success.captionText->bold = true;
+    success.streakText = &Aligned(MakeText(rt, card, "streakText", "", kSmall, {0.5f, 0}, {860, 50}, {0, 56}),
+                                  engine::TextAnchor::MiddleCenter, kStarGold);
+    success.streakText->bold = true;
     success.nameTextMesh = &MakeText(rt, card, "nameTextMesh", "", kHeading, {0.5f, 0}, {900, 100}, {0, 116});
     success.nameTextMesh->bold = true;
 
@@ -347,6 +369,20 @@ SuccessMenuManager& SuccessMenuManager::Build(engine::Runtime& rt, engine::GameO
     success.replaySpeedBtn = &MakeButton(rt, bar, "replaySpeedBtn", "x1", {0.5f, 1}, {170, kTouch}, {step, -20});
     success.replayCloseBtn = &MakeButton(rt, bar, "replayCloseBtn", "Close", {0.5f, 1}, {170, kTouch}, {2 * step, -20});
     success.replayCloseBtn->cancelAction = true;
+
+    // On a short screen the stars stand left of the result and its buttons.
+    const engine::Vector2 shortCard{1880, 740};
+    FoldOnShortScreen(card, shortCard, {{0, 640, 0, 0}, {640, 1340, 1, 600}});
+    OnShortScreen(card, {0.5f, 0.5f}, shortCard, {0, -60});
+    OnShortScreen(success.replayBtn->gameObject(), {0.5f, 1}, {600, kTouch}, {0, -40});
+    // Beside the wall, in the corner, a little narrower: a short screen has no room under it.
+    OnShortScreen(bar, {1, 1}, {830, 200}, {-24, -40});
+    constexpr float kShortStep = 164;
+    engine::Button* replayButtons[] = {success.replayPrevBtn, success.replayPauseBtn, success.replayNextBtn,
+                                       success.replaySpeedBtn, success.replayCloseBtn};
+    for (int i = 0; i < 5; ++i)
+        OnShortScreen(replayButtons[i]->gameObject(), {0.5f, 1}, {150, kTouch},
+                      {static_cast<float>(i - 2) * kShortStep, -20});
 
     // A hint for the keyboard, once the result has been told.
     if (rt.input.deviceKind == engine::DeviceKind::Desktop) {

@@ -66,6 +66,10 @@ public:
     engine::Text* statusTextMesh = nullptr;
     engine::Text* highscoreTextMesh = nullptr;
     engine::Text* movesTextMesh = nullptr;
+    // After a climb of the day's route the days topped in a row take the caption's place; after
+    // any other the caption shows and the streak is empty.
+    engine::Text* streakText = nullptr;
+    engine::Text* captionText = nullptr;
     std::vector<engine::Text*> starThreshTextMeshes;
     std::vector<engine::Image*> starObjects;
     // How a star looks earned and not (the colour of its image).
@@ -105,6 +109,7 @@ private:
     // read.
     static bool StartClimb(const std::string& routeID);
     void ShowStar(size_t index, bool filled);
+    void ShowStreak(const std::string& routeID);
 };
 
 } // namespace topout

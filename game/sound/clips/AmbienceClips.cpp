@@ -4,6 +4,9 @@
 #include "game/core/AreaIds.h"
 #include "game/sound/clips/ClipKit.h"
 
+#include <iterator>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -235,19 +238,44 @@ engine::ClipRef RustlingLeaves() {
     return std::move(loop).ToClip("leaves", 0.18f);
 }
 
-engine::ClipRef Surf(double seconds, const double* waveAt, size_t waves, float brightness, const char* name, uint64_t seed) {
-    LoopBuffer loop(seconds);
+// Surf on a beach: a rumble of sea and the waves breaking over it. Made a layer a step (the
+// rumble, then each wave, then the finished loop), since a long loop of it takes a while.
+struct SurfLook {
+    double seconds;
+    const double* waveAt;
+    size_t waves;
+    float brightness;
+    const char* name;
+    uint64_t seed;
+};
+
+void SurfBed(LoopBuffer& loop, uint64_t seed) {
     Air rumble(seed, 30);
     AddBed(loop, [&](double) {
         const Stereo s = rumble.Next(160, 170);
         return Stereo{s.left * 0.6f, s.right * 0.6f};
     });
-    for (size_t i = 0; i < waves; ++i) {
-        Air wave(seed + 10 + i, 50);
-        const double length = 6.5 + 0.5 * static_cast<double>(i % 2);
-        loop.Add(waveAt[i], length, [&](double t) { return WaveWash(t, length, wave, brightness); });
-    }
-    return std::move(loop).ToClip(name, kLoopPeak);
+}
+
+void SurfWave(LoopBuffer& loop, const SurfLook& look, size_t i) {
+    Air wave(look.seed + 10 + i, 50);
+    const double length = 6.5 + 0.5 * static_cast<double>(i % 2);
+    loop.Add(look.waveAt[i], length, [&](double t) { return WaveWash(t, length, wave, look.brightness); });
+}
+
+std::vector<PlaceStep> SurfSteps(SurfLook look) {
+    auto loop = std::make_shared<std::optional<LoopBuffer>>();
+    std::vector<PlaceStep> steps;
+    steps.push_back([look, loop](PlaceSounds&) {
+        loop->emplace(look.seconds);
+        SurfBed(**loop, look.seed);
+    });
+    for (size_t i = 0; i < look.waves; ++i) steps.push_back([look, loop, i](PlaceSounds&) { SurfWave(**loop, look, i); });
+    steps.push_back([look, loop](PlaceSounds& p) {
+        p.primary = std::move(**loop).ToClip(look.name, kLoopPeak);
+        loop->reset();
+    });
+    return steps;
 }
 
 engine::ClipRef Gulls() {
@@ -405,6 +433,12 @@ ClipList Many(engine::ClipRef (*make)(uint64_t), uint64_t first, int count) {
     return list;
 }
 
+// The steps of `first`, then those of `rest`.
+std::vector<PlaceStep> Then(std::vector<PlaceStep> first, std::vector<PlaceStep> rest) {
+    first.insert(first.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
+    return first;
+}
+
 } // namespace
 
 const std::vector<std::string>& SoundingPlaces() {
@@ -433,8 +467,8 @@ std::vector<PlaceStep> PlaceSteps(const std::string& location) {
         return {primary(LappingWater), secondary(RustlingLeaves),
                 noises([] { return Many(Plop, 320, 3); }, [] { return Many(LeafFlurry, 330, 2); })};
     if (location == areas::kIslandSpikes)
-        return {primary([] { return Surf(13.2, kSpikesWaves, 2, 1.0f, "surf", 400); }), secondary(Gulls),
-                noises([] { return L{GullCall(341, 0.3f), GullCall(342, 0.5f)}; }, [] { return L{}; })};
+        return Then(SurfSteps({13.2, kSpikesWaves, 2, 1.0f, "surf", 400}),
+                    {secondary(Gulls), noises([] { return L{GullCall(341, 0.3f), GullCall(342, 0.5f)}; }, [] { return L{}; })});
     if (location == areas::kSeaCliff)
         return {primary(CliffSurf), secondary(CliffGulls),
                 noises([] { return L{GullCall(671, 0.2f), GullCall(672, 0.35f)}; },
@@ -443,9 +477,8 @@ std::vector<PlaceStep> PlaceSteps(const std::string& location) {
         return {primary(DryWind), secondary(HeatInsects),
                 noises([] { return L{HawkCry(691), HawkCry(692)}; }, [] { return Many(SandGust, 700, 2); })};
     if (location == "Island_Scene")
-        return {primary([] { return Surf(10, kTitleWaves, 2, 0.55f, "soft_waves", 500); }),
-                secondary([] { return Foam(10, 2); }),
-                noises([] { return L{GullCall(351, 0.85f)}; }, [] { return L{}; })};
+        return Then(SurfSteps({10, kTitleWaves, 2, 0.55f, "soft_waves", 500}),
+                    {secondary([] { return Foam(10, 2); }), noises([] { return L{GullCall(351, 0.85f)}; }, [] { return L{}; })});
     return {};
 }
 

@@ -23,7 +23,8 @@ struct PlaceSounds {
 const std::vector<std::string>& SoundingPlaces();
 // The sounds of one of them; nothing but the name for any other.
 PlaceSounds MakePlaceSounds(const std::string& location);
-// The same in a few steps (a loop, the other loop, the noises), for making them a step a frame.
+// The same in a few steps (a loop or a layer of it, the other loop, the noises), for making them
+// a step a frame.
 using PlaceStep = std::function<void(PlaceSounds&)>;
 std::vector<PlaceStep> PlaceSteps(const std::string& location);
 

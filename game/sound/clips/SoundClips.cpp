@@ -19,8 +19,12 @@ FirstSounds MakeFirstSounds() {
 }
 
 std::vector<std::function<void(Voices&)>> VoiceSteps() {
-    return {[](Voices& v) { v.higher = MakeVoiceSet(kHigherVoice); },
-            [](Voices& v) { v.lower = MakeVoiceSet(kLowerVoice); }};
+    std::vector<std::function<void(Voices&)>> steps;
+    for (VoiceKind kind : kVoiceKinds) {
+        steps.push_back([kind](Voices& v) { MakeVoiceKind(kHigherVoice, kind, v.higher); });
+        steps.push_back([kind](Voices& v) { MakeVoiceKind(kLowerVoice, kind, v.lower); });
+    }
+    return steps;
 }
 
 Voices MakeVoices() {

@@ -27,7 +27,7 @@ struct Voices {
     VoiceSet higher, lower;
 };
 Voices MakeVoices();
-// The same a voice a step.
+// The same a kind of clip of one voice a step.
 std::vector<std::function<void(Voices&)>> VoiceSteps();
 
 // Into the libraries. The higher voice speaks for gender code 1 (the plain lists), the lower for

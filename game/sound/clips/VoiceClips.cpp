@@ -93,14 +93,30 @@ ClipList Takes(const VoiceTimbre& timbre, Utterance u, uint64_t seed) {
 
 } // namespace
 
+void MakeVoiceKind(const VoiceTimbre& timbre, VoiceKind kind, VoiceSet& set) {
+    //                   kind      length pitch start, peak, end  at   voice  vowels      attack release rough vib  level
+    switch (kind) {
+    case VoiceKind::Easy:
+        set.easy = Takes(timbre, {"exhale", 0.30, 1.0f, 1.0f, 0.9f, 0.3, 0.05f, kHuh, kUh, 0.02, 0.2, 0, 0, 0.16f}, 11);
+        break;
+    case VoiceKind::Medium:
+        set.medium = Takes(timbre, {"grunt", 0.34, 1.05f, 1.12f, 0.92f, 0.3, 0.6f, kUh, kHuh, 0.015, 0.14, 0.12f, 0, 0.2f}, 23);
+        break;
+    case VoiceKind::Hard:
+        set.hard = Takes(timbre, {"strain", 0.5, 1.2f, 1.35f, 1.0f, 0.35, 0.8f, kAh, kUh, 0.02, 0.18, 0.3f, 0.01f, 0.24f}, 37);
+        break;
+    case VoiceKind::Fall:
+        set.fall = Takes(timbre, {"fall", 0.85, 1.9f, 2.05f, 1.15f, 0.12, 0.85f, kAh, kOh, 0.03, 0.3, 0.05f, 0.02f, 0.24f}, 41);
+        break;
+    case VoiceKind::Success:
+        set.success = Takes(timbre, {"cheer", 0.8, 1.3f, 1.95f, 1.6f, 0.55, 0.85f, kEh, kAh, 0.04, 0.25, 0, 0.025f, 0.24f}, 53);
+        break;
+    }
+}
+
 VoiceSet MakeVoiceSet(const VoiceTimbre& timbre) {
     VoiceSet set;
-    //                   kind      length pitch start, peak, end  at   voice  vowels      attack release rough vib  level
-    set.easy = Takes(timbre, {"exhale", 0.30, 1.0f, 1.0f, 0.9f, 0.3, 0.05f, kHuh, kUh, 0.02, 0.2, 0, 0, 0.16f}, 11);
-    set.medium = Takes(timbre, {"grunt", 0.34, 1.05f, 1.12f, 0.92f, 0.3, 0.6f, kUh, kHuh, 0.015, 0.14, 0.12f, 0, 0.2f}, 23);
-    set.hard = Takes(timbre, {"strain", 0.5, 1.2f, 1.35f, 1.0f, 0.35, 0.8f, kAh, kUh, 0.02, 0.18, 0.3f, 0.01f, 0.24f}, 37);
-    set.fall = Takes(timbre, {"fall", 0.85, 1.9f, 2.05f, 1.15f, 0.12, 0.85f, kAh, kOh, 0.03, 0.3, 0.05f, 0.02f, 0.24f}, 41);
-    set.success = Takes(timbre, {"cheer", 0.8, 1.3f, 1.95f, 1.6f, 0.55, 0.85f, kEh, kAh, 0.04, 0.25, 0, 0.025f, 0.24f}, 53);
+    for (VoiceKind kind : kVoiceKinds) MakeVoiceKind(timbre, kind, set);
     return set;
 }
 

@@ -23,6 +23,11 @@ struct VoiceSet {
     ClipList success; // a cheer at the top
 };
 
+// Each kind's takes have their own seed, so the kinds can be made in any order, one at a time.
+enum class VoiceKind { Easy, Medium, Hard, Fall, Success };
+inline constexpr VoiceKind kVoiceKinds[] = {VoiceKind::Easy, VoiceKind::Medium, VoiceKind::Hard, VoiceKind::Fall,
+                                            VoiceKind::Success};
+void MakeVoiceKind(const VoiceTimbre& timbre, VoiceKind kind, VoiceSet& set);
 VoiceSet MakeVoiceSet(const VoiceTimbre& timbre);
 
 } // namespace topout::clips

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace topout {
 
@@ -39,8 +40,14 @@ void BoltSpawner::FollowView() {
         it = rows.erase(it);
     }
     const int first = std::max(kFirstRow, seen.first), last = std::min(rowsEnd - 1, seen.last);
+    std::vector<int> wanted;
     for (int y = first; y <= last; ++y)
-        if (!rows.count(y)) SpawnRow(y);
+        if (!rows.count(y)) wanted.push_back(y);
+    const int middle = first + (last - first) / 2;
+    std::stable_sort(wanted.begin(), wanted.end(),
+                     [middle](int a, int b) { return std::abs(a - middle) < std::abs(b - middle); });
+    if (wanted.size() > static_cast<size_t>(kRowsPerFrame)) wanted.resize(kRowsPerFrame);
+    for (int y : wanted) SpawnRow(y);
 }
 
 void BoltSpawner::SpawnRow(int y) {

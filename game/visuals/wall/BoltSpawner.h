@@ -20,7 +20,8 @@ class GridData;
 // (x from -10 to 29), from the row under the route up to its top row. The bolts are its
 // children. Only the rows near the camera's view have their bolts: a tall route would
 // otherwise fill the scene with objects nobody sees; rows are added and dropped as the view
-// moves.
+// moves, at most `kRowsPerFrame` added a frame, the middle of the view first, so a tall wall
+// coming close is bolted over a few frames.
 class BoltSpawner : public engine::Component {
 public:
     // Makes a new root object; set by content.
@@ -32,6 +33,7 @@ public:
     static constexpr int kFirstRow = -1;
     // Rows beyond the edges of the view that have their bolts too.
     static constexpr int kRowMargin = 4;
+    static constexpr int kRowsPerFrame = 64;
 
     // A route started again in the same scene gets one field, not two: the previous bolts go.
     void SpawnBolts();

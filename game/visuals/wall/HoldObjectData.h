@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Vector.h"
 #include "engine/scene/DataAsset.h"
 
 #include <functional>
@@ -20,6 +21,9 @@ public:
     using Template = std::function<engine::GameObject*(engine::Runtime&)>;
 
     std::vector<Template> holdObjectArray;
+    // The colour the holds of a route in `holdColor` are painted, for the picture of a wall seen
+    // from afar; none leaves that picture to the templates' own default.
+    std::function<engine::Color(int holdColor)> farColor;
 
     // The template at `index`; nothing outside the list or where the entry is empty.
     const Template* ReturnObjectByIndex(int index) const;

@@ -184,5 +184,17 @@ TEST(RendererTest, StillGraphicsAreShownFromAPictureWhileNothingChanges) {
     EXPECT_EQ(back.draws, 6);
 }
 
+TEST(RendererTest, WithoutKeptLayersStillGraphicsDrawEveryFrameAndNoPictureIsMade) {
+    ViewRig rig;
+    rig.renderer.keepStillLayers = false;
+    const size_t texturesBefore = rig.renderer.textures().Count();
+    Tile& back = rig.AddTile(0, -1);
+    back.stays = true;
+    const Picture drawn = rig.Frame();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(rig.Frame().rgba, drawn.rgba);
+    EXPECT_EQ(back.draws, 4);
+    EXPECT_EQ(rig.renderer.textures().Count(), texturesBefore) << "no screen-sized picture is kept";
+}
+
 } // namespace
 } // namespace engine

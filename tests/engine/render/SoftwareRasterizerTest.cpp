@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 namespace engine {
@@ -119,33 +120,65 @@ TEST_F(RasterizerTest, SharedEdgesAreNeitherSeamsNorDrawnTwice) {
     EXPECT_EQ(covered, rasterizer.stats().pixels);
 }
 
-TEST_F(RasterizerTest, TinyTrianglesMeetWithoutSeamsToo) {
-    // Cells under two pixels across, off the pixel grid and split on their diagonals, tile a
-    // square: the pixels whose centres are inside it are drawn once each, the others not at all.
-    const float x0 = 8.3f, y0 = 9.7f, cell = 1.7f;
-    const int cells = 24;
-    for (int j = 0; j < cells; ++j)
-        for (int i = 0; i < cells; ++i) {
-            const Vector2 a{x0 + i * cell, y0 + j * cell}, b{a.x + cell, a.y}, c{a.x + cell, a.y + cell},
-                d{a.x, a.y + cell};
-            Triangle(a, b, c, {1, 1, 1, 0.5f});
-            Triangle(a, c, d, {1, 1, 1, 0.5f});
-        }
-    Draw({0, 0, 0, 1});
-    const float x1 = x0 + cells * cell, y1 = y0 + cells * cell;
-    for (int y = 0; y < target.height; ++y)
-        for (int x = 0; x < target.width; ++x) {
-            const float cx = x + 0.5f, cy = y + 0.5f;
-            // A centre on the square's own edge goes by the snapped corners: left out here.
-            const float margin = 0.01f;
-            if (std::fabs(cx - x0) < margin || std::fabs(cx - x1) < margin || std::fabs(cy - y0) < margin ||
-                std::fabs(cy - y1) < margin)
-                continue;
-            const bool inside = cx > x0 && cx < x1 && cy > y0 && cy < y1;
-            const int r = Red(target.At(x, y));
-            if (inside) ASSERT_NEAR(r, 128, 1) << x << "," << y;
-            else ASSERT_EQ(r, 0) << x << "," << y;
-        }
+TEST_F(RasterizerTest, SmallAndThinTrianglesMeetWithoutSeamsToo) {
+    // Cells off the pixel grid and split on their diagonals tile a rectangle: the pixels whose
+    // centres are inside it are drawn once each, the others not at all. Cells under two pixels
+    // across, strips a pixel wide and tall (a rim down a long side) and strips lying flat.
+    struct Cells {
+        float width, height;
+        int across, down;
+    };
+    for (const Cells& cells : {Cells{1.7f, 1.7f, 24, 24}, Cells{1.3f, 41.3f, 30, 1}, Cells{1.3f, 13.1f, 30, 3},
+                               Cells{41.3f, 1.3f, 1, 30}}) {
+        SCOPED_TRACE(testing::Message() << cells.width << " x " << cells.height);
+        list.Clear();
+        const float x0 = 8.3f, y0 = 9.7f;
+        for (int j = 0; j < cells.down; ++j)
+            for (int i = 0; i < cells.across; ++i) {
+                const Vector2 a{x0 + i * cells.width, y0 + j * cells.height}, b{a.x + cells.width, a.y},
+                    c{a.x + cells.width, a.y + cells.height}, d{a.x, a.y + cells.height};
+                Triangle(a, b, c, {1, 1, 1, 0.5f});
+                Triangle(a, c, d, {1, 1, 1, 0.5f});
+            }
+        Draw({0, 0, 0, 1});
+        const float x1 = x0 + cells.across * cells.width, y1 = y0 + cells.down * cells.height;
+        for (int y = 0; y < target.height; ++y)
+            for (int x = 0; x < target.width; ++x) {
+                const float cx = x + 0.5f, cy = y + 0.5f;
+                // A centre on the rectangle's own edge goes by the snapped corners: left out here.
+                const float margin = 0.01f;
+                if (std::fabs(cx - x0) < margin || std::fabs(cx - x1) < margin || std::fabs(cy - y0) < margin ||
+                    std::fabs(cy - y1) < margin)
+                    continue;
+                const bool inside = cx > x0 && cx < x1 && cy > y0 && cy < y1;
+                const int r = Red(target.At(x, y));
+                if (inside) ASSERT_NEAR(r, 128, 1) << x << "," << y;
+                else ASSERT_EQ(r, 0) << x << "," << y;
+            }
+    }
+}
+
+TEST_F(RasterizerTest, PicturesOnWholePixelsCopyOpaqueTexelsPassClearOnesAndBlendTheRest) {
+    // A row of stretches of opaque, clear and half-clear texels, long and short, ending on and
+    // off the eight-texel steps the copy looks ahead by, drawn one to one over grey.
+    const int lengths[] = {9, 17, 3, 8, 1, 1, 16, 2, 7, 5, 8, 3};
+    const uint32_t kinds[] = {PackRgba(200, 10, 30, 255), 0, PackRgba(0, 0, 255, 128)};
+    std::vector<uint32_t> texels;
+    for (size_t i = 0; i < std::size(lengths); ++i)
+        texels.insert(texels.end(), lengths[i], kinds[i % 3] | static_cast<uint32_t>(i)); // told apart by red
+    Picture row(static_cast<int>(texels.size()), 1);
+    row.rgba = texels;
+    shapes.SetFeather(0);
+    shapes.TexturedQuad(textures.Create(row), {0, 5}, {static_cast<float>(row.width), 1});
+    target = Picture(row.width + 4, 8);
+    Draw({0.5f, 0.5f, 0.5f, 1});
+    for (int x = 0; x < row.width; ++x) {
+        const uint32_t t = texels[x];
+        const int a = Alpha(t);
+        auto mix = [&](int channel) { return (channel * a + 128 * (255 - a)) / 255; };
+        ExpectPixel(target.At(x, 5), mix(Red(t)), mix(Green(t)), mix(Blue(t)), 255, "texel");
+        ExpectPixel(target.At(x, 4), 128, 128, 128, 255, "above the row");
+    }
 }
 
 TEST_F(RasterizerTest, BlendingIsStraightAlphaOver) {

@@ -160,7 +160,7 @@ TEST(ContentJsonTest, CatalogueAndSaveGameRoundTrip) {
     ASSERT_TRUE(ParseMetadata(catalogue, back, error)) << error;
     EXPECT_EQ(WriteMetadata(back), catalogue);
 
-    SaveGame save{{"a", "b"}, {2, 0}, {1, 3}, {9, 99999}, {true, false}, {true, false}};
+    SaveGame save{{"a", "b"}, {2, 0}, {1, 3}, {9, 99999}, {true, false}, {true, false}, {}};
     const std::string text = WriteSaveGame(save);
     EXPECT_EQ(text, R"({"levels":["a","b"],"stars":[2,0],"attempts":[1,3],"bestMoves":[9,99999],)"
                     R"("sends":[true,false],"flashes":[true,false]})");

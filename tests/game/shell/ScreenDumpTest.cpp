@@ -83,12 +83,13 @@ TEST_F(ScreenDumpTest, ListsEveryActiveControlAndTextInDrawingOrder) {
     EXPECT_EQ(dump["time"], 0.0);
     EXPECT_FALSE(dump.contains("wall")) << "no climb";
     const Json expected = Json::parse(R"([
-        {"path": "GAME/pauseBtn", "name": "pauseBtn", "kind": "button", "text": "II", "alpha": 1.0, "usable": true},
+        {"path": "GAME/pauseBtn", "name": "pauseBtn", "kind": "button", "text": "II", "alpha": 1.0, "usable": true,
+         "px": 22.0},
         {"path": "UI/TITLE_MENU/panel", "name": "panel", "kind": "image", "text": "", "alpha": 0.4, "usable": false},
         {"path": "UI/TITLE_MENU/panel/playButton", "name": "playButton", "kind": "button", "text": "Play",
-         "alpha": 0.4, "usable": true},
+         "alpha": 0.4, "usable": true, "px": 22.0},
         {"path": "UI/TITLE_MENU/panel/playButton/stars", "name": "stars", "kind": "text", "text": "★★☆",
-         "alpha": 0.4, "usable": false},
+         "alpha": 0.4, "usable": false, "px": 22.0},
         {"path": "UI/TITLE_MENU/panel/soundToggle", "name": "soundToggle", "kind": "toggle", "text": "",
          "alpha": 0.4, "usable": true, "on": true},
         {"path": "UI/TITLE_MENU/panel/graphicsSlider", "name": "graphicsSlider", "kind": "slider", "text": "",

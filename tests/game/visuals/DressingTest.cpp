@@ -1,3 +1,6 @@
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Runtime.h"
 #include "game/climbing/grid/HoldMappingTable.h"
@@ -109,6 +112,54 @@ TEST_F(DressingTest, OnATallRouteOnlyTheRowsNearTheViewHaveHoldsAndTheyFollowIt)
     EXPECT_EQ(HoldAt(0, 100), nullptr);
     ASSERT_NE(HoldAt(0, 11), nullptr);
     EXPECT_EQ(HoldAt(0, 11)->GetComponent<HoldColorAccesser>()->holdColor, 2) << "in the route's colour";
+}
+
+TEST_F(DressingTest, ATallWallSeenFromAfarIsOnePictureAndIsDressedASliceAFrameWhenNear) {
+    engine::Renderer& renderer = rt.EnableDrawing();
+    rt.input.screenSize = {480, 480};
+    spawner->farTextures = &rt.Asset<FarHoldTextures>("far");
+    engine::GameObject& cameraObject = rt.CreateObject("Camera");
+    cameraObject.tag = "MainCamera";
+    engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.orthographicSize = 150;  // the whole wall, a row under two pixels
+    cameraObject.transform().localPosition = {32, 150, -10};
+    std::string row = "3";
+    for (int x = 1; x < 64; ++x) row += " 3";
+    std::vector<std::string> rows(300, row);
+    rows.back()[0] = '7';
+    Load(rows);
+    spawner->OnSpawnVisuals();
+    EXPECT_TRUE(LiveHolds().empty()) << "no hold object is made for a wall seen from afar";
+    const auto drawsFarPicture = [&] {
+        const engine::DrawList& list = renderer.BuildFrame(rt, rt.input.screenSize);
+        for (const engine::DrawCommand& command : list.commands)
+            for (engine::TextureId level : spawner->farTextures->levels)
+                if (command.texture == level && command.indexCount > 0) return true;
+        return false;
+    };
+    ASSERT_TRUE(drawsFarPicture());
+    // A dab where each hold is, bare wall between them; row 0 at the bottom of the picture.
+    const engine::Picture& finest = *renderer.textures().Get(spawner->farTextures->levels.front());
+    constexpr int k = ClimbingHoldSpawner::kFarTexelsPerCell;
+    ASSERT_EQ(finest.width, 64 * k);
+    ASSERT_EQ(finest.height, 300 * k);
+    EXPECT_GT(finest.At(5 * k + k / 2, (299 - 7) * k + k / 2) >> 24, 0u);
+    EXPECT_EQ(finest.At(5 * k, (299 - 7) * k) >> 24, 0u);
+
+    // Near again: the middle of the view first, no more than a frame's share at a time, until
+    // every row in view has its holds and the picture is no longer drawn.
+    camera.orthographicSize = 10;  // rows 140..160 seen, 136..164 with the margin
+    rt.Frame(1.0 / 60);
+    const size_t firstSlice = LiveHolds().size();
+    EXPECT_GT(firstSlice, 0u);
+    EXPECT_LE(firstSlice, static_cast<size_t>(ClimbingHoldSpawner::kHoldsPerFrame + 64));
+    EXPECT_NE(HoldAt(0, 150), nullptr);
+    EXPECT_EQ(HoldAt(0, 136), nullptr);
+    for (int i = 0; i < 4; ++i) rt.Frame(1.0 / 60);
+    EXPECT_EQ(LiveHolds().size(), 29u * 64u);
+    EXPECT_NE(HoldAt(63, 136), nullptr);
+    EXPECT_NE(HoldAt(0, 164), nullptr);
+    EXPECT_FALSE(drawsFarPicture());
 }
 
 TEST_F(DressingTest, SpawningAgainLeavesOneHoldPerPoint) {
