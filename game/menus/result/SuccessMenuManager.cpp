@@ -277,8 +277,10 @@ void SuccessMenuManager::Next() {
     // The telling of the result, if it has not begun yet, is called off with it.
     engine::KillTweens(*this);
     const std::string current = climbingData && climbingData->routeRuntime ? climbingData->routeRuntime->routeID : "";
-    const RouteMetadata* next = ContentManager::IsFreeClimb(current) ? nullptr : ContentManager::GetNextRoute(current);
-    if (ContentManager::IsFreeClimb(current)) {
+    // The player's own routes have no next one: their list instead.
+    const bool own = ContentManager::IsFreeClimb(current);
+    const RouteMetadata* next = own ? nullptr : ContentManager::GetNextRoute(current);
+    if (own) {
         EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "YOUR_ROUTES_MENU");
     } else if (!next) {
         EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "LOCATION_MENU");
