@@ -104,10 +104,12 @@ std::string CheckValues(const std::string& frames, const std::string& seconds, c
         return "--play-replay: not with --route or --edit; the replay names its own route";
     if (options.demo && (!options.route.empty() || options.edit || !options.playReplay.empty()))
         return "--demo: not with --route, --edit or --play-replay; the showcase chooses its own routes";
-    if (options.daily && (!options.route.empty() || options.edit || !options.playReplay.empty() || options.demo))
+    const bool otherClimb = !options.route.empty() || options.edit || !options.playReplay.empty() || options.demo;
+    if (options.daily && otherClimb)
         return "--daily: not with --route, --edit, --play-replay or --demo; it climbs the day's route";
     topout::DailyDate day;
-    if (std::string problem; !options.dailyDate.empty() && !topout::ParseDailyDate(options.dailyDate, day, problem))
+    std::string problem;
+    if (!options.dailyDate.empty() && !topout::ParseDailyDate(options.dailyDate, day, problem))
         return "--daily: " + problem;
     return CheckEditor(options);
 }
@@ -157,9 +159,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::ostream&
         ->type_name("FILE");
     cli.add_flag("--demo", options.demo,
                  "Showcase: climb the authored round of routes by themselves until a key or a tap; keeps nothing");
-    CLI::Option* daily = cli.add_option("--daily", options.dailyDate, "Climb the day's route (today's, or that day's)")
-                             ->expected(0, 1)
-                             ->type_name("[YYYY-MM-DD]");
+    CLI::Option* daily =
+        cli.add_option("--daily", options.dailyDate, "Climb the day's route (today's, or that day's)")
+            ->expected(0, 1)
+            ->type_name("[YYYY-MM-DD]");
     std::string soak;
     cli.add_option("--soak", soak,
                    "Headless: climb every route with random keys for N frames, checking the climber, "

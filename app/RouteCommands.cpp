@@ -357,7 +357,7 @@ int RunRouteCommand(const std::vector<std::string>& args, std::ostream& out, std
                  "the left and y from the bottom.",
                  "topout route"};
     cli.require_subcommand(1);
-    std::string id, size, project, area, cell, code, lock, file, to, dir, pace;
+    std::string id, size, project, area, cell, code, lock, file, to, dir, pace, date;
     RouteFields fields;
     bool jumps = false;
 
@@ -398,7 +398,7 @@ int RunRouteCommand(const std::vector<std::string>& args, std::ostream& out, std
     checkCmd->add_option("dir", dir, "Content folder: metadataFile.json and routes/")->required();
 
     CLI::App* dailyCmd = cli.add_subcommand("daily", "The day's route, printed or written to a file");
-    dailyCmd->add_option("date", dir, "The day")->required()->type_name("YYYY-MM-DD");
+    dailyCmd->add_option("date", date, "The day")->required()->type_name("YYYY-MM-DD");
     dailyCmd->add_flag("--jumps", jumps, "The form for players who have opened the jumps");
     dailyCmd->add_option("--export", to, "Write it here instead of printing it")->type_name("FILE");
 
@@ -438,7 +438,7 @@ int RunRouteCommand(const std::vector<std::string>& args, std::ostream& out, std
         if (importCmd->parsed()) return Import(file, project, area, out);
         if (exportCmd->parsed()) return ExportTo(id, project, to, out);
         if (solveCmd->parsed()) return Solve(file, jumps, pace, out);
-        if (dailyCmd->parsed()) return Daily(dir, jumps, to, out);
+        if (dailyCmd->parsed()) return Daily(date, jumps, to, out);
         if (codeCmd->parsed()) return Code(file, out);
         if (decodeCmd->parsed()) return Decode(shareCode, project, id, out);
         return Check(dir, out);

@@ -6,6 +6,7 @@
 #include "game/animation/figure/ClimberClips.h"
 #include "game/animation/figure/ClimberFigure.h"
 #include "game/animation/figure/ClimberStyle.h"
+#include "game/core/Assist.h"
 #include "scenes/Wiring.h"
 
 #include <string>
@@ -18,7 +19,8 @@ ClimberModel BuildClimberModel(engine::Runtime& rt, engine::GameObject& root, to
     ClimberModel built;
     built.model = &Child(rt, &root, "Model");
     built.animator = &built.model->AddComponent<engine::Animator>();
-    built.animator->controller = topout::BuildClimberController(lengths);
+    // Reduced motion, as set when the climb's scene is built: refusals without the shake.
+    built.animator->controller = topout::BuildClimberController(lengths, topout::assist::ReducedMotion());
     built.animator->Play(topout::animation_names::RestName({0, -1}));
     for (int i = 0; i < topout::climber_style::kCharacterCount; ++i) {
         engine::GameObject& character = Child(rt, &root, "Character" + std::to_string(i));

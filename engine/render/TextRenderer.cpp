@@ -193,6 +193,16 @@ Vector2 TextRenderer::MeasureText(std::string_view text, float pixelSize, bool b
     return {widest, static_cast<float>(lines) * LineHeight(pixelSize, bold)};
 }
 
+float TextRenderer::InterfacePixels(std::string_view text, float px, bool bold, Vector2 box) {
+    if (interfaceScale <= 1) return px;
+    const float large = std::round(px * interfaceScale);
+    const Vector2 size = MeasureText(text, large, bold);
+    float share = 1;
+    if (size.x > box.x && size.x > 0) share = std::min(share, box.x / size.x);
+    if (size.y > box.y && size.y > 0) share = std::min(share, box.y / size.y);
+    return std::max(px, std::floor(large * share));
+}
+
 void TextRenderer::AddText(DrawList& list, std::string_view text, Vector2 position, float pixelSize,
                            Color color, TextAlign align, bool bold) {
     if (!ready() || color.a <= 0 || text.empty()) return;

@@ -48,6 +48,13 @@ public:
     void AddText(DrawList& list, std::string_view text, Vector2 position, float pixelSize, Color color,
                  TextAlign align = TextAlign::Left, bool bold = false);
 
+    // Interface text (labels, captions, messages) is drawn this much larger than its set size,
+    // for players who read better with bigger type.
+    float interfaceScale = 1;
+    // The pixel size of interface text set at `px`: times interfaceScale, but only as large as
+    // lets `text` fit inside `box` (screen pixels), and never smaller than `px`.
+    float InterfacePixels(std::string_view text, float px, bool bold, Vector2 box);
+
     TextureId atlas() const { return atlasId; }
     // Call once a frame before drawing: an atlas that filled up starts again empty, so a frame
     // never shows a glyph whose place was taken. Glyphs that did not fit are left out for a frame.

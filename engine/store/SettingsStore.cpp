@@ -92,6 +92,22 @@ int SettingsStore::GetInt(const std::string& key, int defaultValue) const {
     return it == ints.end() ? defaultValue : it->second;
 }
 
+std::string SettingsStore::GetChoice(const std::string& key, std::initializer_list<const char*> choices) const {
+    const std::string fallback = choices.size() ? *choices.begin() : "";
+    const auto it = strings.find(key);
+    if (it == strings.end() && !ints.count(key)) return fallback;
+    if (it != strings.end())
+        for (const char* choice : choices)
+            if (it->second == choice) return it->second;
+    if (toldChoices.insert(key).second) {
+        std::string allowed;
+        for (const char* choice : choices) allowed += (allowed.empty() ? "\"" : ", \"") + std::string(choice) + "\"";
+        const std::string shown = it != strings.end() ? "\"" + it->second + "\"" : std::to_string(ints.at(key));
+        Log::Warning("settings: " + key + " " + shown + " is not one of " + allowed + "; it is \"" + fallback + "\"");
+    }
+    return fallback;
+}
+
 std::string SettingsStore::GetString(const std::string& key, const std::string& defaultValue) const {
     auto it = strings.find(key);
     return it == strings.end() ? defaultValue : it->second;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 
 // Small player settings (volume, last route, unlocked flags): integers and texts keyed by text.
@@ -35,6 +37,10 @@ public:
     // A key holding the other type reads as missing.
     int GetInt(const std::string& key, int defaultValue = 0) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    // The stored text when it is one of `choices`; a missing key reads as the first choice, and
+    // so does any other text, at the cost of one warning line naming the key (once a run per
+    // key: the stored text is left as the player wrote it).
+    std::string GetChoice(const std::string& key, std::initializer_list<const char*> choices) const;
     void SetInt(const std::string& key, int value);
     void SetString(const std::string& key, std::string value);
     bool HasKey(const std::string& key) const;
@@ -53,6 +59,8 @@ private:
     std::map<std::string, int> ints;
     std::map<std::string, std::string> strings;
     bool changed = false;
+    // Keys whose text was no choice and has been told.
+    mutable std::set<std::string> toldChoices;
     // Set when the file on disk could be neither read nor kept aside.
     bool leaveFileAlone = false;
 };

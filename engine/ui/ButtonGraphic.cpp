@@ -53,10 +53,17 @@ bool ButtonGraphic::HasFocus() const {
     return button && FocusNavigator::HasFocus(*button);
 }
 
+float ButtonGraphic::LabelPixels(TextRenderer& renderer, const UiBox& box, float scale) const {
+    // The label keeps clear of the rounded corners.
+    const float inset = std::min(cornerRadius < 0 ? box.size.y / 2 : cornerRadius * scale, box.size.x / 4);
+    return renderer.InterfacePixels(label, TextPixels(gameObject(), fontSize, scale), bold,
+                                    {box.size.x - 2 * inset, box.size.y});
+}
+
 void ButtonGraphic::DrawContent(UiPaint& paint, const UiBox& box, Color ink) {
     TextRenderer& text = paint.context.text;
     if (label.empty() || !text.ready()) return;
-    const float px = TextPixels(gameObject(), fontSize, paint.scale);
+    const float px = LabelPixels(text, box, paint.scale);
     if (px < 1) return;
     const Vector2 size = text.MeasureText(label, px, bold);
     const Vector2 at{std::round(box.center().x), std::round(box.center().y - size.y / 2)};

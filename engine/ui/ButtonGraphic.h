@@ -8,6 +8,7 @@
 namespace engine {
 
 class Button;
+class TextRenderer;
 
 // The look of the Button on the same object: a white rounded panel with a soft shadow and a
 // dark label. A pressed button is darker and a little smaller; a disabled one (its Button or a
@@ -30,6 +31,8 @@ public:
     bool IsDisabled() const;
     // The keyboard's focus is on it: a ring shows around it.
     bool HasFocus() const;
+    // The screen pixels its label is drawn at in `box` (screen pixels) at the canvas scale `scale`.
+    float LabelPixels(TextRenderer& renderer, const UiBox& box, float scale) const;
 
 protected:
     void DrawUi(UiPaint& paint) final;

@@ -24,15 +24,19 @@ float TextPixels(const GameObject& object, float referenceSize, float scale) {
     return std::max(px, ui_style::kMinHandheldTextPixels);
 }
 
+float Text::DrawnPixels(TextRenderer& renderer, const UiBox& box, float scale) const {
+    return renderer.InterfacePixels(text, TextPixels(gameObject(), fontSize, scale), bold, box.size);
+}
+
 void Text::DrawUi(UiPaint& paint) {
     TextRenderer& renderer = paint.context.text;
     if (text.empty() || !renderer.ready()) return;
     const float alpha = color.a * paint.alpha;
     if (alpha <= 0) return;
-    const float px = TextPixels(gameObject(), fontSize, paint.scale);
+    const UiBox& box = paint.box;
+    const float px = DrawnPixels(renderer, box, paint.scale);
     if (px < 1) return;
     const Vector2 size = renderer.MeasureText(text, px, bold);
-    const UiBox& box = paint.box;
 
     static constexpr TextAlign kAligns[] = {TextAlign::Left, TextAlign::Center, TextAlign::Right};
     const int column = Column(alignment), row = Row(alignment);

@@ -8,6 +8,7 @@
 namespace engine {
 
 class GameObject;
+class TextRenderer;
 
 // The screen pixels text of `referenceSize` is drawn at on `object` at the canvas scale `scale`:
 // on a handheld never below the smallest size a phone reads.
@@ -36,6 +37,9 @@ public:
     bool bold = false;
     // A soft dark shadow down-right, for text over scenery.
     bool shadow = false;
+
+    // The screen pixels it is drawn at in `box` (screen pixels) at the canvas scale `scale`.
+    float DrawnPixels(TextRenderer& renderer, const UiBox& box, float scale) const;
 
 protected:
     void DrawUi(UiPaint& paint) override;

@@ -6,6 +6,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/sequence/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "game/core/Assist.h"
 #include "game/camera/CameraManager.h"
 #include "game/climbing/grid/GridData.h"
 #include "game/climbing/MoveData.h"
@@ -98,7 +99,8 @@ void CameraFollower::StepTowards(engine::Vector2 goal) {
     const engine::Vector2 toGoal = goal - here.XY();
     const float distance = toGoal.Magnitude();
     if (distance >= distThresh && distance > 0) {
-        const float step = distance * currentAcceleration * cameraSpeed;
+        // Reduced motion: the view cuts to where it is going instead of gliding there.
+        const float step = assist::ReducedMotion() ? distance : distance * currentAcceleration * cameraSpeed;
         next = step >= distance ? goal : here.XY() + toGoal * (step / distance);
     }
     // A figure falling faster than the easing follows drags the view down with it, and one put
@@ -167,7 +169,7 @@ void CameraFollower::FollowTarget(engine::Vector3 target) {
     const engine::Vector2 toGoal = engine::Vector2(target.x + offset.x, target.y + offset.y) - here.XY();
     const float distance = toGoal.Magnitude();
     if (distance < distThresh || distance <= 0) return;
-    const float step = distance * currentAcceleration * cameraSpeed;
+    const float step = assist::ReducedMotion() ? distance : distance * currentAcceleration * cameraSpeed;
     const engine::Vector2 moved = step >= distance ? toGoal : toGoal * (step / distance);
     transform().SetPosition({here.x + moved.x, here.y + moved.y, here.z});
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "game/core/Assist.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/camera/CameraManager.h"
@@ -30,8 +31,14 @@ void IntroCam::Awake() {
 void IntroCam::TweenCamera(const std::string& message) {
     engine::CanvasGroup* fade = FadeBelow(gameObject());
     if (message == kRouteLoad) {
-        engine::TweenMove(transform(), endPos, time, engine::Ease::InOutSine);
-        engine::TweenRotate(transform(), endRot, time, engine::Ease::InOutSine);
+        if (assist::ReducedMotion()) {
+            // A cut to the climbing view's place instead of the sweep in.
+            transform().localPosition = endPos;
+            transform().localEulerAngles = endRot;
+        } else {
+            engine::TweenMove(transform(), endPos, time, engine::Ease::InOutSine);
+            engine::TweenRotate(transform(), endRot, time, engine::Ease::InOutSine);
+        }
         if (fade) engine::TweenAlpha(*fade, 0, kRevealTime);
         if (routeName) {
             engine::TweenTextAlpha(*routeName, 1, kRevealTime);

@@ -71,6 +71,8 @@ void RouteControllerBase::OnStartClimb(const std::string&) {
     // No route was loaded (its file could not be read): there is nothing to climb.
     if (!routeRuntime) return;
     if (moveData) moveData->Unblock(MoveBlock::Intro);
+    // The start hold taken below marks the climb again while the timers are slower.
+    if (climbingData) climbingData->assistedRun = false;
     Raise(startRouteEvent);
     Raise(unblockControlsEvent);
     if (timerController) timerController->gameObject().SetActive(true);
@@ -114,8 +116,9 @@ engine::Co RouteControllerBase::RestartDelay(float waitTime) {
 void RouteControllerBase::OnCompleteRoute() {
     const bool practice = climbingData && climbingData->practiceRun;
     const bool hinted = climbingData && climbingData->hintShown;
+    const bool assisted = climbingData && climbingData->assistedRun;
     if (routeRuntime && !practice && !ContentManager::IsFreeClimb(routeRuntime->routeID))
-        ProgressManager::UpdateProgress(*routeRuntime, movesDone, true, hinted);
+        ProgressManager::UpdateProgress(*routeRuntime, movesDone, true, hinted, assisted);
     EventManager::TriggerEvent(EventManager::ROUTE_COMPLETE, routeRuntime ? routeRuntime->routeID : "");
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "SUCCESS_MENU");
     EventManager::TriggerEvent(EventManager::PLAY_SOUND, GameSound::Success);

@@ -183,7 +183,8 @@ bool Read(const json& v, const std::string& path, SaveGame& out, std::string& er
     return Member(v, path, "levels", out.levels, error) && Member(v, path, "stars", out.stars, error) &&
            Member(v, path, "attempts", out.attempts, error) &&
            Member(v, path, "bestMoves", out.bestMoves, error) && Member(v, path, "sends", out.sends, error) &&
-           Member(v, path, "flashes", out.flashes, error) && Member(v, path, "daily", out.daily, error);
+           Member(v, path, "flashes", out.flashes, error) && Member(v, path, "daily", out.daily, error) &&
+           Member(v, path, "assisted", out.assisted, error);
 }
 
 template <class Record> bool Parse(const std::string& text, Record& out, std::string& error) {
@@ -273,6 +274,8 @@ std::string WriteSaveGame(const SaveGame& save) {
             days.push_back(ordered{{"date", d.date}, {"bestMoves", d.bestMoves}, {"done", d.done}});
         doc["daily"] = std::move(days);
     }
+    // Left out when empty, so a player who never slows the timers keeps the file as it was.
+    if (!save.assisted.empty()) doc["assisted"] = Write(save.assisted);
     return Dump(doc);
 }
 

@@ -96,6 +96,9 @@ struct SaveGame {
     std::vector<bool> sends;
     std::vector<bool> flashes;
     std::vector<DailyRecord> daily;
+    // The routes topped with slower hold timers at least once (a later list: a save without it
+    // has none, and the file has it only when there are some).
+    std::vector<std::string> assisted;
 };
 
 // Lock string ("LURD" digits) to lock vector: digits give their value, other characters -1,

@@ -42,7 +42,8 @@ bool ParseDailyDate(const std::string& text, DailyDate& out, std::string& proble
         problem = "'" + text + "' is not a date of the form YYYY-MM-DD";
         return false;
     }
-    const DailyDate date{std::stoi(text.substr(0, 4)), std::stoi(text.substr(5, 2)), std::stoi(text.substr(8, 2))};
+    const DailyDate date{std::stoi(text.substr(0, 4)), std::stoi(text.substr(5, 2)),
+                         std::stoi(text.substr(8, 2))};
     if (date.year < 1) {
         problem = text + ": there is no year 0";
         return false;

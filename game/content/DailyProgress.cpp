@@ -10,7 +10,8 @@ namespace {
 constexpr int kNoMoves = 99999;
 
 DailyRecord* FindDay(std::vector<DailyRecord>& days, const std::string& date) {
-    const auto it = std::find_if(days.begin(), days.end(), [&](const DailyRecord& d) { return d.date == date; });
+    const auto it =
+        std::find_if(days.begin(), days.end(), [&](const DailyRecord& d) { return d.date == date; });
     return it == days.end() ? nullptr : &*it;
 }
 
@@ -30,7 +31,8 @@ void RecordDailyClimb(std::vector<DailyRecord>& days, const DailyDate& date, int
 
 const DailyRecord* FindDaily(const std::vector<DailyRecord>& days, const DailyDate& date) {
     const std::string text = DateText(date);
-    const auto it = std::find_if(days.begin(), days.end(), [&](const DailyRecord& d) { return d.date == text; });
+    const auto it =
+        std::find_if(days.begin(), days.end(), [&](const DailyRecord& d) { return d.date == text; });
     return it == days.end() ? nullptr : &*it;
 }
 
@@ -43,7 +45,8 @@ int DailyStreak(const std::vector<DailyRecord>& days, const DailyDate& date) {
     }
 }
 
-std::vector<DailyRecord> MergeDailyRecords(const std::vector<DailyRecord>& file, const std::vector<DailyRecord>& ours) {
+std::vector<DailyRecord> MergeDailyRecords(const std::vector<DailyRecord>& file,
+                                           const std::vector<DailyRecord>& ours) {
     // Dates as "YYYY-MM-DD" sort as the days do.
     std::map<std::string, DailyRecord> byDate;
     for (const auto* list : {&file, &ours})
@@ -59,7 +62,8 @@ std::vector<DailyRecord> MergeDailyRecords(const std::vector<DailyRecord>& file,
         }
     std::vector<DailyRecord> merged;
     merged.reserve(byDate.size());
-    for (auto& [date, day] : byDate) merged.push_back(std::move(day));
+    for (auto& [date, day] : byDate)
+        merged.push_back(std::move(day));
     return merged;
 }
 

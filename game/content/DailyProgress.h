@@ -23,6 +23,7 @@ int DailyStreak(const std::vector<DailyRecord>& days, const DailyDate& date);
 // Both records as one, in the order of their dates: a day done in either is done, with the fewer
 // of the two bests. An entry whose date is no real day is dropped, and a best outside 1 to 99999
 // moves is no result.
-std::vector<DailyRecord> MergeDailyRecords(const std::vector<DailyRecord>& file, const std::vector<DailyRecord>& ours);
+std::vector<DailyRecord> MergeDailyRecords(const std::vector<DailyRecord>& file,
+                                           const std::vector<DailyRecord>& ours);
 
 } // namespace topout

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 #include "engine/store/SettingsStore.h"
+#include "game/core/Assist.h"
 
 namespace topout {
 
@@ -31,6 +32,7 @@ bool PersistentObjects::Restorable(const std::string& scene) const {
 void PersistentObjects::Awake() {
     engine::Runtime& rt = engine::Runtime::Current();
     KeepFirstInstance(baseObject, gameObject());
+    assist::ApplyTextScale();
     lastLoadedScene = rt.settings().GetString("lastLoadedScene", "");
     engine::Log::Info("Persistant Objects awake");
     const std::string& scene = Restorable(lastLoadedScene) ? lastLoadedScene : defaultScene;

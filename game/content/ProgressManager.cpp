@@ -39,7 +39,8 @@ void ProgressManager::LoadProgress() {
     if (ProgressManager* self = instance()) self->Load();
 }
 
-void ProgressManager::UpdateProgress(const RouteRuntime& route, int moves, bool success, bool hinted) {
+void ProgressManager::UpdateProgress(const RouteRuntime& route, int moves, bool success, bool hinted,
+                                     bool assisted) {
     ProgressManager* self = instance();
     if (!self) return;
     const std::string& id = route.routeID;
@@ -47,6 +48,7 @@ void ProgressManager::UpdateProgress(const RouteRuntime& route, int moves, bool 
     bool jumps = false;
     if (ContentManager::IsDailyRoute(id) && ParseDailyRouteId(id, day, jumps)) {
         RecordDailyClimb(self->dailyRecords, day, moves, success);
+        if (success && assisted) self->MarkAssisted(id);
         self->SaveProgress();
         return;
     }
@@ -71,6 +73,7 @@ void ProgressManager::UpdateProgress(const RouteRuntime& route, int moves, bool 
         const int before = self->GetTotalStars();
         self->UpdateStars(route, moves);
         *self->levelSends.Find(id) = true;
+        if (assisted) self->MarkAssisted(id);
         const int after = self->GetTotalStars();
         if (after > before) {
             EventManager::TriggerEvent(EventManager::PROGRESS_UPDATE);
@@ -131,6 +134,15 @@ bool ProgressManager::IsSend(const std::string& level) {
 int ProgressManager::DailyStreak(const DailyDate& date) {
     const ProgressManager* self = instance();
     return self ? topout::DailyStreak(self->dailyRecords, date) : 0;
+}
+
+bool ProgressManager::IsAssisted(const std::string& level) {
+    ProgressManager* self = instance();
+    return self && std::find(self->levelAssisted.begin(), self->levelAssisted.end(), level) != self->levelAssisted.end();
+}
+
+void ProgressManager::MarkAssisted(const std::string& id) {
+    if (std::find(levelAssisted.begin(), levelAssisted.end(), id) == levelAssisted.end()) levelAssisted.push_back(id);
 }
 
 bool ProgressManager::IsFlash(const std::string& level) {
@@ -207,6 +219,7 @@ void ProgressManager::Save(bool replace) {
         save.sends.push_back(*send);
         save.flashes.push_back(*flash);
     }
+    save.assisted = levelAssisted;
     save.daily = dailyRecords;
     engine::DataFolder& files = engine::Runtime::Current().dataFolder();
     const std::string path = files.PathOf(kSaveFileName);
@@ -259,6 +272,7 @@ void ProgressManager::OnSaved(bool ok, const std::string& path, const std::strin
         std::string error;
         if (current && ParseSaveGame(written, file, error) && SaveShapeProblem(file).empty()) {
             for (size_t i = 0; i < file.levels.size(); ++i) TakeBest(file.levels[i], RecordAt(file, i), false);
+            for (const std::string& id : file.assisted) MarkAssisted(id);
             dailyRecords = MergeDailyRecords(dailyRecords, file.daily);
         }
         return;
@@ -428,6 +442,7 @@ void ProgressManager::OnLoaded(bool ok, const std::string& path, const std::stri
         }
         TakeBest(id, RecordAt(save, i), true);
     }
+    for (const std::string& id : save.assisted) MarkAssisted(id);
     dailyRecords = MergeDailyRecords(dailyRecords, save.daily);
 }
 
@@ -460,6 +475,7 @@ void ProgressManager::ClearMaps() {
     levelSends.Clear();
     levelFlashes.Clear();
     levelStars.Clear();
+    levelAssisted.clear();
 }
 
 } // namespace topout

@@ -38,6 +38,8 @@ public:
     RouteMap<int> levelMoves;
     RouteMap<bool> levelSends;
     RouteMap<bool> levelFlashes;
+    // Routes topped with slower hold timers, in the order they were first so topped.
+    std::vector<std::string> levelAssisted;
     // The days of the daily route, in the order of their dates.
     std::vector<DailyRecord> dailyRecords;
 
@@ -52,11 +54,16 @@ public:
     // Records one attempt; `success` for a top, `hinted` when a hint showed the way in it (the
     // top still counts, but is no flash). Announces newly earned stars and unlocked areas and
     // saves.
-    static void UpdateProgress(const RouteRuntime& route, int moves, bool success, bool hinted = false);
+    // `assisted`: the hold timers were slower (the top counts, stars and all, and the route is
+    // marked as topped with help).
+    static void UpdateProgress(const RouteRuntime& route, int moves, bool success, bool hinted = false,
+                               bool assisted = false);
     static int GetStars(const std::string& level);
     static int GetMoves(const std::string& level);
     static bool IsSend(const std::string& level);
     static bool IsFlash(const std::string& level);
+    // The route was topped with slower hold timers at least once.
+    static bool IsAssisted(const std::string& level);
     // Days of the daily route topped in a row, ending on `date` (0 when that day is not done).
     static int DailyStreak(const DailyDate& date);
     // What the pages say of a route: "Flashed", "Sent" or "Incomplete".
@@ -96,6 +103,7 @@ private:
     // The day's entry of the daily route `level`, or nothing for any other route.
     const DailyRecord* DailyOf(const std::string& level) const;
     void ClearMaps();
+    void MarkAssisted(const std::string& id);
 
     // The file on disk could be neither read nor kept aside: saves do not replace it.
     bool leaveFileAlone = false;

@@ -80,6 +80,11 @@ SaveGame MergeSaves(const SaveGame& file, const SaveGame& ours, const std::unord
     for (size_t i = 0; i < ours.levels.size(); ++i)
         if (!done.count(ours.levels[i])) Append(merged, ours.levels[i], ClampRecord(RecordAt(ours, i)));
     merged.daily = MergeDailyRecords(file.daily, ours.daily);
+    // An assisted top in either stays one, each route named once.
+    std::unordered_set<std::string> assisted;
+    for (const auto* list : {&file.assisted, &ours.assisted})
+        for (const std::string& id : *list)
+            if (assisted.insert(id).second) merged.assisted.push_back(id);
     return merged;
 }
 

@@ -31,7 +31,8 @@ RouteRecord RecordAt(const SaveGame& save, size_t i);
 std::string SaveShapeProblem(const SaveGame& save);
 
 // Ours written into the file's record: per route the most stars, the fewest best moves, a send
-// or a flash in either, and the file's attempts plus `fresh` (ours the file does not have yet).
+// or a flash in either, and the file's attempts plus `fresh` (ours the file does not have yet);
+// a route topped with slower timers in either is so in the merge.
 // Routes only in one of them are kept as they are; the file's come first, in its order. The days
 // of the daily routes merge as MergeDailyRecords does.
 SaveGame MergeSaves(const SaveGame& file, const SaveGame& ours, const std::unordered_map<std::string, int>& fresh);

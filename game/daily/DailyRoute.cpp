@@ -36,7 +36,8 @@ struct Wall {
     std::vector<int> codes;
     std::vector<std::string> locks;
 
-    Wall(int w, int h) : width(w), height(h), codes(static_cast<size_t>(w * h), 0), locks(codes.size(), "0000") {}
+    Wall(int w, int h)
+        : width(w), height(h), codes(static_cast<size_t>(w * h), 0), locks(codes.size(), "0000") {}
     int& At(int x, int y) { return codes[static_cast<size_t>(y * width + x)]; }
     std::string& LockAt(int x, int y) { return locks[static_cast<size_t>(y * width + x)]; }
 };
@@ -60,7 +61,8 @@ std::vector<int> GapRows(DailyRandom& random, int height) {
     const int count = 1 + random.Below(2);
     for (int tries = 0; tries < 8 && static_cast<int>(gaps.size()) < count; ++tries) {
         const int row = 4 + random.Below(height - 7);
-        const bool clear = std::none_of(gaps.begin(), gaps.end(), [&](int g) { return std::abs(g - row) < 4; });
+        const bool clear =
+            std::none_of(gaps.begin(), gaps.end(), [&](int g) { return std::abs(g - row) < 4; });
         if (clear) gaps.push_back(row);
     }
     return gaps;
@@ -97,13 +99,15 @@ Wall DrawWall(DailyRandom& random, bool jumps) {
     // A locked side here and there.
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            if (wall.At(x, y) != 0 && random.OneIn(8)) wall.LockAt(x, y)[static_cast<size_t>(random.Below(4))] = '1';
+            if (wall.At(x, y) != 0 && random.OneIn(8))
+                wall.LockAt(x, y)[static_cast<size_t>(random.Below(4))] = '1';
     for (int g : gaps) {
         for (int x = 0; x < width; ++x) {
             wall.At(x, g) = 0;
             wall.LockAt(x, g) = "0000";
         }
-        // Nobody sticks a jump onto a small hold, and a lock there would turn the jump away.
+        // Nobody sticks a jump onto a tiny hold, and a lock there would turn the jump away: the
+        // landing is a jug.
         const int x = column[static_cast<size_t>(g)];
         wall.At(x, g + 1) = Code(HoldCode::Large);
         wall.LockAt(x, g + 1) = "0000";
@@ -111,7 +115,8 @@ Wall DrawWall(DailyRandom& random, bool jumps) {
     wall.At(column[1], 1) = Code(HoldCode::Start);
     wall.LockAt(column[1], 1) = "0000";
     const int mid = height / 2;
-    if (std::find(gaps.begin(), gaps.end(), mid) == gaps.end()) wall.At(column[static_cast<size_t>(mid)], mid) = Code(HoldCode::Save);
+    if (std::find(gaps.begin(), gaps.end(), mid) == gaps.end())
+        wall.At(column[static_cast<size_t>(mid)], mid) = Code(HoldCode::Save);
     wall.At(column[static_cast<size_t>(height - 1)], height - 1) = Code(HoldCode::Top);
     return wall;
 }
@@ -180,13 +185,15 @@ DailyRoute MakeDailyRoute(const DailyDate& date, bool jumps, const SolverRules& 
     daily.jumps = jumps;
     const std::string id = DailyRouteId(date, jumps);
     const std::string name = "Daily " + ShortDateText(date) + (jumps ? " (jumps)" : "");
-    DailyRandom random(static_cast<std::uint64_t>(DayNumber(date)) * 0xD1B54A32D192ED03ull ^ (jumps ? 0x5EEDull : 0));
+    DailyRandom random(static_cast<std::uint64_t>(DayNumber(date)) * 0xD1B54A32D192ED03ull ^
+                       (jumps ? 0x5EEDull : 0));
     const int colour = random.Below(6);
     SolveResult result;
     for (int draw = 0; draw < draws; ++draw) {
         daily.content = ContentOf(DrawWall(random, jumps), id, name, colour);
         result = SolveRoute(daily.content, walk);
-        const bool jumped = std::any_of(result.moves.begin(), result.moves.end(), [](const SolverMove& m) { return m.jump; });
+        const bool jumped =
+            std::any_of(result.moves.begin(), result.moves.end(), [](const SolverMove& m) { return m.jump; });
         if (result.solvable && result.optimum >= kDailyFewestMoves && result.optimum <= kDailyMostMoves &&
             jumped == jumps)
             break;

@@ -36,7 +36,8 @@ inline constexpr int kDailyDraws = 48;
 // then needs one), its optimum within the range above; after `draws` failed draws, the fixed
 // route. `rules` gives the stances, the holds and the hold time; its pace and jump switch are
 // set here.
-DailyRoute MakeDailyRoute(const DailyDate& date, bool jumps, const SolverRules& rules, int draws = kDailyDraws);
+DailyRoute MakeDailyRoute(const DailyDate& date, bool jumps, const SolverRules& rules,
+                          int draws = kDailyDraws);
 
 // Star goals from the optimum: three stars at it, each looser star an eighth of it (at least
 // two moves) further, loosest first.

@@ -1,5 +1,7 @@
 #include "game/demo/PersistentDemoManager.h"
 
+#include "game/core/Assist.h"
+
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
@@ -160,6 +162,7 @@ void PersistentDemoManager::TakeUpPlayerData() {
         rt.UseDataFolder(demoData->playerDataDir);
     }
     if (rt.settings().HasKey(kQualityKey)) rt.device().SetQualityLevel(rt.settings().GetInt(kQualityKey, 0));
+    assist::ApplyTextScale();
     ProgressManager::Reload();
 }
 

@@ -17,13 +17,16 @@ namespace {
 struct ActionInfo {
     const char* setting;
     Key key;
+    const char* words;
 };
 
 constexpr ActionInfo kActions[] = {
-    {"Key.HandsUp", Key::Up},   {"Key.HandsDown", Key::Down}, {"Key.HandsLeft", Key::Left},
-    {"Key.HandsRight", Key::Right}, {"Key.FeetUp", Key::W},   {"Key.FeetDown", Key::S},
-    {"Key.FeetLeft", Key::A},   {"Key.FeetRight", Key::D},    {"Key.Jump", Key::Space},
-    {"Key.Pause", Key::Escape}, {"Key.Hint", Key::H},
+    {"Key.HandsUp", Key::Up, "Hands up"},       {"Key.HandsDown", Key::Down, "Hands down"},
+    {"Key.HandsLeft", Key::Left, "Hands left"}, {"Key.HandsRight", Key::Right, "Hands right"},
+    {"Key.FeetUp", Key::W, "Feet up"},          {"Key.FeetDown", Key::S, "Feet down"},
+    {"Key.FeetLeft", Key::A, "Feet left"},      {"Key.FeetRight", Key::D, "Feet right"},
+    {"Key.Jump", Key::Space, "Jump"},           {"Key.Pause", Key::Escape, "Pause"},
+    {"Key.Hint", Key::H, "Hint"},
 };
 static_assert(sizeof(kActions) / sizeof(kActions[0]) == static_cast<size_t>(Action::Count));
 
@@ -64,6 +67,24 @@ KeyBindings KeyBindings::FromSettings(const engine::SettingsStore& settings, boo
 }
 
 const char* KeyBindings::SettingOf(Action action) { return kActions[static_cast<size_t>(action)].setting; }
+
+const char* KeyBindings::Describe(Action action) { return kActions[static_cast<size_t>(action)].words; }
+
+Action KeyBindings::Bind(Action action, Key key) {
+    const Key old = KeyFor(action);
+    Action swapped = Action::Count;
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] == key && static_cast<Action>(i) != action) {
+            keys[i] = old;
+            swapped = static_cast<Action>(i);
+        }
+    keys[static_cast<size_t>(action)] = key;
+    return swapped;
+}
+
+void KeyBindings::Store(engine::SettingsStore& settings, Action action) const {
+    settings.SetString(SettingOf(action), engine::KeyName(KeyFor(action)));
+}
 
 namespace {
 

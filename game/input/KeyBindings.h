@@ -48,6 +48,13 @@ public:
     static KeyBindings FromSettings(const engine::SettingsStore& settings, bool warn = true);
 
     engine::Key KeyFor(Action action) const { return keys[static_cast<size_t>(action)]; }
+    // Puts `key` on `action`. An action that had `key` takes the action's old key instead, so no
+    // key ever does two things; that action is returned (Action::Count when none had it).
+    Action Bind(Action action, engine::Key key);
+    // Writes the action's key into the settings store.
+    void Store(engine::SettingsStore& settings, Action action) const;
+    // What the action does, as a player reads it: "Hands up", "Jump", "Hint".
+    static const char* Describe(Action action);
     // The settings key of an action: "Key.HandsUp", ...
     static const char* SettingOf(Action action);
     // The bound key as a player reads it on the keyboard: "Up", "W", "Space", "I".

@@ -52,6 +52,8 @@ void Steering::BlockInput(InputBlock type) {
 void Steering::OnPauseGame(const std::string& pause) {
     gamePaused = pause == "PAUSE_GAME";
     if (moveData) moveData->SetBlock(MoveBlock::Paused, gamePaused);
+    // Keys moved on the settings page while the climb was paused act as soon as it goes on.
+    if (!gamePaused) keys = KeyBindings::FromSettings(engine::Runtime::Current().settings(), false);
 }
 
 void Steering::OnVista(const std::string& vista) { vistaOn = vista == "True"; }

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/core/Assist.h"
 #include "game/core/EventManager.h"
 
 namespace topout {
@@ -20,7 +21,7 @@ void BaseMenu::OnTransitionComplete(const std::string& nextMenu) {
 void BaseMenu::Shown() {
     engine::CanvasGroup* cg = canvasGroup();
     if (!cg) return;
-    engine::TweenAlpha(*cg, 1, kFadeTime).Unscaled();
+    engine::TweenAlpha(*cg, 1, assist::TransitionTime(kFadeTime)).Unscaled();
     cg->interactable = true;
     cg->blocksRaycasts = true;
 }
@@ -28,7 +29,7 @@ void BaseMenu::Shown() {
 void BaseMenu::Left() {
     engine::CanvasGroup* cg = canvasGroup();
     if (!cg) return;
-    engine::TweenAlpha(*cg, 0, kFadeTime).Unscaled();
+    engine::TweenAlpha(*cg, 0, assist::TransitionTime(kFadeTime)).Unscaled();
     cg->interactable = false;
     cg->blocksRaycasts = false;
 }

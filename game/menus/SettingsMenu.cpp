@@ -15,6 +15,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/content/ProgressManager.h"
+#include "game/core/Assist.h"
+#include "game/menus/AssistMenu.h"
 #include "game/replay/ReplayStore.h"
 #include "game/core/EventManager.h"
 #include "game/menus/MenuKit.h"
@@ -34,6 +36,10 @@ constexpr engine::Vector2 kPanel{960, 1760};
 constexpr float kSliderRow = 60 + engine::ui_style::kMinTouchTarget;
 // A label too long for a half-width button at the body size.
 constexpr float kLongLabel = 38;
+// The assists' button, a finger's height, and the statistics list in what is left above the
+// page's two buttons.
+constexpr float kAssistRow = engine::ui_style::kMinTouchTarget;
+constexpr float kStatsHeight = 316;
 
 float Size(engine::TextRole role) { return engine::StyleOf(role).referenceSize; }
 
@@ -51,11 +57,7 @@ void BuildResetConfirm(engine::Runtime& rt, engine::GameObject& layer, SettingsM
     settings.resetConfirm = &confirm;
 }
 
-void Fade(engine::CanvasGroup& cg, float alpha, bool usable) {
-    engine::KillTweens(cg);
-    engine::TweenAlpha(cg, alpha, SettingsMenu::kFadeTime, engine::Ease::OutCubic).Unscaled();
-    cg.interactable = cg.blocksRaycasts = usable;
-}
+void Fade(engine::CanvasGroup& cg, float alpha, bool usable) { FadePage(cg, alpha, usable); }
 
 } // namespace
 
@@ -144,11 +146,16 @@ SettingsMenu& SettingsMenu::Build(engine::Runtime& rt, engine::GameObject& overl
                                      : engine::TextAnchor::MiddleCenter;
     }
 
-    top += kSliderRow + 70;
+    // The assists: a page of their own over this one.
+    top += kSliderRow + 64;
+    settings.assistBtn = &MakeButton(rt, panel, "assistBtn", "Assist", {0.5f, 0}, {kRowWidth, kAssistRow}, {0, top});
+    AssistMenu::Build(rt, overlay).OpenedBy(*settings.assistBtn, layer.GetComponent<engine::CanvasGroup>());
+
+    top += kAssistRow + 16;
     Caption(rt, panel, "statsCaption", "Your routes", Size(engine::TextRole::Small), {0.5f, 0}, {kRowWidth, 50},
             {0, top});
     engine::GameObject& stats = Child(rt, &panel, "StatsList");
-    stats.AddComponent<engine::RectTransform>().Pin({0.5f, 0}, {kRowWidth, 460}, {0, top + 60});
+    stats.AddComponent<engine::RectTransform>().Pin({0.5f, 0}, {kRowWidth, kStatsHeight}, {0, top + 60});
     // Filled each time the page opens: the save is read long after the page is built.
     StatsMenu& list = StatsMenu::Build(rt, stats);
     settings.updateStats = [&list] { list.UpdateStats(); };
@@ -229,6 +236,8 @@ void SettingsMenu::ShowConfirm(bool shown) {
 void SettingsMenu::ResetProgress() {
     ProgressManager::Reset();
     replay_store::RemoveAll();
+    // The settings went too: the text is drawn at its own size again.
+    assist::ApplyTextScale();
     engine::Log::Info("progress reset");
     openedFrom = {};
     Left();

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/focus/UiPage.h"
 #include "game/menus/MenuSwitches.h"
+#include "game/menus/OverlayPage.h"
 
 #include <functional>
 
@@ -22,8 +23,6 @@ namespace topout {
 // the statistics of the routes climbed and a progress reset behind a confirmation.
 class SettingsMenu : public engine::UiPage {
 public:
-    static constexpr float kFadeTime = 0.3f;
-
     engine::Toggle* virtualButtonsToggle = nullptr;
     engine::Toggle* musicToggle = nullptr;
     engine::Toggle* soundToggle = nullptr;
@@ -34,6 +33,8 @@ public:
     engine::Slider* graphicsSlider = nullptr;
     // Refreshes the statistics list when the page opens.
     std::function<void()> updateStats;
+    // Opens the assists (slower timers, reduced motion, larger text, the keys).
+    engine::Button* assistBtn = nullptr;
     engine::Button* resetProgressBtn = nullptr;
     engine::Button* settingsCloseBtn = nullptr;
 

@@ -1,6 +1,8 @@
 #include "game/shell/ScreenDump.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
@@ -103,8 +105,19 @@ Json Entry(const engine::GameObject& object, engine::Vector2 screen) {
                   {"usable", usable}};
     const auto* rect = object.GetComponent<engine::RectTransform>();
     entry["rect"] = rect ? RectJson(engine::VisibleScreenRect(object, screen)) : Json(nullptr);
-    // The size its words are drawn at, in screen pixels.
-    if (!label.empty() && rect) entry["px"] = engine::TextPixels(object, fontSize, rect->ScaleFactor(screen));
+    // The size its words are drawn at, in screen pixels (larger text included, where it is drawn).
+    if (!label.empty() && rect) {
+        const float scale = rect->ScaleFactor(screen);
+        float px = engine::TextPixels(object, fontSize, scale);
+        if (engine::Renderer* renderer = object.runtime().renderer(); renderer && renderer->text().ready()) {
+            const engine::UiBox box = rect->ScreenRect(screen);
+            if (const auto* look = Enabled<engine::ButtonGraphic>(object); look && !look->label.empty())
+                px = look->LabelPixels(renderer->text(), box, scale);
+            else if (text)
+                px = text->DrawnPixels(renderer->text(), box, scale);
+        }
+        entry["px"] = px;
+    }
     if (toggle) entry["on"] = toggle->isOn;
     if (slider) entry["value"] = Rounded(slider->value);
     return entry;

@@ -35,9 +35,11 @@ engine::GameObject& BuildHowToPage(engine::Runtime& rt, engine::GameObject& canv
                                    const std::vector<std::string>& lines) {
     engine::GameObject& page = MakePanel(rt, canvas, name, {0.5f, 0.5f}, {940, 900});
     MakeText(rt, page, name + "Heading", heading, 60, {0.5f, 0}, {860, 100}, {0, 70}).bold = true;
-    for (size_t i = 0; i < lines.size(); ++i)
-        MakeText(rt, page, name + "Line" + std::to_string(i + 1), lines[i], 42, {0.5f, 0}, {880, 64},
-                 {0, 190 + 70 * static_cast<float>(i)});
+    for (size_t i = 0; i < lines.size(); ++i) {
+        engine::Text& line = MakeText(rt, page, name + "Line" + std::to_string(i + 1), lines[i], 42, {0.5f, 0},
+                                      {880, 64}, {0, 190 + 70 * static_cast<float>(i)});
+        module.keyWords.emplace_back(line.refAs<engine::Text>(), lines[i]);
+    }
     engine::Button& close = MakeButton(rt, page, name + "CloseBtn", "Got it", {0.5f, 1}, {420, engine::ui_style::kMinTouchTarget}, {0, -90});
     close.defaultAction = close.cancelAction = true;
     close.onClick.push_back([&module] { module.Close(); });
@@ -61,7 +63,14 @@ void HowToPlayModule::FadeTo(float alpha) {
     group->interactable = group->blocksRaycasts = alpha > 0;
 }
 
+void HowToPlayModule::NameKeys() {
+    const KeyBindings bound = KeyBindings::FromSettings(Store(), false);
+    for (const auto& [text, words] : keyWords)
+        if (engine::Text* shown = text.Get()) shown->text = bound.NameKeys(words);
+}
+
 void HowToPlayModule::Shown() {
+    NameKeys();
     if (canvas) canvas->SetActive(true);
     if (controlChoice) controlChoice->SetActive(true);
     FadeTo(1);
@@ -90,6 +99,7 @@ void HowToPlayModule::OnPauseGame(const std::string& pause) { paused = pause == 
 
 void HowToPlayModule::ShowHowToPlay(const std::string&) {
     shownOverPause = paused;
+    NameKeys();
     const std::string mode = Store().GetString("VirtualButtons", "False");
     engine::GameObject* page = mode == "False" ? howToTouch.Get() : mode == "True" ? howToButtons.Get() : nullptr;
     if (page) {
@@ -129,13 +139,13 @@ HowToPlayModule& HowToPlayModule::Build(engine::Runtime& rt) {
     dim.AddComponent<engine::UiRect>();
 
     const bool desktop = rt.input.deviceKind == engine::DeviceKind::Desktop;
-    // The keys as the player bound them.
-    const KeyBindings bound = KeyBindings::FromSettings(rt.settings(), false);
-    const std::string keys = desktop ? bound.NameKeys("Keys: arrows move the hands, W A S D the feet.") : "";
+    // Named as the player bound the keys each time the card shows.
+    const std::string keys = desktop ? "Keys: arrows move the hands, W A S D the feet." : "";
     engine::GameObject& choice = MakePanel(rt, canvas, "controlChoice", {0.5f, 0.5f}, {940, 760});
     MakeText(rt, choice, "choiceHeading", "How do you want to climb?", 58, {0.5f, 0}, {860, 100}, {0, 80}).bold =
         true;
-    MakeText(rt, choice, "choiceKeys", keys, 38, {0.5f, 0}, {880, 60}, {0, 170});
+    engine::Text& keysLine = MakeText(rt, choice, "choiceKeys", keys, 38, {0.5f, 0}, {880, 60}, {0, 170});
+    module.keyWords.emplace_back(keysLine.refAs<engine::Text>(), keys);
     // On a desktop the choice without the buttons is the keys alone; Return takes it.
     engine::Button& touch = MakeButton(rt, choice, "touchChoiceBtn", desktop ? "The keys only" : "Swipe on the screen",
                                        {0.5f, 0}, {700, 140}, {0, 320});
@@ -152,19 +162,20 @@ HowToPlayModule& HowToPlayModule::Build(engine::Runtime& rt) {
                                            "Rest one finger, swipe with another: jump.",
                                            "Glowing holds are where to go next."};
     if (desktop)
-        touchLines = {bound.NameKeys("The arrow keys move the hands."), bound.NameKeys("W A S D move the feet."),
-                      bound.NameKeys("Hold Space, then press an arrow: jump."), "Glowing holds are where to go next."};
+        touchLines = {"The arrow keys move the hands.", "W A S D move the feet.",
+                      "Hold Space, then press an arrow: jump.", "Glowing holds are where to go next."};
     std::vector<std::string> buttonLines = {"Right arrows: the hands move.", "Left arrows: the feet move.",
                                             "Hold JUMP, then an arrow: jump.", "Glowing holds are where to go next."};
     if (desktop) {
-        buttonLines.push_back(bound.NameKeys("Keys: arrows for the hands, W A S D the feet,"));
-        buttonLines.push_back(bound.NameKeys("hold Space and press an arrow to jump."));
+        buttonLines.push_back("Keys: arrows for the hands, W A S D the feet,");
+        buttonLines.push_back("hold Space and press an arrow to jump.");
     }
     module.howToTouch = BuildHowToPage(rt, canvas, module, "howToTouch",
                                        desktop ? "Climbing with the keys" : "Climbing with swipes", touchLines)
                             .ref();
     module.howToButtons =
         BuildHowToPage(rt, canvas, module, "howToButtons", "Climbing with buttons", buttonLines).ref();
+    module.NameKeys();
     canvas.SetActive(false);
     // The card takes the keys while it shows: the arrows pick a choice, the climber waits.
     engine::FocusNavigator::AddTopLayer(canvas.ref());

@@ -4,10 +4,13 @@
 #include "engine/ui/focus/UiPage.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 class GameObject;
 class Runtime;
+class Text;
 } // namespace engine
 
 namespace topout {
@@ -20,6 +23,9 @@ public:
     engine::Ref<engine::GameObject> controlChoice, howToTouch, howToButtons;
     engine::Ref<engine::GameObject> canvas; // carries the module's canvas group
     bool offerChoice = true;                // false: a run without the tutorial asks nothing
+    // Texts that name keys, with their words as written for the default keys: each showing names
+    // the keys as bound then.
+    std::vector<std::pair<engine::Ref<engine::Text>, std::string>> keyWords;
 
     // The card and the how-to pages over the climb, on their own canvas above every menu root;
     // the card takes the keys while it shows.
@@ -41,6 +47,7 @@ protected:
 
 private:
     void FadeTo(float alpha);
+    void NameKeys();
     void OnPauseGame(const std::string& pause);
     bool paused = false;         // the pause page is open
     bool shownOverPause = false; // the page showing was asked for from it

@@ -23,6 +23,8 @@ engine::Co TutorialTextPrompt::FadeText(std::string newText, float speed, int le
     const std::vector<engine::Ref<engine::Text>>& lines = left != 0 ? leftText : rightText;
     StartSequence(FadeCanvasGroupToAlpha(other, 0, speed));
     co_await FadeCanvasGroupToAlpha(chosen, 0, speed);
+    // Named as bound now: the keys may have moved since the lesson began.
+    keys = KeyBindings::FromSettings(engine::Runtime::Current().settings(), false);
     const std::vector<std::string> wrapped = WrapWords(keys.NameKeys(newText), lineLength);
     // A short text sits in the middle of its card.
     const size_t first = wrapped.size() < lines.size() ? (lines.size() - wrapped.size()) / 2 : 0;

@@ -36,7 +36,11 @@ float Advance(float phase) {
 
 void TutorialHint::Start() { keys = KeyBindings::FromSettings(engine::Runtime::Current().settings(), false); }
 
-void TutorialHint::Update() { phase = Advance(phase); }
+// The keys are read each frame, so a drawing shows them as bound the moment they move.
+void TutorialHint::Update() {
+    phase = Advance(phase);
+    keys = KeyBindings::FromSettings(engine::Runtime::Current().settings(), false);
+}
 
 void TutorialHint::DrawUi(engine::UiPaint& paint) {
     if (state.empty() || paint.alpha <= 0 || paint.box.Empty()) return;
@@ -61,7 +65,10 @@ void TutorialHint::DrawUi(engine::UiPaint& paint) {
 
 void TutorialPicture::Start() { keys = KeyBindings::FromSettings(engine::Runtime::Current().settings(), false); }
 
-void TutorialPicture::Update() { phase = Advance(phase); }
+void TutorialPicture::Update() {
+    phase = Advance(phase);
+    keys = KeyBindings::FromSettings(engine::Runtime::Current().settings(), false);
+}
 
 void TutorialPicture::DrawUi(engine::UiPaint& paint) {
     const engine::Transform* parent = gameObject().transform().parent();

@@ -37,7 +37,7 @@ std::string KeysOf(const topout::SolveResult& plan) {
     for (const topout::SolverMove& move : plan.moves) {
         const engine::Vector3 d = move.direction;
         const bool hands = move.bodyPart == 0;
-        const char* key = d.x < 0 ? (hands ? "left" : "a")
+        const char* key = d.x < 0   ? (hands ? "left" : "a")
                           : d.x > 0 ? (hands ? "right" : "d")
                           : d.y > 0 ? (hands ? "up" : "w")
                                     : (hands ? "down" : "s");
@@ -67,7 +67,9 @@ struct DailyRun {
         rt->settings().SetInt("FirstPlay", 1);
         rt->input.screenSize = {540, 960};
         platform = std::make_unique<headless::HeadlessPlatform>(script.events);
-        platform->onCommand = [this](const headless::TimelineEvent& e) { quit = e.kind == headless::EventKind::Quit; };
+        platform->onCommand = [this](const headless::TimelineEvent& e) {
+            quit = e.kind == headless::EventKind::Quit;
+        };
         rt->SetPlatform(platform.get());
         scenes::RegisterScenes(*rt);
         scenes::SetToday(*rt, kToday);
@@ -75,7 +77,8 @@ struct DailyRun {
         rt->LoadSceneNow(scenes::kStartScene);
     }
     void RunUntilQuit(double limit) {
-        while (!quit && rt->time().unscaledTime < limit) rt->Frame(1.0 / 60);
+        while (!quit && rt->time().unscaledTime < limit)
+            rt->Frame(1.0 / 60);
         rt->SetPlatform(nullptr);
     }
     std::string Save() const { return ReadFile(folder / "data" / "saveGameJson.json"); }
@@ -105,7 +108,8 @@ TEST(DailyScenario, ATopOfTheDayIsKeptWithItsDayAndTheSuccessPageShowsTheStreak)
     ASSERT_TRUE(run.quit);
 
     EXPECT_TRUE(run.log.sink.Contains("Route daily-2027-01-03 can be topped: True"));
-    auto* success = run.rt->Find(topout::SuccessMenuManager::kMenuName)->GetComponent<topout::SuccessMenuManager>();
+    auto* success =
+        run.rt->Find(topout::SuccessMenuManager::kMenuName)->GetComponent<topout::SuccessMenuManager>();
     EXPECT_EQ(success->nameTextMesh->text, "You topped Daily 3 Jan!");
     EXPECT_EQ(success->streakText->text, "DAILY STREAK: 2 DAYS IN A ROW");
     EXPECT_FALSE(success->captionText->gameObject().activeSelf()) << "the streak takes the caption's place";
@@ -120,11 +124,13 @@ TEST(DailyScenario, ATopOfTheDayIsKeptWithItsDayAndTheSuccessPageShowsTheStreak)
 }
 
 // The button is there for every way of pressing: the arrows and Return (the first arrow rings
-// Play, the next the button above it), a click on it; a player whose stars have opened the jumps gets the day's jump form.
+// Play, the next the button above it), a click on it; a player whose stars have opened the jumps gets the
+// day's jump form.
 TEST(DailyScenario, TheTitleButtonNamesTheDayAndClimbsItsRoute) {
-    std::string fifteenStars = R"({"levels":["a","b","c","d","e"],"stars":[3,3,3,3,3],"attempts":[1,1,1,1,1],)"
-                               R"("bestMoves":[9,9,9,9,9],"sends":[true,true,true,true,true],)"
-                               R"("flashes":[false,false,false,false,false]})";
+    std::string fifteenStars =
+        R"({"levels":["a","b","c","d","e"],"stars":[3,3,3,3,3],"attempts":[1,1,1,1,1],)"
+        R"("bestMoves":[9,9,9,9,9],"sends":[true,true,true,true,true],)"
+        R"("flashes":[false,false,false,false,false]})";
     struct Case {
         const char* how;
         bool keys;
@@ -169,7 +175,8 @@ TEST(DailyScenario, TheDayIsClimbedInAnOpenAreaAndLeftForTheTitle) {
     run.Start(input, true,
               R"({"levels":["right_left_right","count_your_steps"],"stars":[1,1],"attempts":[1,1],)"
               R"("bestMoves":[30,30],"sends":[true,true],"flashes":[false,false]})");
-    while (run.rt->time().unscaledTime < 8) run.rt->Frame(1.0 / 60);
+    while (run.rt->time().unscaledTime < 8)
+        run.rt->Frame(1.0 / 60);
     EXPECT_TRUE(run.log.sink.Contains("daily route 2027-01-03: optimum 27, grade 2, in Alpine"));
     EXPECT_EQ(run.rt->activeScene()->name, "Alpine");
     engine::Button* pause = engine::FindUsableControl(*run.rt, "pauseBtn");

@@ -488,6 +488,12 @@ const PhonePage kPhonePages[] = {
     {"settings", "side_step", {{6.5, "pauseBtn"}, {7.5, "PausePanel/settingsBtn"}}, 9},
     {"howTo", "side_step", {{6.5, "pauseBtn"}, {7.5, "PausePanel/howToBtn"}}, 9},
     {"resetQuestion", "side_step", {{6.5, "pauseBtn"}, {7.5, "PausePanel/settingsBtn"}, {8.5, "resetProgressBtn"}}, 9.5},
+    {"assist", "side_step", {{6.5, "pauseBtn"}, {7.5, "PausePanel/settingsBtn"}, {8.5, "assistBtn"}}, 9.5},
+    {"keys", "side_step", {{6.5, "pauseBtn"}, {7.5, "PausePanel/settingsBtn"}, {8.5, "assistBtn"}, {9, "bindKeysBtn"}},
+     10},
+    {"keyWait", "side_step",
+     {{6.5, "pauseBtn"}, {7.5, "PausePanel/settingsBtn"}, {8.5, "assistBtn"}, {9, "bindKeysBtn"}, {9.5, "bindJumpBtn"}},
+     10.5},
     {"success", "right_left_right", {}, 22, false, true},
     {"replay", "right_left_right", {{21, "replayBtn"}}, 24, false, true},
 };

@@ -229,13 +229,14 @@ engine::ClipPtr DynoClip(const std::string& name, int cells, Vector2 d, float le
 
 // A move the game refused: the leading hand starts off, thinks better of it, and the body gives
 // a little shake; it begins and ends in the rest pose.
-engine::ClipPtr RejectClip(const std::string& name, Vector2 stance, float length) {
+// `still`: the hand still starts off and comes back, but the body does not shake.
+engine::ClipPtr RejectClip(const std::string& name, Vector2 stance, float length, bool still) {
     const ClimberPose base = RestPose(stance);
     const bool right = stance.x <= 0;
     const float side = right ? 1.0f : -1.0f;
     return MakeClip(name, length, false, base, base, [=](float u) {
         ClimberPose p = base;
-        const float shake = std::sin(6 * kPi * u) * Bump(u, 0, 1);
+        const float shake = still ? 0.0f : std::sin(6 * kPi * u) * Bump(u, 0, 1);
         p.hip = p.hip + Vector2{0.045f * shake, -0.02f * Bump(u, 0.1f, 0.9f)};
         Vector2& hand = right ? p.handRight : p.handLeft;
         hand = hand + Vector2{side * 0.05f, 0.1f} * Bump(u, 0.08f, 0.6f);
@@ -377,12 +378,13 @@ void Add(engine::AnimatorController& controller, engine::ClipPtr clip, const std
 
 } // namespace
 
-std::shared_ptr<engine::AnimatorController> BuildClimberController(const ClimberClipLengths& lengths) {
+std::shared_ptr<engine::AnimatorController> BuildClimberController(const ClimberClipLengths& lengths,
+                                                                   bool stillRefusals) {
     auto controller = std::make_shared<engine::AnimatorController>();
     for (Vector2 stance : names::kStances) {
         const std::string rest = names::RestName(stance);
         Add(*controller, RestClip(rest, stance, lengths.rest));
-        Add(*controller, RejectClip(names::RejectName(stance), stance, lengths.reject), rest);
+        Add(*controller, RejectClip(names::RejectName(stance), stance, lengths.reject, stillRefusals), rest);
         if (const std::string top = names::TopName(stance); top != names::kNotFound)
             Add(*controller, TopClip(top, stance, lengths.top));
         Add(*controller, AltTopClip(names::AltTopName(stance), stance, lengths.altTop));

@@ -17,7 +17,9 @@ namespace topout {
 // from any state to the landing. Every state plays at the "AnimationSpeed" parameter. The clips
 // are made from the stance and direction: a move ends exactly in the rest pose of the stance it
 // leaves, moved by the distance the root moves when the game commits it.
-std::shared_ptr<engine::AnimatorController> BuildClimberController(const ClimberClipLengths& lengths);
+// `stillRefusals`: a refused move does without the body's shake (reduced motion).
+std::shared_ptr<engine::AnimatorController> BuildClimberController(const ClimberClipLengths& lengths,
+                                                                   bool stillRefusals = false);
 
 // The clips whose end completes a move (hands and feet moves, jumps), each once.
 std::vector<engine::ClipPtr> ClimberMoveClips(const engine::AnimatorController& controller);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 #include "game/content/ClimbingData.h"
+#include "game/core/Assist.h"
 #include "game/core/EventManager.h"
 
 #include <algorithm>
@@ -25,6 +26,9 @@ void HoldTimerData::SetTimer(const PointRef& point) {
         engine::Log::Info("Timer currently disabled");
         return;
     }
+    timeScale = assist::TimerFactor();
+    // A timed hold that lasts longer than it would helps the climb: its top is an assisted one.
+    if (timeScale > 1 && point->difficulty < 1 && climbingData) climbingData->assistedRun = true;
     const engine::Vector3 cell{point->position.x, point->position.y, 0};
     for (const auto& entry : pointTimers) {
         if (entry->point != point) continue;

@@ -44,6 +44,8 @@ public:
     // Set through PracticeMode; read-only for everyone else.
     bool practiceMode = false;
     float difficultyConstant = 10;
+    // How many times longer every hold lasts: the player's slower timers, taken with each hold.
+    float timeScale = 1;
     std::vector<std::unique_ptr<PointTimer>> pointTimers;
     // An entry of pointTimers, or nothing on an untimed hold.
     PointTimer* currentPointTimer = nullptr;
@@ -55,7 +57,7 @@ public:
     void RefillTick();
     void TimerTick();
     void GivePenalty(float timer);
-    float ConvertDifficultyToTime(float difficulty) const { return difficultyConstant * difficulty; }
+    float ConvertDifficultyToTime(float difficulty) const { return difficultyConstant * difficulty * timeScale; }
     void PauseTimer();
     void ResumeTimer();
     void PracticeMode(bool toggle);

@@ -38,15 +38,17 @@ bool Start(const DailyDate& date) {
     // The day's area when the player has opened it, else the first open one whose jumps match
     // the form: the climb shows no area early (leaving it would lead to that area's routes).
     if (!ContentManager::GetArea(daily.entry.sceneID) || !progress->IsAreaUnlocked(daily.entry.sceneID)) {
-        const auto fits = std::find_if(catalogue.areas.begin(), catalogue.areas.end(), [&](const AreaMetadata& a) {
-            return climb_rules::AreaHasJumps(catalogue, a.sceneID) == jumps && progress->IsAreaUnlocked(a.sceneID);
-        });
+        const auto fits =
+            std::find_if(catalogue.areas.begin(), catalogue.areas.end(), [&](const AreaMetadata& a) {
+                return climb_rules::AreaHasJumps(catalogue, a.sceneID) == jumps &&
+                       progress->IsAreaUnlocked(a.sceneID);
+            });
         if (fits == catalogue.areas.end()) return Refuse("no area of the catalogue fits it");
         daily.entry.sceneID = fits->sceneID;
     }
     engine::Log::Info("daily route " + DateText(date) + (jumps ? " with jumps" : "") + ": optimum " +
-                      std::to_string(daily.optimum) + ", grade " + std::to_string(daily.entry.grade) + ", in " +
-                      daily.entry.sceneID + (daily.fallback ? " (the fixed route)" : ""));
+                      std::to_string(daily.optimum) + ", grade " + std::to_string(daily.entry.grade) +
+                      ", in " + daily.entry.sceneID + (daily.fallback ? " (the fixed route)" : ""));
     ContentManager::SetDailyRoute(daily.entry, daily.content);
     const RouteMetadata* route = ContentManager::GetDailyRoute();
     if (!route) return false;

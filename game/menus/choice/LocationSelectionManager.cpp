@@ -10,6 +10,7 @@
 #include "engine/ui/focus/FocusNavigator.h"
 #include "game/content/ContentManager.h"
 #include "game/content/ProgressManager.h"
+#include "game/core/Assist.h"
 #include "game/core/EventManager.h"
 #include "game/menus/choice/Area.h"
 #include "game/menus/choice/AreaPicture.h"
@@ -36,6 +37,9 @@ namespace {
 // The carousel between the heading and the hint, and on a short screen.
 constexpr float kCarouselTop = 360, kCarouselBottom = 250;
 constexpr float kShortCarouselTop = 190, kShortCarouselBottom = 110;
+// The star left of a card's star count: its size, and how far its middle sits from the card's.
+constexpr float kStarMarkSize = 60;
+constexpr float kStarMarkOffset = 90;
 
 Area& MakeAreaCard(engine::GameObject& content, const std::string& name, const LocationSelectionManager& page) {
     engine::GameObject& card = choice_flow::MakeChild(content, name);
@@ -78,13 +82,15 @@ Area& MakeAreaCard(engine::GameObject& content, const std::string& name, const L
     area.nameTextMesh->color = kInk;
 
     engine::GameObject& stats = child(card, "Stats");
-    Rect(stats).Pin({0.5f, 1}, {page.itemWidth - 2 * inset.x, 70}, {0, -90});
+    // As wide as the gap between the star marks either side of the middle, so a larger text keeps
+    // clear of the star.
+    Rect(stats).Pin({0.5f, 1}, {2 * (kStarMarkOffset - kStarMarkSize / 2), 70}, {0, -90});
     area.statsTextMesh = &stats.AddComponent<engine::Text>();
     area.statsTextMesh->fontSize = kBody;
     area.statsTextMesh->color = kInkSoft;
 
     engine::GameObject& star = child(card, "StarMark");
-    Rect(star).Pin({0.5f, 1}, {60, 60}, {-90, -95});
+    Rect(star).Pin({0.5f, 1}, {kStarMarkSize, kStarMarkSize}, {-kStarMarkOffset, -95});
     auto& starImage = star.AddComponent<engine::Image>();
     starImage.shape = engine::Image::Shape::Star;
     starImage.color = star_style::kFilled;
@@ -268,8 +274,10 @@ void LocationSelectionManager::Ease() {
     if (!carousel || isDragging) return;
     const float at = Offset();
     if (std::fabs(at - newPos) < 1) return;
+    // Reduced motion: the aimed card is there at once, without the slide.
     const float dt = gameObject().runtime().time().unscaledDeltaTime;
-    carousel->ScrollTo({at + (newPos - at) * std::min(1.0f, dt * kEaseRate), 0});
+    const float share = assist::ReducedMotion() ? 1.0f : std::min(1.0f, dt * kEaseRate);
+    carousel->ScrollTo({at + (newPos - at) * share, 0});
 }
 
 int LocationSelectionManager::FocusedCard() const {

@@ -12,6 +12,7 @@
 #include "game/content/LaunchData.h"
 #include "game/content/ProgressManager.h"
 #include "game/content/UnlockCheat.h"
+#include "game/core/Assist.h"
 #include "game/core/EventManager.h"
 #include "game/menus/MenuKit.h"
 #include "game/menus/choice/ChoiceFlow.h"
@@ -49,7 +50,7 @@ void TitleMenuManager::Shown() {
     if (!cg) return;
     if (auto* face = dailyBtn ? dailyBtn->gameObject().GetComponent<engine::ButtonGraphic>() : nullptr)
         face->label = daily_climb::ButtonText(Today());
-    engine::TweenAlpha(*cg, 1, kFadeTime).Unscaled();
+    engine::TweenAlpha(*cg, 1, assist::TransitionTime(kFadeTime)).Unscaled();
     cg->blocksRaycasts = cg->interactable = true;
 }
 
@@ -61,7 +62,7 @@ void TitleMenuManager::OnTransitionStarted(const std::string& nextMenu) {
 void TitleMenuManager::Left() {
     engine::CanvasGroup* cg = group();
     if (!cg) return;
-    engine::TweenAlpha(*cg, 0, kFadeTime).Unscaled();
+    engine::TweenAlpha(*cg, 0, assist::TransitionTime(kFadeTime)).Unscaled();
     cg->blocksRaycasts = cg->interactable = false;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRaycast.h"
+#include "game/core/Assist.h"
 #include "game/core/EventManager.h"
 #include "game/menus/MenuKit.h"
 #include "game/menus/overlay/TextFit.h"
@@ -59,6 +60,11 @@ void Popup::Entrance() {
     }
     const engine::Vector2 rest = restingPosition;
     engine::KillTweens(*rect);
+    // Reduced motion: the card is simply there, without the rise and its overshoot.
+    if (assist::ReducedMotion()) {
+        rect->anchoredPosition = rest;
+        return;
+    }
     engine::TweenFloat(*rect, kRise, 0, kRiseTime,
                        [rect, rest](float dy) { rect->anchoredPosition = rest + engine::Vector2{0, dy}; },
                        engine::Ease::OutBack)

@@ -14,6 +14,7 @@
 #include "game/content/ClimbingData.h"
 #include "game/content/ContentManager.h"
 #include "game/content/ProgressManager.h"
+#include "game/core/Assist.h"
 #include "game/core/EventManager.h"
 #include "game/menus/MenuKit.h"
 #include "game/menus/overlay/TextBlink.h"
@@ -150,7 +151,9 @@ void SuccessMenuManager::OnRouteComplete(const std::string& routeID) {
             Say(starThreshTextMeshes[i], i < route->moveGoals.size() ? std::to_string(route->moveGoals[i]) : "-");
         ShowStar(i, false);
     }
-    if (climbingData && climbingData->practiceRun) {
+    const bool practice = climbingData && climbingData->practiceRun;
+    Say(assistedText, !practice && climbingData && climbingData->assistedRun ? kAssistedLine : "");
+    if (practice) {
         Say(statusTextMesh, "Practice Mode");
         return;
     }
@@ -226,7 +229,8 @@ void SuccessMenuManager::ShowStar(size_t index, bool filled) {
     if (!star) return;
     star->color = filled ? starFilled : starEmpty;
     auto* rect = star->gameObject().GetComponent<engine::RectTransform>();
-    if (!filled || !rect) return;
+    // Reduced motion: a star earned fills without its pop.
+    if (!filled || !rect || assist::ReducedMotion()) return;
     const engine::Vector2 size = rect->sizeDelta;
     engine::TweenFloat(*star, kStarPop, 1, kStarPopTime, [rect, size](float k) { rect->sizeDelta = size * k; },
                        engine::Ease::OutBack)
@@ -325,6 +329,9 @@ SuccessMenuManager& SuccessMenuManager::Build(engine::Runtime& rt, engine::GameO
     Aligned(MakeText(rt, card, "GoalCaption", "moves or fewer for each star", kSmall, {0.5f, 0}, {860, 50},
                      {0, 562}),
             engine::TextAnchor::MiddleCenter, kSoftText);
+
+    success.assistedText = &Aligned(MakeText(rt, card, "assistedText", "", kSmall, {0.5f, 0}, {860, 44}, {0, 612}),
+                                    engine::TextAnchor::MiddleCenter, kSoftText);
 
     // Status, moves and best: a label on the left, the value told on the right.
     const char* labels[] = {"Status", "Moves", "Best"};

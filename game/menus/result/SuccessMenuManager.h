@@ -32,6 +32,7 @@ public:
     // The page under the menu root, hidden: the result card and the replay bar.
     static SuccessMenuManager& Build(engine::Runtime& rt, engine::GameObject& menus);
     static constexpr const char* kNewMark = " NEW!";
+    static constexpr const char* kAssistedLine = "Assisted: slower hold timers";
     // The pause before the result is told (the page starts to appear with it), and the pace of
     // its stages (real time). Each stage has a ceiling, so however long the status or the climb
     // the last star is filled well within 2 s of the page appearing.
@@ -64,6 +65,8 @@ public:
     engine::GameObject* keyHint = nullptr;
     engine::Text* nameTextMesh = nullptr;
     engine::Text* statusTextMesh = nullptr;
+    // A small line under the star goals when slower hold timers helped the climb.
+    engine::Text* assistedText = nullptr;
     engine::Text* highscoreTextMesh = nullptr;
     engine::Text* movesTextMesh = nullptr;
     // After a climb of the day's route the days topped in a row take the caption's place; after

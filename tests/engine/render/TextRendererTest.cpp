@@ -35,6 +35,36 @@ protected:
     DrawList list;
 };
 
+// Larger interface text: a quarter larger where it fits its box; where it would not, as large as
+// fits, and never below its own size (a text too long even then is left at that size).
+TEST_F(TextRendererTest, InterfaceTextGrowsAQuarterWhereItFitsAndNoFurtherThanItsBox) {
+    const Vector2 roomy{1000, 200};
+    EXPECT_EQ(text.InterfacePixels("Music", 44, false, roomy), 44) << "at the normal scale";
+    text.interfaceScale = 1.25f;
+    EXPECT_EQ(text.InterfacePixels("Music", 44, false, roomy), 55);
+    const float wide = text.MeasureText("Show reachable holds", 44).x;
+    struct Case {
+        Vector2 box;
+        float atLeast, atMost;
+    };
+    const Case cases[] = {
+        {{wide * 1.1f, 200}, 44, 55},       // between the sizes: as large as fits
+        {{wide * 0.8f, 200}, 44, 44},       // too narrow even now: its own size
+        {{wide * 2, 60}, 44, 55},           // a low box limits it too
+    };
+    for (const Case& c : cases) {
+        const float px = text.InterfacePixels("Show reachable holds", 44, false, c.box);
+        EXPECT_GE(px, c.atLeast);
+        EXPECT_LE(px, c.atMost);
+        if (px > 44) {
+            const Vector2 size = text.MeasureText("Show reachable holds", px);
+            EXPECT_LE(size.x, c.box.x);
+            EXPECT_LE(size.y, c.box.y);
+        }
+    }
+    EXPECT_GT(text.InterfacePixels("Show reachable holds", 44, false, {wide * 1.1f, 200}), 44);
+}
+
 TEST_F(TextRendererTest, MeasuresByAdvancesAndLines) {
     const float one = text.MeasureText("M", 44).x;
     EXPECT_GT(one, 20);

@@ -72,6 +72,31 @@ TEST_F(SettingsStoreTest, TypeMismatchReadsAsDefaultAndSettingMovesTheKey) {
     EXPECT_EQ(again.GetString("k", "dflt"), "dflt");
 }
 
+// A text that must be one of a few: missing reads as the first choice; any other text, or a
+// number, reads as the first too and is told once per key however often it is read, and the
+// stored value is left as it was.
+TEST_F(SettingsStoreTest, AChoiceThatIsNoneOfItsChoicesIsToldOnceAndReadsAsTheFirst) {
+    SettingsStore store("");
+    store.SetString("Timers", "1.5");
+    store.SetString("Motion", "yes");
+    store.SetInt("Text", 1);
+    struct Case {
+        const char* key;
+        const char* read;
+        int warnings;
+    };
+    const Case cases[] = {{"Missing", "1", 0}, {"Timers", "1.5", 0}, {"Motion", "1", 1}, {"Text", "1", 1}};
+    for (const Case& c : cases) {
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(store.GetChoice(c.key, {"1", "1.5", "2"}), c.read) << c.key;
+        int told = 0;
+        for (const auto& line : log.sink.Lines())
+            told += line.text.starts_with(std::string("settings: ") + c.key + " ") ? 1 : 0;
+        EXPECT_EQ(told, c.warnings) << c.key;
+    }
+    EXPECT_TRUE(log.sink.Contains("settings: Motion \"yes\" is not one of \"1\", \"1.5\", \"2\"; it is \"1\""));
+    EXPECT_EQ(store.GetString("Motion"), "yes");
+}
+
 TEST_F(SettingsStoreTest, DeleteAllIsPersisted) {
     {
         SettingsStore store(path);

@@ -5,7 +5,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiStyle.h"
 #include "tests/engine/ui/UiRasterKit.h"
 
@@ -109,6 +111,38 @@ TEST_F(WidgetDrawingTest, AButtonLooksPressedAndDisabled) {
     object.AddComponent<engine::CanvasGroup>().interactable = false;
     p = Frame();
     EXPECT_NEAR(p.At(250, 150).r, normal * style::kDisabledAlpha, 2.5f / 255);
+}
+
+// Larger interface text draws a text's letters and a button's label a quarter taller.
+TEST_F(WidgetDrawingTest, LargerInterfaceTextDrawsTextsAndLabelsAQuarterTaller) {
+    engine::GameObject& caption = Element("Caption", canvas, {40, 40}, {1000, 300});
+    auto& text = caption.AddComponent<engine::Text>();
+    text.text = "HH";
+    text.fontSize = 88;
+    engine::GameObject& button = Element("Button", canvas, {40, 600}, {1000, 300});
+    button.AddComponent<engine::Button>();
+    auto& look = button.AddComponent<engine::ButtonGraphic>();
+    look.label = "HH";
+    look.fontSize = 88;
+    // The rows of the screen with light ink (the text) or dark ink (the label on white).
+    auto inkRows = [&](int y0, int y1, bool dark) {
+        const Pixels p = Frame();
+        int first = -1, last = -1;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 40; x < 500; ++x)
+                if (dark ? p.At(x, y).r < 0.5f : p.At(x, y).r > 0.5f) {
+                    if (first < 0) first = y;
+                    last = y;
+                    break;
+                }
+        return static_cast<float>(last - first + 1);
+    };
+    const float textHeight = inkRows(20, 170, false), labelHeight = inkRows(300, 450, true);
+    ASSERT_GT(textHeight, 20);
+    ASSERT_GT(labelHeight, 20);
+    renderer.text().interfaceScale = 1.25f;
+    EXPECT_NEAR(inkRows(20, 170, false) / textHeight, 1.25f, 0.06f);
+    EXPECT_NEAR(inkRows(300, 450, true) / labelHeight, 1.25f, 0.06f);
 }
 
 TEST_F(WidgetDrawingTest, CanvasGroupsMultiplyTheirAlphaIntoEverythingBelowThem) {

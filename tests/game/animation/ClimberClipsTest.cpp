@@ -131,6 +131,27 @@ TEST_F(ClimberClipsTest, LoopsBeginAndEndInTheirBasePoseAndMoveInBetween) {
     }
 }
 
+// With reduced motion a refusal keeps the body still (no sideways shake of the hips or lean);
+// the hand's start and return still show that the move was refused.
+TEST_F(ClimberClipsTest, StillRefusalsShakeNeitherHipsNorLean) {
+    const auto still = BuildClimberController(lengths, true);
+    for (Vector2 s : names::kStances) {
+        const std::string name = names::RejectName(s);
+        const engine::AnimationClip& shaking = Clip(name);
+        const engine::AnimationClip& calm = *still->FindState(name)->clip;
+        for (const char* property : {"hip.x", "torso.lean"}) {
+            const engine::AnimationTrack* moving = shaking.FindTrack(engine::AnimationPropertyId(property));
+            const engine::AnimationTrack* kept = calm.FindTrack(engine::AnimationPropertyId(property));
+            ASSERT_TRUE(moving && kept) << name << " " << property;
+            EXPECT_NE(moving->Sample(0.25f), moving->Sample(0)) << name << " " << property;
+            EXPECT_EQ(kept->Sample(0.25f), kept->Sample(0)) << name << " " << property;
+        }
+        const engine::AnimationTrack* hand = calm.FindTrack(engine::AnimationPropertyId(s.x <= 0 ? "handR.y" : "handL.y"));
+        ASSERT_NE(hand, nullptr) << name;
+        EXPECT_NE(hand->Sample(0.3f), hand->Sample(0)) << name << ": the hand stays put";
+    }
+}
+
 TEST_F(ClimberClipsTest, JumpsCatchInsideTheClipAndFailedTopsLetGoLate) {
     for (const Expected& e : EveryState()) {
         const engine::AnimationClip& clip = Clip(e.name);

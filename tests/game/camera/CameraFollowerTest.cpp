@@ -1,5 +1,6 @@
 #include "game/camera/CameraFollower.h"
 #include "engine/core/VectorText.h"
+#include "engine/store/SettingsStore.h"
 #include "tests/game/camera/CameraWorld.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,20 @@ TEST_F(CameraFollowerTest, RouteEndPansUpForSevenSecondsThenStays) {
     EXPECT_GT(stopped.y, nearEnd.y);
     Seconds(1);
     EXPECT_EQ(engine::ToText(object.transform().position()), engine::ToText(stopped));
+}
+
+// With reduced motion the view cuts: following and the pan at the route's end each get there in
+// the frame they start, without gliding.
+TEST_F(CameraFollowerTest, ReducedMotionCutsToTheGoalInsteadOfEasing) {
+    rt.settings().SetString("ReducedMotion", "True");
+    follower.offset = {1, 0};
+    moveData.newPosition = {3, 0, 0};
+    follower.followPlayer = true;
+    Frame();
+    EXPECT_EQ(Where(), "(4.0, 0.0, -11.0)");
+    moveData.newPosition = {3, 10, 0};
+    Trigger(EventManager::ROUTE_COMPLETE, "r");
+    EXPECT_EQ(Where(), "(4.0, 15.0, -11.0)");
 }
 
 TEST_F(CameraFollowerTest, VistaEndDuringThePanEndsItAndFollowingResumes) {

@@ -160,7 +160,7 @@ TEST(ContentJsonTest, CatalogueAndSaveGameRoundTrip) {
     ASSERT_TRUE(ParseMetadata(catalogue, back, error)) << error;
     EXPECT_EQ(WriteMetadata(back), catalogue);
 
-    SaveGame save{{"a", "b"}, {2, 0}, {1, 3}, {9, 99999}, {true, false}, {true, false}, {}};
+    SaveGame save{{"a", "b"}, {2, 0}, {1, 3}, {9, 99999}, {true, false}, {true, false}, {}, {}};
     const std::string text = WriteSaveGame(save);
     EXPECT_EQ(text, R"({"levels":["a","b"],"stars":[2,0],"attempts":[1,3],"bestMoves":[9,99999],)"
                     R"("sends":[true,false],"flashes":[true,false]})");
@@ -169,6 +169,17 @@ TEST(ContentJsonTest, CatalogueAndSaveGameRoundTrip) {
     EXPECT_EQ(read.levels, save.levels);
     EXPECT_EQ(read.bestMoves, save.bestMoves);
     EXPECT_EQ(read.flashes, save.flashes);
+    EXPECT_TRUE(read.assisted.empty());
+
+    // Routes topped with slower timers are a list of their own at the end, read back as written;
+    // an older build reading the file passes over it.
+    save.assisted = {"b"};
+    const std::string assisted = WriteSaveGame(save);
+    EXPECT_EQ(assisted, text.substr(0, text.size() - 1) + R"(,"assisted":["b"]})");
+    ASSERT_TRUE(ParseSaveGame(assisted, read, error)) << error;
+    EXPECT_EQ(read.assisted, save.assisted);
+    EXPECT_FALSE(ParseSaveGame(R"({"levels":[],"assisted":[3]})", read, error));
+    EXPECT_NE(error.find("assisted"), std::string::npos) << error;
 }
 
 } // namespace

@@ -11,7 +11,8 @@ using namespace topout;
 
 std::vector<DailyRecord> Climbed(const std::vector<std::pair<DailyDate, int>>& tops) {
     std::vector<DailyRecord> days;
-    for (const auto& [date, moves] : tops) RecordDailyClimb(days, date, moves, true);
+    for (const auto& [date, moves] : tops)
+        RecordDailyClimb(days, date, moves, true);
     return days;
 }
 
@@ -25,13 +26,20 @@ TEST(DailyStreak, CountsDaysToppedInARowEndingOnTheDay) {
     const Case cases[] = {
         {"no climb", {}, {2027, 1, 3}, 0},
         {"one day", {{{2027, 1, 3}, 20}}, {2027, 1, 3}, 1},
-        {"three in a row over the new year", {{{2026, 12, 31}, 20}, {{2027, 1, 1}, 20}, {{2027, 1, 2}, 20}}, {2027, 1, 2}, 3},
+        {"three in a row over the new year",
+         {{{2026, 12, 31}, 20}, {{2027, 1, 1}, 20}, {{2027, 1, 2}, 20}},
+         {2027, 1, 2},
+         3},
         {"a gap resets", {{{2027, 1, 1}, 20}, {{2027, 1, 3}, 20}}, {2027, 1, 3}, 1},
-        {"the same day twice counts once", {{{2027, 1, 2}, 25}, {{2027, 1, 3}, 20}, {{2027, 1, 3}, 18}}, {2027, 1, 3}, 2},
+        {"the same day twice counts once",
+         {{{2027, 1, 2}, 25}, {{2027, 1, 3}, 20}, {{2027, 1, 3}, 18}},
+         {2027, 1, 3},
+         2},
         {"over a leap day", {{{2028, 2, 28}, 20}, {{2028, 2, 29}, 20}, {{2028, 3, 1}, 20}}, {2028, 3, 1}, 3},
         {"the day not done yet", {{{2027, 1, 2}, 20}}, {2027, 1, 3}, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(DailyStreak(Climbed(c.tops), c.on), c.streak) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(DailyStreak(Climbed(c.tops), c.on), c.streak) << c.what;
 }
 
 TEST(DailyStreak, AFallLeavesTheDayOpenAndATopKeepsTheFewestMoves) {
@@ -61,7 +69,10 @@ TEST(DailySave, ASaveWithoutDaysReadsAndOneWithThemSurvivesAMerge) {
     // Another game on the folder topped other days and one of ours in fewer moves.
     SaveGame file = save, ours = save;
     file.daily = {{"2027-01-01", 30, true}, {"2027-01-03", 22, true}};
-    ours.daily = {{"2027-01-02", 28, true}, {"2027-01-03", 25, true}, {"2027-02-30", 5, true}, {"2027-01-04", 0, false}};
+    ours.daily = {{"2027-01-02", 28, true},
+                  {"2027-01-03", 25, true},
+                  {"2027-02-30", 5, true},
+                  {"2027-01-04", 0, false}};
     const SaveGame merged = MergeSaves(file, ours, {});
     ASSERT_EQ(merged.daily.size(), 4u) << WriteSaveGame(merged);
     EXPECT_EQ(merged.levels, save.levels);

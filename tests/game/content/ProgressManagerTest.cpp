@@ -209,6 +209,29 @@ TEST_F(ProgressTest, ASaveWritesOursIntoWhatAnotherGameSavedMeanwhile) {
     EXPECT_EQ(ProgressManager::GetStars("b"), 3);
     EXPECT_EQ(ProgressManager::GetMoves("a"), 9);
 }
+// A top with slower hold timers counts as any top (stars and all) and marks the route in a list
+// of its own; another game's marks are kept beside ours, and a file without the list still reads.
+TEST_F(ProgressTest, AnAssistedTopKeepsItsStarsAndIsMarkedBesideAnotherGamesMarks) {
+    WriteSave("{\"levels\":[\"b\"],\"stars\":[1],\"attempts\":[1],\"bestMoves\":[12],"
+              "\"sends\":[true],\"flashes\":[true]}\n");
+    ProgressManager::LoadProgress();
+    Frame();
+    EXPECT_FALSE(ProgressManager::IsAssisted("b"));
+    WriteSave("{\"levels\":[\"b\"],\"stars\":[1],\"attempts\":[1],\"bestMoves\":[12],"
+              "\"sends\":[true],\"flashes\":[true],\"assisted\":[\"b\"]}\n");
+    ProgressManager::UpdateProgress(Route("a"), 7, true, false, true);
+    Frame();
+    EXPECT_EQ(ProgressManager::GetStars("a"), 3);
+    EXPECT_TRUE(ProgressManager::IsFlash("a"));
+    EXPECT_TRUE(ProgressManager::IsAssisted("a"));
+    EXPECT_TRUE(ProgressManager::IsAssisted("b"));
+    EXPECT_EQ(SaveText(), "{\"levels\":[\"b\",\"a\"],\"stars\":[1,3],\"attempts\":[1,1],\"bestMoves\":[12,7],"
+                          "\"sends\":[true,true],\"flashes\":[true,true],\"assisted\":[\"b\",\"a\"]}\n");
+    // A fall is no top: nothing is marked.
+    ProgressManager::UpdateProgress(Route("c"), 3, false, false, true);
+    EXPECT_FALSE(ProgressManager::IsAssisted("c"));
+}
+
 struct BrokenSave {
     const char* text;
     const char* why;

@@ -102,7 +102,8 @@ TEST(DailyRoute, AYearOfDaysAllPassTheRouteCheckAndDifferDayToDay) {
     std::filesystem::create_directories(dir.path() / "routes");
     Metadata catalogue;
     std::string error;
-    ASSERT_TRUE(ParseMetadata(ReadRaw(std::string(TOPOUT_ASSETS_DIR) + "/metadataFile.json"), catalogue, error));
+    ASSERT_TRUE(
+        ParseMetadata(ReadRaw(std::string(TOPOUT_ASSETS_DIR) + "/metadataFile.json"), catalogue, error));
     catalogue.routes.clear();
     std::string before[2];
     // The day before the year is the fixed route a day gets when none of its draws passes.
@@ -131,7 +132,8 @@ TEST(DailyRoute, AYearOfDaysAllPassTheRouteCheckAndDifferDayToDay) {
     std::vector<RouteCheckLine> lines;
     ASSERT_TRUE(CheckContentFolder(content, tables, lines, error)) << error;
     ASSERT_EQ(lines.size(), 732u);
-    for (const RouteCheckLine& line : lines) EXPECT_TRUE(line.ok) << line.routeID << ": " << line.text;
+    for (const RouteCheckLine& line : lines)
+        EXPECT_TRUE(line.ok) << line.routeID << ": " << line.text;
 }
 
 TEST(DailyRoute, TheJumpFormNeedsItsJumpsTheFixedRouteToo) {
@@ -152,8 +154,8 @@ TEST(DailyRoute, TheRouteOfAFixedDateIsTheKeptFileByteForByte) {
     const SolverRules rules = PackagedRules();
     for (const bool jumps : {false, true}) {
         const DailyRoute daily = MakeDailyRoute({2027, 1, 3}, jumps, rules);
-        const std::string kept = std::string(TOPOUT_SOURCE_DIR) + "/tests/game/daily/routes/" +
-                                 daily.entry.routeID + ".json";
+        const std::string kept =
+            std::string(TOPOUT_SOURCE_DIR) + "/tests/game/daily/routes/" + daily.entry.routeID + ".json";
         EXPECT_EQ(WriteRouteContent(daily.content) + "\n", ReadRaw(kept)) << kept;
     }
 }
