@@ -43,7 +43,8 @@ std::string ContentFor(const std::string& area) {
 // with its holds, bolts and overlays, and the HUD, exactly as the headless backend presents it,
 // the camera holding still or moving a little every frame. The counters set it beside SDL's
 // floor measured in the same run (a finished picture copied, handed to a texture, drawn and
-// presented by SDL's software renderer): `floor_us` and `ratio` (frame / floor, medians).
+// presented by SDL's software renderer): `floor_us` and `ratio` (frame / floor, medians), with
+// the triangles and pixels the last frame drew (`triangles`, `pixels`).
 void ClimbingFrame(benchmark::State& state, const std::string& area, bool moving, int width, int height) {
     engine::RuntimeOptions options;
     options.assetsDir = TOPOUT_ASSETS_DIR;
@@ -82,6 +83,8 @@ void ClimbingFrame(benchmark::State& state, const std::string& area, bool moving
     state.counters["frame_us"] = median;
     state.counters["floor_us"] = floor;
     state.counters["ratio"] = floor > 0 ? median / floor : 0;
+    state.counters["triangles"] = static_cast<double>(platform.drawStats().triangles);
+    state.counters["pixels"] = static_cast<double>(platform.drawStats().pixels);
     rt.SetPlatform(nullptr);
 }
 

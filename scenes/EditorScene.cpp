@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRaycast.h"
 #include "game/content/ContentManager.h"
 #include "game/core/EventManager.h"
 #include "game/editor/CustomGrid.h"
@@ -119,9 +120,14 @@ void AddPalette(engine::Runtime& rt, engine::GameObject& panel, RouteEditorContr
     }
 }
 
-// The question before closing with unsaved edits, over the panel: Save, Discard, Cancel.
+// The question before closing with unsaved edits, over the panel: Save, Discard, Cancel. The
+// editor behind it is dimmed and takes no click until it is answered.
 void BuildClosePrompt(engine::Runtime& rt, engine::GameObject& root, RouteEditorController& editor) {
-    engine::GameObject& prompt = MakePanel(rt, root, "ClosePrompt", {0.5f, 0.5f}, kPrompt);
+    engine::GameObject& layer = Child(rt, &root, "CloseQuestion");
+    layer.AddComponent<engine::RectTransform>().Stretch();
+    layer.AddComponent<engine::Image>().color = result_look::kDim;
+    layer.AddComponent<engine::UiRect>();
+    engine::GameObject& prompt = MakePanel(rt, layer, "ClosePrompt", {0.5f, 0.5f}, kPrompt);
     engine::Text& question = MakeText(rt, prompt, "ClosePromptText", "", 40, {0.5f, 0}, {kPrompt.x - 60, 150}, {0, 30});
     question.color = kPanelText;
     const struct {
@@ -136,9 +142,9 @@ void BuildClosePrompt(engine::Runtime& rt, engine::GameObject& root, RouteEditor
                                             {(static_cast<float>(i) - 1) * (kButton.x + 30), 210});
         button.onClick.push_back([&editor, press = answers[i].press] { (editor.*press)(); });
     }
-    editor.closePrompt = &prompt;
+    editor.closePrompt = &layer;
     editor.closePromptText = &question;
-    prompt.SetActive(false);
+    layer.SetActive(false);
 }
 
 // The route the editor opens: the project's file of that id, else a packaged one to start

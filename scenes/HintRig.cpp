@@ -1,6 +1,7 @@
 #include "scenes/HintRig.h"
 
 #include "engine/scene/Runtime.h"
+#include "game/animation/driver/MoveAnimation.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
 #include "game/climbing/grid/HoldMappingTable.h"
@@ -27,6 +28,7 @@ HintGiver& BuildHintRig(engine::Runtime& rt, engine::GameObject& parent) {
     hint.rules = SolverRules::From(rt.Asset<TuningAsset>("Tuning").values,
                                    rt.Asset<HoldMappingTable>("HoldMapping").colorMappings, false);
     hint.marker = &Child(rt, &parent, "HintMarker").AddComponent<HintMarker>();
+    if (const auto* climber = rt.FindObjectOfType<MoveAnimation>()) hint.marker->climber = &climber->gameObject();
     return hint;
 }
 

@@ -20,6 +20,7 @@
 #include "game/climbing/PositionData.h"
 #include "game/climbing/timers/HoldTimerData.h"
 #include "game/tutorial/HowToPlayModule.h"
+#include "game/tutorial/LessonCardPlacer.h"
 #include "game/tutorial/TutorialControlsManager.h"
 #include "game/tutorial/TutorialLessons.h"
 #include "game/tutorial/TutorialPathManager.h"
@@ -167,7 +168,7 @@ TutorialLessonSet BuildLesson(engine::Runtime& rt, const std::string& routeID, c
     ui.moveUIanimator = BuildHint(rt, canvas, "MoveHint");
     ui.jumpUIanimator = BuildHint(rt, canvas, "JumpHint");
     // The jump hint sits low, clear of the climber and the holds the jump reaches.
-    if (auto* rect = ui.jumpUIanimator->GetComponent<engine::RectTransform>()) rect->Pin({0.5f, 0.9f}, {520, 240});
+    if (auto* rect = ui.jumpUIanimator->GetComponent<engine::RectTransform>()) rect->Pin({0.5f, 0.9f}, {400, 200});
     ui.leftImage = BuildPicture(rt, canvas, "LeftPicture", {0, kPromptRow}, {300, 300}, {24, 250});
     ui.rightImage = BuildPicture(rt, canvas, "RightPicture", {1, kPromptRow}, {300, 300}, {-24, 250});
     ui.centralImage = BuildPicture(rt, canvas, "CentralPicture", {0.5f, 0.38f}, {380, 270}, {});
@@ -201,6 +202,15 @@ TutorialLessonSet BuildLesson(engine::Runtime& rt, const std::string& routeID, c
         set.timer->holdTimerData = &rt.Asset<HoldTimerData>("HoldTimerData");
     }
     if (!route.demos.empty()) BuildVideo(rt, lesson, canvas, routeID, route);
+    // The words first: they keep their place over a picture or a hint.
+    auto& placer = lesson.AddComponent<LessonCardPlacer>();
+    placer.paths = set.paths;
+    placer.positions = &rt.Asset<PositionData>("PositionData");
+    placer.grid = &rt.Asset<GridData>("GridData");
+    for (const char* name : {"RightPrompt", "LeftPrompt", "CentralPicture", "RightPicture", "LeftPicture", "MoveHint",
+                             "JumpHint", "DemoScreen"})
+        for (engine::Transform* child : canvas.transform().children())
+            if (child->gameObject().name == name) placer.cards.push_back(child->gameObject().ref());
     lesson.SetActive(false);
     return set;
 }

@@ -416,6 +416,13 @@ public:
         if (v0->color.a <= 0 && v1->color.a <= 0 && v2->color.a <= 0) return;
         for (const Vertex* corner : {v0, v1, v2})
             if (!std::isfinite(corner->position.x) || !std::isfinite(corner->position.y)) return;
+        // Wholly beside the clip (most of a wall's rows in a near view): dropped before snapping.
+        const Vector2 &p0 = v0->position, &p1 = v1->position, &p2 = v2->position;
+        if (std::max({p0.x, p1.x, p2.x}) < static_cast<float>(clip.x0) ||
+            std::min({p0.x, p1.x, p2.x}) > static_cast<float>(clip.x1) ||
+            std::max({p0.y, p1.y, p2.y}) < static_cast<float>(clip.y0) ||
+            std::min({p0.y, p1.y, p2.y}) > static_cast<float>(clip.y1))
+            return;
         int64_t X[3] = {Snap(v0->position.x), Snap(v1->position.x), Snap(v2->position.x)};
         int64_t Y[3] = {Snap(v0->position.y), Snap(v1->position.y), Snap(v2->position.y)};
         const Vertex* v[3] = {v0, v1, v2};

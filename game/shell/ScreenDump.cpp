@@ -17,6 +17,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/focus/Controls.h"
 #include "game/animation/driver/MoveAnimation.h"
+#include "game/animation/figure/ClimberFigure.h"
 #include "game/animation/jump/JumpUI.h"
 #include "game/climbing/MoveCounterData.h"
 #include "game/climbing/PositionData.h"
@@ -29,6 +30,8 @@
 #include "game/feedback/LockSelectionUI.h"
 #include "game/feedback/LockSpriteGraphic.h"
 #include "game/feedback/RefusalNotice.h"
+#include "game/tutorial/TutorialUIManager.h"
+#include "game/tutorial/TutorialVideo.h"
 #include "game/ui/InterfaceBands.h"
 
 #include <nlohmann/json.hpp>
@@ -83,12 +86,15 @@ Json Entry(const engine::GameObject& object, engine::Vector2 screen) {
     const auto* slider = Enabled<engine::Slider>(object);
     const auto* text = Enabled<engine::Text>(object);
     const auto* image = Enabled<engine::Image>(object);
-    const char* kind = toggle   ? "toggle"
-                       : slider ? "slider"
-                       : button ? "button"
-                       : text   ? "text"
-                       : image  ? "image"
-                                : nullptr;
+    // A lesson's animated hints and its demonstration inset, drawn from shapes.
+    const bool drawing = Enabled<TutorialHint>(object) || Enabled<TutorialVideoScreen>(object);
+    const char* kind = toggle    ? "toggle"
+                       : slider  ? "slider"
+                       : button  ? "button"
+                       : text    ? "text"
+                       : image   ? "image"
+                       : drawing ? "drawing"
+                                 : nullptr;
     if (!kind) return nullptr;
     std::string label = text ? text->text : "";
     float fontSize = text ? text->fontSize : 0;
@@ -217,10 +223,13 @@ void WallOnScreen(engine::Runtime& runtime, const GridData& grid, Json& wall) {
     const engine::Vector2 screen = runtime.input.screenSize;
     const int width = static_cast<int>(grid.gridDimensions.x), height = static_cast<int>(grid.gridDimensions.y);
     wall["rect"] = RectJson(WallBox(*camera, screen, -0.5f, -0.5f, width - 0.5f, height - 0.5f));
-    // The figure hangs from its root at the hands: arms above it, the feet two rows below.
-    if (const MoveAnimation* figure = runtime.FindObjectOfType<MoveAnimation>()) {
-        const engine::Vector3 root = figure->transform().position();
-        wall["climber"] = RectJson(WallBox(*camera, screen, root.x - 0.6f, root.y - 2.5f, root.x + 0.6f, root.y + 1));
+    // The figure as it is drawn now; without one, hanging from its root at the hands, the feet
+    // two rows below.
+    if (const MoveAnimation* climber = runtime.FindObjectOfType<MoveAnimation>()) {
+        const engine::Vector3 root = climber->transform().position();
+        engine::Vector2 min{root.x - 0.6f, root.y - 2.5f}, max{root.x + 0.6f, root.y + 1};
+        if (const ClimberFigure* figure = ClimberFigure::Shown(climber->gameObject())) figure->CoveredBox(min, max);
+        wall["climber"] = RectJson(WallBox(*camera, screen, min.x, min.y, max.x, max.y));
     }
     // The wall is seen between the interface's bands at the top and the bottom.
     const InterfaceBands* bands = runtime.FindObjectOfType<InterfaceBands>();

@@ -13,6 +13,7 @@
 #include "engine/ui/UiRaycast.h"
 #include "engine/ui/UiStyle.h"
 #include "engine/ui/focus/FocusNavigator.h"
+#include "game/climbing/rules/PlayerJumps.h"
 #include "game/content/LaunchData.h"
 #include "game/core/EventManager.h"
 #include "game/input/KeyBindings.h"
@@ -29,16 +30,27 @@ constexpr float kHideAfter = 0.3f;
 
 engine::SettingsStore& Store() { return engine::Runtime::Current().settings(); }
 
+// One line of a how-to page; `jump` marks a line that tells of the jump, `whenClosed` what it says
+// while the jumps are not open yet.
+struct PageLine {
+    std::string text;
+    bool jump = false;
+    std::string whenClosed;
+};
+
 // A page of the how-to module: a card with a heading, its lines, and a close button.
 engine::GameObject& BuildHowToPage(engine::Runtime& rt, engine::GameObject& canvas, HowToPlayModule& module,
                                    const std::string& name, const std::string& heading,
-                                   const std::vector<std::string>& lines) {
+                                   const std::vector<PageLine>& lines) {
     engine::GameObject& page = MakePanel(rt, canvas, name, {0.5f, 0.5f}, {940, 900});
     MakeText(rt, page, name + "Heading", heading, 60, {0.5f, 0}, {860, 100}, {0, 70}).bold = true;
     for (size_t i = 0; i < lines.size(); ++i) {
-        engine::Text& line = MakeText(rt, page, name + "Line" + std::to_string(i + 1), lines[i], 42, {0.5f, 0},
+        engine::Text& line = MakeText(rt, page, name + "Line" + std::to_string(i + 1), lines[i].text, 42, {0.5f, 0},
                                       {880, 64}, {0, 190 + 70 * static_cast<float>(i)});
-        module.keyWords.emplace_back(line.refAs<engine::Text>(), lines[i]);
+        if (lines[i].jump)
+            module.jumpLines.push_back({line.refAs<engine::Text>(), lines[i].text, lines[i].whenClosed});
+        else
+            module.keyWords.emplace_back(line.refAs<engine::Text>(), lines[i].text);
     }
     engine::Button& close = MakeButton(rt, page, name + "CloseBtn", "Got it", {0.5f, 1}, {420, engine::ui_style::kMinTouchTarget}, {0, -90});
     close.defaultAction = close.cancelAction = true;
@@ -97,9 +109,23 @@ void HowToPlayModule::SetInactive(engine::GameObject* param) {
 
 void HowToPlayModule::OnPauseGame(const std::string& pause) { paused = pause == "PAUSE_GAME"; }
 
+// The jump is told of once this player's stars open it, with the keys as bound; before then the
+// page says when.
+void HowToPlayModule::TellJumps() {
+    const KeyBindings bound = KeyBindings::FromSettings(Store(), false);
+    const bool open = PlayerJumpsOpen();
+    const int stars = JumpsOpenAtStars();
+    const std::string when = stars >= 0 ? "Jumps open at " + std::to_string(stars) + " stars." : "Jumps are not open yet.";
+    for (const JumpLine& line : jumpLines) {
+        if (!line.text) continue;
+        line.text->text = open ? bound.NameKeys(line.open) : line.closed == "*" ? when : line.closed;
+    }
+}
+
 void HowToPlayModule::ShowHowToPlay(const std::string&) {
     shownOverPause = paused;
     NameKeys();
+    TellJumps();
     const std::string mode = Store().GetString("VirtualButtons", "False");
     engine::GameObject* page = mode == "False" ? howToTouch.Get() : mode == "True" ? howToButtons.Get() : nullptr;
     if (page) {
@@ -157,18 +183,24 @@ HowToPlayModule& HowToPlayModule::Build(engine::Runtime& rt) {
     choice.SetActive(false);
     module.controlChoice = choice.ref();
 
-    std::vector<std::string> touchLines = {"Swipe on the RIGHT half: the hands move.",
-                                           "Swipe on the LEFT half: the feet move.",
-                                           "Rest one finger, swipe with another: jump.",
-                                           "Glowing holds are where to go next."};
+    // "*": the stars that open the jumps.
+    auto jump = [](std::string text, std::string whenClosed = "*") {
+        return PageLine{std::move(text), true, std::move(whenClosed)};
+    };
+    auto plain = [](std::string text) { return PageLine{std::move(text), false, ""}; };
+    std::vector<PageLine> touchLines = {plain("Swipe on the RIGHT half: the hands move."),
+                                        plain("Swipe on the LEFT half: the feet move."),
+                                        jump("Rest one finger, swipe with another: jump."),
+                                        plain("Glowing holds are where to go next.")};
     if (desktop)
-        touchLines = {"The arrow keys move the hands.", "W A S D move the feet.",
-                      "Hold Space, then press an arrow: jump.", "Glowing holds are where to go next."};
-    std::vector<std::string> buttonLines = {"Right arrows: the hands move.", "Left arrows: the feet move.",
-                                            "Hold JUMP, then an arrow: jump.", "Glowing holds are where to go next."};
+        touchLines = {plain("The arrow keys move the hands."), plain("W A S D move the feet."),
+                      jump("Hold Space, then press an arrow: jump."), plain("Glowing holds are where to go next.")};
+    std::vector<PageLine> buttonLines = {plain("Right arrows: the hands move."), plain("Left arrows: the feet move."),
+                                         jump("Hold JUMP, then an arrow: jump."),
+                                         plain("Glowing holds are where to go next.")};
     if (desktop) {
-        buttonLines.push_back("Keys: arrows for the hands, W A S D the feet,");
-        buttonLines.push_back("hold Space and press an arrow to jump.");
+        buttonLines.push_back(plain("Keys: arrows for the hands, W A S D the feet."));
+        buttonLines.push_back(jump("Hold Space and press an arrow to jump.", ""));
     }
     module.howToTouch = BuildHowToPage(rt, canvas, module, "howToTouch",
                                        desktop ? "Climbing with the keys" : "Climbing with swipes", touchLines)

@@ -26,6 +26,13 @@ public:
     // Texts that name keys, with their words as written for the default keys: each showing names
     // the keys as bound then.
     std::vector<std::pair<engine::Ref<engine::Text>, std::string>> keyWords;
+    // The lines that tell of the jump: what they say once the jumps are open, and before
+    // ("*": "Jumps open at N stars.").
+    struct JumpLine {
+        engine::Ref<engine::Text> text;
+        std::string open, closed;
+    };
+    std::vector<JumpLine> jumpLines;
 
     // The card and the how-to pages over the climb, on their own canvas above every menu root;
     // the card takes the keys while it shows.
@@ -48,6 +55,7 @@ protected:
 private:
     void FadeTo(float alpha);
     void NameKeys();
+    void TellJumps();
     void OnPauseGame(const std::string& pause);
     bool paused = false;         // the pause page is open
     bool shownOverPause = false; // the page showing was asked for from it

@@ -41,6 +41,10 @@ const engine::Picture* HeadlessPlatform::lastFrame() const {
     return canvas && canvas->presented ? &canvas->frame : nullptr;
 }
 
+engine::SoftwareRasterizer::Stats HeadlessPlatform::drawStats() const {
+    return canvas ? canvas->rasterizer.stats() : engine::SoftwareRasterizer::Stats{};
+}
+
 void HeadlessPlatform::PollInput(engine::Input& input, double now) {
     screenSize = input.screenSize;
     while (next < events.size() && events[next].time <= now + kTimeSlack) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/Platform.h"
+#include "engine/render/SoftwareRasterizer.h"
 #include "platform/headless/Timeline.h"
 
 #include <functional>
@@ -55,6 +56,8 @@ public:
     bool drawing() const { return canvas != nullptr; }
     // The frame presented last; nullptr before the first one or without drawing.
     const engine::Picture* lastFrame() const;
+    // What drawing the last frame took (triangles drawn, pixels covered); zero without drawing.
+    engine::SoftwareRasterizer::Stats drawStats() const;
     // The sound of the run kept in memory, 1/60 s of stream a frame, so tests can tell what
     // played (the runtime must mix: EnableSound). Off for a timeline player inside another
     // backend that has its own sound.

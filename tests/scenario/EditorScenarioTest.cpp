@@ -145,9 +145,11 @@ TEST(EditorScenario, UndoRedoThePaletteADragAndTheQuestionBeforeClosing) {
     edit.Press(1.9, "undoBtn");
     edit.Dump(2.0, dump("undoBtn.json"));
     edit.Press(2.1, "redoBtn");
-    // Escape asks; Cancel goes on editing; Escape again and Save saves and closes.
+    // Escape asks; a click on Undo behind the question does nothing; Cancel goes on editing;
+    // Escape again and Save saves and closes.
     edit.Taps(2.3, "escape", 0.1);
     edit.Dump(2.5, dump("asking.json"));
+    edit.Click(2.55, 410, 1454);
     edit.Press(2.6, "promptCancelBtn");
     edit.Dump(2.7, dump("cancelled.json"));
     edit.Taps(2.8, "escape", 0.1);
@@ -165,6 +167,7 @@ TEST(EditorScenario, UndoRedoThePaletteADragAndTheQuestionBeforeClosing) {
     EXPECT_EQ(Picked(PanelIn(dump("undoBtn.json"))), "picked (2, 5): bare wall");
     EXPECT_TRUE(PanelIn(dump("asking.json")).askingToSave);
     EXPECT_FALSE(PanelIn(dump("cancelled.json")).askingToSave);
+    EXPECT_EQ(Picked(PanelIn(dump("cancelled.json"))), "picked (2, 5): medium") << "Undo clicked under the question";
     std::vector<std::string> log = Lines(ReadFile(scratch / "edit.log"));
     ASSERT_FALSE(log.empty());
     EXPECT_NE(log.back().find("s): editor closed"), std::string::npos) << log.back();

@@ -16,6 +16,7 @@
 #include "game/menus/SettingsMenu.h"
 #include "game/shell/ScreenDump.h"
 #include "game/climbing/MoveCounterData.h"
+#include "game/core/EventManager.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "scenes/Scenes.h"
 #include "tests/game/BusJournal.h"
@@ -82,9 +83,9 @@ protected:
         ASSERT_TRUE(quit);
     }
 
-    engine::RuntimeOptions Options(const std::string& settings = kControlsChosen) {
+    engine::RuntimeOptions Options(const std::string& settings = kControlsChosen, const std::string& save = kSeasonedSave) {
         const fs::path data = folder / "data";
-        WriteFile(data / "saveGameJson.json", kSeasonedSave);
+        WriteFile(data / "saveGameJson.json", save);
         WriteFile(data / "settings.json", settings);
         engine::RuntimeOptions options;
         options.dataDir = data.string();
@@ -375,6 +376,64 @@ TEST_F(PagesScenario, EveryButtonOnAPhoneTakesAFingertip) {
         EXPECT_GT(seen, 4);
         EXPECT_EQ(small, std::vector<std::string>{});
     }
+}
+
+// A dimming backdrop shown over the title takes the click meant for Play under it.
+TEST_F(PagesScenario, AClickOnAModalBackdropReachesNothingBehindIt) {
+    Timeline input;
+    input.Click(3, 270, 656); // the middle of Play
+    input.Quit(4.5);
+    engine::Runtime rt(Options());
+    bool shown = false;
+    Play(input, rt, "", [&] {
+        if (shown || rt.time().unscaledTime < 2) return;
+        topout::EventManager::TriggerEvent(topout::EventManager::MODAL_SHOW);
+        shown = true;
+    });
+    EXPECT_EQ(journal->Count("MODAL_SHOW:SHOW_MODAL"), 1);
+    EXPECT_EQ(journal->Count("MENU_TRANSITION_STARTED:LOCATION_MENU"), 0);
+    EXPECT_EQ(journal->Count("MENU_TRANSITION_STARTED:PLAYER_SELECT_MENU"), 0);
+}
+
+// Every text on the how-to page asked for from the pause page, for the keys and for the
+// on-screen buttons.
+std::vector<std::string> HowToTexts(engine::Runtime& rt) {
+    std::vector<std::string> texts;
+    const nlohmann::json dump = nlohmann::json::parse(topout::ScreenDumpJson(rt));
+    for (const nlohmann::json& control : dump.at("controls")) {
+        const std::string path = control.at("path");
+        if (path.rfind("HowToPlay/", 0) == 0 && control.at("kind") == "text" && control.at("alpha") > 0.5)
+            texts.push_back(control.at("text"));
+    }
+    return texts;
+}
+
+// Before the stars open the jumps the how-to page does not teach one; it says when they open.
+TEST_F(PagesScenario, HowToNamesTheJumpOnlyOnceJumpsAreOpen) {
+    const std::string fresh = SaveFileText({{"right_left_right", 3, 1, 16, true, true}});
+    for (const char* buttons : {"False", "True"})
+        for (const bool open : {false, true}) {
+            SCOPED_TRACE(std::string(open ? "jumps open" : "jumps closed") + ", on-screen buttons " + buttons);
+            Timeline input;
+            input.Press(6, "pauseBtn");
+            input.Press(6.5, "howToBtn");
+            input.Quit(7.5);
+            engine::Runtime rt(Options(std::string(R"({"ints":{"FirstPlay":1},"strings":{"VirtualButtons":")") +
+                                           buttons + R"("}})",
+                                       open ? kSeasonedSave : fresh));
+            std::vector<std::string> texts;
+            Play(input, rt, "count_your_steps", [&] {
+                if (rt.time().unscaledTime > 7.4 && texts.empty()) texts = HowToTexts(rt);
+            });
+            ASSERT_GT(texts.size(), 3u);
+            int jumpLines = 0, whenLines = 0;
+            for (const std::string& text : texts) {
+                jumpLines += text.find("jump") != std::string::npos || text.find("JUMP") != std::string::npos;
+                whenLines += text == "Jumps open at 14 stars.";
+            }
+            EXPECT_EQ(jumpLines > 0, open);
+            EXPECT_EQ(whenLines, open ? 0 : 1);
+        }
 }
 
 } // namespace

@@ -77,12 +77,13 @@ public:
     }
 
     // One swipe of finger 0 per command: the hands' on the right half of the screen, the feet's
-    // on the left half, 100 pixels long (a fifth of the width, well past the swipe threshold).
-    double Swipes(double start, const std::string& keys, double gap = kGap) {
+    // on the left half, 100 pixels long (a fifth of the width, well past the swipe threshold),
+    // on a screen 540 pixels wide unless `width` says otherwise.
+    double Swipes(double start, const std::string& keys, double gap = kGap, float width = 540) {
         double t = start;
         for (const std::string& key : Words(keys)) {
             const bool hands = key == "up" || key == "down" || key == "left" || key == "right";
-            const float x = hands ? kHandsX : kFeetX;
+            const float x = (hands ? kHandsX : kFeetX) * width / 540;
             float dx = 0, dy = 0;
             if (key == "up" || key == "w") dy = -kSwipe; // the screen's y grows downwards
             if (key == "down" || key == "s") dy = kSwipe;

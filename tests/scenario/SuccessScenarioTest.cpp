@@ -9,12 +9,15 @@
 #include "engine/ui/Text.h"
 #include "game/content/ClimbingData.h"
 #include "game/menus/result/SuccessMenuManager.h"
+#include "game/shell/ScreenDump.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "scenes/Scenes.h"
 #include "tests/scenario/ScenarioKit.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -82,6 +85,67 @@ TEST(SuccessScenario, ATopIsToldOnTheSuccessPageAndNextClimbsTheFollowingRoute) 
     EXPECT_EQ(climbing.routeRuntime->routeID, kSecond.id) << "Next led to the following route's climb";
     EXPECT_EQ(rt.activeScene()->name, "Alpine");
     EXPECT_TRUE(log.sink.Contains("Route second_line can be topped: True"));
+}
+
+// More than the dump's rounding in common: boxes that only touch do not.
+bool Overlap(const nlohmann::json& a, const nlohmann::json& b) {
+    const double ax = a[0], ay = a[1], aw = a[2], ah = a[3], bx = b[0], by = b[1], bw = b[2], bh = b[3];
+    constexpr double kRounding = 0.25;
+    return aw > 0 && ah > 0 && bw > 0 && bh > 0 && ax + kRounding < bx + bw && bx + kRounding < ax + aw &&
+           ay + kRounding < by + bh && by + kRounding < ay + ah;
+}
+
+// Once the result is told, nothing of the success page (the replay button and the key hint
+// among it) stands on the climber standing on the top, nor on a hold in view.
+TEST(SuccessScenario, TheSuccessPageLeavesTheClimberAndTheTopHoldsInSight) {
+    for (const engine::Vector2 size : {engine::Vector2{540, 960}, engine::Vector2{1080, 1920},
+                                       engine::Vector2{1920, 1080}, engine::Vector2{390, 844}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + " x " + std::to_string(static_cast<int>(size.y)));
+        ScratchFolder folder;
+        WriteContent(folder / "content", {kFirst, kSecond});
+        Timeline input;
+        const double topped = input.Taps(4.5, "up w up w up");
+        const double told = topped + 6;
+        input.Quit(told + 0.5);
+        const headless::TimelineParse script = headless::ParseTimeline(input.Text(), "success");
+        ASSERT_TRUE(script.ok()) << script.error->ToString();
+        engine::RuntimeOptions options;
+        options.dataDir = (folder / "data").string();
+        options.contentDir = (folder / "content").string();
+        options.assetsDir = TOPOUT_ASSETS_DIR;
+        options.deterministicFiles = true;
+        engine::Runtime rt(options);
+        rt.settings().SetInt("FirstPlay", 1);
+        rt.input.screenSize = size;
+        bool quit = false;
+        headless::HeadlessPlatform platform(script.events);
+        platform.onCommand = [&](const headless::TimelineEvent& e) { quit = e.kind == headless::EventKind::Quit; };
+        rt.SetPlatform(&platform);
+        scenes::RegisterScenes(rt);
+        scenes::RequestRoute(rt, kFirst.id);
+        rt.LoadSceneNow(scenes::kStartScene);
+        nlohmann::json dump;
+        while (!quit && rt.time().unscaledTime < 40) {
+            rt.Frame(1.0 / 60);
+            if (dump.is_null() && rt.time().unscaledTime >= told) dump = nlohmann::json::parse(topout::ScreenDumpJson(rt));
+        }
+        rt.SetPlatform(nullptr);
+        ASSERT_TRUE(quit);
+        ASSERT_TRUE(dump.contains("wall"));
+        const nlohmann::json& wall = dump["wall"];
+        std::vector<std::string> seen;
+        for (const nlohmann::json& control : dump["controls"]) {
+            const std::string path = control["path"];
+            if (path.rfind("UI/SUCCESS_MENU/", 0) != 0 || control["alpha"] < 0.05 || control["rect"].is_null()) continue;
+            seen.push_back(control["name"]);
+            EXPECT_FALSE(Overlap(control["rect"], wall["climber"]))
+                << path << " " << control["rect"] << " covers the climber " << wall["climber"];
+            for (const nlohmann::json& hold : wall["holds"])
+                EXPECT_FALSE(Overlap(control["rect"], hold["rect"])) << path << " covers the hold at " << hold["cell"];
+        }
+        EXPECT_NE(std::find(seen.begin(), seen.end(), "replayBtn"), seen.end());
+        EXPECT_NE(std::find(seen.begin(), seen.end(), "KeyHintText"), seen.end());
+    }
 }
 
 } // namespace

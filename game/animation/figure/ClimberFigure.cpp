@@ -4,6 +4,8 @@
 #include "engine/render/Picture.h"
 #include "engine/render/ShapeBuilder.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/scene/Transform.h"
 #include "game/animation/figure/ClimberPose.h"
 #include "game/animation/figure/ClimberSkeleton.h"
@@ -184,6 +186,37 @@ void ClimberFigure::DrawPose(engine::DrawContext& context, const ClimberPose& po
         Hands(s, skeleton, pose, paint);
     }
     s.ResetTransform();
+}
+
+void ClimberFigure::CoveredBox(Vector2& min, Vector2& max) const {
+    static const ClimberPose kStill = RestPose({0, -1});
+    const ClimberPose pose = animator ? ReadPose(*animator, kStill) : kStill;
+    const style::CharacterBuild& build = style::Character(character);
+    const ClimberSkeleton k = PoseSkeleton(pose, build);
+    const engine::Vector3 at = transform().position();
+    min = {1e9f, 1e9f};
+    max = {-1e9f, -1e9f};
+    auto cover = [&](Vector2 joint, float reach) {
+        min = {std::min(min.x, at.x + joint.x - reach), std::min(min.y, at.y + joint.y - reach)};
+        max = {std::max(max.x, at.x + joint.x + reach), std::max(max.y, at.y + joint.y + reach)};
+    };
+    // The hair and the hats stand a little proud of the head.
+    cover(k.head, build.headRadius * 1.4f);
+    cover(k.neck, build.shoulders);
+    cover(k.pelvis, build.hips);
+    for (int side = 0; side < 2; ++side) {
+        for (Vector2 joint : {k.shoulder[side], k.elbow[side], k.hand[side]}) cover(joint, build.armThickness);
+        for (Vector2 joint : {k.hipJoint[side], k.knee[side], k.foot[side]}) cover(joint, build.legThickness * 1.5f);
+    }
+}
+
+const ClimberFigure* ClimberFigure::Shown(const engine::GameObject& root) {
+    for (const ClimberFigure* figure : root.runtime().FindObjectsOfType<ClimberFigure>()) {
+        if (!figure->isActiveAndEnabled() || figure->opacity <= 0) continue;
+        for (const engine::Transform* t = &figure->transform(); t; t = t->parent())
+            if (&t->gameObject() == &root) return figure;
+    }
+    return nullptr;
 }
 
 void ClimberFigure::Draw(engine::DrawContext& context) {

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Animator;
+class GameObject;
 class TextureStore;
 } // namespace engine
 
@@ -31,6 +32,12 @@ public:
     float opacity = 1;
 
     void Draw(engine::DrawContext& context) override;
+
+    // The wall's rectangle (world units, y up) the figure covers as it is posed now: every joint
+    // with the limbs' thickness, and the head with its hair or hat.
+    void CoveredBox(engine::Vector2& min, engine::Vector2& max) const;
+    // The character the climber under `root` shows now; nothing when none shows.
+    static const ClimberFigure* Shown(const engine::GameObject& root);
 
     // The colours of `build` under `material`'s palette: its built-in ones without a material, a
     // palette texture, or with the white default texture.

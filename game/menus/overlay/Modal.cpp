@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRaycast.h"
 #include "game/core/EventManager.h"
 #include "game/menus/MenuKit.h"
 
@@ -40,11 +41,12 @@ void Modal::Hide(const std::string&) { Fade(gameObject(), 0); }
 
 void Modal::SetContent(engine::GameObject*) {}
 
-
 void Modal::Build(engine::Runtime& rt, engine::GameObject& overlay) {
     engine::GameObject& modal = Child(rt, &overlay, "Modal");
     modal.AddComponent<engine::RectTransform>().Stretch();
     modal.AddComponent<engine::Image>().color = kDim;
+    // While it shows, a press beside the card over it lands on the backdrop, not on what it dims.
+    modal.AddComponent<engine::UiRect>();
     auto& group = modal.AddComponent<engine::CanvasGroup>();
     group.alpha = 0;
     group.interactable = group.blocksRaycasts = false;

@@ -359,7 +359,8 @@ SuccessMenuManager& SuccessMenuManager::Build(engine::Runtime& rt, engine::GameO
 
     // Watching the climb again: the card steps aside for a bar of replay controls.
     success.resultGroup = card.GetComponent<engine::CanvasGroup>();
-    success.replayBtn = &MakeButton(rt, page, "replayBtn", "Watch replay", {0.5f, 1}, {600, kTouch}, {0, -140});
+    // Above the card, in the sky: the climber stands on the wall's top below it.
+    success.replayBtn = &MakeButton(rt, page, "replayBtn", "Watch replay", {0.5f, 0}, {600, kTouch}, {0, 48});
     engine::GameObject& bar = MakePanel(rt, page, "ReplayBar", {0.5f, 1}, {940, 200}, {0, -100});
     auto& barGroup = *bar.GetComponent<engine::CanvasGroup>();
     barGroup.alpha = 0;
@@ -393,11 +394,11 @@ SuccessMenuManager& SuccessMenuManager::Build(engine::Runtime& rt, engine::GameO
         OnShortScreen(replayButtons[i]->gameObject(), {0.5f, 1}, {150, kTouch},
                       {static_cast<float>(i - 2) * kShortStep, -20});
 
-    // A hint for the keyboard, once the result has been told.
+    // A hint for the keyboard, once the result has been told, between the replay and the card.
     if (rt.input.deviceKind == engine::DeviceKind::Desktop) {
         engine::GameObject& hint = Child(rt, &page, "KeyHint");
         success.keyHint = &hint;
-        hint.AddComponent<engine::RectTransform>().Pin({0.5f, 1}, {1000, 60}, {0, -36});
+        hint.AddComponent<engine::RectTransform>().Pin({0.5f, 0}, {1000, 60}, {0, 56 + kTouch});
         hint.AddComponent<TextBlink>();
         Aligned(MakeText(rt, hint, "KeyHintText", "Press Return for the next route", kSmall, {0.5f, 0.5f}, {1000, 60}),
                 engine::TextAnchor::MiddleCenter, kSoftText);

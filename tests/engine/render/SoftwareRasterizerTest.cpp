@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -227,6 +228,19 @@ TEST_F(RasterizerTest, DrawingIsCutToTheTargetAndTheClip) {
             }
     EXPECT_EQ(white, 60);
     EXPECT_EQ(target.At(62, 62), PackRgba(0, 0, 255, 255)); // the clip ended with ResetClip
+
+    // Bars mostly outside the clip that reach just over the centres of its first or last row or
+    // column keep those pixels.
+    list.Clear();
+    list.SetClip({8, 4, 10, 6});
+    shapes.SetFeather(0);
+    shapes.Rect({-20, 6}, {28.7f, 2}, {1, 1, 1, 1});
+    shapes.Rect({17.4f, 6}, {28.7f, 2}, {1, 1, 1, 1});
+    shapes.Rect({12, -20}, {2, 28.7f}, {1, 1, 1, 1});
+    shapes.Rect({12, 9.4f}, {2, 28.7f}, {1, 1, 1, 1});
+    Draw({0, 0, 0, 1});
+    for (const auto& [x, y] : {std::pair{8, 6}, std::pair{17, 6}, std::pair{12, 4}, std::pair{12, 9}})
+        EXPECT_NE(target.At(x, y), PackRgba(0, 0, 0, 255)) << x << "," << y;
 }
 
 TEST_F(RasterizerTest, TexturesAreSampledBilinearlyWithClampedEdgesAndTinted) {
