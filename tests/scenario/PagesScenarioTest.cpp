@@ -142,8 +142,9 @@ TEST_P(KeysOnlyRun, GoesFromTheTitleIntoAClimbOutAgainAndThroughTheSettings) {
     tap(device.confirm, 2); // Leave climb: the route page
     tap(device.back, 1.5);  // the locations
     tap(device.back, 2.5);  // the title
-    // Play is ringed first; above it the daily route, the name, and the settings in the corner to
-    // its right.
+    // Play is ringed first; above it the daily route, Make a route, the name, and the settings
+    // in the corner to its right.
+    tap(device.up);
     tap(device.up);
     tap(device.up);
     tap(device.up);

@@ -35,6 +35,7 @@ void TitleMenuManager::Start() {
     if (playButton) playButton->onClick.push_back([this] { OnPlay(); });
     if (playerSelectBtn) playerSelectBtn->onClick.push_back([this] { OnPlayerSelect(); });
     if (dailyBtn) dailyBtn->onClick.push_back([this] { OnDaily(); });
+    if (makeRouteBtn) makeRouteBtn->onClick.push_back([this] { OnMakeRoute(); });
     if (quitBtn) quitBtn->onClick.push_back([this] { OnQuit(); });
 }
 
@@ -100,6 +101,11 @@ void TitleMenuManager::OnPlayerSelect() {
     Left();
 }
 
+void TitleMenuManager::OnMakeRoute() {
+    if (!choice_flow::Usable(gameObject())) return;
+    EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "YOUR_ROUTES_MENU");
+    Left();
+}
 
 TitleMenuManager& TitleMenuManager::Build(engine::Runtime& rt, engine::GameObject& menus) {
     // The page showing first, unless the command line asked for a climb straight away.
@@ -135,6 +141,9 @@ TitleMenuManager& TitleMenuManager::Build(engine::Runtime& rt, engine::GameObjec
     title.fixedToday = launch.today;
     title.dailyBtn = &MakeButton(rt, page, "dailyBtn", daily_climb::ButtonText(title.Today()), {0.5f, 0.7f},
                                  kSecondButton, {0, -175});
+    // Above the day's route: the player's own routes, made in the editor and shared by a code.
+    title.makeRouteBtn =
+        &MakeButton(rt, page, "makeRouteBtn", "Make a route", {0.5f, 0.7f}, kSecondButton, {0, -320});
     // A desktop player expects a way out; handhelds and the browser close the game themselves.
     if (rt.input.deviceKind == engine::DeviceKind::Desktop && rt.device().canQuit) {
         engine::Button& quit = MakeButton(rt, page, "quitBtn", "Quit", {0.5f, 0.7f}, kQuitButton, {0, 340});
