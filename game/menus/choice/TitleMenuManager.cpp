@@ -143,13 +143,19 @@ TitleMenuManager& TitleMenuManager::Build(engine::Runtime& rt, engine::GameObjec
                                  kSecondButton, {0, -175});
     // Above the day's route: the player's own routes, made in the editor and shared by a code.
     title.makeRouteBtn =
-        &MakeButton(rt, page, "makeRouteBtn", "Make a route", {0.5f, 0.7f}, kSecondButton, {0, -320});
+        &MakeButton(rt, page, "makeRouteBtn", "Make a route", {0.5f, 0.7f}, kSecondButton, {0, -335});
     // A desktop player expects a way out; handhelds and the browser close the game themselves.
     if (rt.input.deviceKind == engine::DeviceKind::Desktop && rt.device().canQuit) {
         engine::Button& quit = MakeButton(rt, page, "quitBtn", "Quit", {0.5f, 0.7f}, kQuitButton, {0, 340});
         quit.cancelAction = quit.cancelFocusesFirst = true;
         title.quitBtn = &quit;
     }
+    // A phone on its side has no height for a stack under the logo: two columns above the hint,
+    // Play and the climber on the left, the day's route and the player's own on the right.
+    OnShortScreen(play.gameObject(), {0.5f, 1}, kMainButton, {-320, -360});
+    OnShortScreen(title.playerSelectBtn->gameObject(), {0.5f, 1}, kSecondButton, {-320, -200});
+    OnShortScreen(title.dailyBtn->gameObject(), {0.5f, 1}, kSecondButton, {320, -360});
+    OnShortScreen(title.makeRouteBtn->gameObject(), {0.5f, 1}, kSecondButton, {320, -200});
     // For whoever waits on the title: it comes up after a few seconds and breathes.
     const char* hint = rt.input.deviceKind == engine::DeviceKind::Desktop ? "Click Play to climb" : "Tap Play to climb";
     MakeText(rt, page, "Hint", hint, kBody, {0.5f, 1}, {1000, 80}, {0, -110})

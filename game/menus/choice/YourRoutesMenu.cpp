@@ -383,9 +383,16 @@ YourRoutesMenu& YourRoutesMenu::Build(engine::Runtime& rt, engine::GameObject& m
     self.body = &bodyObject.AddComponent<engine::CanvasGroup>();
     engine::Button& back = BackButton(rt, bodyObject);
     back.onClick.push_back([p] { p->Back(); });
-    MakeText(rt, bodyObject, "YourRoutesTitle", "Your routes", kTitle, {0.5f, 0}, {1000, 130}, {0, 190}).bold = true;
+    // A phone on its side stands the routes in a column on the left, the rest on the right.
+    constexpr float kShortLeft = -470, kShortRight = 480;
+    engine::Text& title =
+        MakeText(rt, bodyObject, "YourRoutesTitle", "Your routes", kTitle, {0.5f, 0}, {1000, 130}, {0, 190});
+    title.bold = true;
+    OnShortScreen(title.gameObject(), {0.5f, 0}, {900, 130}, {kShortRight, 100});
     self.status = &MakeText(rt, bodyObject, "YourRoutesStatus", "", kSmall, {0.5f, 0}, {1000, 90}, {0, 310});
+    OnShortScreen(self.status->gameObject(), {0.5f, 0}, {900, 90}, {kShortRight, 240});
     self.emptyText = &MakeText(rt, bodyObject, "YourRoutesEmpty", "", kBody, {0.5f, 0}, {1000, 200}, {0, 560});
+    OnShortScreen(self.emptyText->gameObject(), {0.5f, 0}, {860, 300}, {kShortLeft, 400});
 
     const struct {
         const char* name;
@@ -399,6 +406,7 @@ YourRoutesMenu& YourRoutesMenu::Build(engine::Runtime& rt, engine::GameObject& m
         engine::GameObject& row =
             MakePanel(rt, bodyObject, "OwnRoute" + std::to_string(i), {0.5f, 0}, kRowSize,
                       {0, kRowTop + kRowPitch * static_cast<float>(i)});
+        OnShortScreen(row, {0.5f, 0}, kRowSize, {kShortLeft, 200 + 280 * static_cast<float>(i)});
         Row made{&row, nullptr, nullptr};
         made.name = &Aligned(MakeText(rt, row, "ownRouteName", "", kHeading, {0.5f, 0}, {kRowSize.x - 60, 70}, {0, 20}),
                              engine::TextAnchor::MiddleLeft);
@@ -415,10 +423,12 @@ YourRoutesMenu& YourRoutesMenu::Build(engine::Runtime& rt, engine::GameObject& m
     const float pagesTop = kRowTop + kRowPitch * kRowsPerPage;
     engine::Button& earlier = MakeButton(rt, bodyObject, "earlierRoutesBtn", "Earlier", {0.5f, 0}, kPageButton,
                                          {-170, pagesTop});
+    OnShortScreen(earlier.gameObject(), {0.5f, 0}, kPageButton, {kShortRight - 170, 360});
     earlier.onClick.push_back([p] { p->Turn(-1); });
     self.earlierBtn = &earlier.gameObject();
     engine::Button& later = MakeButton(rt, bodyObject, "laterRoutesBtn", "More", {0.5f, 0}, kPageButton,
                                        {170, pagesTop});
+    OnShortScreen(later.gameObject(), {0.5f, 0}, kPageButton, {kShortRight + 170, 360});
     later.onClick.push_back([p] { p->Turn(1); });
     self.laterBtn = &later.gameObject();
 
@@ -426,8 +436,11 @@ YourRoutesMenu& YourRoutesMenu::Build(engine::Runtime& rt, engine::GameObject& m
     MakePrimary(make);
     make.defaultAction = true;
     make.onClick.push_back([p] { p->NewRoute(); });
-    MakeButton(rt, bodyObject, "enterCodeBtn", "Enter a code", {0.5f, 1}, kSecondButton, {0, -170})
-        .onClick.push_back([p] { p->OpenCodeEntry(); });
+    OnShortScreen(make.gameObject(), {0.5f, 1}, kSecondButton, {kShortRight, -330});
+    engine::Button& enter =
+        MakeButton(rt, bodyObject, "enterCodeBtn", "Enter a code", {0.5f, 1}, kSecondButton, {0, -170});
+    enter.onClick.push_back([p] { p->OpenCodeEntry(); });
+    OnShortScreen(enter.gameObject(), {0.5f, 1}, kSecondButton, {kShortRight, -170});
 
     engine::GameObject* card = nullptr;
     self.sharePanel = &Panel(rt, page, "SharePanel", card);
