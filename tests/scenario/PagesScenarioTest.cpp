@@ -571,6 +571,7 @@ const PhonePage kPhonePages[] = {
     {"climb", "side_step", {}, 7},
     {"climbWithButtons", "side_step", {}, 7, false, false, false, true},
     {"lesson", "right_left_right", {}, 8},
+    {"lessonWithButtons", "right_left_right", {}, 8, false, false, false, true},
     {"pause", "side_step", {{6.5, "pauseBtn"}}, 8},
     {"settings", "side_step", {{6.5, "pauseBtn"}, {7.5, "PausePanel/settingsBtn"}}, 9},
     {"howTo", "side_step", {{6.5, "pauseBtn"}, {7.5, "PausePanel/howToBtn"}}, 9},
