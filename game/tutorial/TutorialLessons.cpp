@@ -6,6 +6,7 @@
 #include "engine/store/SettingsStore.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
+#include "game/climbing/rules/PlayerJumps.h"
 #include "game/climbing/timers/HoldTimerController.h"
 #include "game/climbing/timers/HoldTimerData.h"
 #include "game/core/EventManager.h"
@@ -38,7 +39,8 @@ void TutorialJumpManager::OnEnable() {
 }
 
 void TutorialJumpManager::OnMove() {
-    if (triggered || !position || !SameCell(position->GetPosition(0), jumpTrigger))
+    // Nothing to charge before the jumps are open: the climb's refusals say when they open.
+    if (triggered || !position || !SameCell(position->GetPosition(0), jumpTrigger) || !PlayerJumpsOpen())
         return;
     Say(textManager, OnDesktop() ? "HOLD Space, then PRESS an arrow." : "PRESS left and MOVE right.");
     EventManager::TriggerEvent(EventManager::PLAY_SOUND, GameSound::Click);
