@@ -24,7 +24,8 @@ namespace {
 constexpr size_t kVerticesPerGraphic = 8;
 
 uint32_t PackColor(const Color& c) {
-    auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    // Not a number packs as 0, like the rasterizer's colours.
+    auto byte = [](float v) { return static_cast<uint32_t>(std::lround((v > 0 ? std::min(v, 1.0f) : 0.0f) * 255)); };
     return byte(c.r) | byte(c.g) << 8 | byte(c.b) << 16 | byte(c.a) << 24;
 }
 

@@ -292,5 +292,18 @@ TEST_F(RasterizerTest, VertexColoursAreInterpolated) {
     EXPECT_GT(Green(target.At(61, 4)), 245);
 }
 
+TEST_F(RasterizerTest, ColoursThatAreNotNumbersDrawAsNothing) {
+    const float nan = std::nanf("");
+    // A channel that is not a number counts as 0: no colour, or no paint at all.
+    shapes.Rect({0, 0}, {8, 8}, {nan, 0.5f, 1, 1});
+    shapes.Rect({16, 0}, {8, 8}, {1, 1, 1, nan});
+    // Flat colours and interpolated ones go separate ways.
+    shapes.VerticalGradient({32, 0}, {8, 8}, {nan, 0, 0, 1}, {nan, 1, 0, 1});
+    Draw({0, 0, 0, 1});
+    ExpectPixel(target.At(4, 4), 0, 128, 255, 255, "flat");
+    ExpectPixel(target.At(20, 4), 0, 0, 0, 255, "clear");
+    EXPECT_EQ(Red(target.At(36, 4)), 0);
+}
+
 } // namespace
 } // namespace engine
