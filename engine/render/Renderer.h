@@ -2,6 +2,7 @@
 
 #include "engine/core/Vector.h"
 #include "engine/render/CameraView.h"
+#include "engine/render/ScreenRegions.h"
 #include "engine/render/TextureId.h"
 
 #include <memory>
@@ -15,7 +16,6 @@ class Graphic;
 class Runtime;
 class ShapeBuilder;
 class SpriteCache;
-struct ScreenRegions;
 class TextRenderer;
 class TextureStore;
 
@@ -80,7 +80,14 @@ private:
         // Opaque wherever the frame's open parts do not reach: with the backdrop laid down in
         // them, the frame needs no clearing first.
         bool hidesRest = false;
+        // The open parts less the rows at their ends that the picture paints opaque: all that
+        // shows of what lies behind the layer.
+        ScreenRegions uncovered;
     };
+    // Puts what layer graphics [from, to) of `drawing` are drawn from into `key`.
+    void LayerKey(size_t from, size_t to, bool withBackdrop);
+    // Whether the layer's picture, drawn from `key`, shows this frame as it is.
+    bool Shows(const Layer& layer, const CameraView& view, Vector2 screenSize);
     // Draws graphics [from, to) of `drawing`, all still, as the frame's layer `index`.
     void DrawLayer(size_t index, size_t from, size_t to, bool withBackdrop, const CameraView& view,
                    const ScreenRegions& open, Vector2 screenSize);
