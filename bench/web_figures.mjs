@@ -150,8 +150,10 @@ async function measure() {
     await until('the success page', () => controlAt('SUCCESS_MENU/nextBtn'));
     await page.waitForTimeout(2000);
     await sample();
+    // Each batch the sound bank made: the title's, then the climb's place.
+    const batches = await page.evaluate(() => Module.topoutSoundBatches || []);
     await context.close();
-    return { title, peak, firstFrameAfterDownload: start.firstFrame - start.downloaded, firstFrame: start.firstFrame, sounds };
+    return { title, peak, firstFrameAfterDownload: start.firstFrame - start.downloaded, firstFrame: start.firstFrame, sounds, batches };
   } finally {
     await browser.close();
   }
@@ -167,7 +169,8 @@ try {
                 `peak wasm ${mb(r.peak.wasm).toFixed(1)} MB js ${mb(r.peak.js).toFixed(1)} MB both ${mb(r.peak.both).toFixed(1)} MB; ` +
                 `first frame ${r.firstFrameAfterDownload.toFixed(0)} ms after the download (${r.firstFrame.toFixed(0)} ms from navigation); ` +
                 `sounds made in ${r.sounds.madeIn.toFixed(0)} ms, longest frame then ${r.sounds.gap.toFixed(1)} ms ` +
-                `(the game's own longest frame then ${r.sounds.gameFrame.toFixed(1)} ms)`);
+                `(the game's own longest frame then ${r.sounds.gameFrame.toFixed(1)} ms); ` +
+                `game's longest frame by batch: ${r.batches.map((b) => `${b.place || 'title'} ${b.longestFrameMs.toFixed(1)} ms`).join(', ')}`);
   }
 } finally {
   server.close();
@@ -175,4 +178,6 @@ try {
 console.log(`median: heap peak ${mb(median(results.map((r) => r.peak.both))).toFixed(1)} MB ` +
             `(wasm ${mb(median(results.map((r) => r.peak.wasm))).toFixed(1)} MB, js ${mb(median(results.map((r) => r.peak.js))).toFixed(1)} MB), ` +
             `first frame after download ${median(results.map((r) => r.firstFrameAfterDownload)).toFixed(0)} ms, ` +
-            `longest frame while making sounds ${median(results.map((r) => r.sounds.gap)).toFixed(1)} ms`);
+            `longest frame while making the title's sounds ${median(results.map((r) => r.sounds.gap)).toFixed(1)} ms ` +
+            `(the game's own ${median(results.map((r) => r.sounds.gameFrame)).toFixed(1)} ms; ` +
+            `any batch ${median(results.map((r) => Math.max(...r.batches.map((b) => b.longestFrameMs)))).toFixed(1)} ms)`);

@@ -54,6 +54,8 @@
 #include "game/input/VB_Button.h"
 #include "game/input/VirtualButtonController.h"
 #include "game/menus/GameMenuManager.h"
+#include "game/menus/WideLayout.h"
+#include "game/menus/result/SuccessMenuManager.h"
 #include "game/ui/ClimbGoalsUI.h"
 #include "game/visuals/quality/CapsActivator.h"
 #include "game/visuals/quality/QualityToggler.h"
@@ -183,15 +185,44 @@ std::function<engine::Vector2()> HudInsets(engine::Runtime& rt, engine::GameObje
                 const engine::UiBox box = rect->ScreenRect(screen);
                 if (box.min.y < screen.y / 2) insets.x = std::max(insets.x, box.max().y);
             }
+        // A replay's bar lies across the foot of an upright screen (in a wide one it stands in
+        // the corner, beside the wall).
+        if (const SuccessMenuManager* success = rt.FindObjectOfType<SuccessMenuManager>();
+            success && success->replayGroup && success->replayGroup->alpha > 0 && screen.x <= screen.y)
+            if (const auto* rect = success->replayGroup->gameObject().GetComponent<engine::RectTransform>())
+                insets.y = std::max(insets.y, screen.y - rect->ScreenRect(screen).min.y);
         const engine::GameObject* panel = buttons.Get();
         const auto* group = panel ? panel->GetComponent<engine::CanvasGroup>() : nullptr;
         if (!panel || !panel->activeInHierarchy() || (group && group->alpha <= 0)) return insets;
+        // On a phone's side they stand beside the wall: see HudSides.
+        if (WideLayout::Short(*panel)) return insets;
         for (const engine::Transform* child : panel->transform().children()) {
             const engine::GameObject& button = child->gameObject();
             const auto* rect = button.GetComponent<engine::RectTransform>();
             if (rect && button.activeSelf()) insets.y = std::max(insets.y, screen.y - rect->ScreenRect(screen).min.y);
         }
         return insets;
+    };
+}
+
+// The pixels the on-screen buttons take on each side of a phone on its side, while they show:
+// the wall is framed between them.
+std::function<float()> HudSides(engine::Runtime& rt, engine::GameObject& buttons) {
+    return [&rt, buttons = buttons.ref()] {
+        const engine::GameObject* panel = buttons.Get();
+        const auto* group = panel ? panel->GetComponent<engine::CanvasGroup>() : nullptr;
+        if (!panel || !panel->activeInHierarchy() || (group && group->alpha <= 0) || !WideLayout::Short(*panel))
+            return 0.0f;
+        const engine::Vector2 screen = rt.input.screenSize;
+        float side = 0;
+        for (const engine::Transform* child : panel->transform().children()) {
+            const engine::GameObject& button = child->gameObject();
+            const auto* rect = button.GetComponent<engine::RectTransform>();
+            if (!rect || !button.activeSelf()) continue;
+            const engine::UiBox box = rect->ScreenRect(screen);
+            side = std::max(side, box.center().x < screen.x / 2 ? box.max().x : screen.x - box.min.x);
+        }
+        return side;
     };
 }
 
@@ -299,7 +330,11 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     ClimbGoalsUI& goals = BuildClimbGoals(rt, hud, counterData, climbingData);
     RefusalNotice& refusals = BuildRefusalNotice(rt, hud);
     cameras.follower->hudInsets = HudInsets(rt, goals.gameObject(), panel);
-    if (auto* bands = hud.GetComponent<InterfaceBands>()) bands->insets = cameras.follower->hudInsets;
+    cameras.follower->hudSides = HudSides(rt, panel);
+    if (auto* bands = hud.GetComponent<InterfaceBands>()) {
+        bands->insets = cameras.follower->hudInsets;
+        bands->sides = cameras.follower->hudSides;
+    }
     moves.explain = [&refusals](const std::string& words, engine::Vector3 cell) { refusals.Show(words, cell); };
     BuildQuality(rt, BuildScenery(rt, areaID));
 

@@ -50,6 +50,18 @@ void BuildInterfaceBands(engine::Runtime& rt, engine::GameObject& hud) {
     };
     bands.top = band("TopBand", 0).ref();
     bands.bottom = band("BottomBand", 1).ref();
+    const auto side = [&](const char* name, float edge) -> engine::GameObject& {
+        engine::GameObject& object = Child(rt, &hud, name);
+        auto& rect = object.AddComponent<engine::RectTransform>();
+        rect.anchorMin = {edge, 0};
+        rect.anchorMax = {edge, 1};
+        rect.pivot = {edge, 0.5f};
+        rect.sizeDelta = {0, 0};
+        object.AddComponent<engine::Image>().color = hs::kBand;
+        return object;
+    };
+    bands.left = side("LeftBand", 0).ref();
+    bands.right = side("RightBand", 1).ref();
 }
 
 void BuildMoveCounter(engine::Runtime& rt, engine::GameObject& hud, engine::GameObject& counter) {
@@ -84,6 +96,10 @@ void PlaceButton(engine::RectTransform& rect, int id) {
         rect.anchorMin = rect.anchorMax = {0.5f, 1};
         rect.anchoredPosition = {0, clusterY - cell};
         rect.sizeDelta = {hs::kJumpButton, hs::kJumpButton};
+        // On a phone's side the wall stands between the clusters: the jump goes over the hands'.
+        const float half = hs::kJumpButton / 2;
+        menu_kit::OnShortScreen(rect.gameObject(), {1, 1}, rect.sizeDelta,
+                                {-clusterX + half, clusterY - 1.5f * cell - hs::kArrowGap});
         return;
     }
     // Left, up, right, down around the cluster's centre (y down).

@@ -36,10 +36,16 @@ EM_JS(void, topout_started, (), {
     if (Module.onGameStarted) Module.onGameStarted();
 });
 
-// The sound bank has made every clip the title needs: when, and the longest frame until then.
-EM_JS(void, topout_sounds_made, (double longestFrameMs), {
-    Module.topoutSoundsMadeMs = performance.now();
-    Module.topoutSoundFrameMs = longestFrameMs;
+// The sound bank has made what was asked of it (the title's, then each place's as the ambience
+// moves there): when, for which place, and the longest frame while it was at work. The first
+// such batch also sets Module.topoutSoundsMadeMs and Module.topoutSoundFrameMs.
+EM_JS(void, topout_sounds_made, (const char* place, double longestFrameMs), {
+    const batch = { place: UTF8ToString(place), madeMs: performance.now(), longestFrameMs: longestFrameMs };
+    (Module.topoutSoundBatches = Module.topoutSoundBatches || []).push(batch);
+    if (!Module.topoutSoundsMadeMs) {
+        Module.topoutSoundsMadeMs = batch.madeMs;
+        Module.topoutSoundFrameMs = longestFrameMs;
+    }
 });
 
 EM_JS(void, topout_cannot_start, (const char* why), {
@@ -60,6 +66,7 @@ struct Game {
     engine::Ref<topout::SoundBank> bank;
     double lastFrame = -1;
     double longestSoundFrameMs = 0;
+    bool soundBusy = true;
     bool shown = false;
 };
 
@@ -82,10 +89,15 @@ void Frame(void*) {
     const double frameMs = emscripten_get_now() - now * 1000;
     topout_note_frame(frameMs, game.runtime->lastDrawSeconds() * 1000);
     if (topout::SoundBank* bank = game.bank.Get()) {
-        game.longestSoundFrameMs = std::max(game.longestSoundFrameMs, frameMs);
         if (bank->handedOver()) {
-            topout_sounds_made(game.longestSoundFrameMs);
-            game.bank = {};
+            if (game.soundBusy) topout_sounds_made(bank->placeMade().c_str(), game.longestSoundFrameMs);
+            game.soundBusy = false;
+        } else if (!game.soundBusy) {
+            // The frame that asked (a scene load) makes nothing yet: it is not counted.
+            game.longestSoundFrameMs = 0;
+            game.soundBusy = true;
+        } else {
+            game.longestSoundFrameMs = std::max(game.longestSoundFrameMs, frameMs);
         }
     }
 }

@@ -32,10 +32,11 @@ void CameraFollower::Update() {
         FollowTarget(moveData->newPosition);
 }
 
-float CameraFollower::WallDepth(float width, engine::Vector2 screen, float fieldOfView, float nearest) {
+float CameraFollower::WallDepth(float width, engine::Vector2 screen, float fieldOfView, float nearest, float sides) {
     if (screen.x <= 0 || screen.y <= 0 || width <= 0) return nearest;
     const float widthPerDepth = 2 * std::tan(fieldOfView * 0.5f * 3.14159265f / 180) * screen.x / screen.y;
-    const float whole = (width + 2 * kSideMargin) / widthPerDepth;
+    const float open = std::clamp((screen.x - 2 * sides) / screen.x, 0.1f, 1.0f);
+    const float whole = (width + 2 * kSideMargin) / (widthPerDepth * open);
     const float smallestCells = screen.x / kMinCellPixels / widthPerDepth;
     return std::max(nearest, std::min(whole, smallestCells));
 }
@@ -46,6 +47,8 @@ engine::Vector2 CameraFollower::ViewSize() const {
     const float depth = std::fabs(transform().position().z);
     return camera->ViewSizeAt(depth, engine::Runtime::Current().input.screenSize);
 }
+
+float CameraFollower::SidePixels() const { return hudSides ? std::max(0.0f, hudSides()) : 0.0f; }
 
 engine::Vector2 CameraFollower::InsetCells(float viewHeight) const {
     const engine::Vector2 screen = engine::Runtime::Current().input.screenSize;
@@ -70,13 +73,16 @@ engine::Vector2 CameraFollower::ClimbGoal() const {
     const engine::Vector2 inset = InsetCells(view.y);
     engine::Vector2 goal{here.x, handsAt + offset.y - std::max(0.0f, inset.y - inset.x) / 2};
     const float width = grid->gridDimensions.x;
-    if (width <= view.x) {
+    // Buttons beside the wall leave it the middle of the view.
+    const float screenWidth = engine::Runtime::Current().input.screenSize.x;
+    const float open = screenWidth > 0 ? view.x * std::max(0.1f, 1 - 2 * SidePixels() / screenWidth) : view.x;
+    if (width <= open) {
         goal.x = (width - 1) / 2;
     } else {
-        const float dead = view.x * kDeadZone;
+        const float dead = open * kDeadZone;
         if (bodyX > here.x + dead) goal.x = bodyX - dead;
         if (bodyX < here.x - dead) goal.x = bodyX + dead;
-        const float lowest = view.x / 2 - 0.5f - kSideMargin, highest = width - 0.5f + kSideMargin - view.x / 2;
+        const float lowest = open / 2 - 0.5f - kSideMargin, highest = width - 0.5f + kSideMargin - open / 2;
         goal.x = std::clamp(goal.x, lowest, std::max(lowest, highest));
     }
     // Whatever the easing, the whole figure stays inside the frame, a fall included.
@@ -89,7 +95,7 @@ void CameraFollower::StepTowards(engine::Vector2 goal) {
     // The depth first, so the view's size below is the one this frame shows.
     if (const engine::Camera* camera = gameObject().GetComponent<engine::Camera>()) {
         const float depth = WallDepth(grid->gridDimensions.x, engine::Runtime::Current().input.screenSize,
-                                      camera->fieldOfView, climbDepth);
+                                      camera->fieldOfView, climbDepth, SidePixels());
         engine::Vector3 at = transform().position();
         at.z += (-depth - at.z) * std::min(1.0f, currentAcceleration * cameraSpeed * 2);
         transform().SetPosition(at);
@@ -166,7 +172,10 @@ void CameraFollower::HandleVistaToggle(bool val) {
 
 void CameraFollower::FollowTarget(engine::Vector3 target) {
     const engine::Vector3 here = transform().position();
-    const engine::Vector2 toGoal = engine::Vector2(target.x + offset.x, target.y + offset.y) - here.XY();
+    // A bar across the foot of the screen (a replay's) lifts the target into the band above it.
+    const engine::Vector2 inset = InsetCells(ViewSize().y);
+    const float lift = std::max(0.0f, inset.y - inset.x) / 2;
+    const engine::Vector2 toGoal = engine::Vector2(target.x + offset.x, target.y + offset.y - lift) - here.XY();
     const float distance = toGoal.Magnitude();
     if (distance < distThresh || distance <= 0) return;
     const float step = assist::ReducedMotion() ? distance : distance * currentAcceleration * cameraSpeed;

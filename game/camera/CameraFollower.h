@@ -46,6 +46,9 @@ public:
     // The screen pixels the interface takes at the top (the pills) and at the bottom (the
     // on-screen buttons) right now; the climber is framed in the band between. None when unset.
     std::function<engine::Vector2()> hudInsets;
+    // The screen pixels the interface takes on each side (on-screen buttons beside the wall on
+    // a phone's side); the wall is framed between. None when unset.
+    std::function<float()> hudSides;
 
     static constexpr float kActivateDelay = 0.6f;
     // A fraction of the view's width the body moves freely either side of the middle.
@@ -61,8 +64,9 @@ public:
     static constexpr float kMinCellPixels = 44;
 
     // How far from the wall the camera shows a wall `width` cells wide on `screen`: at least
-    // `nearest`, further back so the whole width shows while a cell keeps kMinCellPixels.
-    static float WallDepth(float width, engine::Vector2 screen, float fieldOfView, float nearest);
+    // `nearest`, further back so the whole width shows while a cell keeps kMinCellPixels. The
+    // wall keeps `sides` screen pixels free on either side.
+    static float WallDepth(float width, engine::Vector2 screen, float fieldOfView, float nearest, float sides = 0);
     static constexpr float kPanTime = 7;
     static constexpr float kPanHeight = 5;
 
@@ -88,6 +92,8 @@ private:
     engine::Vector2 ViewSize() const;
     // The interface's bands at the top and the bottom of the view, in cells.
     engine::Vector2 InsetCells(float viewHeight) const;
+    // The screen pixels the interface takes on each side now.
+    float SidePixels() const;
     // The hands' height, or the figure's root below it while the figure falls.
     float HandsHeight() const;
     void StepTowards(engine::Vector2 goal);

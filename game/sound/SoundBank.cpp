@@ -28,7 +28,7 @@ bool SoundBank::Work<Clips>::Due(double now, double after, bool& mayStep) {
     if (!Asked()) return false;
     if (!worker.valid()) {
         if (next < steps.size() && mayStep) {
-            steps[next++](*clips);
+            if (steps[next](*clips)) ++next;
             mayStep = false;
         }
         return next == steps.size() && (after < 0 || now >= askedAt + after);
@@ -54,7 +54,7 @@ void SoundBank::Work<Clips>::Abandon() {
 }
 
 template <class Clips>
-SoundBank::Work<Clips> SoundBank::Ask(std::vector<std::function<void(Clips&)>> steps, Clips start, double now) {
+SoundBank::Work<Clips> SoundBank::Ask(std::vector<std::function<bool(Clips&)>> steps, Clips start, double now) {
     Work<Clips> work;
     work.clips = std::make_shared<Clips>(std::move(start));
     work.steps = std::move(steps);
@@ -63,10 +63,10 @@ SoundBank::Work<Clips> SoundBank::Ask(std::vector<std::function<void(Clips&)>> s
     if (kWorkers)
         work.worker = std::async(std::launch::async, [clips = work.clips, steps = work.steps, stop = work.stop] {
             clips::abandon = stop.get();
-            for (const auto& step : steps) {
-                if (clips::Abandoned()) return;
-                step(*clips);
-            }
+            for (const auto& step : steps)
+                do {
+                    if (clips::Abandoned()) return;
+                } while (!step(*clips));
         });
     return work;
 }
@@ -97,17 +97,22 @@ void SoundBank::Begin() {
 bool SoundBank::handedOver() const { return begun && !voices.Asked() && !placeWork.Asked() && (place.empty() || placeIn); }
 
 void SoundBank::Update() {
+    // Where the work is done on this thread (the page), the first frame, which builds and paints
+    // the title, is left alone: the page's sound cannot start before the first touch anyway.
+    // The second makes the first sounds; the steps follow from the third.
+    if (!kWorkers && pageFrames < 3) ++pageFrames;
+    if (!kWorkers && pageFrames == 1) return;
     Begin();
     if (!begun) return;
     const double now = Now();
-    // Where the steps are made on this thread, the first frames, which build and paint the first
-    // page, make none.
-    bool mayStep = kWorkers || quietFrames-- <= 0;
+    bool mayStep = kWorkers || pageFrames > 2;
     if (voices.Due(now, handOverAfter, mayStep)) {
         const clips::Voices made = voices.Take();
         if (effects) clips::FillVoices(made, *effects);
     }
-    FollowPlace();
+    // The frame that moves the ambience to a new place has loaded a scene: its first step waits
+    // for the next frame.
+    if (FollowPlace()) mayStep = false;
     if (placeWork.Due(now, handOverAfter, mayStep)) {
         const clips::PlaceSounds made = placeWork.Take();
         placeIn = true;
@@ -118,16 +123,17 @@ void SoundBank::Update() {
 }
 
 // The ambience has moved to a place whose clips are not made: the last place's go, and the new
-// one's are asked for.
-void SoundBank::FollowPlace() {
-    if (!ambience || !ambience->locationAudio || !places) return;
+// one's are asked for (true).
+bool SoundBank::FollowPlace() {
+    if (!ambience || !ambience->locationAudio || !places) return false;
     const std::string& now = ambience->locationAudio->locationName;
-    if (now == place) return;
+    if (now == place) return false;
     placeWork.Abandon();
     if (!place.empty()) clips::DropPlace(*places, place);
     place = now;
     placeIn = false;
     placeWork = Ask(clips::PlaceSteps(now), clips::PlaceSounds{now, nullptr, nullptr, {}, {}}, Now());
+    return true;
 }
 
 } // namespace topout

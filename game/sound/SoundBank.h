@@ -30,9 +30,10 @@ class SoundLibrary;
 // after they were asked for, waiting there if the worker is still busy, so a run is the same
 // every time. A window, where nothing must repeat, sets it negative: then they are taken in the
 // first frame after they are done. Going away never waits for a worker: it is told to stop.
-// Where no thread can be started (the page), the same work is made a step a frame: one kind of
-// clip of a voice, a loop or a layer of one, a place's noises, each well under a frame's worth
-// of waiting, and none in the first two frames.
+// Where no thread can be started (the page), the same work is made a call a frame: one kind of
+// clip of a voice, a slice of a loop, a place's noises, each well under a frame's worth of
+// waiting; the first sounds come in the second frame and the steps from the third, so the
+// frames that build and paint the title have nothing else to do.
 class SoundBank : public engine::Component {
 public:
     SoundLibrary* effects = nullptr;
@@ -54,12 +55,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Clips made in steps: on a worker, which a flag tells to give up; or, where there are no
-    // threads, a step a frame on the main thread, so no frame waits long.
+    // Clips made in steps, each called until it is done (true): on a worker, which a flag tells
+    // to give up; or, where there are no threads, one call a frame on the main thread, so no
+    // frame waits long.
     template <class Clips>
     struct Work {
         std::shared_ptr<Clips> clips;
-        std::vector<std::function<void(Clips&)>> steps;
+        std::vector<std::function<bool(Clips&)>> steps;
         size_t next = 0; // steps made on the main thread
         std::future<void> worker;
         std::shared_ptr<std::atomic<bool>> stop;
@@ -73,13 +75,13 @@ private:
         void Abandon();
     };
     template <class Clips>
-    static Work<Clips> Ask(std::vector<std::function<void(Clips&)>> steps, Clips start, double now);
+    static Work<Clips> Ask(std::vector<std::function<bool(Clips&)>> steps, Clips start, double now);
 
     void Begin();
-    void FollowPlace();
+    bool FollowPlace();
 
     bool begun = false;
-    int quietFrames = 2;
+    int pageFrames = 0; // counted up to 3 where the work is done on this thread
     Work<clips::Voices> voices;
     Work<clips::PlaceSounds> placeWork;
     std::string place;

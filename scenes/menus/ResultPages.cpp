@@ -107,15 +107,20 @@ void BuildPartRow(engine::Runtime& rt, engine::GameObject& panel, ColorTexGenera
         .onClick.push_back([&generator, scheme] { generator.ColorBack(scheme); });
     MakeButton(rt, row, name + "Forward", ">", {1, 0.5f}, {kTouch, kTouch}, {-8, 0})
         .onClick.push_back([&generator, scheme] { generator.ColorForward(scheme); });
+    // A phone draws the name larger than the row was drawn for: the swatch makes room, and the
+    // name keeps to the gap before the forward button.
+    const bool handheld = Handheld(rt);
+    const float swatchSize = handheld ? 32 : 44, labelLeft = kTouch + (handheld ? 46 : 62);
+    const float labelWidth = handheld ? 450 - 8 - kTouch - labelLeft - 2 : 170;
     engine::Image& swatch = MakeImage(rt, row, name + "Swatch", engine::Image::Shape::Ellipse, {1, 1, 1, 1},
-                                      {0, 0.5f}, {44, 44}, {kTouch + 12, 0});
+                                      {0, 0.5f}, {swatchSize, swatchSize}, {kTouch + (handheld ? 8 : 12), 0});
     swatch.dropShadow = true;
     auto& follow = swatch.gameObject().AddComponent<SchemeSwatch>();
     follow.generator = &generator;
     follow.scheme = scheme;
-    Aligned(MakeText(rt, row, name + "Label", label, kSmall, {0, 0.5f}, {170, 80}, {kTouch + 62, 0}),
+    Aligned(MakeText(rt, row, name + "Label", label, kSmall, {0, 0.5f}, {labelWidth, 80}, {labelLeft, 0}),
             engine::TextAnchor::MiddleLeft)
-        .bold = true;
+        .bold = !handheld;
 }
 
 // The rig the chooser previews: the climber's figure, once, far from any wall.
@@ -198,8 +203,8 @@ void BuildPlayerSelectPage(engine::Runtime& rt, engine::GameObject& menus) {
 
     // In the gap between the colours and the two buttons.
     engine::Text& note = Aligned(MakeText(rt, chooserObject, "commitNote", "", kSmall * 0.85f, {0.5f, 1},
-                                          {1000, 80}, {0, -212}),
-                                 engine::TextAnchor::MiddleCenter, kSoftText);
+                                          {1000, 80}, {0, -214}),
+                                 engine::TextAnchor::LowerCenter, kSoftText);
     // On a phone the words take two lines rather than run off the screen.
     WrapTextToWidth(note, "Choose keeps your climber and colours; Back drops the changes.");
     engine::Button& back = MakeButton(rt, chooserObject, "backBtn", "Back", {0.5f, 1}, {470, 140}, {-250, -70});
@@ -219,7 +224,7 @@ void BuildPlayerSelectPage(engine::Runtime& rt, engine::GameObject& menus) {
     OnShortScreen(chooser.nextBtn->gameObject(), {0.5f, 0}, {kTouch + 20, kTouch + 20}, {kLeft + 380, 380});
     OnShortScreen(chooser.modelName->gameObject(), {0.5f, 0}, {700, 70}, {kLeft, 735});
     OnShortScreen(panel, {0.5f, 0}, {980, 800}, {kRight, 190});
-    OnShortScreen(note.gameObject(), {0.5f, 1}, {1000, 80}, {kLeft, -186});
+    OnShortScreen(note.gameObject(), {0.5f, 1}, {1000, 80}, {kLeft, -182});
     OnShortScreen(back.gameObject(), {0.5f, 1}, {470, 140}, {kLeft - 250, -36});
     OnShortScreen(play.gameObject(), {0.5f, 1}, {470, 140}, {kLeft + 250, -36});
 }

@@ -83,7 +83,8 @@ protected:
         ASSERT_TRUE(quit);
     }
 
-    engine::RuntimeOptions Options(const std::string& settings = kControlsChosen, const std::string& save = kSeasonedSave) {
+    engine::RuntimeOptions Options(const std::string& settings = kControlsChosen,
+                                   const std::string& save = kSeasonedSave) {
         const fs::path data = folder / "data";
         WriteFile(data / "saveGameJson.json", save);
         WriteFile(data / "settings.json", settings);
@@ -450,6 +451,9 @@ struct PhonePage {
     double lookAt;
     bool newPlayer = false;
     bool climbToTop = false;
+    // Three stars short of the islands, which the first lesson route's top opens.
+    bool shortOfAnArea = false;
+    bool onScreenButtons = false;
     friend void PrintTo(const PhonePage& page, std::ostream* out) { *out << page.name; }
 };
 
@@ -494,7 +498,15 @@ TEST_P(PhonePages, ReadAndTouchEverythingOnAPhone) {
     }
     input.Quit(page.lookAt + 0.2);
     skipTutorial = page.climbToTop;
-    engine::Runtime rt(Options(page.newPlayer ? R"({"ints":{},"strings":{}})" : kControlsChosen));
+    const std::string save = page.shortOfAnArea ? SaveFileText({{"count_your_steps", 3, 1, 18, true, true},
+                                                                {"gravity_is_real", 3, 1, 23, true, true},
+                                                                {"alpine_arete", 3, 1, 40, true, true},
+                                                                {"maple_crack", 2, 1, 34, true, true}})
+                                                : kSeasonedSave;
+    const std::string settings = page.newPlayer         ? R"({"ints":{},"strings":{}})"
+                                 : page.onScreenButtons ? R"({"ints":{"FirstPlay":1},"strings":{"VirtualButtons":"True"}})"
+                                                        : kControlsChosen;
+    engine::Runtime rt(Options(settings, save));
     std::vector<std::string> faults;
     bool looked = false;
     Play(input, rt, page.route, [&] {
@@ -528,6 +540,9 @@ TEST_P(PhonePages, ReadAndTouchEverythingOnAPhone) {
         }
     }, engine::DeviceKind::Handheld, screen);
     EXPECT_TRUE(looked);
+    if (page.shortOfAnArea) {
+        EXPECT_TRUE(log.sink.Contains("show popup"));
+    }
     EXPECT_EQ(faults, std::vector<std::string>{});
     EXPECT_FALSE(log.sink.Contains("press:")) << "the way to the page is blocked";
 }
@@ -541,6 +556,7 @@ const PhonePage kPhonePages[] = {
     {"titleSettings", "", {{3, "TITLE_MENU/settingsBtn"}}, 4.5},
     {"firstPlay", "side_step", {}, 7, true},
     {"climb", "side_step", {}, 7},
+    {"climbWithButtons", "side_step", {}, 7, false, false, false, true},
     {"lesson", "right_left_right", {}, 8},
     {"pause", "side_step", {{6.5, "pauseBtn"}}, 8},
     {"settings", "side_step", {{6.5, "pauseBtn"}, {7.5, "PausePanel/settingsBtn"}}, 9},
@@ -554,6 +570,7 @@ const PhonePage kPhonePages[] = {
      10.5},
     {"success", "right_left_right", {}, 22, false, true},
     {"replay", "right_left_right", {{21, "replayBtn"}}, 24, false, true},
+    {"unlockMessage", "right_left_right", {}, 19, false, true, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryPage, PhonePages,
@@ -589,6 +606,43 @@ TEST_F(PagesScenario, TheFocusRingAroundALocationCardIsNeverCut) {
         const float reach = engine::ui_style::kFocusRingReach * own->ScaleFactor(screen);
         EXPECT_GE(box.min.y - reach, view.min.y - 0.5f);
         EXPECT_LE(box.max().y + reach, view.max().y + 0.5f);
+    }
+}
+
+} // namespace
+} // namespace scenario_test
+
+namespace scenario_test {
+namespace {
+
+// Watching a climb again in a window, upright or wide: the replay's bar stands clear of the
+// wall's holds.
+TEST_F(PagesScenario, TheReplayBarLeavesTheHoldsInView) {
+    for (const engine::Vector2 screen : {engine::Vector2{540, 960}, engine::Vector2{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(screen.x));
+        Timeline input;
+        input.Taps(6, "right up w up left d w up w up right a w up w up", 0.7);
+        input.Press(21, "replayBtn");
+        input.Quit(24.2);
+        skipTutorial = true;
+        engine::Runtime rt(Options());
+        std::vector<std::string> over;
+        int barFrames = 0;
+        Play(input, rt, "right_left_right", [&] {
+            if (rt.time().unscaledTime < 24) return;
+            const nlohmann::json dump = nlohmann::json::parse(topout::ScreenDumpJson(rt));
+            ASSERT_TRUE(dump.contains("wall"));
+            for (const nlohmann::json& control : dump.at("controls")) {
+                const std::string path = control.at("path");
+                if (path.find("/ReplayBar/") == std::string::npos || !control.at("usable").get<bool>()) continue;
+                if (control.at("name") == "replayCloseBtn") ++barFrames;
+                const std::vector<float> box = control.at("rect");
+                for (const nlohmann::json& hold : dump.at("wall").at("holds"))
+                    if (Overlap(box, hold.at("rect"))) over.push_back(path);
+            }
+        }, engine::DeviceKind::Desktop, screen);
+        EXPECT_GT(barFrames, 0) << "the replay's bar is up";
+        EXPECT_EQ(over, std::vector<std::string>{});
     }
 }
 

@@ -17,6 +17,7 @@
 #include "game/core/Assist.h"
 #include "game/core/EventManager.h"
 #include "game/menus/MenuKit.h"
+#include "game/menus/WideLayout.h"
 #include "game/menus/overlay/TextBlink.h"
 #include "game/menus/overlay/TextFit.h"
 #include "game/replay/ReplayDirector.h"
@@ -366,10 +367,18 @@ SuccessMenuManager& SuccessMenuManager::Build(engine::Runtime& rt, engine::GameO
     // On a short screen the stars stand left of the result and its buttons.
     const engine::Vector2 shortCard{1880, 740};
     FoldOnShortScreen(card, shortCard, {{0, 640, 0, 0}, {640, 1340, 1, 600}});
-    OnShortScreen(card, {0.5f, 0.5f}, shortCard, {0, -60});
-    OnShortScreen(success.replayBtn->gameObject(), {0.5f, 1}, {600, kTouch}, {0, -40});
+    // The replay's button above it, as upright, clear of the climber at the top of the wall.
+    OnShortScreen(card, {0.5f, 1}, shortCard, {0, -36});
+    OnShortScreen(success.replayBtn->gameObject(), {0.5f, 0}, {600, kTouch}, {0, 36});
     // Beside the wall, in the corner, a little narrower: a short screen has no room under it.
     OnShortScreen(bar, {1, 1}, {830, 200}, {-24, -40});
+    // A landscape window has room for it there too, clear of the wall's foot.
+    if (auto* wide = bar.GetComponent<WideLayout>()) {
+        wide->hasWide = true;
+        wide->wideAnchor = {1, 1};
+        wide->wideSize = {940, 200};
+        wide->wideOffset = {-40, -40};
+    }
     constexpr float kShortStep = 164;
     engine::Button* replayButtons[] = {success.replayPrevBtn, success.replayPauseBtn, success.replayNextBtn,
                                        success.replaySpeedBtn, success.replayCloseBtn};

@@ -4,7 +4,6 @@
 #include "game/core/AreaIds.h"
 #include "game/sound/clips/ClipKit.h"
 
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +21,8 @@ using engine::synth::Oscillator;
 using engine::synth::Wave;
 
 constexpr float kLoopPeak = 0.25f;
+// A call or a boom is rendered whole: it ends its slice.
+constexpr size_t kCallFrames = kSliceFrames;
 
 // A slow swell made of whole cycles over the loop (`cycles`, and two faster ones that do not
 // divide it), so the loop point sits inside one smooth shape and the gusts never fall into a
@@ -155,7 +156,7 @@ engine::ClipRef LeafFlurry(uint64_t seed) {
 
 // ---- loops ----
 
-engine::ClipRef Wind() {
+Slices Wind(engine::ClipRef& into) {
     LoopBuffer loop(12);
     Air air(3, 60);
     BandPass whistle(720, 9);
@@ -163,34 +164,37 @@ engine::ClipRef Wind() {
     const double l = loop.Seconds();
     double gl = 0, gr = 0;
     unsigned n = 0;
-    AddBed(loop, [&](double t) {
+    co_await AddBed(loop, [&](double t) {
         // The gusts move slowly: taken every 32 samples.
         if (n++ % 32 == 0) gl = Swell(t, l, 0, 3), gr = Swell(t, l, 0.9, 3);
         Stereo s = air.Next(static_cast<float>(180 + 650 * gl), static_cast<float>(180 + 650 * gr));
         const float w = whistle.Process(whistleNoise.Next()) * static_cast<float>(std::max(0.0, gl - 0.6)) * 0.6f;
         return Stereo{s.left * static_cast<float>(gl) + w, s.right * static_cast<float>(gr) + w * 0.7f};
     });
-    return std::move(loop).ToClip("wind", kLoopPeak);
+    into = std::move(loop).ToClip("wind", kLoopPeak);
 }
 
 // Birds far off: a faint air over the slope and calls here and there, none on the loop point.
-engine::ClipRef DistantBirds() {
+Slices DistantBirds(engine::ClipRef& into) {
     LoopBuffer loop(14);
     Air air(9, 1500);
-    AddBed(loop, [&](double) {
+    co_await AddBed(loop, [&](double) {
         const Stereo s = air.Next(5000, 5200);
         return Stereo{s.left * 0.25f, s.right * 0.25f};
     });
     static constexpr double kAt[] = {0.8, 2.9, 4.1, 6.6, 8.0, 10.4, 12.3};
     static constexpr float kPan[] = {-0.6f, 0.4f, -0.2f, 0.7f, -0.5f, 0.1f, 0.5f};
-    for (size_t i = 0; i < std::size(kAt); ++i) AddPanned(loop, *BirdCall(100 + i, 0.8f), kAt[i], 0.9f, kPan[i]);
-    return std::move(loop).ToClip("birds", 0.16f);
+    for (size_t i = 0; i < std::size(kAt); ++i) {
+        AddPanned(loop, *BirdCall(100 + i, 0.8f), kAt[i], 0.9f, kPan[i]);
+        co_await GiveWay{kCallFrames};
+    }
+    into = std::move(loop).ToClip("birds", 0.16f);
 }
 
-engine::ClipRef LappingWater() {
+Slices LappingWater(engine::ClipRef& into) {
     LoopBuffer loop(11);
     Air bed(21, 40);
-    AddBed(loop, [&](double) {
+    co_await AddBed(loop, [&](double) {
         const Stereo s = bed.Next(260, 280);
         return Stereo{s.left * 0.35f, s.right * 0.35f};
     });
@@ -203,17 +207,17 @@ engine::ClipRef LappingWater() {
         Noise slapNoise(60 + i);
         const double length = 1.6;
         const Stereo side = Pan(1, kPan[i]);
-        loop.Add(kAt[i], length, [&](double t) {
+        co_await loop.Add(kAt[i], length, [&](double t) {
             const Stereo s = WaveWash(t, length, lap, 0.35f);
             const float hit = slap.Process(slapNoise.Next()) * Pluck(t - 0.42, 0.01, 0.06) * 0.6f;
             const Stereo h{hit * side.left, hit * side.right};
             return Stereo{s.left * 0.9f + h.left, s.right * 0.9f + h.right};
         });
     }
-    return std::move(loop).ToClip("water", kLoopPeak);
+    into = std::move(loop).ToClip("water", kLoopPeak);
 }
 
-engine::ClipRef RustlingLeaves() {
+Slices RustlingLeaves(engine::ClipRef& into) {
     LoopBuffer loop(10);
     Noise noise(71), grains(73);
     HighPass crisp(1500);
@@ -223,7 +227,7 @@ engine::ClipRef RustlingLeaves() {
     float catchLevel = 0, grain = 0, breeze = 0, side = 0;
     unsigned count = 0;
     const double l = loop.Seconds();
-    AddBed(loop, [&](double t) {
+    co_await AddBed(loop, [&](double t) {
         if (count++ % 32 == 0) {
             breeze = static_cast<float>(Swell(t, l, 2.1, 2));
             side = 0.5f * static_cast<float>(std::sin(2 * kPi * t / l));
@@ -235,64 +239,44 @@ engine::ClipRef RustlingLeaves() {
         const float v = dry.Process(crisp.Process(n)) * (0.2f * breeze + grain * 0.8f) + sway.Process(swayNoise.Next()) * 0.3f * breeze;
         return Sway(v, side);
     });
-    return std::move(loop).ToClip("leaves", 0.18f);
+    into = std::move(loop).ToClip("leaves", 0.18f);
 }
 
-// Surf on a beach: a rumble of sea and the waves breaking over it. Made a layer a step (the
-// rumble, then each wave, then the finished loop), since a long loop of it takes a while.
-struct SurfLook {
-    double seconds;
-    const double* waveAt;
-    size_t waves;
-    float brightness;
-    const char* name;
-    uint64_t seed;
-};
-
-void SurfBed(LoopBuffer& loop, uint64_t seed) {
+// Surf on a beach: a rumble of sea and the waves breaking over it.
+Slices Surf(engine::ClipRef& into, double seconds, const double* waveAt, size_t waves, float brightness, const char* name,
+            uint64_t seed) {
+    LoopBuffer loop(seconds);
     Air rumble(seed, 30);
-    AddBed(loop, [&](double) {
+    co_await AddBed(loop, [&](double) {
         const Stereo s = rumble.Next(160, 170);
         return Stereo{s.left * 0.6f, s.right * 0.6f};
     });
+    for (size_t i = 0; i < waves; ++i) {
+        Air wave(seed + 10 + i, 50);
+        const double length = 6.5 + 0.5 * static_cast<double>(i % 2);
+        co_await loop.Add(waveAt[i], length, [&](double t) { return WaveWash(t, length, wave, brightness); });
+    }
+    into = std::move(loop).ToClip(name, kLoopPeak);
 }
 
-void SurfWave(LoopBuffer& loop, const SurfLook& look, size_t i) {
-    Air wave(look.seed + 10 + i, 50);
-    const double length = 6.5 + 0.5 * static_cast<double>(i % 2);
-    loop.Add(look.waveAt[i], length, [&](double t) { return WaveWash(t, length, wave, look.brightness); });
-}
-
-std::vector<PlaceStep> SurfSteps(SurfLook look) {
-    auto loop = std::make_shared<std::optional<LoopBuffer>>();
-    std::vector<PlaceStep> steps;
-    steps.push_back([look, loop](PlaceSounds&) {
-        loop->emplace(look.seconds);
-        SurfBed(**loop, look.seed);
-    });
-    for (size_t i = 0; i < look.waves; ++i) steps.push_back([look, loop, i](PlaceSounds&) { SurfWave(**loop, look, i); });
-    steps.push_back([look, loop](PlaceSounds& p) {
-        p.primary = std::move(**loop).ToClip(look.name, kLoopPeak);
-        loop->reset();
-    });
-    return steps;
-}
-
-engine::ClipRef Gulls() {
+Slices Gulls(engine::ClipRef& into) {
     LoopBuffer loop(16);
     Air breeze(81, 100);
-    AddBed(loop, [&](double) {
+    co_await AddBed(loop, [&](double) {
         const Stereo s = breeze.Next(700, 750);
         return Stereo{s.left * 0.3f, s.right * 0.3f};
     });
     static constexpr double kAt[] = {1.5, 6.2, 11.0};
     static constexpr float kPan[] = {0.5f, -0.6f, 0.2f};
-    for (size_t i = 0; i < std::size(kAt); ++i) AddPanned(loop, *GullCall(200 + i, 0.7f), kAt[i], 3.5f, kPan[i]);
-    return std::move(loop).ToClip("gulls", 0.15f);
+    for (size_t i = 0; i < std::size(kAt); ++i) {
+        AddPanned(loop, *GullCall(200 + i, 0.7f), kAt[i], 3.5f, kPan[i]);
+        co_await GiveWay{kCallFrames};
+    }
+    into = std::move(loop).ToClip("gulls", 0.15f);
 }
 
 // The fizz of foam running up the sand and sinking away, breathing with the soft waves.
-engine::ClipRef Foam(double seconds, int cycles) {
+Slices Foam(engine::ClipRef& into, double seconds, int cycles) {
     LoopBuffer loop(seconds);
     Noise left(91), right(92);
     HighPass hl(2500), hr(2500);
@@ -300,14 +284,14 @@ engine::ClipRef Foam(double seconds, int cycles) {
     const double l = loop.Seconds();
     float env = 0;
     unsigned count = 0;
-    AddBed(loop, [&](double t) {
+    co_await AddBed(loop, [&](double t) {
         if (count++ % 32 == 0) {
             const double phase = std::fmod(t / l * cycles, 1.0);
             env = static_cast<float>(0.15 + 0.85 * std::pow(std::sin(kPi * phase), 4));
         }
         return Stereo{sl.Process(hl.Process(left.Next())) * env, sr.Process(hr.Process(right.Next())) * env};
     });
-    return std::move(loop).ToClip("foam", 0.12f);
+    into = std::move(loop).ToClip("foam", 0.12f);
 }
 
 // A wave striking the foot of a cliff: a deep thump, then the spray's hiss falling back.
@@ -353,10 +337,10 @@ engine::ClipRef SandGust(uint64_t seed) {
 }
 
 // The swell booming under the cliffs: a low roll of sea, and heavy waves breaking on the rock.
-engine::ClipRef CliffSurf() {
+Slices CliffSurf(engine::ClipRef& into) {
     LoopBuffer loop(14.4);
     Air rumble(601, 25);
-    AddBed(loop, [&](double) {
+    co_await AddBed(loop, [&](double) {
         const Stereo s = rumble.Next(130, 140);
         return Stereo{s.left * 0.7f, s.right * 0.7f};
     });
@@ -365,17 +349,18 @@ engine::ClipRef CliffSurf() {
     for (size_t i = 0; i < std::size(kAt); ++i) {
         Air wave(610 + i, 40);
         const double length = 4.6;
-        loop.Add(kAt[i], length, [&](double t) { return WaveWash(t, length, wave, 0.7f); });
+        co_await loop.Add(kAt[i], length, [&](double t) { return WaveWash(t, length, wave, 0.7f); });
         AddPanned(loop, *CliffBoom(620 + i), kAt[i] + 1.1, 0.5f, kPan[i]);
+        co_await GiveWay{kCallFrames};
     }
-    return std::move(loop).ToClip("cliff_surf", kLoopPeak);
+    into = std::move(loop).ToClip("cliff_surf", kLoopPeak);
 }
 
 // Gulls round the cliff: a wind off the sea and their calls near and far, echoing off the rock.
-engine::ClipRef CliffGulls() {
+Slices CliffGulls(engine::ClipRef& into) {
     LoopBuffer loop(17);
     Air breeze(631, 200);
-    AddBed(loop, [&](double) {
+    co_await AddBed(loop, [&](double) {
         const Stereo s = breeze.Next(1100, 1150);
         return Stereo{s.left * 0.25f, s.right * 0.25f};
     });
@@ -387,18 +372,19 @@ engine::ClipRef CliffGulls() {
         AddPanned(loop, *call, kAt[i], 2.5f * (1.2f - kFar[i]), kPan[i]);
         // The rock gives it back a moment later, softer, from the other side.
         AddPanned(loop, *call, kAt[i] + 0.28, 0.6f * (1.2f - kFar[i]), -kPan[i] * 0.6f);
+        co_await GiveWay{kCallFrames};
     }
-    return std::move(loop).ToClip("cliff_gulls", 0.15f);
+    into = std::move(loop).ToClip("cliff_gulls", 0.15f);
 }
 
 // The desert's wind: thin and dry, sand hissing in its gusts, no leaves for it to stir.
-engine::ClipRef DryWind() {
+Slices DryWind(engine::ClipRef& into) {
     LoopBuffer loop(13);
     Air air(651, 120), sand(653, 2500);
     const double l = loop.Seconds();
     double gl = 0, gr = 0;
     unsigned n = 0;
-    AddBed(loop, [&](double t) {
+    co_await AddBed(loop, [&](double t) {
         if (n++ % 32 == 0) gl = Swell(t, l, 0.4, 2), gr = Swell(t, l, 1.5, 2);
         const Stereo s = air.Next(static_cast<float>(300 + 700 * gl), static_cast<float>(300 + 700 * gr));
         const Stereo h = sand.Next(6000, 6500);
@@ -406,11 +392,11 @@ engine::ClipRef DryWind() {
         const float hissL = std::max(0.0f, lg - 0.55f) * 0.9f, hissR = std::max(0.0f, rg - 0.55f) * 0.9f;
         return Stereo{s.left * lg + h.left * hissL, s.right * rg + h.right * hissR};
     });
-    return std::move(loop).ToClip("dry_wind", kLoopPeak);
+    into = std::move(loop).ToClip("dry_wind", kLoopPeak);
 }
 
 // Insects in the heat: a buzz that pulses fast and swells and fades in long waves.
-engine::ClipRef HeatInsects() {
+Slices HeatInsects(engine::ClipRef& into) {
     LoopBuffer loop(12);
     Noise left(661), right(662);
     BandPass bl(5200, 6), br(5600, 6);
@@ -418,26 +404,15 @@ engine::ClipRef HeatInsects() {
     const double l = loop.Seconds();
     float swell = 0;
     unsigned count = 0;
-    AddBed(loop, [&](double t) {
+    co_await AddBed(loop, [&](double t) {
         if (count++ % 32 == 0) swell = static_cast<float>(std::pow(std::sin(kPi * std::fmod(t / l * 3, 1.0)), 2));
         const float beat = 0.5f + 0.5f * pulse.Next(48);
         const float level = (0.08f + 0.92f * swell) * beat * beat;
         return Stereo{bl.Process(left.Next()) * level, br.Process(right.Next()) * level * 0.8f};
     });
-    return std::move(loop).ToClip("insects", 0.12f);
+    into = std::move(loop).ToClip("insects", 0.12f);
 }
 
-ClipList Many(engine::ClipRef (*make)(uint64_t), uint64_t first, int count) {
-    ClipList list;
-    for (int i = 0; i < count; ++i) list.push_back(make(first + static_cast<uint64_t>(i)));
-    return list;
-}
-
-// The steps of `first`, then those of `rest`.
-std::vector<PlaceStep> Then(std::vector<PlaceStep> first, std::vector<PlaceStep> rest) {
-    first.insert(first.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
-    return first;
-}
 
 } // namespace
 
@@ -448,43 +423,73 @@ const std::vector<std::string>& SoundingPlaces() {
 }
 
 std::vector<PlaceStep> PlaceSteps(const std::string& location) {
-    using L = ClipList;
     static constexpr double kSpikesWaves[] = {0.0, 6.6};
     static constexpr double kTitleWaves[] = {0.5, 5.5};
-    auto primary = [](auto make) { return PlaceStep([make](PlaceSounds& p) { p.primary = make(); }); };
-    auto secondary = [](auto make) { return PlaceStep([make](PlaceSounds& p) { p.secondary = make(); }); };
-    auto noises = [](auto first, auto second) {
-        return PlaceStep([first, second](PlaceSounds& p) {
-            p.primaryNoises = first();
-            p.secondaryNoises = second();
+    using P = PlaceSounds;
+    // A loop is one step of many calls, a slice a call; each noise is a step of one call.
+    auto loop = [](engine::ClipRef P::*into, auto make) {
+        auto making = std::make_shared<std::optional<Slices>>();
+        return PlaceStep([into, make, making](P& p) {
+            if (!*making) making->emplace(make(p.*into));
+            return (*making)->Resume();
         });
     };
+    auto noise = [](ClipList P::*into, auto make) {
+        return PlaceStep([into, make](P& p) {
+            (p.*into).push_back(make());
+            return true;
+        });
+    };
+    auto seeded = [noise](ClipList P::*into, engine::ClipRef (*make)(uint64_t), uint64_t seed) {
+        return noise(into, [make, seed] { return make(seed); });
+    };
     if (location == areas::kAlpine)
-        return {primary(Wind), secondary(DistantBirds),
-                noises([] { return L{BirdCall(301, 0.4f), BirdCall(302, 0.5f), BirdCall(303, 0.3f)}; },
-                       [] { return Many(Gust, 310, 2); })};
+        return {loop(&P::primary, Wind),
+                loop(&P::secondary, DistantBirds),
+                noise(&P::primaryNoises, [] { return BirdCall(301, 0.4f); }),
+                noise(&P::primaryNoises, [] { return BirdCall(302, 0.5f); }),
+                noise(&P::primaryNoises, [] { return BirdCall(303, 0.3f); }),
+                seeded(&P::secondaryNoises, Gust, 310),
+                seeded(&P::secondaryNoises, Gust, 311)};
     if (location == areas::kAutumnLake)
-        return {primary(LappingWater), secondary(RustlingLeaves),
-                noises([] { return Many(Plop, 320, 3); }, [] { return Many(LeafFlurry, 330, 2); })};
+        return {loop(&P::primary, LappingWater),
+                loop(&P::secondary, RustlingLeaves),
+                seeded(&P::primaryNoises, Plop, 320),
+                seeded(&P::primaryNoises, Plop, 321),
+                seeded(&P::primaryNoises, Plop, 322),
+                seeded(&P::secondaryNoises, LeafFlurry, 330),
+                seeded(&P::secondaryNoises, LeafFlurry, 331)};
     if (location == areas::kIslandSpikes)
-        return Then(SurfSteps({13.2, kSpikesWaves, 2, 1.0f, "surf", 400}),
-                    {secondary(Gulls), noises([] { return L{GullCall(341, 0.3f), GullCall(342, 0.5f)}; }, [] { return L{}; })});
+        return {loop(&P::primary, [](engine::ClipRef& into) { return Surf(into, 13.2, kSpikesWaves, 2, 1.0f, "surf", 400); }),
+                loop(&P::secondary, Gulls),
+                noise(&P::primaryNoises, [] { return GullCall(341, 0.3f); }),
+                noise(&P::primaryNoises, [] { return GullCall(342, 0.5f); })};
     if (location == areas::kSeaCliff)
-        return {primary(CliffSurf), secondary(CliffGulls),
-                noises([] { return L{GullCall(671, 0.2f), GullCall(672, 0.35f)}; },
-                       [] { return Many(CliffBoom, 680, 2); })};
+        return {loop(&P::primary, CliffSurf),
+                loop(&P::secondary, CliffGulls),
+                noise(&P::primaryNoises, [] { return GullCall(671, 0.2f); }),
+                noise(&P::primaryNoises, [] { return GullCall(672, 0.35f); }),
+                seeded(&P::secondaryNoises, CliffBoom, 680),
+                seeded(&P::secondaryNoises, CliffBoom, 681)};
     if (location == areas::kDesertTower)
-        return {primary(DryWind), secondary(HeatInsects),
-                noises([] { return L{HawkCry(691), HawkCry(692)}; }, [] { return Many(SandGust, 700, 2); })};
+        return {loop(&P::primary, DryWind),
+                loop(&P::secondary, HeatInsects),
+                seeded(&P::primaryNoises, HawkCry, 691),
+                seeded(&P::primaryNoises, HawkCry, 692),
+                seeded(&P::secondaryNoises, SandGust, 700),
+                seeded(&P::secondaryNoises, SandGust, 701)};
     if (location == "Island_Scene")
-        return Then(SurfSteps({10, kTitleWaves, 2, 0.55f, "soft_waves", 500}),
-                    {secondary([] { return Foam(10, 2); }), noises([] { return L{GullCall(351, 0.85f)}; }, [] { return L{}; })});
+        return {loop(&P::primary, [](engine::ClipRef& into) { return Surf(into, 10, kTitleWaves, 2, 0.55f, "soft_waves", 500); }),
+                loop(&P::secondary, [](engine::ClipRef& into) { return Foam(into, 10, 2); }),
+                noise(&P::primaryNoises, [] { return GullCall(351, 0.85f); })};
     return {};
 }
 
 PlaceSounds MakePlaceSounds(const std::string& location) {
     PlaceSounds place{location, nullptr, nullptr, {}, {}};
-    for (const PlaceStep& step : PlaceSteps(location)) step(place);
+    for (const PlaceStep& step : PlaceSteps(location))
+        while (!step(place)) {
+        }
     return place;
 }
 

@@ -23,9 +23,9 @@ struct PlaceSounds {
 const std::vector<std::string>& SoundingPlaces();
 // The sounds of one of them; nothing but the name for any other.
 PlaceSounds MakePlaceSounds(const std::string& location);
-// The same in a few steps (a loop or a layer of it, the other loop, the noises), for making them
-// a step a frame.
-using PlaceStep = std::function<void(PlaceSounds&)>;
+// The same in steps (a loop, the other loop, each noise), for making them a little at a
+// time: a step is called until it says it is done (true), a loop making a slice of itself a call.
+using PlaceStep = std::function<bool(PlaceSounds&)>;
 std::vector<PlaceStep> PlaceSteps(const std::string& location);
 
 } // namespace topout::clips

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <coroutine>
 #include <cstddef>
+#include <exception>
 #include <memory>
 #include <string>
 #include <utility>
@@ -28,6 +30,103 @@ inline bool Abandoned() { return abandon && abandon->load(std::memory_order_rela
 // How often (in frames) a maker looks.
 constexpr size_t kAbandonCheck = 4096;
 constexpr double kPi = 3.14159265358979323846;
+
+// Making that gives way, for a thread that must not wait for a whole loop. A maker written as
+// a coroutine returning Slices stops at a `co_await GiveWay{frames}` once its slice has made
+// `kSliceFrames` frames of sound, and goes on from there when resumed; the makers it awaits
+// share its slice. A worker resumes it until it is done; the page, once a frame.
+constexpr size_t kSliceFrames = size_t{1} << 18;
+struct GiveWay {
+    size_t frames;
+};
+
+class [[nodiscard]] Slices {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+    // What every maker of one outermost maker shares: where to go on, and the slice so far.
+    struct Slice {
+        std::coroutine_handle<> next;
+        size_t made = 0;
+    };
+    struct promise_type {
+        Slice own;
+        Slice* slice = &own;
+        std::coroutine_handle<> awaiting;
+
+        Slices get_return_object() {
+            own.next = Handle::from_promise(*this);
+            return Slices(Handle::from_promise(*this));
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        struct Finish {
+            bool await_ready() noexcept { return false; }
+            std::coroutine_handle<> await_suspend(Handle done) noexcept {
+                promise_type& p = done.promise();
+                if (!p.awaiting) return std::noop_coroutine();
+                p.slice->next = p.awaiting;
+                return p.awaiting;
+            }
+            void await_resume() noexcept {}
+        };
+        Finish final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { std::terminate(); }
+
+        struct Pause {
+            Slice* slice;
+            size_t frames;
+            bool await_ready() const { return (slice->made += frames) < kSliceFrames; }
+            void await_suspend(std::coroutine_handle<> here) { slice->next = here; }
+            void await_resume() const {}
+        };
+        Pause await_transform(GiveWay way) { return {slice, way.frames}; }
+        Slices&& await_transform(Slices&& inner) { return std::move(inner); }
+    };
+
+    Slices(Slices&& other) noexcept : handle(std::exchange(other.handle, {})) {}
+    Slices& operator=(Slices&& other) noexcept {
+        if (this != &other) {
+            if (handle) handle.destroy();
+            handle = std::exchange(other.handle, {});
+        }
+        return *this;
+    }
+    Slices(const Slices&) = delete;
+    Slices& operator=(const Slices&) = delete;
+    ~Slices() {
+        if (handle) handle.destroy();
+    }
+
+    // Makes the next slice; true once everything is made.
+    bool Resume() {
+        if (!handle || handle.done()) return true;
+        Slice& slice = *handle.promise().slice;
+        slice.made = 0;
+        slice.next.resume();
+        return handle.done();
+    }
+    // The whole of it at once.
+    void Finish() {
+        while (!Resume()) {
+        }
+    }
+
+    // Awaited by another maker: runs within that maker's slices.
+    bool await_ready() const noexcept { return !handle || handle.done(); }
+    std::coroutine_handle<> await_suspend(Handle outer) noexcept {
+        promise_type& inner = handle.promise();
+        inner.slice = outer.promise().slice;
+        inner.awaiting = outer;
+        inner.slice->next = handle;
+        return handle;
+    }
+    void await_resume() const noexcept {}
+
+private:
+    explicit Slices(Handle h) : handle(h) {}
+    Handle handle;
+};
 
 // 0 -> 1 with no corner at either end (the smoothstep curve: a cosine's shape without its cost).
 inline float Smooth(double x) {
@@ -115,11 +214,14 @@ public:
 
     // A sound of `seconds` starting at `start` (seconds into the loop), wrapped around the end.
     template <class Gen>
-    void Add(double start, double seconds, Gen&& gen) {
+    Slices Add(double start, double seconds, Gen&& gen) {
         const size_t n = Frames(seconds);
         size_t at = Frames(start) % frames;
         for (size_t i = 0; i < n; ++i) {
-            if (i % kAbandonCheck == 0 && Abandoned()) return;
+            if (i % kAbandonCheck == 0) {
+                if (Abandoned()) co_return;
+                co_await GiveWay{kAbandonCheck};
+            }
             const Stereo s = gen(static_cast<double>(i) / kRate);
             samples[2 * at] += s.left;
             samples[2 * at + 1] += s.right;
@@ -179,16 +281,19 @@ inline void AddPanned(LoopBuffer& loop, const engine::AudioClip& mono, double at
 // A steady bed of sound for a loop: `gen(t)` run over one loop and a second more, that second
 // cross-faded into the start (filters settle before the loop begins, no seam at its end).
 template <class Gen>
-void AddBed(LoopBuffer& loop, Gen&& gen) {
+Slices AddBed(LoopBuffer& loop, Gen&& gen) {
     constexpr double kOverlap = 1.0;
     const size_t n = loop.FrameCount();
     const size_t overlap = Frames(kOverlap);
     std::vector<Stereo> raw(n + overlap);
     for (size_t i = 0; i < raw.size(); ++i) {
-        if (i % kAbandonCheck == 0 && Abandoned()) return;
+        if (i % kAbandonCheck == 0) {
+            if (Abandoned()) co_return;
+            co_await GiveWay{kAbandonCheck};
+        }
         raw[i] = gen(static_cast<double>(i) / kRate);
     }
-    loop.Add(0, loop.Seconds(), [&](double t) {
+    co_await loop.Add(0, loop.Seconds(), [&](double t) {
         const size_t i = Frames(t);
         if (i >= n) return Stereo{};
         if (i >= overlap) return raw[i];

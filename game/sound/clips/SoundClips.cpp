@@ -18,11 +18,17 @@ FirstSounds MakeFirstSounds() {
     return s;
 }
 
-std::vector<std::function<void(Voices&)>> VoiceSteps() {
-    std::vector<std::function<void(Voices&)>> steps;
+std::vector<std::function<bool(Voices&)>> VoiceSteps() {
+    std::vector<std::function<bool(Voices&)>> steps;
     for (VoiceKind kind : kVoiceKinds) {
-        steps.push_back([kind](Voices& v) { MakeVoiceKind(kHigherVoice, kind, v.higher); });
-        steps.push_back([kind](Voices& v) { MakeVoiceKind(kLowerVoice, kind, v.lower); });
+        steps.push_back([kind](Voices& v) {
+            MakeVoiceKind(kHigherVoice, kind, v.higher);
+            return true;
+        });
+        steps.push_back([kind](Voices& v) {
+            MakeVoiceKind(kLowerVoice, kind, v.lower);
+            return true;
+        });
     }
     return steps;
 }

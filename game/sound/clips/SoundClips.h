@@ -27,8 +27,8 @@ struct Voices {
     VoiceSet higher, lower;
 };
 Voices MakeVoices();
-// The same a kind of clip of one voice a step.
-std::vector<std::function<void(Voices&)>> VoiceSteps();
+// The same a kind of clip of one voice a step (each done in one call: true).
+std::vector<std::function<bool(Voices&)>> VoiceSteps();
 
 // Into the libraries. The higher voice speaks for gender code 1 (the plain lists), the lower for
 // the others. A place the library has no entry for is left out.

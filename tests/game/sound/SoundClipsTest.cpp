@@ -1,12 +1,14 @@
 #include "game/sound/LocationSoundLibrary.h"
 #include "game/sound/SoundLibrary.h"
 #include "engine/audio/Synth.h"
+#include "game/sound/clips/AmbienceClips.h"
 #include "game/sound/clips/SoundClips.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace sound_test {
@@ -207,6 +209,47 @@ TEST(SoundClipsTest, TheLibrariesGetEveryListAndEveryKnownPlaceAndLetAPlaceGo) {
 }
 
 // Clips whose two sides are the same are kept once, in 16 bits: the voices and most noises.
+// As the page makes them: a call a frame, here two places side by side, a call each in turn.
+// Every loop takes several calls, and what comes out is what making each place alone gives.
+TEST(SoundClipsTest, PlacesMadeACallAtATimeComeOutAsMadeAlone) {
+    using topout::clips::PlaceSounds;
+    const std::vector<std::string> names = {"Alpine", "Island_Scene"};
+    std::vector<PlaceSounds> made;
+    std::vector<std::vector<topout::clips::PlaceStep>> steps;
+    for (const std::string& name : names) {
+        made.push_back({name, nullptr, nullptr, {}, {}});
+        steps.push_back(topout::clips::PlaceSteps(name));
+    }
+    std::vector<size_t> next(names.size(), 0), calls(names.size(), 0);
+    for (bool busy = true; busy;) {
+        busy = false;
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (next[i] == steps[i].size()) continue;
+            busy = true;
+            ++calls[i];
+            if (steps[i][next[i]](made[i])) ++next[i];
+        }
+    }
+    const auto same = [](const ClipRef& a, const ClipRef& b) {
+        if (!a || !b || a->FrameCount() != b->FrameCount()) return false;
+        for (size_t i = 0; i < 2 * a->FrameCount(); ++i)
+            if (a->Sample(i) != b->Sample(i)) return false;
+        return true;
+    };
+    for (size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        const auto alone = std::find_if(Clips().places.begin(), Clips().places.end(),
+                                        [&](const PlaceSounds& p) { return p.location == names[i]; });
+        ASSERT_NE(alone, Clips().places.end());
+        EXPECT_GT(calls[i], steps[i].size() + 4) << "the loops are made in slices";
+        EXPECT_TRUE(same(made[i].primary, alone->primary));
+        EXPECT_TRUE(same(made[i].secondary, alone->secondary));
+        ASSERT_EQ(made[i].primaryNoises.size(), alone->primaryNoises.size());
+        for (size_t k = 0; k < made[i].primaryNoises.size(); ++k)
+            EXPECT_TRUE(same(made[i].primaryNoises[k], alone->primaryNoises[k]));
+    }
+}
+
 TEST(SoundClipsTest, CentredClipsAreKeptAsOneChannel) {
     EXPECT_EQ(Clips().voices.lower.easy.front()->channels, 1);
     EXPECT_EQ(Clips().first.landing->channels, 1);
