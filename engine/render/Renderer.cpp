@@ -149,6 +149,8 @@ const DrawList& Renderer::BuildFrame(Runtime& runtime, Vector2 screenSize) {
         LayerKey(firstStill, end, false);
         if (end > firstStill && Shows(layers.front(), view, screenSize)) behind = layers.front().uncovered;
     }
+    hiding = hidingFrame == runtime.time().frameCount;
+    if (hiding) list->SetBounds(shown);
     if (!backdropInLayer) {
         Backdrop(*list, *builder, behind, screenSize);
         // Laid over a whole screen of whole pixels in opaque colours, the backdrop is the
@@ -174,7 +176,8 @@ const DrawList& Renderer::BuildFrame(Runtime& runtime, Vector2 screenSize) {
         unusedLayerTextures.push_back(layers[i].texture);
     }
     layers.resize(std::min(layers.size(), layer));
-    list->ResetClip();
+    hiding = false;
+    list->ResetBounds();
     builder->ResetTransform();
     return *list;
 }
@@ -184,10 +187,26 @@ void Renderer::DrawRun(DrawList& into, ShapeBuilder& shapes, size_t from, size_t
     if (withBackdrop) Backdrop(into, shapes, open, screenSize);
     DrawContext context{into, shapes, *fonts, *store, screenSize, view, open, *sprites};
     for (size_t i = from; i < to; ++i) {
+        // The interface and what lies over it draw whole.
+        if (hiding && &into == list.get() && drawing[i]->sortingOrder >= hidingOrder) into.ResetBounds();
         shapes.ResetTransform();
         shapes.SetFeather(1);
         drawing[i]->Draw(context);
     }
+}
+
+void Renderer::HideOutside(Vector2 min, Vector2 max, int order, long frame) {
+    // A band's soft inner edge lets a little of what lies under it show.
+    constexpr float kUnderBand = 2;
+    if (!std::isfinite(min.x) || !std::isfinite(min.y) || !std::isfinite(max.x) || !std::isfinite(max.y)) return;
+    const int x0 = std::max(0, static_cast<int>(std::floor(min.x - kUnderBand)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(min.y - kUnderBand)));
+    const int x1 = static_cast<int>(std::ceil(max.x + kUnderBand));
+    const int y1 = static_cast<int>(std::ceil(max.y + kUnderBand));
+    if (!(x1 > x0) || !(y1 > y0)) return;
+    shown = {x0, y0, x1 - x0, y1 - y0};
+    hidingOrder = order;
+    hidingFrame = frame;
 }
 
 void Renderer::LayerKey(size_t from, size_t to, bool withBackdrop) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Vector.h"
 #include "engine/render/CameraView.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/ScreenRegions.h"
 #include "engine/render/TextureId.h"
 
@@ -11,7 +12,6 @@
 
 namespace engine {
 
-class DrawList;
 class Graphic;
 class Runtime;
 class ShapeBuilder;
@@ -58,6 +58,12 @@ public:
     // this off.
     bool keepStillLayers = true;
 
+    // The interface's solid bands round the view this frame: the backdrop and every graphic
+    // drawn below `order` are cut to the rectangle from `min` to `max` (draw pixels) between
+    // them, as the bands paint all round it opaque. Told again in each frame (`frame`, the
+    // runtime's frame count) by what draws the bands; a frame that is not told cuts nothing.
+    void HideOutside(Vector2 min, Vector2 max, int order, long frame);
+
     // The sky behind everything until the scenery covers it.
     Color backdropTop = Color::FromHex("#9CC9F5");
     Color backdropBottom = Color::FromHex("#E6F2FF");
@@ -69,6 +75,11 @@ private:
     std::unique_ptr<ShapeBuilder> builder;
     std::unique_ptr<SpriteCache> sprites;
     std::vector<Graphic*> drawing;
+    // What the bands leave in view, and the frame that was told so.
+    ClipRect shown;
+    int hidingOrder = 0;
+    long hidingFrame = -1;
+    bool hiding = false; // in the frame being built
 
     // One cached layer: its picture and what it was drawn from.
     struct Layer {

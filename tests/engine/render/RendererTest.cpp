@@ -238,5 +238,34 @@ TEST(RendererTest, WhatAStillPicturePaintsOpaqueFromSideToSideHidesWhatLiesBehin
     }
 }
 
+TEST(RendererTest, WhatTheInterfaceBandsHideIsNotDrawnUnderThemForTheFrameThatToldSo) {
+    ViewRig rig;
+    Panel& world = rig.rt.CreateObject("world").AddComponent<Panel>();
+    world.size = {200, 200};
+    Panel& band = rig.rt.CreateObject("band").AddComponent<Panel>();
+    band.sortingOrder = 10;
+    band.size = {200, 40};
+    band.color = {0.1f, 0.1f, 0.1f, 1};
+    const Picture whole = rig.Frame();
+    auto cut = [&](const DrawList& list, int order) {
+        // The top of the clip the panel of that order was drawn with (-1: none).
+        for (const DrawCommand& command : list.commands)
+            for (uint32_t i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i)
+                if (list.vertices[list.indices[i]].color.r == (order ? 0.1f : 0.2f))
+                    return command.clipped ? command.clip.y : -1;
+        return -2;
+    };
+    const long frame = rig.rt.time().frameCount;
+    rig.renderer.HideOutside({0, 40}, {200, 200}, 10, frame);
+    const DrawList& list = rig.renderer.BuildFrame(rig.rt, {200, 200});
+    EXPECT_EQ(cut(list, 0), 38) << "the world stops a little under the band's edge";
+    EXPECT_EQ(cut(list, 10), -1) << "the band itself draws whole";
+    rig.renderer.HideOutside({0, 40}, {200, 200}, 10, frame);
+    EXPECT_EQ(rig.Frame().rgba, whole.rgba) << "the picture is the same";
+    // A later frame that is not told draws everything again.
+    rig.rt.Frame(1.0 / 60);
+    EXPECT_EQ(cut(rig.renderer.BuildFrame(rig.rt, {200, 200}), 0), -1);
+}
+
 } // namespace
 } // namespace engine

@@ -229,6 +229,22 @@ TEST_F(RasterizerTest, DrawingIsCutToTheTargetAndTheClip) {
     EXPECT_EQ(white, 60);
     EXPECT_EQ(target.At(62, 62), PackRgba(0, 0, 255, 255)); // the clip ended with ResetClip
 
+    // Within bounds a clip is cut to them, and lifting the clip comes back to them.
+    list.Clear();
+    list.SetBounds({0, 0, 12, 64});
+    list.SetClip({8, 4, 10, 6});
+    shapes.Rect({0, 0}, {64, 64}, {1, 1, 1, 1});
+    list.ResetClip();
+    shapes.Rect({0, 60}, {64, 4}, {0, 0, 1, 1});
+    list.ResetBounds();
+    shapes.Rect({60, 0}, {4, 4}, {1, 0, 0, 1});
+    Draw({0, 0, 0, 1});
+    EXPECT_EQ(target.At(11, 5), PackRgba(255, 255, 255, 255));
+    EXPECT_EQ(target.At(12, 5), PackRgba(0, 0, 0, 255));
+    EXPECT_EQ(target.At(11, 62), PackRgba(0, 0, 255, 255));
+    EXPECT_EQ(target.At(12, 62), PackRgba(0, 0, 0, 255));
+    EXPECT_EQ(target.At(62, 2), PackRgba(255, 0, 0, 255));
+
     // Bars mostly outside the clip that reach just over the centres of its first or last row or
     // column keep those pixels.
     list.Clear();
