@@ -32,6 +32,10 @@ public:
     }
     size_t AudioFramesWanted(double seconds) override { return target.AudioFramesWanted(seconds); }
     void PlayAudio(const float* interleavedStereo, size_t count) override;
+    bool OpenUrl(const std::string& url) override { return target.OpenUrl(url); }
+    void SetTextInput(bool on) override { target.SetTextInput(on); }
+    bool SetClipboard(const std::string& text) override { return target.SetClipboard(text); }
+    std::string Clipboard() override { return target.Clipboard(); }
 
 private:
     engine::Platform& target;

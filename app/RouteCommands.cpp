@@ -7,6 +7,8 @@
 #include "game/content/ContentJson.h"
 #include "game/daily/DailyRoute.h"
 #include "game/core/AreaIds.h"
+#include "game/content/ShareCode.h"
+#include "game/editor/PlayerRoutes.h"
 #include "game/editor/RouteCheck.h"
 #include "game/editor/RouteEditorData.h"
 #include "game/editor/RouteProject.h"
@@ -102,7 +104,7 @@ RouteContent ReadRoute(const std::string& path, bool authoring) {
 // Writes the edited route into the project and prints where.
 void Export(topout::RouteEditorData& editor, const std::string& project, std::ostream& out) {
     std::string error;
-    if (!editor.ExportRoute(project, ProjectCatalogue(project).areas, error)) throw Failure{error};
+    if (!editor.ExportRoute(topout::ProjectContentDir(project), ProjectCatalogue(project).areas, error)) throw Failure{error};
     out << "wrote " << editor.routeID << " to " << topout::ProjectRoutePath(project, editor.routeID) << "\n";
 }
 
@@ -306,6 +308,30 @@ int Check(const std::string& dir, std::ostream& out) {
     return 1;
 }
 
+int Code(const std::string& file, std::ostream& out) {
+    const RouteContent route = ReadRoute(file, false);
+    std::string code, problem;
+    if (!topout::EncodeShareCode(route, code, problem)) throw Failure{file + ": " + problem};
+    out << code << "\n";
+    return 0;
+}
+
+int Decode(const std::string& code, const std::string& project, const std::string& id, std::ostream& out) {
+    RequireFolder(project, "--project");
+    const std::string trimmed = topout::TrimShareCode(code);
+    const std::string routeID = id.empty() ? topout::SharedRouteId(trimmed) : id;
+    RequireId(routeID);
+    topout::SharedRoute route;
+    std::string problem;
+    if (!topout::ReadSharedRoute(trimmed, routeID, Rules("", true), route, problem))
+        throw Failure{"code refused: " + problem};
+    if (!topout::WriteSharedRoute(topout::ProjectContentDir(project), route, ProjectCatalogue(project).areas, problem))
+        throw Failure{problem};
+    out << "wrote " << routeID << " to " << topout::ProjectRoutePath(project, routeID) << ": "
+        << route.verdict.Verdict() << (route.entry.sceneID == topout::areas::kAlpine ? "" : " with jumps") << "\n";
+    return 0;
+}
+
 // The day's route file, printed or written to `to`; the same date gives the same bytes.
 int Daily(const std::string& date, bool jumps, const std::string& to, std::ostream& out) {
     topout::DailyDate day;
@@ -376,11 +402,21 @@ int RunRouteCommand(const std::vector<std::string>& args, std::ostream& out, std
     dailyCmd->add_flag("--jumps", jumps, "The form for players who have opened the jumps");
     dailyCmd->add_option("--export", to, "Write it here instead of printing it")->type_name("FILE");
 
+    CLI::App* codeCmd = cli.add_subcommand("code", "Print the share code of a route file");
+    codeCmd->add_option("file", file, "Route file")->required();
+
+    std::string shareCode;
+    CLI::App* decodeCmd = cli.add_subcommand("decode", "Write the route of a share code into the project");
+    decodeCmd->add_option("code", shareCode, "Share code")->required();
+    decodeCmd->add_option("--project", project, "Project folder")->required()->type_name("DIR");
+    decodeCmd->add_option("--id", id, "Route id (default shared_ and the code's last six characters)")->type_name("ID");
+
     // A word where the command goes is a mistyped command, not a missing one.
     if (!args.empty() && !args.front().starts_with("-")) {
         std::string known;
         bool found = false;
-        for (const CLI::App* command : {newCmd, setCmd, importCmd, exportCmd, solveCmd, checkCmd, dailyCmd}) {
+        for (const CLI::App* command :
+             {newCmd, setCmd, importCmd, exportCmd, solveCmd, checkCmd, dailyCmd, codeCmd, decodeCmd}) {
             known += (known.empty() ? "" : ", ") + command->get_name();
             found = found || command->get_name() == args.front();
         }
@@ -403,6 +439,8 @@ int RunRouteCommand(const std::vector<std::string>& args, std::ostream& out, std
         if (exportCmd->parsed()) return ExportTo(id, project, to, out);
         if (solveCmd->parsed()) return Solve(file, jumps, pace, out);
         if (dailyCmd->parsed()) return Daily(date, jumps, to, out);
+        if (codeCmd->parsed()) return Code(file, out);
+        if (decodeCmd->parsed()) return Decode(shareCode, project, id, out);
         return Check(dir, out);
     } catch (const Failure& failure) {
         err << "topout route: " << failure.message << "\n";

@@ -248,6 +248,8 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
         for (const RouteMetadata& route : *routes) loader.AddRouteFile(route.routeID);
     if (const RouteMetadata* daily = ContentManager::GetDailyRoute(); daily && daily->sceneID == areaID)
         loader.AddRouteFile(daily->routeID);
+    // The player's own route climbs on the wall of its area too.
+    if (const RouteMetadata* own = ContentManager::FreeClimbIn(areaID)) loader.AddRouteFile(own->routeID);
     auto& toggler = loaderObject.AddComponent<RouteToggler>();
     toggler.climbingData = &climbingData;
     toggler.routeHolder = Child(rt, &loaderObject, "Routes").ref();

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "engine/store/AtomicFile.h"
 #include "engine/store/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -147,12 +148,31 @@ void BuildClosePrompt(engine::Runtime& rt, engine::GameObject& root, RouteEditor
 }
 
 // The route the editor opens: the project's file of that id, else a packaged one to start
-// from, else a new route of that id.
+// from, else a new route of that id. The player's own routes come from their folder alone.
 std::string RouteToOpen(engine::Runtime& rt, const EditorLaunch& launch) {
     if (launch.routeID.empty()) return "";
+    if (!launch.contentDir.empty()) {
+        std::string text;
+        const std::string path = ContentRoutePath(launch.contentDir, launch.routeID);
+        return engine::FileExists(path) && engine::ReadWholeFile(path, text) ? text : "";
+    }
     if (auto text = rt.resources().LoadText("routes/" + launch.routeID)) return *text;
     return "";
 }
+
+// Opened from the game: once the editor has closed, back to the player's routes.
+class EditorReturn : public engine::Component {
+public:
+    EditorLaunch* launch = nullptr;
+
+protected:
+    void Update() override {
+        if (!launch || !launch->closing) return;
+        launch->closing = launch->closeAsked = launch->unsavedEdits = false;
+        EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "YOUR_ROUTES_MENU");
+        SetEnabled(false);
+    }
+};
 
 void BuildEditor(engine::Runtime& rt) {
     engine::Runtime::Batch batch(rt);
@@ -170,8 +190,9 @@ void BuildEditor(engine::Runtime& rt) {
     root.AddComponent<engine::RectTransform>().Stretch();
     auto& canvas = root.AddComponent<engine::Canvas>();
     root.AddComponent<engine::EventSystem>();
-    // The buttons click as in the game; the editor has no sound to play it, but the bus is here.
-    root.AddComponent<EventManager>();
+    // The buttons click as in the game; the editor alone has no sound to play it, but the bus is
+    // here. Inside the game, the game's own bus carries on.
+    if (!launch.inGame) root.AddComponent<EventManager>();
     engine::GameObject& backdrop = Child(rt, &root, "EditorBackdrop");
     backdrop.AddComponent<engine::RectTransform>().Stretch();
     backdrop.AddComponent<engine::Image>().color = kBackdrop;
@@ -200,6 +221,7 @@ void BuildEditor(engine::Runtime& rt) {
     node.editorData = &data;
     node.holdObjects = &rt.Asset<HoldObjectData>("HoldObjectData");
     node.projectDir = launch.projectDir;
+    node.contentDir = launch.contentDir;
     node.areas = catalogue.areas;
     node.routeToImport = RouteToOpen(rt, launch);
     // A new route, also what stays open when the route to import cannot be read.
@@ -209,8 +231,12 @@ void BuildEditor(engine::Runtime& rt) {
     if (node.routeToImport.empty() && !launch.routeID.empty())
         data.routeID = data.currentRouteData->routeName = launch.routeID;
     // The catalogue knows the route's area and goals better than its file.
-    for (const RouteMetadata& entry : catalogue.routes)
-        if (entry.routeID == launch.routeID) data.sceneID = entry.sceneID;
+    Metadata own;
+    if (!launch.contentDir.empty() && !ReadContentCatalogue(launch.contentDir, own, problem))
+        engine::Log::Error("route editor: " + problem);
+    for (const Metadata* known : {&catalogue, &own})
+        for (const RouteMetadata& entry : known->routes)
+            if (entry.routeID == launch.routeID) data.sceneID = entry.sceneID;
 
     auto& editor = nodeObject.AddComponent<RouteEditorController>();
     editor.editorData = &data;
@@ -245,6 +271,7 @@ void BuildEditor(engine::Runtime& rt) {
     AddButton(rt, panel, "FinishButton", "Finish", 3, 3, [e] { e->ToggleTopOut(); });
     AddButton(rt, panel, "NameButton", "Name", 0, 4, [e] { e->ToggleNaming(); });
     BuildClosePrompt(rt, root, editor);
+    if (launch.inGame) nodeObject.AddComponent<EditorReturn>().launch = &launch;
 }
 
 } // namespace

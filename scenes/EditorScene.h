@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/editor/EditorLaunch.h"
+
 namespace engine {
 class Runtime;
 }
@@ -8,7 +10,7 @@ namespace scenes {
 
 // The route editor: the grid being edited on one side, the route's settings, the solver's
 // verdict and the editing buttons on the other. It opens the route of the "EditorLaunch" asset.
-inline constexpr const char* kEditorScene = "RouteEditor";
+inline constexpr const char* kEditorScene = topout::EditorLaunch::kScene;
 
 void RegisterEditorScene(engine::Runtime& runtime);
 

@@ -101,6 +101,8 @@ void RequestDaily(engine::Runtime& runtime, const std::string& date) {
 void RegisterScenes(engine::Runtime& runtime) {
     runtime.RegisterScene(kStartScene, BuildStart);
     runtime.RegisterScene(kTitleScene, BuildIsland);
+    // The editor opens from the player's routes too.
+    RegisterEditorScene(runtime);
     // One scene per area: their names are the catalogue's area identifiers.
     Metadata catalogue;
     std::string problem;

@@ -2,7 +2,7 @@
 # Fuzzes the files the game reads: tools/fuzz.sh [TARGET] [SECONDS]
 #   TARGET   catalogue, route, holdmapping, tuning, save, settings, timeline, replay, editor
 #            (the editor's import of route files, seeded from the route files), tutorial, demo,
-#            or all (the default)
+#            sharecode (the codes players share routes by), or all (the default)
 #   SECONDS  how long each target runs (default 30)
 # Builds the targets with clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer in
 # build-fuzz/, starts each from its seed files in fuzz/corpus/TARGET/ plus what earlier runs
@@ -10,7 +10,7 @@
 # build-fuzz/findings/TARGET/. Exits 1 when any target broke.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-all=(catalogue route holdmapping tuning save settings timeline replay editor tutorial demo)
+all=(catalogue route holdmapping tuning save settings timeline replay editor tutorial demo sharecode)
 target="${1:-all}"
 seconds="${2:-30}"
 if [ "$target" = all ]; then

@@ -8,7 +8,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/focus/Controls.h"
+#include "game/core/EventManager.h"
 #include "game/menus/GameMenuManager.h"
+#include "game/menus/choice/YourRoutesMenu.h"
 #include "game/shell/ScreenDump.h"
 #include "game/sound/SoundBank.h"
 #include "platform/web/WebPlatform.h"
@@ -19,6 +21,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -34,6 +37,16 @@ EM_JS(void, topout_note_frame, (double frameMs, double drawMs), {
 EM_JS(void, topout_started, (), {
     Module.topoutFirstFrameMs = performance.now();
     if (Module.onGameStarted) Module.onGameStarted();
+});
+
+// The code of a page opened at an address ending in "#route=CODE" (a friend's shared route), or
+// ""; the address loses it, so a reload opens the title.
+EM_JS(char*, topout_shared_code, (), {
+    const at = location.hash.indexOf('#route=');
+    if (at < 0) return stringToNewUTF8("");
+    const code = decodeURIComponent(location.hash.substring(at + 7));
+    history.replaceState(null, "", location.pathname + location.search);
+    return stringToNewUTF8(code);
 });
 
 // The sound bank has made what was asked of it (the title's, then each place's as the ambience
@@ -141,7 +154,26 @@ void Start() {
     runtime.SetPlatform(game.platform.get());
     engine::Log::Info(std::string("topout ") + TOPOUT_VERSION + " page device " + (touch ? "handheld" : "desktop"));
     scenes::RegisterScenes(runtime);
+    // A shared route is kept among the player's own and climbed at once; a code that is refused
+    // says why over the title.
+    char* address = topout_shared_code();
+    const std::string code = address;
+    free(address);
+    std::string sharedID, said;
+    problem.clear();
+    const bool shared = !code.empty() && topout::YourRoutesMenu::KeepSharedCode(runtime, kDataFolder, code, sharedID, said, problem);
+    if (shared) {
+        engine::Log::Info("shared route: " + said);
+        scenes::RequestRoute(runtime, sharedID);
+    }
     runtime.LoadSceneNow(scenes::kStartScene);
+    topout::RouteMetadata chosen;
+    if (shared && !topout::YourRoutesMenu::ChooseOwnRoute(kDataFolder, sharedID, chosen, problem))
+        engine::Log::Warning("shared route " + sharedID + " cannot be climbed: " + problem);
+    if (!code.empty() && !shared) {
+        engine::Log::Info("shared route refused: " + problem);
+        topout::EventManager::TriggerEvent(topout::EventManager::POPUP_MESSAGE, "The shared route cannot be opened: " + problem + ".");
+    }
     // Nothing repeats in a page, so the sound starts as soon as its clips are made.
     if (auto* bank = runtime.FindObjectOfType<topout::SoundBank>()) {
         bank->handOverAfter = -1;

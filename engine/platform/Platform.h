@@ -52,6 +52,15 @@ public:
         (void)url;
         return false;
     }
+    // A text field wants the keys: a desktop starts composing typed text, a phone or the
+    // browser brings up its on-screen keyboard.
+    virtual void SetTextInput(bool on) { (void)on; }
+    // The system's clipboard; false, and nothing read, where there is none.
+    virtual bool SetClipboard(const std::string& text) {
+        (void)text;
+        return false;
+    }
+    virtual std::string Clipboard() { return ""; }
 };
 
 } // namespace engine

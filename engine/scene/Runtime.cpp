@@ -94,6 +94,14 @@ void Runtime::SetPlatform(Platform* backend) {
 
 bool Runtime::OpenUrl(const std::string& url) { return platform && platform->OpenUrl(url); }
 
+void Runtime::SetTextInput(bool on) {
+    if (platform) platform->SetTextInput(on);
+}
+
+bool Runtime::SetClipboard(const std::string& text) { return platform && platform->SetClipboard(text); }
+
+std::string Runtime::Clipboard() { return platform ? platform->Clipboard() : ""; }
+
 Renderer& Runtime::EnableDrawing(const std::vector<std::string>& fontDirs) {
     if (!graphics) graphics = std::make_unique<Renderer>(fontDirs);
     return *graphics;

@@ -79,6 +79,10 @@ public:
     double lastDrawSeconds() const { return drawSeconds; }
     // A web address for the platform's browser; false without a platform that has one.
     bool OpenUrl(const std::string& url);
+    // The platform's text input and clipboard (see Platform); nothing without a platform.
+    void SetTextInput(bool on);
+    bool SetClipboard(const std::string& text);
+    std::string Clipboard();
     // The player asked to leave the game: whoever drives the frames stops after this one.
     void RequestQuit() { quitAsked = true; }
     bool quitRequested() const { return quitAsked; }

@@ -38,6 +38,10 @@ float CameraFollower::WallDepth(float width, engine::Vector2 screen, float field
     const float open = std::clamp((screen.x - 2 * sides) / screen.x, 0.1f, 1.0f);
     const float whole = (width + 2 * kSideMargin) / (widthPerDepth * open);
     const float smallestCells = screen.x / kMinCellPixels / widthPerDepth;
+    // On a short screen (a phone on its side) the usual nearest view shrinks the cells below a
+    // fingertip: the camera comes closer until they are readable again.
+    const float heightPerDepth = widthPerDepth * screen.y / screen.x;
+    nearest = std::min(nearest, screen.y / kMinCellPixels / heightPerDepth);
     return std::max(nearest, std::min(whole, smallestCells));
 }
 

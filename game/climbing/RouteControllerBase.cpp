@@ -12,6 +12,7 @@
 #include "game/climbing/MoveCounterData.h"
 #include "game/climbing/StartingPosition.h"
 #include "game/content/ClimbingData.h"
+#include "game/content/ContentManager.h"
 #include "game/content/ProgressManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameEvent.h"
@@ -96,8 +97,10 @@ void RouteControllerBase::OnHoldTimerOver() {
     if (moveData) moveData->jumpSize = 1;
     StartSequence(RestartDelay(1));
     isStartMove = true;
-    // Practice runs count their falls too: only a practice top-out goes unrecorded.
-    if (routeRuntime) ProgressManager::UpdateProgress(*routeRuntime, movesDone, false);
+    // Practice runs count their falls too: only a practice top-out goes unrecorded. The player's
+    // own routes are climbed freely: nothing of them goes into the progress.
+    if (routeRuntime && !ContentManager::IsFreeClimb(routeRuntime->routeID))
+        ProgressManager::UpdateProgress(*routeRuntime, movesDone, false);
 }
 
 engine::Co RouteControllerBase::RestartDelay(float waitTime) {
@@ -114,7 +117,7 @@ void RouteControllerBase::OnCompleteRoute() {
     const bool practice = climbingData && climbingData->practiceRun;
     const bool hinted = climbingData && climbingData->hintShown;
     const bool assisted = climbingData && climbingData->assistedRun;
-    if (routeRuntime && !practice)
+    if (routeRuntime && !practice && !ContentManager::IsFreeClimb(routeRuntime->routeID))
         ProgressManager::UpdateProgress(*routeRuntime, movesDone, true, hinted, assisted);
     EventManager::TriggerEvent(EventManager::ROUTE_COMPLETE, routeRuntime ? routeRuntime->routeID : "");
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "SUCCESS_MENU");

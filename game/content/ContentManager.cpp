@@ -109,6 +109,10 @@ bool ContentManager::ReadRouteFile(const engine::Resources& resources, const std
                                    std::string& problem) {
     ContentManager* self = contentManager.Get();
     if (!self) return LoadRouteFile(resources, routeID, out, problem);
+    if (self->freeClimb && self->freeClimb->routeID == routeID) {
+        out = self->freeClimbRoute;
+        return true;
+    }
     if (IsDailyRoute(routeID)) {
         out = self->dailyContent;
         return true;
@@ -176,9 +180,39 @@ std::optional<std::string> ContentManager::GetAreaNameForRoute(const std::string
     return route->sceneID;
 }
 
+bool ContentManager::SetFreeClimb(const RouteMetadata& entry, const std::string& routeText, std::string& problem) {
+    ContentManager* self = instance();
+    if (!self) {
+        problem = "no content manager";
+        return false;
+    }
+    RouteContent content;
+    std::string why;
+    const engine::Resources& resources = engine::Runtime::Current().resources();
+    if (!ReadRouteText(routeText, entry.routeID, content, why, nullptr, KnownHoldCodes(resources)) ||
+        !CheckRouteEntry(entry, why)) {
+        problem = FileOf(RouteFileName(entry.routeID)) + ": " + why;
+        return false;
+    }
+    self->freeClimb = entry;
+    self->freeClimbRoute = std::move(content);
+    return true;
+}
+
+bool ContentManager::IsFreeClimb(const std::string& routeID) {
+    const ContentManager* self = contentManager.Get();
+    return self && self->freeClimb && self->freeClimb->routeID == routeID;
+}
+
+const RouteMetadata* ContentManager::FreeClimbIn(const std::string& areaID) {
+    const ContentManager* self = contentManager.Get();
+    return self && self->freeClimb && self->freeClimb->sceneID == areaID ? &*self->freeClimb : nullptr;
+}
+
 const RouteMetadata* ContentManager::GetRoute(const std::string& routeID) {
     const ContentManager* self = instance();
     if (!self) return nullptr;
+    if (self->freeClimb && self->freeClimb->routeID == routeID) return &*self->freeClimb;
     for (const RouteMetadata& route : self->routeMetadata.routes)
         if (route.routeID == routeID) return &route;
     return IsDailyRoute(routeID) ? &self->dailyEntry : nullptr;

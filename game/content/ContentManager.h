@@ -84,6 +84,15 @@ public:
     static void ReportUnplayable(const std::string& routeID, const std::string& problem,
                                  const std::string& reason = "its route file cannot be read");
 
+    // The player's own route (or one shared with them) for a free climb: not in the catalogue,
+    // its file read from where the player keeps it, and nothing of its climbs kept in the
+    // progress. Reading it checks it as any route file; false with `problem` when it fails.
+    // It stays the free climb (retry, the success page) until another takes its place.
+    static bool SetFreeClimb(const RouteMetadata& entry, const std::string& routeText, std::string& problem);
+    static bool IsFreeClimb(const std::string& routeID);
+    // The free climb's entry when its area is `areaID`; nullptr otherwise.
+    static const RouteMetadata* FreeClimbIn(const std::string& areaID);
+
     static constexpr const char* kCatalogueResource = "metadataFile";
     static constexpr const char* kRoutesFolder = "routes/";
     static constexpr const char* kFirstArea = areas::kAutumnLake;
@@ -111,6 +120,8 @@ private:
     // The day's route; none while its id is empty.
     RouteMetadata dailyEntry;
     RouteContent dailyContent;
+    std::optional<RouteMetadata> freeClimb;
+    RouteContent freeClimbRoute;
 };
 
 } // namespace topout

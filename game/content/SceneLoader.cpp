@@ -13,7 +13,8 @@ void SceneLoader::Awake() {
 }
 
 void SceneLoader::OnMenuTransitionComplete(const std::string& menuName) {
-    if (menuName == "LOCATION_MENU" || menuName == "TITLE_MENU") engine::Runtime::Current().LoadScene(kTitleScene);
+    if (menuName == "LOCATION_MENU" || menuName == "TITLE_MENU" || menuName == "YOUR_ROUTES_MENU")
+        engine::Runtime::Current().LoadScene(kTitleScene);
 }
 
 SceneLoader* SceneLoader::instance() { return engine::LocateInstance(sceneLoader, "SceneLoader"); }

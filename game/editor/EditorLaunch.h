@@ -11,8 +11,16 @@ namespace topout {
 // (empty: a new one).
 class EditorLaunch : public engine::DataAsset {
 public:
+    // The editor's scene.
+    static constexpr const char* kScene = "RouteEditor";
+
     std::string projectDir;
+    // Set when the editor saves into a content folder itself rather than a project's (the
+    // player's own routes in the data folder).
+    std::string contentDir;
     std::string routeID;
+    // Opened from the game's "Your routes" page: closing goes back there, not out of the game.
+    bool inGame = false;
     // Climbs a saved route in the game (with the jumps open when `jumps`) and returns when that
     // climb is over; false when the game could not be started or refused the route, with what
     // it said in `problem` when it said anything. Empty: no play-testing in this run.

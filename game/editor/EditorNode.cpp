@@ -7,6 +7,7 @@
 #include "game/content/RouteToggler.h"
 #include "game/editor/CustomGrid.h"
 #include "game/editor/RouteEditorData.h"
+#include "game/editor/RouteProject.h"
 #include "game/feedback/LockSwitcher.h"
 #include "game/visuals/wall/HoldObjectData.h"
 
@@ -40,6 +41,8 @@ void EditorNode::ShowGrid() {
     if (customGrid && editorData) customGrid->LoadRoute(editorData->currentRoute);
 }
 
+std::string EditorNode::ContentDir() const { return contentDir.empty() ? ProjectContentDir(projectDir) : contentDir; }
+
 bool EditorNode::SaveHolds() {
     problem.clear();
     if (!routeHolder) {
@@ -47,7 +50,7 @@ bool EditorNode::SaveHolds() {
         problem = "No route holder found";
         return false;
     }
-    if (!editorData || !editorData->ExportRoute(projectDir, areas, problem)) {
+    if (!editorData || !editorData->ExportRoute(ContentDir(), areas, problem)) {
         engine::Log::Info("save failed: " + problem);
         return false;
     }

@@ -33,8 +33,10 @@ public:
     RouteToggler* routeToggler = nullptr;
     CustomGrid* customGrid = nullptr;
 
-    // Where saving writes, and the areas a project's new catalogue starts with.
+    // Where saving writes: a project folder, or a content folder itself (the player's data
+    // folder) when `contentDir` is set; and the areas a new catalogue starts with.
     std::string projectDir;
+    std::string contentDir;
     std::vector<AreaMetadata> areas;
     // What the last import repaired, or why the last import or save failed.
     std::vector<std::string> fixes;
@@ -43,6 +45,7 @@ public:
     bool ImportRoute();
     void ShowGrid();
     bool SaveHolds();
+    std::string ContentDir() const;
 
 protected:
     void OnEnable() override;

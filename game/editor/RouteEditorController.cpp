@@ -214,6 +214,8 @@ void RouteEditorController::ToggleTopOut() {
 void RouteEditorController::ToggleNaming() {
     if (!editorData) return;
     isNaming = !isNaming;
+    // A window composes typed text only while asked to; a phone shows its keyboard.
+    gameObject().runtime().SetTextInput(isNaming);
     Edited(isNaming ? "type the route's name; Return ends" : "named \"" + editorData->currentRouteData->routeName + "\"");
 }
 
@@ -258,7 +260,7 @@ bool RouteEditorController::Save() {
         Edited("not saved: " + node->problem);
         return false;
     }
-    Edited("saved " + ProjectRoutePath(node->projectDir, editorData->routeID) +
+    Edited("saved " + ContentRoutePath(node->ContentDir(), editorData->routeID) +
            (tookGoals ? " with the suggested star goals" : ""));
     edits.MarkSaved();
     return true;

@@ -46,7 +46,7 @@ bool RouteEditorData::ImportRoute(const std::string& text, std::vector<std::stri
     return true;
 }
 
-bool RouteEditorData::ExportRoute(const std::string& projectDir, const std::vector<AreaMetadata>& areas,
+bool RouteEditorData::ExportRoute(const std::string& contentDir, const std::vector<AreaMetadata>& areas,
                                   std::string& error) {
     if (std::string problem = RouteIdProblem(routeID); !problem.empty()) {
         error = problem;
@@ -57,13 +57,13 @@ bool RouteEditorData::ExportRoute(const std::string& projectDir, const std::vect
     // The hold grid names its route too, so the file reads back without a repair.
     currentRoute.holdsData.routeID = routeID;
     currentRoute.routeData.starMoves = moveGoals;
-    const std::string path = ProjectRoutePath(projectDir, routeID);
+    const std::string path = ContentRoutePath(contentDir, routeID);
     // The route file and its catalogue entry go together: when the catalogue cannot be
     // written, the route file is put back as it was.
     std::string before;
     const bool existed = engine::FileExists(path) && engine::ReadWholeFile(path, before);
     if (!WriteRouteFile(path, currentRoute, error)) return false;
-    if (!UpdateProjectCatalogue(projectDir, CatalogueEntry(), areas, error)) {
+    if (!UpdateContentCatalogue(contentDir, CatalogueEntry(), areas, error)) {
         std::string ignored;
         std::error_code gone;
         if (existed)

@@ -38,10 +38,11 @@ public:
     // Loads a route file's text for editing. False (and nothing changed) when it cannot be
     // read; otherwise `fixes` lists what had to be repaired (see RepairRoute).
     bool ImportRoute(const std::string& text, std::vector<std::string>& fixes, std::string& error);
-    // Writes the route file into the project folder (atomically), logs "wrote <id> to <path>"
-    // and updates the route's catalogue entry. False with `error` when the id is refused or a
+    // Writes the route file into a content folder (a project's "Assets/Levels", or the data
+    // folder for the player's own routes) atomically, logs "wrote <id> to <path>" and updates
+    // the route's catalogue entry there. False with `error` when the id is refused or a
     // file cannot be written.
-    bool ExportRoute(const std::string& projectDir, const std::vector<AreaMetadata>& areas, std::string& error);
+    bool ExportRoute(const std::string& contentDir, const std::vector<AreaMetadata>& areas, std::string& error);
     // Selects a cell and reads its code and lock; a cell outside the grid changes nothing.
     void PickHold(int x, int y);
     // Writes the selected code and lock into the selected cell.

@@ -22,12 +22,18 @@ bool IdCharacter(char c) {
 std::string ProjectContentDir(const std::string& projectDir) { return projectDir + "/Assets/Levels"; }
 
 std::string ProjectRoutePath(const std::string& projectDir, const std::string& routeID) {
-    return ProjectContentDir(projectDir) + "/routes/" + routeID + ".json";
+    return ContentRoutePath(ProjectContentDir(projectDir), routeID);
 }
 
 std::string ProjectCataloguePath(const std::string& projectDir) {
-    return ProjectContentDir(projectDir) + "/metadataFile.json";
+    return ContentCataloguePath(ProjectContentDir(projectDir));
 }
+
+std::string ContentRoutePath(const std::string& contentDir, const std::string& routeID) {
+    return contentDir + "/routes/" + routeID + ".json";
+}
+
+std::string ContentCataloguePath(const std::string& contentDir) { return contentDir + "/metadataFile.json"; }
 
 std::string RouteIdProblem(const std::string& id) {
     if (id.empty()) return "a route id must not be empty";
@@ -75,7 +81,11 @@ bool WriteRouteFile(const std::string& path, const RouteContent& route, std::str
 }
 
 bool ReadProjectCatalogue(const std::string& projectDir, Metadata& catalogue, std::string& error) {
-    const std::string path = ProjectCataloguePath(projectDir);
+    return ReadContentCatalogue(ProjectContentDir(projectDir), catalogue, error);
+}
+
+bool ReadContentCatalogue(const std::string& contentDir, Metadata& catalogue, std::string& error) {
+    const std::string path = ContentCataloguePath(contentDir);
     catalogue = {};
     if (!engine::FileExists(path)) return true;
     std::string text, why;
@@ -88,8 +98,13 @@ bool ReadProjectCatalogue(const std::string& projectDir, Metadata& catalogue, st
 
 bool UpdateProjectCatalogue(const std::string& projectDir, const RouteMetadata& entry,
                             const std::vector<AreaMetadata>& areas, std::string& error) {
+    return UpdateContentCatalogue(ProjectContentDir(projectDir), entry, areas, error);
+}
+
+bool UpdateContentCatalogue(const std::string& contentDir, const RouteMetadata& entry,
+                            const std::vector<AreaMetadata>& areas, std::string& error) {
     Metadata catalogue;
-    if (!ReadProjectCatalogue(projectDir, catalogue, error)) return false;
+    if (!ReadContentCatalogue(contentDir, catalogue, error)) return false;
     if (catalogue.areas.empty()) catalogue.areas = areas;
     auto same = [&](const RouteMetadata& r) { return r.routeID == entry.routeID; };
     if (auto it = std::find_if(catalogue.routes.begin(), catalogue.routes.end(), same); it != catalogue.routes.end())
@@ -97,8 +112,9 @@ bool UpdateProjectCatalogue(const std::string& projectDir, const RouteMetadata& 
     else
         catalogue.routes.push_back(entry);
     std::string why;
-    if (engine::WriteFileAtomic(ProjectCataloguePath(projectDir), WriteMetadata(catalogue) + "\n", &why)) return true;
-    error = ProjectCataloguePath(projectDir) + ": " + why;
+    const std::string path = ContentCataloguePath(contentDir);
+    if (engine::WriteFileAtomic(path, WriteMetadata(catalogue) + "\n", &why)) return true;
+    error = path + ": " + why;
     return false;
 }
 

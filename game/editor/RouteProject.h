@@ -17,6 +17,10 @@ std::string ProjectContentDir(const std::string& projectDir);
 // "Assets/Levels/routes/<routeID>.json" below the project folder.
 std::string ProjectRoutePath(const std::string& projectDir, const std::string& routeID);
 std::string ProjectCataloguePath(const std::string& projectDir);
+// The same paths in a content folder itself: the player's data folder keeps their own routes
+// this way, "routes/<routeID>.json" beside a "metadataFile.json" of their entries.
+std::string ContentRoutePath(const std::string& contentDir, const std::string& routeID);
+std::string ContentCataloguePath(const std::string& contentDir);
 
 // Empty when `id` may name a route file; otherwise why not. Ids are 1 to 64 of the characters
 // A-Z, a-z, 0-9, '_' and '-'.
@@ -38,7 +42,10 @@ bool WriteRouteFile(const std::string& path, const RouteContent& route, std::str
 // without a catalogue starts from `areas` and no routes.
 bool UpdateProjectCatalogue(const std::string& projectDir, const RouteMetadata& entry,
                             const std::vector<AreaMetadata>& areas, std::string& error);
+bool UpdateContentCatalogue(const std::string& contentDir, const RouteMetadata& entry,
+                            const std::vector<AreaMetadata>& areas, std::string& error);
 // The project's catalogue; an empty one (and true) when there is none yet.
 bool ReadProjectCatalogue(const std::string& projectDir, Metadata& catalogue, std::string& error);
+bool ReadContentCatalogue(const std::string& contentDir, Metadata& catalogue, std::string& error);
 
 } // namespace topout

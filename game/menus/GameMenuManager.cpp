@@ -168,8 +168,9 @@ void GameMenuManager::OnOtherPage(const std::string& menu) {
 void GameMenuManager::Back() {
     // Leaving by its own button: the transition below is this page's, not one from under it.
     isPaused = false;
-    // The day's route was chosen on the title: leaving it goes back there.
-    if (ProgressManager::TutorialDone() && !ContentManager::IsDailyRoute(CurrentRouteID(climbingData))) {
+    if (ContentManager::IsFreeClimb(CurrentRouteID(climbingData))) {
+        EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "YOUR_ROUTES_MENU");
+    } else if (ProgressManager::TutorialDone() && !ContentManager::IsDailyRoute(CurrentRouteID(climbingData))) {
         EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "ROUTE_MENU");
         EventManager::TriggerEvent(EventManager::AREA_SELECTED,
               ContentManager::GetAreaNameForRoute(CurrentRouteID(climbingData)).value_or(""));

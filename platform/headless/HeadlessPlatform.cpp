@@ -79,6 +79,9 @@ void HeadlessPlatform::Apply(const TimelineEvent& event, engine::Input& input) {
         else
             input.MouseButton(event.action == Action::Down, at);
         return;
+    case EventKind::Type:
+        input.TypeText(event.text);
+        return;
     case EventKind::Press:
     case EventKind::Shot:
     case EventKind::Dump:

@@ -36,6 +36,12 @@ public:
     void Present(const engine::DrawList& frame, const engine::TextureStore& textures) override;
     size_t AudioFramesWanted(double seconds) override;
     void PlayAudio(const float* interleavedStereo, size_t frames) override;
+    // A clipboard of its own, so a copy and a paste meet within one run.
+    bool SetClipboard(const std::string& text) override {
+        clipboard = text;
+        return true;
+    }
+    std::string Clipboard() override { return clipboard; }
 
     // Called inside PollInput, in timeline order, for press, shot, dump and quit events.
     std::function<void(const TimelineEvent&)> onCommand;
@@ -77,6 +83,7 @@ private:
     struct Canvas;
     std::unique_ptr<Canvas> canvas;
     std::unique_ptr<engine::MemoryAudioOutput> speaker;
+    std::string clipboard;
 };
 
 } // namespace headless

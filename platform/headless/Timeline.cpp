@@ -95,13 +95,14 @@ public:
         if (verb == "touch") return Pointer(EventKind::Touch, "expected 'touch FINGER down|move|up X Y'");
         if (verb == "mouse") return Pointer(EventKind::Mouse, "expected 'mouse down|move|up X Y'");
         if (verb == "press") return Named(EventKind::Press, "expected 'press OBJECT'");
+        if (verb == "type") return Named(EventKind::Type, "expected 'type TEXT'");
         if (verb == "shot") return File(EventKind::Shot, "expected 'shot FILE.png'", ".png");
         if (verb == "dump") return File(EventKind::Dump, "expected 'dump FILE.json'", ".json");
         if (verb == "quit") {
             event.kind = EventKind::Quit;
             return Rest(2);
         }
-        return "unknown verb " + Quoted(verb) + " (expected key, touch, mouse, pad, axis, press, shot, dump or quit)";
+        return "unknown verb " + Quoted(verb) + " (expected key, touch, mouse, pad, axis, type, press, shot, dump or quit)";
     }
 
 private:

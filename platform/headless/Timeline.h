@@ -27,7 +27,7 @@
 
 namespace headless {
 
-enum class EventKind { Key, Touch, Mouse, Pad, Axis, Press, Shot, Dump, Quit };
+enum class EventKind { Key, Touch, Mouse, Pad, Axis, Type, Press, Shot, Dump, Quit };
 enum class Action { Down, Move, Up };
 
 struct TimelineEvent {
@@ -40,7 +40,7 @@ struct TimelineEvent {
     float value = 0; // an axis, -1..1
     int finger = 0;
     engine::Vector2 position; // top-left origin, y down
-    std::string text;         // the control of a press, the file of a shot or a dump
+    std::string text;         // the control of a press, the file of a shot or a dump, typed text
     int line = 0;             // where it came from, for messages
 };
 

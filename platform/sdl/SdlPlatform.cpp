@@ -253,7 +253,8 @@ bool SdlPlatform::State::OpenWindow(const WindowOptions& options, std::string& e
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    // Nothing in the game takes typed text; left on, some desktops pop up an input method window.
+    // Only a text field takes typed text (SetTextInput); left on, some desktops pop up an input
+    // method window.
     SDL_StopTextInput();
 
     SDL_RendererInfo info{};
@@ -667,6 +668,26 @@ bool SdlPlatform::OpenUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) == 0) return true;
     engine::Log::Warning(std::string("could not open ") + url + ": " + SDL_GetError());
     return false;
+}
+
+void SdlPlatform::SetTextInput(bool on) {
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+bool SdlPlatform::SetClipboard(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) == 0) return true;
+    engine::Log::Warning(std::string("could not copy to the clipboard: ") + SDL_GetError());
+    return false;
+}
+
+std::string SdlPlatform::Clipboard() {
+    char* text = SDL_GetClipboardText();
+    std::string copy = text ? text : "";
+    SDL_free(text);
+    return copy;
 }
 
 void SdlPlatform::PlayAudio(const float* interleavedStereo, size_t frames) {

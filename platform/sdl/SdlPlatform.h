@@ -36,6 +36,9 @@ public:
     size_t AudioFramesWanted(double seconds) override;
     void PlayAudio(const float* interleavedStereo, size_t frames) override;
     bool OpenUrl(const std::string& url) override;
+    void SetTextInput(bool on) override;
+    bool SetClipboard(const std::string& text) override;
+    std::string Clipboard() override;
 
     // Shows the frame drawn last (waiting for vsync), then returns the real seconds since the
     // previous call; 1/60 s the first time.

@@ -11,6 +11,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <vector>
 
@@ -83,6 +84,53 @@ EM_JS(int, topout_open_url, (const char* url), {
     return window.open(UTF8ToString(url), '_blank', 'noopener') ? 1 : 0;
 });
 
+// A text field: a hidden input element takes the focus, so a phone shows its keyboard; what it
+// receives is kept for the next frame and the element emptied. A paste into it is typed and kept
+// as the clipboard too (the browser reads its clipboard only inside a paste or a promise).
+EM_JS(void, topout_text_input, (int on), {
+    let field = Module.topoutTextField;
+    if (!field) {
+        field = Module.topoutTextField = document.createElement('input');
+        field.setAttribute('autocapitalize', 'off');
+        field.setAttribute('autocomplete', 'off');
+        field.setAttribute('spellcheck', 'false');
+        field.style.cssText = 'position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;border:0;padding:0';
+        Module.topoutTyped = "";
+        field.addEventListener('input', () => { Module.topoutTyped += field.value; field.value = ""; });
+        field.addEventListener('paste', (event) => {
+            Module.topoutClipboard = event.clipboardData.getData('text');
+            Module.topoutTyped += Module.topoutClipboard;
+            event.preventDefault();
+        });
+        document.body.appendChild(field);
+    }
+    Module.topoutTyping = !!on;
+    if (on) field.focus(); else field.blur();
+});
+
+EM_JS(char*, topout_take_typed, (), {
+    const typed = Module.topoutTyped || "";
+    Module.topoutTyped = "";
+    return stringToNewUTF8(typed);
+});
+
+EM_JS(int, topout_typing, (), { return Module.topoutTyping ? 1 : 0; });
+
+EM_JS(int, topout_clipboard_write, (const char* text), {
+    Module.topoutClipboard = UTF8ToString(text);
+    if (!navigator.clipboard || !navigator.clipboard.writeText) return 0;
+    navigator.clipboard.writeText(Module.topoutClipboard).catch(() => {});
+    return 1;
+});
+
+// What was last copied or pasted here; a read of the system's clipboard is asked for on the way,
+// for the next time (where the browser allows it).
+EM_JS(char*, topout_clipboard_read, (), {
+    if (navigator.clipboard && navigator.clipboard.readText)
+        navigator.clipboard.readText().then((text) => { Module.topoutClipboard = text; }).catch(() => {});
+    return stringToNewUTF8(Module.topoutClipboard || "");
+});
+
 EM_JS(int, topout_processor_count, (), {
     return navigator.hardwareConcurrency || 1;
 });
@@ -138,7 +186,9 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* data) {
         page.key = key;
         Queue(data).push_back(page);
     }
-    return EM_TRUE; // the arrows and Space do not scroll the page
+    // While a text field is open the keys reach it too (it types); else the arrows and Space
+    // do not scroll the page.
+    return topout_typing() ? EM_FALSE : EM_TRUE;
 }
 
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* data) {
@@ -276,6 +326,20 @@ void WebPlatform::PollInput(engine::Input& input, double) {
     for (const PageEvent& event : s->events)
         s->Apply(event, input);
     s->events.clear();
+    char* typed = topout_take_typed();
+    if (typed[0] != 0) input.TypeText(typed);
+    free(typed);
+}
+
+void WebPlatform::SetTextInput(bool on) { topout_text_input(on ? 1 : 0); }
+
+bool WebPlatform::SetClipboard(const std::string& text) { return topout_clipboard_write(text.c_str()) != 0; }
+
+std::string WebPlatform::Clipboard() {
+    char* text = topout_clipboard_read();
+    std::string copy = text;
+    free(text);
+    return copy;
 }
 
 void WebPlatform::Present(const engine::DrawList& frame, const engine::TextureStore& textures) {

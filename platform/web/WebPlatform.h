@@ -31,6 +31,11 @@ public:
     size_t AudioFramesWanted(double seconds) override;
     void PlayAudio(const float* interleavedStereo, size_t frames) override;
     bool OpenUrl(const std::string& url) override;
+    // A hidden text field takes the focus (the phone's keyboard comes up); the clipboard is the
+    // browser's where it lets the page write it, and what was last pasted or copied here.
+    void SetTextInput(bool on) override;
+    bool SetClipboard(const std::string& text) override;
+    std::string Clipboard() override;
     // The page hidden (another tab, the phone locked): the sound stops at once; shown again, a
     // sound the player had started plays on.
     void SetHidden(bool hidden);

@@ -309,10 +309,52 @@ TEST_F(RouteCommands, CheckNamesEveryFailingRoute) {
     EXPECT_NE(run.out.find("failing routes: greedy, reversed, missing, lost, stray\n"), std::string::npos) << run.out;
 }
 
+TEST_F(RouteCommands, ACodeIsWrittenIntoTheProjectAndABadOneIsOneMessageAndNothingWritten) {
+    const std::string packaged = std::string(TOPOUT_ASSETS_DIR) + "/routes/right_left_right.json";
+    const Outcome coded = Route({"code", packaged});
+    ASSERT_EQ(coded.status, 0) << coded.err;
+    const std::string code = coded.out.substr(0, coded.out.size() - 1);
+    std::string altered = code;
+    altered[3] = altered[3] == 'A' ? 'B' : 'A';
+    // Bare wall but the start and the top: nothing between them to climb.
+    WriteRaw(dir / "gap.json",
+             R"({"routeData": {"routeID": "gap", "dimensions": {"x": 1, "y": 6}}, "holdsData": {"routeID": "gap",
+                "holdArrayFlat": [4, 7, 0, 0, 0, 6], "lockArrayFlat": [], "dimensions": {"x": 1, "y": 6}}})");
+    const Outcome gap = Route({"code", (dir / "gap.json")});
+    ASSERT_EQ(gap.status, 0) << gap.err;
+    const struct {
+        std::string code;
+        const char* says;
+    } refused[] = {{altered, "a character is wrong"},
+                   {code.substr(0, code.size() - 2), "cut"},
+                   {"C" + code.substr(1), "version 2"},
+                   {gap.out.substr(0, gap.out.size() - 1), "cannot be climbed"}};
+    for (const auto& bad : refused) {
+        const Outcome run = Route({"decode", bad.code, "--project", project});
+        EXPECT_EQ(run.status, 2) << bad.code;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_NE(run.err.find(bad.says), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(project + "/Assets")) << bad.code;
+    }
+    const Outcome bad = Route({"decode", code, "--project", project, "--id", "../x"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("path separator"), std::string::npos) << bad.err;
+
+    const Outcome run = Route({"decode", "#route=" + code, "--project", project});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string id = "shared_" + code.substr(code.size() - 6);
+    EXPECT_EQ(run.out, "wrote " + id + " to " + RouteFile(id) + ": optimum 16\n");
+    topout::RouteContent original;
+    std::string error;
+    ASSERT_TRUE(topout::ParseRouteContent(ReadRaw(packaged), original, error)) << error;
+    EXPECT_EQ(Parsed(id).holdsData.holdArrayFlat, original.holdsData.holdArrayFlat);
+    EXPECT_EQ(Route({"code", RouteFile(id)}).out, coded.out);
+}
+
 TEST(RouteCommandNames, AMistypedCommandIsNamed) {
     std::ostringstream out, err;
     EXPECT_EQ(app::RunRouteCommand({"bogus"}, out, err), 2);
-    EXPECT_EQ(err.str(), "topout route: unknown route command 'bogus' (one of new, set, import, export, solve, check, daily)\n");
+    EXPECT_EQ(err.str(), "topout route: unknown route command 'bogus' (one of new, set, import, export, solve, check, daily, code, decode)\n");
 }
 
 // The day's route is the same file however often it is written, and the kept file of its date.

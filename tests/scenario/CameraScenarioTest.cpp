@@ -25,6 +25,11 @@ const RouteSpec kHighFall{"high_fall", "Alpine",
                           {"0600", "0400", "0410", "0400", "0400", "0400", "0400", "0700", "0400"},
                           {20, 16, 12}};
 
+// Seven cells wide, climbed from (3, 1): hands and feet up, right, up, left.
+const RouteSpec kSevenWide{"seven_wide", "Alpine",
+                           {"0006000", "0004000", "0004000", "0004000", "0004400", "0004400", "0007400", "0004000"},
+                           {20, 16, 12}};
+
 class CameraScenario : public ::testing::Test {
 protected:
     ScratchFolder folder;
@@ -32,7 +37,7 @@ protected:
     // Plays `route` from start-up on a `size` screen; `watch` sees the main camera after every frame.
     void Play(const std::string& route, const Timeline& input, engine::Vector2 size,
               const std::function<void(engine::Runtime&, const engine::Camera&)>& watch) {
-        WriteContent(folder / "content", {kHighFall});
+        WriteContent(folder / "content", {kHighFall, kSevenWide});
         engine::RuntimeOptions options;
         options.dataDir = (folder / "data").string();
         options.contentDir = (folder / "content").string();
@@ -62,19 +67,30 @@ protected:
 };
 
 TEST_F(CameraScenario, AWallThatFitsHoldsStillSidewaysThroughOrdinaryMoves) {
-    for (const engine::Vector2 size : {engine::Vector2{540, 960}, engine::Vector2{1920, 1080}, engine::Vector2{390, 844}}) {
-        // right_left_right is 7 cells wide: hands and feet up, right, left, up again.
+    for (const engine::Vector2 size : {engine::Vector2{540, 960}, engine::Vector2{1920, 1080}, engine::Vector2{390, 844},
+                                       engine::Vector2{844, 390}}) {
         Timeline input;
-        input.Quit(input.Taps(5, "up w right d up w left a") + 1);
-        float lowest = 1e9f, highest = -1e9f;
-        Play("right_left_right", input, size, [&](engine::Runtime& rt, const engine::Camera& camera) {
-            if (rt.time().unscaledTime < 5) return;
-            const float left = camera.WorldToScreenPoint({-0.5f, camera.transform().position().y, 0}, size).x;
+        const double climbing = 5;
+        input.Quit(input.Taps(climbing, "up w right d up w left a") + 1);
+        float lowest = 1e9f, highest = -1e9f, smallestCell = 1e9f;
+        float leftmostFigure = 1e9f, rightmostFigure = -1e9f;
+        Play("seven_wide", input, size, [&](engine::Runtime& rt, const engine::Camera& camera) {
+            if (rt.time().unscaledTime < climbing) return;
+            const auto* figure = rt.FindObjectOfType<topout::MoveAnimation>();
+            ASSERT_NE(figure, nullptr) << "no climb at " << size.x << " x " << size.y;
+            leftmostFigure = std::min(leftmostFigure, figure->transform().position().x);
+            rightmostFigure = std::max(rightmostFigure, figure->transform().position().x);
+            const float y = camera.transform().position().y;
+            const float left = camera.WorldToScreenPoint({-0.5f, y, 0}, size).x;
             lowest = std::min(lowest, left);
             highest = std::max(highest, left);
+            smallestCell = std::min(smallestCell, camera.WorldToScreenPoint({0.5f, y, 0}, size).x - left);
         });
+        EXPECT_GE(rightmostFigure - leftmostFigure, 0.9f) << "the climber went right and back";
         EXPECT_LE(highest - lowest, 2) << size.x << " x " << size.y;
         EXPECT_GE(lowest, -1) << "the left column shows at " << size.x << " x " << size.y;
+        // A phone on its side too: the cells stay a fingertip wide.
+        EXPECT_GE(smallestCell, 43.5f) << size.x << " x " << size.y;
     }
 }
 

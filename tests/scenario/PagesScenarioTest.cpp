@@ -142,8 +142,9 @@ TEST_P(KeysOnlyRun, GoesFromTheTitleIntoAClimbOutAgainAndThroughTheSettings) {
     tap(device.confirm, 2); // Leave climb: the route page
     tap(device.back, 1.5);  // the locations
     tap(device.back, 2.5);  // the title
-    // Play is ringed first; above it the daily route, the name, and the settings in the corner to
-    // its right.
+    // Play is ringed first; above it the daily route, Make a route, the name, and the settings
+    // in the corner to its right.
+    tap(device.up);
     tap(device.up);
     tap(device.up);
     tap(device.up);
@@ -476,7 +477,8 @@ bool Overlap(const std::vector<float>& a, const std::vector<float>& b) {
 
 // Upright and on its side, every page a phone player reaches shows no word below 14 pixels, no
 // button, slider or switch row a fingertip misses (44 pixels), nothing that shows cut by the
-// screen's edge, and no control of the climb or of its replay over a hold in view.
+// screen's edge, no button on another, and no control of the climb or of its replay over a hold
+// in view.
 TEST_P(PhonePages, ReadAndTouchEverythingOnAPhone) {
     const PhonePage& page = std::get<0>(GetParam());
     const engine::Vector2 screen = std::get<1>(GetParam()).screen;
@@ -516,6 +518,8 @@ TEST_P(PhonePages, ReadAndTouchEverythingOnAPhone) {
         std::vector<std::vector<float>> holds;
         if (dump.contains("wall"))
             for (const nlohmann::json& hold : dump.at("wall").at("holds")) holds.push_back(hold.at("rect"));
+        // Buttons a finger can take, to find two that lie on each other.
+        std::vector<std::pair<std::string, std::vector<float>>> taken;
         for (const nlohmann::json& control : dump.at("controls")) {
             if (control.at("rect").is_null() || control.at("alpha").get<double>() < 0.05) continue;
             const std::vector<float> box = control.at("rect");
@@ -529,6 +533,13 @@ TEST_P(PhonePages, ReadAndTouchEverythingOnAPhone) {
             const bool atEdge = box[0] <= 0.5f || box[0] + box[2] >= screen.x - 0.5f;
             if (usable && (kind == "button" || kind == "slider") && !atEdge && (box[2] < 44 || box[3] < 44))
                 fault("small control");
+            // A button a finger takes that lies on another.
+            if (usable && kind == "button" && !atEdge) {
+                for (const auto& [other, otherBox] : taken)
+                    if (!path.starts_with(other + "/") && !other.starts_with(path + "/") && Overlap(box, otherBox))
+                        fault("on " + other);
+                taken.emplace_back(path, box);
+            }
             if (usable && kind == "toggle")
                 if (const nlohmann::json* caption = Entry(dump, path + "Caption");
                     caption && caption->at("rect").at(3).get<float>() < 44)
@@ -553,6 +564,8 @@ const PhonePage kPhonePages[] = {
     {"routes", "", {{3, "playButton"}, {4.5, "Area_Alpine"}}, 6.5},
     {"routeCard", "", {{3, "playButton"}, {4.5, "Area_Alpine"}, {6.5, "RouteInfo_side_step"}}, 8},
     {"climber", "", {{3, "playerSelectBtn"}}, 5},
+    {"yourRoutes", "", {{3, "makeRouteBtn"}}, 5},
+    {"daily", "", {{3, "dailyBtn"}}, 9},
     {"titleSettings", "", {{3, "TITLE_MENU/settingsBtn"}}, 4.5},
     {"firstPlay", "side_step", {}, 7, true},
     {"climb", "side_step", {}, 7},

@@ -129,6 +129,8 @@ public:
     // Presses the control of that object name, as a tap on it would.
     void Press(double at, const std::string& control) { Add(at, "press " + control); }
     void Dump(double at, const std::string& file) { Add(at, "dump " + file); }
+    // Text typed on the keyboard (no spaces).
+    void Type(double at, const std::string& text) { Add(at, "type " + text); }
     void Quit(double at) { Add(at, "quit"); }
 
     std::string Text() const {

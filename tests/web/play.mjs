@@ -1,5 +1,6 @@
 // Plays the browser build in headless Chromium as a phone would: a 390 x 844 touch screen, the
-// first route climbed with real touch events, then a reload that must find the progress kept.
+// first route climbed with real touch events, then a reload that must find the progress kept;
+// then a friend's route opened from a "#route=CODE" address and climbed by touch too.
 // Usage: node play.mjs URL OUT_DIR   (the page already served at URL; screenshots go to OUT_DIR)
 import { chromium } from 'playwright-core';
 import fs from 'node:fs';
@@ -13,6 +14,12 @@ fs.mkdirSync(out, { recursive: true });
 const firstRoute = 'right_left_right';
 const moves = ['hands right', 'hands up', 'feet up', 'hands up', 'hands left', 'feet right', 'feet up', 'hands up',
                'feet up', 'hands up', 'hands right', 'feet left', 'feet up', 'hands up', 'feet up', 'hands up'];
+
+// A friend's route as a share code: a ladder of three holds between the start and the top
+// (`topout route code` of it), with its optimal climb; and the code with one character changed.
+const sharedCode = 'BHhAVg8YMGDgGCx';
+const sharedMoves = ['hands up', 'feet up', 'hands up', 'feet up', 'hands up', 'feet up', 'hands up'];
+const alteredCode = sharedCode.slice(0, 6) + (sharedCode[6] === 'A' ? 'B' : 'A') + sharedCode.slice(7);
 
 const measureSeconds = 3;
 const browser = await chromium.launch({
@@ -187,6 +194,88 @@ try {
 
   await context.close();
 
+  // A friend's route: the address ending in "#route=CODE" keeps it among the player's routes and
+  // climbs it at once, by touch; the menu after the top is the list of the player's routes.
+  const friend = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+  const friendPage = await friend.newPage();
+  friendPage.on('console', (message) => log.push(message.text()));
+  friendPage.on('pageerror', (error) => log.push('page error: ' + error.message));
+  const friendCdp = await friend.newCDPSession(friendPage);
+  const friendDump = () => friendPage.evaluate(() => {
+    Module.ccall('topout_dump', 'number', ['string'], ['/tmp/screen.json']);
+    return JSON.parse(FS.readFile('/tmp/screen.json', { encoding: 'utf8' }));
+  });
+  const friendControl = (name) => friendPage.evaluate((n) => Module.ccall('topout_control_at', 'string', ['string'], [n]), name);
+  const friendTouch = (type, points) => friendCdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  const friendTap = async (name) => {
+    const end = Date.now() + 20000;
+    let at = '';
+    while (!(at = await friendControl(name))) {
+      if (Date.now() > end) fail('timed out waiting for ' + name + ' on the shared route\'s page');
+      await friendPage.waitForTimeout(100);
+    }
+    const [x, y] = at.split(' ').map(Number);
+    await friendTouch('touchStart', [{ x, y, id: 1 }]);
+    await friendPage.waitForTimeout(60);
+    await friendTouch('touchEnd', []);
+    await friendPage.waitForTimeout(60);
+  };
+  const friendSwipe = async (move) => {
+    const [part, direction] = move.split(' ');
+    const x = part === 'hands' ? 390 * 0.75 : 390 * 0.25, y = 844 * 0.55;
+    const [dx, dy] = { up: [0, -1], down: [0, 1], left: [-1, 0], right: [1, 0] }[direction];
+    await friendTouch('touchStart', [{ x, y, id: 7 }]);
+    for (let step = 1; step <= 5; step++) {
+      await friendPage.waitForTimeout(20);
+      await friendTouch('touchMove', [{ x: x + dx * 28 * step, y: y + dy * 28 * step, id: 7 }]);
+    }
+    await friendPage.waitForTimeout(20);
+    await friendTouch('touchEnd', []);
+  };
+  const friendStarted = () => friendPage.waitForFunction(() => window.Module && Module.topoutFrames && Module.topoutFrames.length > 10, null, { timeout: 90000 });
+  // A code with one character changed is refused on the title, and nothing is kept.
+  await friendPage.goto(url + '#route=' + alteredCode);
+  await friendStarted();
+  await friendPage.waitForTimeout(1000);
+  const refusal = (await friendDump()).controls.find((c) => c.name === 'messageTxt' && c.alpha > 0.5);
+  if (!refusal || !/cannot be opened/.test(refusal.text.replace(/\s+/g, ' '))) fail('an altered code was not refused on the page: ' + JSON.stringify(refusal));
+  if (await friendPage.evaluate(() => FS.analyzePath('/data/routes').exists && FS.readdir('/data/routes').length > 2))
+    fail('an altered code left a route behind');
+  await friendPage.screenshot({ path: path.join(out, 'shared-refused.png') });
+  // Another address ending in a code, loaded afresh (from the same page it would only move the hash).
+  await friendPage.goto('about:blank');
+  await friendPage.goto(url + '#route=' + sharedCode);
+  await friendStarted();
+  await friendTap('touchChoiceBtn');
+  const sharedRoute = 'shared_' + sharedCode.slice(-6);
+  const endClimb = Date.now() + 30000;
+  while ((await friendDump()).wall?.route !== sharedRoute) {
+    if (Date.now() > endClimb) fail('the address #route=CODE did not open the shared route');
+    await friendPage.waitForTimeout(200);
+  }
+  await friendPage.waitForTimeout(1000);
+  await friendPage.screenshot({ path: path.join(out, 'shared-climb.png') });
+  for (let i = 0; i < sharedMoves.length; i++) {
+    const before = (await friendDump()).wall.moves;
+    const end = Date.now() + 30000;
+    for (;;) {
+      await friendSwipe(sharedMoves[i]);
+      await friendPage.waitForTimeout(700);
+      if ((await friendDump()).wall.moves > before) break;
+      if (Date.now() > end) fail(`shared route: move ${i + 1} (${sharedMoves[i]}) never counted`);
+    }
+  }
+  await friendTap('SUCCESS_MENU/menuBtn');
+  const listed = Date.now() + 20000;
+  for (;;) {
+    const row = (await friendDump()).controls.find((c) => c.name === 'ownRouteName' && c.alpha > 0.5);
+    if (row && row.text === sharedRoute) break;
+    if (Date.now() > listed) fail('after its top the shared route is not in the player\'s routes');
+    await friendPage.waitForTimeout(200);
+  }
+  await friendPage.screenshot({ path: path.join(out, 'shared-your-routes.png') });
+  await friend.close();
+
   // A desktop browser: no touch screen, so the game takes the mouse and the keys; the title
   // and the first climb at a landscape 1920 x 1080 and a portrait 1080 x 1920 and 540 x 960.
   for (const [width, height] of [[1920, 1080], [1080, 1920], [540, 960]]) {
@@ -238,6 +327,7 @@ try {
   const frames = frameTimes.map((f) => f[0]), draws = frameTimes.map((f) => f[1]);
   console.log(`web test: ${firstRoute} climbed by touch in ${moves.length} moves; after the reload Play opens ${next}`);
   console.log('web test: a refused move vibrated; the page started again offline from its service worker');
+  console.log(`web test: #route=${sharedCode} opened the shared route, climbed by touch in ${sharedMoves.length} moves; an altered code was refused`);
   console.log('web test: a hidden page paused the climb and stopped the sound; shown again, the sound came back');
   console.log(`web test: kept whole across a reload during a save: ${stored.map(([name]) => name).join(', ')}`);
   console.log(`web test: climbing frame ${median(frames).toFixed(2)} ms median, ${p99(frames).toFixed(2)} ms p99; ` +

@@ -35,6 +35,7 @@ void TitleMenuManager::Start() {
     if (playButton) playButton->onClick.push_back([this] { OnPlay(); });
     if (playerSelectBtn) playerSelectBtn->onClick.push_back([this] { OnPlayerSelect(); });
     if (dailyBtn) dailyBtn->onClick.push_back([this] { OnDaily(); });
+    if (makeRouteBtn) makeRouteBtn->onClick.push_back([this] { OnMakeRoute(); });
     if (quitBtn) quitBtn->onClick.push_back([this] { OnQuit(); });
 }
 
@@ -100,6 +101,11 @@ void TitleMenuManager::OnPlayerSelect() {
     Left();
 }
 
+void TitleMenuManager::OnMakeRoute() {
+    if (!choice_flow::Usable(gameObject())) return;
+    EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "YOUR_ROUTES_MENU");
+    Left();
+}
 
 TitleMenuManager& TitleMenuManager::Build(engine::Runtime& rt, engine::GameObject& menus) {
     // The page showing first, unless the command line asked for a climb straight away.
@@ -135,12 +141,21 @@ TitleMenuManager& TitleMenuManager::Build(engine::Runtime& rt, engine::GameObjec
     title.fixedToday = launch.today;
     title.dailyBtn = &MakeButton(rt, page, "dailyBtn", daily_climb::ButtonText(title.Today()), {0.5f, 0.7f},
                                  kSecondButton, {0, -175});
+    // Above the day's route: the player's own routes, made in the editor and shared by a code.
+    title.makeRouteBtn =
+        &MakeButton(rt, page, "makeRouteBtn", "Make a route", {0.5f, 0.7f}, kSecondButton, {0, -335});
     // A desktop player expects a way out; handhelds and the browser close the game themselves.
     if (rt.input.deviceKind == engine::DeviceKind::Desktop && rt.device().canQuit) {
         engine::Button& quit = MakeButton(rt, page, "quitBtn", "Quit", {0.5f, 0.7f}, kQuitButton, {0, 340});
         quit.cancelAction = quit.cancelFocusesFirst = true;
         title.quitBtn = &quit;
     }
+    // A phone on its side has no height for a stack under the logo: two columns above the hint,
+    // Play and the climber on the left, the day's route and the player's own on the right.
+    OnShortScreen(play.gameObject(), {0.5f, 1}, kMainButton, {-320, -360});
+    OnShortScreen(title.playerSelectBtn->gameObject(), {0.5f, 1}, kSecondButton, {-320, -200});
+    OnShortScreen(title.dailyBtn->gameObject(), {0.5f, 1}, kSecondButton, {320, -360});
+    OnShortScreen(title.makeRouteBtn->gameObject(), {0.5f, 1}, kSecondButton, {320, -200});
     // For whoever waits on the title: it comes up after a few seconds and breathes.
     const char* hint = rt.input.deviceKind == engine::DeviceKind::Desktop ? "Click Play to climb" : "Tap Play to climb";
     MakeText(rt, page, "Hint", hint, kBody, {0.5f, 1}, {1000, 80}, {0, -110})

@@ -36,6 +36,8 @@ public:
     engine::Button* dailyBtn = nullptr;
     // A fixed day instead of the clock's (tests); none by default.
     DailyDate fixedToday;
+    // The player's own routes: made in the editor, shared by a code.
+    engine::Button* makeRouteBtn = nullptr;
     // Absent where the platform closes the game itself (handhelds, the browser).
     engine::Button* quitBtn = nullptr;
 
@@ -50,6 +52,7 @@ public:
     void OnPlayerSelect();
     void OnDaily();
     DailyDate Today() const;
+    void OnMakeRoute();
     // The frames stop after this one; the runtime's end writes the settings and saves in flight.
     void OnQuit();
 

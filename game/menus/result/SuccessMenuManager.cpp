@@ -159,6 +159,16 @@ void SuccessMenuManager::OnRouteComplete(const std::string& routeID) {
         return;
     }
     Say(statusTextMesh, "");
+    // The player's own route keeps no record: the climb alone is told, its stars by its goals.
+    if (ContentManager::IsFreeClimb(routeID)) {
+        const int moves = moveData ? moveData->moves : 0;
+        const int earned = static_cast<int>(
+            std::count_if(route->moveGoals.begin(), route->moveGoals.end(), [&](int goal) { return goal >= moves; }));
+        engine::DelayedCall(*this, kStatsDelay, [this, moves, earned] {
+            if (gameObject().activeInHierarchy()) StartSequence(StatsAnimation("Free climb", false, moves, moves, false, earned));
+        }).Unscaled();
+        return;
+    }
     engine::DelayedCall(*this, kStatsDelay, [this, routeID, newStatus, stars] {
         // A page switched off since (a climb begun from it) has nothing to tell.
         if (!gameObject().activeInHierarchy()) return;
@@ -251,11 +261,14 @@ bool SuccessMenuManager::StartClimb(const std::string& routeID) {
 }
 
 void SuccessMenuManager::BackToMenu() {
-    // The day's route was chosen on the title: the way back leads there.
-    const bool daily = climbingData && climbingData->routeRuntime &&
-                       ContentManager::IsDailyRoute(climbingData->routeRuntime->routeID);
+    const std::string current = climbingData && climbingData->routeRuntime ? climbingData->routeRuntime->routeID : "";
+    // The player's own route came from their list, and goes back to it; the day's route was
+    // chosen on the title, and the way back leads there.
+    const bool daily = ContentManager::IsDailyRoute(current);
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED,
-                               ProgressManager::TutorialDone() && !daily ? "LOCATION_MENU" : "TITLE_MENU");
+                               ContentManager::IsFreeClimb(current)      ? "YOUR_ROUTES_MENU"
+                               : ProgressManager::TutorialDone() && !daily ? "LOCATION_MENU"
+                                                                           : "TITLE_MENU");
     Left();
 }
 
@@ -269,8 +282,12 @@ void SuccessMenuManager::Next() {
     // The telling of the result, if it has not begun yet, is called off with it.
     engine::KillTweens(*this);
     const std::string current = climbingData && climbingData->routeRuntime ? climbingData->routeRuntime->routeID : "";
-    const RouteMetadata* next = ContentManager::GetNextRoute(current);
-    if (!next) {
+    // The player's own routes have no next one: their list instead.
+    const bool own = ContentManager::IsFreeClimb(current);
+    const RouteMetadata* next = own ? nullptr : ContentManager::GetNextRoute(current);
+    if (own) {
+        EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "YOUR_ROUTES_MENU");
+    } else if (!next) {
         EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "LOCATION_MENU");
     } else if (!StartClimb(next->routeID)) {
         return;

@@ -1,4 +1,5 @@
 #include "game/editor/RouteEditorData.h"
+#include "game/editor/RouteProject.h"
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -73,7 +74,7 @@ TEST(RouteEditorData, ExportsIntoTheProjectAndItsCatalogue) {
     topout::RouteEditorData data;
     data.routeID = "b";
     std::string error;
-    ASSERT_TRUE(data.ExportRoute(dir.path().string(), {{"Alpine", "Alpine", 0}}, error)) << error;
+    ASSERT_TRUE(data.ExportRoute(topout::ProjectContentDir(dir.path().string()), {{"Alpine", "Alpine", 0}}, error)) << error;
     const std::string path = dir / "Assets/Levels/routes/b.json";
     EXPECT_TRUE(log.Has("wrote b to " + path));
     EXPECT_NE(ReadRaw(path).find("\"routeID\":\"b\""), std::string::npos);

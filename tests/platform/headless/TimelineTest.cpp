@@ -114,7 +114,7 @@ TEST(TimelineTest, MalformedLinesNameTheFileTheLineAndTheProblem) {
         {"0 quit\n\n0 touch 0 sideways 1 2", "t.txt:3: expected 'down', 'move' or 'up', got 'sideways'"},
         {"0 key space move", "t.txt:1: expected 'down' or 'up', got 'move'"},
         {"0 key space", "t.txt:1: expected 'key NAME down|up'"},
-        {"0 jump", "t.txt:1: unknown verb 'jump' (expected key, touch, mouse, pad, axis, press, shot, dump or quit)"},
+        {"0 jump", "t.txt:1: unknown verb 'jump' (expected key, touch, mouse, pad, axis, type, press, shot, dump or quit)"},
         {"0 pad z down", "t.txt:1: unknown gamepad button 'z'"},
         {"0 pad a", "t.txt:1: expected 'pad BUTTON down|up'"},
         {"0 pad start held", "t.txt:1: expected 'down' or 'up', got 'held'"},
