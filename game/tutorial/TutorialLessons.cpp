@@ -39,9 +39,10 @@ void TutorialJumpManager::OnEnable() {
 }
 
 void TutorialJumpManager::OnMove() {
-    // Nothing to charge before the jumps are open: the climb's refusals say when they open.
-    if (triggered || !position || !SameCell(position->GetPosition(0), jumpTrigger) || !PlayerJumpsOpen())
-        return;
+    // Nothing to charge while the player's stars fall short of the jumps: the climb's refusals
+    // say when they open.
+    const bool jumpsClosed = JumpsOpenAtStars() >= 0 && !PlayerJumpsOpen();
+    if (triggered || !position || !SameCell(position->GetPosition(0), jumpTrigger) || jumpsClosed) return;
     Say(textManager, OnDesktop() ? "HOLD Space, then PRESS an arrow." : "PRESS left and MOVE right.");
     EventManager::TriggerEvent(EventManager::PLAY_SOUND, GameSound::Click);
     if (uiManager) {
