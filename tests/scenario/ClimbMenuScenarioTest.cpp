@@ -36,19 +36,13 @@ protected:
     // Runs `route` from start-up with `input`; `watch` runs after every frame.
     void Play(const std::string& route, const Timeline& input, engine::Runtime& rt,
               const std::function<void()>& watch = {}) {
-        InProcessRun run;
-        run.timelineName = "menus";
-        run.route = route;
-        run.limit = 30;
-        run.started = [this](engine::Runtime& started) {
-            engine::GameObject& watcher = started.CreateObject("Journal");
-            started.DontDestroyOnLoad(watcher);
-            journal = &watcher.AddComponent<flow_test::BusJournal>();
-            journal->Follow({"MENU_TRANSITION_STARTED", "MENU_TRANSITION_COMPLETE", "AREA_SELECTED", "PAUSE_GAME",
-                             "ROUTE_ABORTED", "SOUND_TOGGLE"});
+        const auto follow = [this](engine::Runtime& started) {
+            journal = &KeepJournal(started, {"MENU_TRANSITION_STARTED", "MENU_TRANSITION_COMPLETE", "AREA_SELECTED",
+                                             "PAUSE_GAME", "ROUTE_ABORTED", "SOUND_TOGGLE"});
         };
-        if (watch) run.watch = [&watch](engine::Runtime&) { watch(); };
-        PlayInProcess(rt, input, run);
+        PlayInProcess(rt, input,
+                      {.timelineName = "menus", .route = route, .limit = 30, .started = follow,
+                       .watch = [&watch](engine::Runtime&) { if (watch) watch(); }});
     }
 
     engine::RuntimeOptions Options(const std::string& settings) {

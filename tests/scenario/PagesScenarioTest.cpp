@@ -51,22 +51,14 @@ protected:
     void Play(const Timeline& input, engine::Runtime& rt, const std::string& route = "",
               const std::function<void()>& watch = {}, engine::DeviceKind device = engine::DeviceKind::Desktop,
               engine::Vector2 screen = {540, 960}) {
-        InProcessRun run;
-        run.timelineName = "keys";
-        run.route = route;
-        run.skipTutorial = skipTutorial;
-        run.screen = screen;
-        run.device = device;
-        run.limit = 60;
-        run.started = [this](engine::Runtime& started) {
-            engine::GameObject& watcher = started.CreateObject("Journal");
-            started.DontDestroyOnLoad(watcher);
-            journal = &watcher.AddComponent<flow_test::BusJournal>();
-            journal->Follow({"MENU_TRANSITION_STARTED", "PAUSE_GAME", "ROUTE_ABORTED", "ROUTE_STARTED",
-                             "ROUTE_SELECTED", "MODAL_SHOW"});
+        const auto follow = [this](engine::Runtime& started) {
+            journal = &KeepJournal(started, {"MENU_TRANSITION_STARTED", "PAUSE_GAME", "ROUTE_ABORTED",
+                                             "ROUTE_STARTED", "ROUTE_SELECTED", "MODAL_SHOW"});
         };
-        if (watch) run.watch = [&watch](engine::Runtime&) { watch(); };
-        PlayInProcess(rt, input, run);
+        PlayInProcess(rt, input,
+                      {.timelineName = "keys", .route = route, .skipTutorial = skipTutorial, .screen = screen,
+                       .device = device, .limit = 60, .started = follow,
+                       .watch = [&watch](engine::Runtime&) { if (watch) watch(); }});
     }
 
     engine::RuntimeOptions Options(const std::string& settings = kControlsChosen,

@@ -1,8 +1,10 @@
 #include "tests/scenario/ScenarioKit.h"
 
 #include "app/Shell.h"
+#include "engine/scene/GameObject.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "scenes/Scenes.h"
+#include "tests/game/BusJournal.h"
 
 namespace scenario_test {
 
@@ -35,6 +37,14 @@ void PlayInProcess(engine::Runtime& rt, const Timeline& input, const InProcessRu
     }
     rt.SetPlatform(nullptr);
     ASSERT_TRUE(quit);
+}
+
+flow_test::BusJournal& KeepJournal(engine::Runtime& rt, const std::vector<flow_test::BusKey>& events) {
+    engine::GameObject& watcher = rt.CreateObject("Journal");
+    rt.DontDestroyOnLoad(watcher);
+    auto& journal = watcher.AddComponent<flow_test::BusJournal>();
+    journal.Follow(events);
+    return journal;
 }
 
 engine::RuntimeOptions RunOptions(const fs::path& data, const fs::path& content) {

@@ -6,6 +6,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
+#include "tests/game/BusKey.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,10 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace flow_test {
+class BusJournal;
+}
 
 namespace scenario_test {
 
@@ -324,6 +329,9 @@ struct InProcessRun {
 // A fatal failure (a timeline that does not parse, a run the timeline did not end) ends the run
 // and counts as the caller's: wrap the call in ASSERT_NO_FATAL_FAILURE where checks follow.
 void PlayInProcess(engine::Runtime& rt, const Timeline& input, const InProcessRun& run);
+
+// A journal of `events` on an object that lives through every scene load of the run.
+flow_test::BusJournal& KeepJournal(engine::Runtime& rt, const std::vector<flow_test::BusKey>& events);
 
 // What a run reads and writes: its data folder, the content folder looked up before the
 // packaged assets (none when empty), files written the same way every run.
