@@ -593,11 +593,7 @@ TEST_F(ClimbScenario, AnAcceptedMoveBeginsInTheFrameItIsAccepted) {
         const fs::path data = DataDir(c.what);
         fs::create_directories(data);
         if (c.buttons) WriteFile(data / "settings.json", R"({"ints":{},"strings":{"VirtualButtons":"True"}})");
-        engine::RuntimeOptions options;
-        options.dataDir = data.string();
-        options.assetsDir = TOPOUT_ASSETS_DIR;
-        options.deterministicFiles = true;
-        engine::Runtime rt(options);
+        engine::Runtime rt(RunOptions(data));
         rt.settings().SetInt("FirstPlay", 1); // the controls were chosen on an earlier evening
         rt.input.screenSize = {540, 960};
         rt.input.deviceKind = c.device;
@@ -670,13 +666,8 @@ TEST_F(ClimbScenario, ADumpShowsTheClimberTheCountAndTheLitHolds) {
 // The holds a charged jump would reach read as their own kind. Driven in-process: the jump's
 // highlight is lit the way its owner does.
 TEST_F(ClimbScenario, ADumpTellsJumpTargetsFromTheClimbersHolds) {
-    engine::RuntimeOptions options;
-    options.dataDir = DataDir("kinds").string();
-    options.contentDir = content().string();
-    options.assetsDir = TOPOUT_ASSETS_DIR;
-    options.deterministicFiles = true;
-    fs::create_directories(options.dataDir);
-    engine::Runtime rt(options);
+    fs::create_directories(DataDir("kinds"));
+    engine::Runtime rt(RunOptions(DataDir("kinds"), content()));
     rt.settings().SetInt("FirstPlay", 1); // the controls were chosen on an earlier evening
     scenes::RegisterScenes(rt);
     scenes::RequestRoute(rt, "gap_jump");
