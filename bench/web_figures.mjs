@@ -10,6 +10,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { phoneFinger } from '../tests/web/touch.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const require = createRequire(path.join(here, '..', 'tests', 'web', 'package.json'));
@@ -114,26 +115,7 @@ async function measure() {
         await page.waitForTimeout(100);
       }
     };
-    const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
-    const tap = async (name) => {
-      const [x, y] = (await until(name + ' to be pressable', () => controlAt(name))).split(' ').map(Number);
-      await touch('touchStart', [{ x, y, id: 1 }]);
-      await page.waitForTimeout(60);
-      await touch('touchEnd', []);
-      await page.waitForTimeout(60);
-    };
-    const swipe = async (move) => {
-      const [part, direction] = move.split(' ');
-      const x = part === 'hands' ? 390 * 0.75 : 390 * 0.25, y = 844 * 0.55;
-      const [dx, dy] = { up: [0, -1], down: [0, 1], left: [-1, 0], right: [1, 0] }[direction];
-      await touch('touchStart', [{ x, y, id: 7 }]);
-      for (let step = 1; step <= 5; step++) {
-        await page.waitForTimeout(20);
-        await touch('touchMove', [{ x: x + dx * 28 * step, y: y + dy * 28 * step, id: 7 }]);
-      }
-      await page.waitForTimeout(20);
-      await touch('touchEnd', []);
-    };
+    const { tap, swipe } = phoneFinger(page, cdp, controlAt, until);
     await tap('playButton');
     await tap('touchChoiceBtn');
     await until('the climb to start', async () => (await dump()).wall?.route === 'right_left_right');

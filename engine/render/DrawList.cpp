@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -16,7 +18,7 @@ void DrawList::Clear() {
     indices.clear();
     commands.clear();
     clearFirst = true;
-    ResetClip();
+    ResetBounds();
 }
 
 uint32_t DrawList::AddVertices(const Vertex* first, size_t count) {
@@ -36,11 +38,27 @@ void DrawList::AddTriangle(TextureId texture, uint32_t a, uint32_t b, uint32_t c
 void DrawList::SetClip(ClipRect rect) {
     clipping = true;
     clipRect = rect;
+    if (!bounded) return;
+    const int x0 = std::max(rect.x, bounds.x), y0 = std::max(rect.y, bounds.y);
+    const int x1 = std::min(rect.x + rect.width, bounds.x + bounds.width);
+    const int y1 = std::min(rect.y + rect.height, bounds.y + bounds.height);
+    clipRect = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
 void DrawList::ResetClip() {
-    clipping = false;
-    clipRect = {};
+    clipping = bounded;
+    clipRect = bounded ? bounds : ClipRect{};
+}
+
+void DrawList::SetBounds(ClipRect rect) {
+    bounded = true;
+    bounds = rect;
+    ResetClip();
+}
+
+void DrawList::ResetBounds() {
+    bounded = false;
+    ResetClip();
 }
 
 } // namespace engine

@@ -42,7 +42,7 @@ public:
     // when the list's first triangles paint every pixel opaque (a whole-screen picture).
     bool clearFirst = true;
 
-    // Empties the list and lifts the clip.
+    // Empties the list and lifts the clip and the bounds.
     void Clear();
     // Appends vertices; returns the index of the first one. Indices then refer to them.
     uint32_t AddVertices(const Vertex* first, size_t count);
@@ -56,10 +56,16 @@ public:
     void ResetClip();
     bool clipped() const { return clipping; }
     ClipRect clip() const { return clipRect; }
+    // Triangles added from now on are cut to the rectangle as well, whatever clip is set in the
+    // meantime (a clip is cut to it; ResetClip comes back to it), until ResetBounds.
+    void SetBounds(ClipRect rect);
+    void ResetBounds();
 
 private:
     bool clipping = false;
     ClipRect clipRect;
+    bool bounded = false;
+    ClipRect bounds;
 };
 
 } // namespace engine

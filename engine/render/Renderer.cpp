@@ -24,7 +24,8 @@ namespace {
 constexpr size_t kVerticesPerGraphic = 8;
 
 uint32_t PackColor(const Color& c) {
-    auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    // Not a number packs as 0, like the rasterizer's colours.
+    auto byte = [](float v) { return static_cast<uint32_t>(std::lround((v > 0 ? std::min(v, 1.0f) : 0.0f) * 255)); };
     return byte(c.r) | byte(c.g) << 8 | byte(c.b) << 16 | byte(c.a) << 24;
 }
 
@@ -63,6 +64,36 @@ bool OpaqueOutside(const Picture& picture, const ScreenRegions& open) {
         }
     }
     return true;
+}
+// The open parts less the rows at the top and foot of each that the picture paints opaque
+// from side to side.
+ScreenRegions Uncovered(const Picture& picture, const ScreenRegions& open) {
+    auto opaqueRow = [&picture](int y, int x0, int x1) {
+        const uint32_t* row = &picture.rgba[static_cast<size_t>(y) * picture.width];
+        for (int x = x0; x < x1; ++x)
+            if ((row[x] >> 24) != 255) return false;
+        return true;
+    };
+    ScreenRegions left = open;
+    left.count = 0;
+    for (int i = 0; i < open.count; ++i) {
+        ScreenRegions::Region r = open.regions[i];
+        const int x0 = std::max(0, static_cast<int>(std::floor(r.left)));
+        const int x1 = std::min(picture.width, static_cast<int>(std::ceil(r.right)));
+        int y0 = std::max(0, static_cast<int>(std::floor(r.top)));
+        int y1 = std::min(picture.height, static_cast<int>(std::ceil(r.bottom)));
+        while (y1 > y0 && opaqueRow(y1 - 1, x0, x1)) --y1;
+        while (y0 < y1 && opaqueRow(y0, x0, x1)) ++y0;
+        if (y0 >= y1 || x0 >= x1) {
+            left.whole = false;
+            continue;
+        }
+        if (static_cast<float>(y0) > r.top || static_cast<float>(y1) < r.bottom) left.whole = false;
+        r.top = std::max(r.top, static_cast<float>(y0));
+        r.bottom = std::min(r.bottom, static_cast<float>(y1));
+        left.regions[left.count++] = r;
+    }
+    return left;
 }
 } // namespace
 
@@ -107,8 +138,21 @@ const DrawList& Renderer::BuildFrame(Runtime& runtime, Vector2 screenSize) {
     }
     // Behind a still first graphic the backdrop goes into its layer.
     const bool backdropInLayer = keepStillLayers && !drawing.empty() && drawing.front()->Still();
+    // Behind the first layer, shown as its picture, only what the picture leaves clear can show.
+    ScreenRegions behind = open;
+    size_t firstStill = drawing.size();
+    if (keepStillLayers && !backdropInLayer && !layers.empty()) {
+        firstStill = 0;
+        while (firstStill < drawing.size() && !drawing[firstStill]->Still()) ++firstStill;
+        size_t end = firstStill;
+        while (end < drawing.size() && drawing[end]->Still()) ++end;
+        LayerKey(firstStill, end, false);
+        if (end > firstStill && Shows(layers.front(), view, screenSize)) behind = layers.front().uncovered;
+    }
+    hiding = hidingFrame == runtime.time().frameCount;
+    if (hiding) list->SetBounds(shown);
     if (!backdropInLayer) {
-        Backdrop(*list, *builder, open, screenSize);
+        Backdrop(*list, *builder, behind, screenSize);
         // Laid over a whole screen of whole pixels in opaque colours, the backdrop is the
         // frame's clear: its soft rim lies outside the screen.
         const bool wholePixels = screenSize.x == std::round(screenSize.x) && screenSize.y == std::round(screenSize.y);
@@ -122,7 +166,7 @@ const DrawList& Renderer::BuildFrame(Runtime& runtime, Vector2 screenSize) {
             while (end < drawing.size() && drawing[end]->Still()) ++end;
             DrawLayer(layer++, i, end, i == 0 && backdropInLayer, view, open, screenSize);
         } else {
-            DrawRun(*list, *builder, i, end, false, view, open, screenSize);
+            DrawRun(*list, *builder, i, end, false, view, i < firstStill ? behind : open, screenSize);
         }
         i = end;
     }
@@ -132,7 +176,8 @@ const DrawList& Renderer::BuildFrame(Runtime& runtime, Vector2 screenSize) {
         unusedLayerTextures.push_back(layers[i].texture);
     }
     layers.resize(std::min(layers.size(), layer));
-    list->ResetClip();
+    hiding = false;
+    list->ResetBounds();
     builder->ResetTransform();
     return *list;
 }
@@ -142,14 +187,29 @@ void Renderer::DrawRun(DrawList& into, ShapeBuilder& shapes, size_t from, size_t
     if (withBackdrop) Backdrop(into, shapes, open, screenSize);
     DrawContext context{into, shapes, *fonts, *store, screenSize, view, open, *sprites};
     for (size_t i = from; i < to; ++i) {
+        // The interface and what lies over it draw whole.
+        if (hiding && &into == list.get() && drawing[i]->sortingOrder >= hidingOrder) into.ResetBounds();
         shapes.ResetTransform();
         shapes.SetFeather(1);
         drawing[i]->Draw(context);
     }
 }
 
-void Renderer::DrawLayer(size_t index, size_t from, size_t to, bool withBackdrop, const CameraView& view,
-                         const ScreenRegions& open, Vector2 screenSize) {
+void Renderer::HideOutside(Vector2 min, Vector2 max, int order, long frame) {
+    // A band's soft inner edge lets a little of what lies under it show.
+    constexpr float kUnderBand = 2;
+    if (!std::isfinite(min.x) || !std::isfinite(min.y) || !std::isfinite(max.x) || !std::isfinite(max.y)) return;
+    const int x0 = std::max(0, static_cast<int>(std::floor(min.x - kUnderBand)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(min.y - kUnderBand)));
+    const int x1 = static_cast<int>(std::ceil(max.x + kUnderBand));
+    const int y1 = static_cast<int>(std::ceil(max.y + kUnderBand));
+    if (!(x1 > x0) || !(y1 > y0)) return;
+    shown = {x0, y0, x1 - x0, y1 - y0};
+    hidingOrder = order;
+    hidingFrame = frame;
+}
+
+void Renderer::LayerKey(size_t from, size_t to, bool withBackdrop) {
     key.clear();
     if (withBackdrop)
         for (const Color& c : {backdropTop, backdropBottom})
@@ -158,6 +218,18 @@ void Renderer::DrawLayer(size_t index, size_t from, size_t to, bool withBackdrop
         key.push_back(drawing[i]->madeOrder());
         key.push_back(drawing[i]->Look());
     }
+}
+
+bool Renderer::Shows(const Layer& layer, const CameraView& view, Vector2 screenSize) {
+    const Picture* picture = store->Get(layer.texture);
+    return layer.painted && picture && layer.view.SameAs(view) && layer.drawnFrom == key &&
+           picture->width == std::max(1, static_cast<int>(std::lround(screenSize.x))) &&
+           picture->height == std::max(1, static_cast<int>(std::lround(screenSize.y)));
+}
+
+void Renderer::DrawLayer(size_t index, size_t from, size_t to, bool withBackdrop, const CameraView& view,
+                         const ScreenRegions& open, Vector2 screenSize) {
+    LayerKey(from, to, withBackdrop);
     if (layers.size() <= index) {
         layers.emplace_back();
         if (!unusedLayerTextures.empty()) {
@@ -190,6 +262,7 @@ void Renderer::DrawLayer(size_t index, size_t from, size_t to, bool withBackdrop
         store->Touch(layer.texture);
         PaintedPart(*picture, layer.left, layer.top, layer.right, layer.bottom);
         layer.hidesRest = OpaqueOutside(*picture, open);
+        layer.uncovered = Uncovered(*picture, open);
         layer.painted = true;
     }
     if (layer.hidesRest && backdropTop.a >= 1 && backdropBottom.a >= 1) list->clearFirst = false;

@@ -2,6 +2,8 @@
 
 #include "engine/core/Vector.h"
 #include "engine/render/CameraView.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/ScreenRegions.h"
 #include "engine/render/TextureId.h"
 
 #include <memory>
@@ -10,12 +12,10 @@
 
 namespace engine {
 
-class DrawList;
 class Graphic;
 class Runtime;
 class ShapeBuilder;
 class SpriteCache;
-struct ScreenRegions;
 class TextRenderer;
 class TextureStore;
 
@@ -58,6 +58,12 @@ public:
     // this off.
     bool keepStillLayers = true;
 
+    // The interface's solid bands round the view this frame: the backdrop and every graphic
+    // drawn below `order` are cut to the rectangle from `min` to `max` (draw pixels) between
+    // them, as the bands paint all round it opaque. Told again in each frame (`frame`, the
+    // runtime's frame count) by what draws the bands; a frame that is not told cuts nothing.
+    void HideOutside(Vector2 min, Vector2 max, int order, long frame);
+
     // The sky behind everything until the scenery covers it.
     Color backdropTop = Color::FromHex("#9CC9F5");
     Color backdropBottom = Color::FromHex("#E6F2FF");
@@ -69,6 +75,11 @@ private:
     std::unique_ptr<ShapeBuilder> builder;
     std::unique_ptr<SpriteCache> sprites;
     std::vector<Graphic*> drawing;
+    // What the bands leave in view, and the frame that was told so.
+    ClipRect shown;
+    int hidingOrder = 0;
+    long hidingFrame = -1;
+    bool hiding = false; // in the frame being built
 
     // One cached layer: its picture and what it was drawn from.
     struct Layer {
@@ -80,7 +91,14 @@ private:
         // Opaque wherever the frame's open parts do not reach: with the backdrop laid down in
         // them, the frame needs no clearing first.
         bool hidesRest = false;
+        // The open parts less the rows at their ends that the picture paints opaque: all that
+        // shows of what lies behind the layer.
+        ScreenRegions uncovered;
     };
+    // Puts what layer graphics [from, to) of `drawing` are drawn from into `key`.
+    void LayerKey(size_t from, size_t to, bool withBackdrop);
+    // Whether the layer's picture, drawn from `key`, shows this frame as it is.
+    bool Shows(const Layer& layer, const CameraView& view, Vector2 screenSize);
     // Draws graphics [from, to) of `drawing`, all still, as the frame's layer `index`.
     void DrawLayer(size_t index, size_t from, size_t to, bool withBackdrop, const CameraView& view,
                    const ScreenRegions& open, Vector2 screenSize);

@@ -35,7 +35,10 @@ int64_t Snap(float v) {
     return static_cast<int64_t>(scaled + (scaled < 0 ? -0.5 : 0.5));
 }
 
-uint32_t Byte(float unit) { return static_cast<uint32_t>(std::clamp(unit, 0.0f, 1.0f) * 255 + 0.5f); }
+// A colour channel held to 0..1; not a number (a colour worked out from a zero length) is 0.
+float Unit(float v) { return v > 0 ? std::min(v, 1.0f) : 0.0f; }
+
+uint32_t Byte(float unit) { return static_cast<uint32_t>(Unit(unit) * 255 + 0.5f); }
 
 uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return r | g << 8 | b << 16 | a << 24; }
 
@@ -472,7 +475,7 @@ private:
         return tri.PlaneOf(Clamp(v[0]->color.*channel) * scale, Clamp(v[1]->color.*channel) * scale,
                            Clamp(v[2]->color.*channel) * scale);
     }
-    static double Clamp(float c) { return std::clamp(c, 0.0f, 1.0f); }
+    static double Clamp(float c) { return Unit(c); }
 
     template <bool Opaque>
     long Shade(const Triangle& tri, const Edge (&edges)[3], const Bounds& box, const Vertex* const* v,

@@ -1,7 +1,10 @@
 #include "game/ui/InterfaceBands.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiGraphic.h"
 
@@ -51,6 +54,22 @@ void InterfaceBands::LateUpdate() {
     const float side = sides ? sides() : 0;
     Size(left.Get(), side, screen, false);
     Size(right.Get(), side, screen, false);
+    HideBehind(screen);
+}
+
+void InterfaceBands::HideBehind(engine::Vector2 screen) const {
+    engine::Renderer* renderer = gameObject().runtime().renderer();
+    const auto* canvas = gameObject().GetComponent<engine::Canvas>();
+    if (!renderer || !canvas || !canvas->isActiveAndEnabled()) return;
+    // Only bands of solid paint hide anything: not while one fades.
+    for (const engine::Ref<engine::GameObject>* band : {&top, &bottom, &left, &right}) {
+        const engine::GameObject* object = band->Get();
+        if (!object || !object->activeInHierarchy()) continue;
+        const auto* image = object->GetComponent<engine::Image>();
+        if (!image || !image->isActiveAndEnabled() || image->color.a < 1 || engine::GroupAlpha(*object) < 1) return;
+    }
+    const engine::UiBox view = View(screen);
+    renderer->HideOutside(view.min, view.max(), canvas->sortingOrder, gameObject().runtime().time().frameCount);
 }
 
 } // namespace topout

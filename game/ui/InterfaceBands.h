@@ -29,6 +29,10 @@ public:
 
 protected:
     void LateUpdate() override;
+
+private:
+    // Tells the renderer that the world need not be drawn under bands of solid paint.
+    void HideBehind(engine::Vector2 screen) const;
 };
 
 } // namespace topout

@@ -1,6 +1,10 @@
 #include "scenes/Scenery.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Picture.h"
+#include "engine/render/ShapeBuilder.h"
+#include "engine/render/SoftwareRasterizer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Runtime.h"
@@ -8,6 +12,7 @@
 #include "game/climbing/grid/GridData.h"
 #include "game/visuals/scenery/PlanarReflection.h"
 #include "game/visuals/scenery/SceneryLake.h"
+#include "game/visuals/scenery/ScenerySky.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/ScreenRegions.h"
 #include "game/visuals/scenery/SceneryProjection.h"
@@ -85,6 +90,47 @@ TEST(SceneryTest, HigherQualityTiersDrawMoreDetail) {
 }
 
 // Every place with still water: the autumn lake, and the sea below the cliffs.
+TEST(SceneryTest, TheSunAndCloudsShowOnScreenAsTheyArePaintedAndDriftOn) {
+    for (const st::AreaStyle& area : st::Areas()) {
+        SceneryRig rig(std::string(area.areaID), 2, true);
+        topout::ScenerySky* sky = rig.rt.FindObjectsOfType<topout::ScenerySky>().front();
+        for (auto* graphic : rig.rt.FindObjectsOfType<engine::Graphic>())
+            if (graphic != sky) graphic->SetEnabled(false);
+        sky->SetEnabled(false);
+        const size_t backdrop = rig.renderer.BuildFrame(rig.rt, kScreen).TriangleCount();
+        sky->SetEnabled(true);
+        std::vector<uint32_t> before;
+        for (int look = 0; look < 2; ++look) {
+            if (look) rig.Run(4);
+            const size_t triangles = rig.renderer.BuildFrame(rig.rt, kScreen).TriangleCount();
+            const ui_test::Pixels shot = rig.Shot();
+            // The same sky painted afresh, shape by shape.
+            engine::DrawList list;
+            engine::ShapeBuilder shapes(list);
+            sky->Paint(*rig.camera, list, shapes, engine::Affine2::Identity(), kScreen, rig.rt.time().unscaledTime,
+                       true);
+            engine::Picture painted(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
+            engine::SoftwareRasterizer().Render(list, rig.renderer.textures(), painted);
+            // Pictures stand on whole pixels: only the soft rims may differ, and then a little.
+            size_t off = 0;
+            for (size_t i = 0; i < painted.rgba.size(); ++i)
+                for (int shift = 0; shift < 24; shift += 8)
+                    if (std::abs(static_cast<int>((painted.rgba[i] >> shift) & 0xFF) -
+                                 static_cast<int>((shot.rgba[i] >> shift) & 0xFF)) > 24) {
+                        ++off;
+                        break;
+                    }
+            EXPECT_LT(off, painted.rgba.size() / 200) << area.areaID;
+            // A quad for the sun and one for each cloud.
+            EXPECT_LE(triangles - backdrop, 2u * static_cast<size_t>(area.clouds.count + 1)) << area.areaID;
+            if (look && area.clouds.count > 0) {
+                EXPECT_NE(before, shot.rgba) << area.areaID << ": the clouds stood still";
+            }
+            before = shot.rgba;
+        }
+    }
+}
+
 TEST(SceneryTest, StillWaterMirrorsTheSceneryBehindItOnce0_3SecondsAfterTheStart) {
     int lakes = 0;
     for (const st::AreaStyle& area : st::Areas()) {

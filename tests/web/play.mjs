@@ -5,6 +5,7 @@
 import { chromium } from 'playwright-core';
 import fs from 'node:fs';
 import path from 'node:path';
+import { phoneFinger } from './touch.mjs';
 
 const url = process.argv[2] || 'http://127.0.0.1:8080/';
 const out = process.argv[3] || 'web-shots';
@@ -58,28 +59,7 @@ try {
       await page.waitForTimeout(100);
     }
   };
-  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
-  const tap = async (name) => {
-    const at = await until(name + ' to be pressable', () => controlAt(name));
-    const [x, y] = at.split(' ').map(Number);
-    await touch('touchStart', [{ x, y, id: 1 }]);
-    await page.waitForTimeout(60);
-    await touch('touchEnd', []);
-    await page.waitForTimeout(60);
-  };
-  // Hands on the right half of the screen, feet on the left; a swipe of 140 CSS pixels.
-  const swipe = async (move) => {
-    const [part, direction] = move.split(' ');
-    const x = part === 'hands' ? 390 * 0.75 : 390 * 0.25, y = 844 * 0.55;
-    const [dx, dy] = { up: [0, -1], down: [0, 1], left: [-1, 0], right: [1, 0] }[direction];
-    await touch('touchStart', [{ x, y, id: 7 }]);
-    for (let step = 1; step <= 5; step++) {
-      await page.waitForTimeout(20);
-      await touch('touchMove', [{ x: x + dx * 28 * step, y: y + dy * 28 * step, id: 7 }]);
-    }
-    await page.waitForTimeout(20);
-    await touch('touchEnd', []);
-  };
+  const { tap, swipe } = phoneFinger(page, cdp, controlAt, until);
   const shot = (name) => page.screenshot({ path: path.join(out, name) });
 
   await page.goto(url);

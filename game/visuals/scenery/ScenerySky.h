@@ -16,7 +16,8 @@ struct AreaStyle;
 
 // The area's sky: its colours become the renderer's backdrop (a gradient from the top of the
 // screen to the horizon colour), and over it the sun with its glow and slowly drifting clouds,
-// which keep to the horizon as the camera climbs.
+// which keep to the horizon as the camera climbs. On screen the sun and each cloud are pictures
+// painted once for the screen's size and moved about, a few quads a frame.
 class ScenerySky : public engine::Graphic {
 public:
     const scenery_style::AreaStyle* area = nullptr;
@@ -41,6 +42,9 @@ protected:
 
 private:
     void ApplyBackdrop() const;
+    // The sun with its glow round `sun`, `r` its radius; cloud `i` round `c`. Sky coordinates.
+    void PaintSun(engine::ShapeBuilder& shapes, engine::Vector2 sun, float r) const;
+    void PaintCloud(engine::ShapeBuilder& shapes, int i, engine::Vector2 c, float width, float height) const;
 };
 
 } // namespace topout

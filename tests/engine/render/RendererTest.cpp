@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/ScreenRegions.h"
 #include "engine/render/ShapeBuilder.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/TextRenderer.h"
@@ -194,6 +195,76 @@ TEST(RendererTest, WithoutKeptLayersStillGraphicsDrawEveryFrameAndNoPictureIsMad
     for (int i = 0; i < 3; ++i) EXPECT_EQ(rig.Frame().rgba, drawn.rgba);
     EXPECT_EQ(back.draws, 4);
     EXPECT_EQ(rig.renderer.textures().Count(), texturesBefore) << "no screen-sized picture is kept";
+}
+
+// A rectangle of the screen in one colour, still or not; notes the open parts it was given.
+class Panel : public Graphic {
+public:
+    bool stays = false;
+    Vector2 at, size;
+    Color color{0.2f, 0.4f, 0.9f, 1};
+    ScreenRegions open;
+    bool Still() const override { return stays; }
+    void Draw(DrawContext& context) override {
+        open = context.open;
+        context.open.ForEach(context.list, 0, context.screenSize.y, [&] { context.shapes.Rect(at, size, color); });
+    }
+};
+
+TEST(RendererTest, WhatAStillPicturePaintsOpaqueFromSideToSideHidesWhatLiesBehindIt) {
+    for (float alpha : {1.0f, 0.5f}) {
+        ViewRig rig;
+        Panel& sky = rig.rt.CreateObject("sky").AddComponent<Panel>();
+        sky.sortingOrder = -1;
+        sky.at = {20, 20};
+        sky.size = {160, 160};
+        Panel& ground = rig.rt.CreateObject("ground").AddComponent<Panel>();
+        ground.stays = true;
+        ground.at = {0, 120};
+        ground.size = {200, 80};
+        ground.color.a = alpha;
+        const Picture drawn = rig.Frame();
+        rig.Frame();
+        const Picture kept = rig.Frame();
+        EXPECT_EQ(kept.rgba, drawn.rgba) << alpha;
+        ASSERT_EQ(sky.open.count, 1);
+        // Behind the opaque ground nothing shows; through a see-through one everything does.
+        EXPECT_FLOAT_EQ(sky.open.regions[0].bottom, alpha == 1 ? 120 : 200);
+        EXPECT_FLOAT_EQ(sky.open.regions[0].top, 0);
+        // Moved, the picture is not shown and everything behind it draws again.
+        rig.camera->transform().localPosition = {0.5f, 0, -10};
+        rig.Frame();
+        EXPECT_FLOAT_EQ(sky.open.regions[0].bottom, 200);
+    }
+}
+
+TEST(RendererTest, WhatTheInterfaceBandsHideIsNotDrawnUnderThemForTheFrameThatToldSo) {
+    ViewRig rig;
+    Panel& world = rig.rt.CreateObject("world").AddComponent<Panel>();
+    world.size = {200, 200};
+    Panel& band = rig.rt.CreateObject("band").AddComponent<Panel>();
+    band.sortingOrder = 10;
+    band.size = {200, 40};
+    band.color = {0.1f, 0.1f, 0.1f, 1};
+    const Picture whole = rig.Frame();
+    auto cut = [&](const DrawList& list, int order) {
+        // The top of the clip the panel of that order was drawn with (-1: none).
+        for (const DrawCommand& command : list.commands)
+            for (uint32_t i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i)
+                if (list.vertices[list.indices[i]].color.r == (order ? 0.1f : 0.2f))
+                    return command.clipped ? command.clip.y : -1;
+        return -2;
+    };
+    const long frame = rig.rt.time().frameCount;
+    rig.renderer.HideOutside({0, 40}, {200, 200}, 10, frame);
+    const DrawList& list = rig.renderer.BuildFrame(rig.rt, {200, 200});
+    EXPECT_EQ(cut(list, 0), 38) << "the world stops a little under the band's edge";
+    EXPECT_EQ(cut(list, 10), -1) << "the band itself draws whole";
+    rig.renderer.HideOutside({0, 40}, {200, 200}, 10, frame);
+    EXPECT_EQ(rig.Frame().rgba, whole.rgba) << "the picture is the same";
+    // A later frame that is not told draws everything again.
+    rig.rt.Frame(1.0 / 60);
+    EXPECT_EQ(cut(rig.renderer.BuildFrame(rig.rt, {200, 200}), 0), -1);
 }
 
 } // namespace

@@ -229,6 +229,22 @@ TEST_F(RasterizerTest, DrawingIsCutToTheTargetAndTheClip) {
     EXPECT_EQ(white, 60);
     EXPECT_EQ(target.At(62, 62), PackRgba(0, 0, 255, 255)); // the clip ended with ResetClip
 
+    // Within bounds a clip is cut to them, and lifting the clip comes back to them.
+    list.Clear();
+    list.SetBounds({0, 0, 12, 64});
+    list.SetClip({8, 4, 10, 6});
+    shapes.Rect({0, 0}, {64, 64}, {1, 1, 1, 1});
+    list.ResetClip();
+    shapes.Rect({0, 60}, {64, 4}, {0, 0, 1, 1});
+    list.ResetBounds();
+    shapes.Rect({60, 0}, {4, 4}, {1, 0, 0, 1});
+    Draw({0, 0, 0, 1});
+    EXPECT_EQ(target.At(11, 5), PackRgba(255, 255, 255, 255));
+    EXPECT_EQ(target.At(12, 5), PackRgba(0, 0, 0, 255));
+    EXPECT_EQ(target.At(11, 62), PackRgba(0, 0, 255, 255));
+    EXPECT_EQ(target.At(12, 62), PackRgba(0, 0, 0, 255));
+    EXPECT_EQ(target.At(62, 2), PackRgba(255, 0, 0, 255));
+
     // Bars mostly outside the clip that reach just over the centres of its first or last row or
     // column keep those pixels.
     list.Clear();
@@ -290,6 +306,19 @@ TEST_F(RasterizerTest, VertexColoursAreInterpolated) {
     EXPECT_NEAR(Green(target.At(32, 4)), 128, 3);
     EXPECT_LT(Green(target.At(2, 4)), 10);
     EXPECT_GT(Green(target.At(61, 4)), 245);
+}
+
+TEST_F(RasterizerTest, ColoursThatAreNotNumbersDrawAsNothing) {
+    const float nan = std::nanf("");
+    // A channel that is not a number counts as 0: no colour, or no paint at all.
+    shapes.Rect({0, 0}, {8, 8}, {nan, 0.5f, 1, 1});
+    shapes.Rect({16, 0}, {8, 8}, {1, 1, 1, nan});
+    // Flat colours and interpolated ones go separate ways.
+    shapes.VerticalGradient({32, 0}, {8, 8}, {nan, 0, 0, 1}, {nan, 1, 0, 1});
+    Draw({0, 0, 0, 1});
+    ExpectPixel(target.At(4, 4), 0, 128, 255, 255, "flat");
+    ExpectPixel(target.At(20, 4), 0, 0, 0, 255, "clear");
+    EXPECT_EQ(Red(target.At(36, 4)), 0);
 }
 
 } // namespace
