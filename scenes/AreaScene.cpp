@@ -256,10 +256,8 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     loader.climbingData = &climbingData;
     if (const auto* routes = ContentManager::GetRoutesForArea(areaID))
         for (const RouteMetadata& route : *routes) loader.AddRouteFile(route.routeID);
-    if (const RouteMetadata* daily = ContentManager::GetDailyRoute(); daily && daily->sceneID == areaID)
-        loader.AddRouteFile(daily->routeID);
-    // The player's own route climbs on the wall of its area too.
-    if (const RouteMetadata* own = ContentManager::FreeClimbIn(areaID)) loader.AddRouteFile(own->routeID);
+    // The day's route or the player's own climbs on the wall of its area too.
+    if (const RouteMetadata* outside = ContentManager::OutsideClimbIn(areaID)) loader.AddRouteFile(outside->routeID);
     auto& toggler = loaderObject.AddComponent<RouteToggler>();
     toggler.climbingData = &climbingData;
     toggler.routeHolder = Child(rt, &loaderObject, "Routes").ref();
