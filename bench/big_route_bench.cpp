@@ -92,6 +92,8 @@ void RunBigRoute(benchmark::State& state, const std::string& content, bool draw)
     SteadyHands hands(drawing);
     rt.SetPlatform(&hands);
     scenes::RegisterScenes(rt);
+    // A big wall is climbed freely: its stand-in's lessons are no part of what is measured.
+    scenes::SkipTutorial(rt);
     scenes::RequestRoute(rt, kRoute);
     rt.LoadSceneNow(scenes::kStartScene);
     // The frame that builds the climbing scene is the route's load.

@@ -169,15 +169,24 @@ void BuildQuality(engine::Runtime& rt, engine::GameObject* reflection) {
 // show, at the bottom: the camera frames the climber between.
 std::function<engine::Vector2()> HudInsets(engine::Runtime& rt, engine::GameObject& pills,
                                            engine::GameObject& buttons) {
-    return [&rt, pills = pills.ref(), buttons = buttons.ref()] {
+    // The menus are looked up once, hidden pages too: a tall wall's scene has tens of thousands
+    // of components.
+    return [&rt, pills = pills.ref(), buttons = buttons.ref(), menuRef = engine::Ref<GameMenuManager>(),
+            successRef = engine::Ref<SuccessMenuManager>()]() mutable {
+        if (!menuRef)
+            if (GameMenuManager* found = rt.FindObjectOfType<GameMenuManager>(true))
+                menuRef = found->refAs<GameMenuManager>();
+        if (!successRef)
+            if (SuccessMenuManager* found = rt.FindObjectOfType<SuccessMenuManager>(true))
+                successRef = found->refAs<SuccessMenuManager>();
         const engine::Vector2 screen = rt.input.screenSize;
         engine::Vector2 insets;
         if (const engine::GameObject* top = pills.Get(); top && top->activeInHierarchy())
             if (const auto* rect = top->GetComponent<engine::RectTransform>())
                 insets.x = rect->ScreenRect(screen).max().y;
         // The pause and hint buttons up in the corner take the top band too.
-        if (const GameMenuManager* menu = rt.FindObjectOfType<GameMenuManager>();
-            menu && menu->controlBar && engine::IsShown(*menu->controlBar))
+        if (const GameMenuManager* menu = menuRef.Get();
+            menu && menu->isActiveAndEnabled() && menu->controlBar && engine::IsShown(*menu->controlBar))
             for (const engine::Transform* child : menu->controlBar->transform().children()) {
                 const engine::GameObject& button = child->gameObject();
                 const auto* rect = button.GetComponent<engine::RectTransform>();
@@ -187,8 +196,9 @@ std::function<engine::Vector2()> HudInsets(engine::Runtime& rt, engine::GameObje
             }
         // A replay's bar lies across the foot of an upright screen (in a wide one it stands in
         // the corner, beside the wall).
-        if (const SuccessMenuManager* success = rt.FindObjectOfType<SuccessMenuManager>();
-            success && success->replayGroup && success->replayGroup->alpha > 0 && screen.x <= screen.y)
+        if (const SuccessMenuManager* success = successRef.Get();
+            success && success->isActiveAndEnabled() && success->replayGroup && success->replayGroup->alpha > 0 &&
+            screen.x <= screen.y)
             if (const auto* rect = success->replayGroup->gameObject().GetComponent<engine::RectTransform>())
                 insets.y = std::max(insets.y, screen.y - rect->ScreenRect(screen).min.y);
         const engine::GameObject* panel = buttons.Get();
@@ -246,10 +256,8 @@ void BuildAreaScene(engine::Runtime& rt, const std::string& areaID) {
     loader.climbingData = &climbingData;
     if (const auto* routes = ContentManager::GetRoutesForArea(areaID))
         for (const RouteMetadata& route : *routes) loader.AddRouteFile(route.routeID);
-    if (const RouteMetadata* daily = ContentManager::GetDailyRoute(); daily && daily->sceneID == areaID)
-        loader.AddRouteFile(daily->routeID);
-    // The player's own route climbs on the wall of its area too.
-    if (const RouteMetadata* own = ContentManager::FreeClimbIn(areaID)) loader.AddRouteFile(own->routeID);
+    // The day's route or the player's own climbs on the wall of its area too.
+    if (const RouteMetadata* outside = ContentManager::OutsideClimbIn(areaID)) loader.AddRouteFile(outside->routeID);
     auto& toggler = loaderObject.AddComponent<RouteToggler>();
     toggler.climbingData = &climbingData;
     toggler.routeHolder = Child(rt, &loaderObject, "Routes").ref();

@@ -105,12 +105,13 @@ public:
     void Destroy(GameObject& object);
     void Destroy(Component& component);
     GameObject* Find(const std::string& name) const;
-    // Active and enabled components only, loaded scenes searched in order (persistent first).
+    // Active and enabled components only (unless `includeInactive`), loaded scenes searched in
+    // order (persistent first).
     template <class T>
-    T* FindObjectOfType() const {
+    T* FindObjectOfType(bool includeInactive = false) const {
         T* found = nullptr;
         ForEachComponent([&](Component& c) {
-            if (!found && c.isActiveAndEnabled()) found = dynamic_cast<T*>(&c);
+            if (!found && (includeInactive || c.isActiveAndEnabled())) found = dynamic_cast<T*>(&c);
         });
         return found;
     }

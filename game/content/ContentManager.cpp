@@ -109,12 +109,8 @@ bool ContentManager::ReadRouteFile(const engine::Resources& resources, const std
                                    std::string& problem) {
     ContentManager* self = contentManager.Get();
     if (!self) return LoadRouteFile(resources, routeID, out, problem);
-    if (self->freeClimb && self->freeClimb->routeID == routeID) {
-        out = self->freeClimbRoute;
-        return true;
-    }
-    if (IsDailyRoute(routeID)) {
-        out = self->dailyContent;
+    if (const OutsideClimb* outside = GetOutsideClimb(routeID)) {
+        out = outside->content;
         return true;
     }
     const std::string name = RouteFileName(routeID);
@@ -180,9 +176,9 @@ std::optional<std::string> ContentManager::GetAreaNameForRoute(const std::string
     return route->sceneID;
 }
 
-bool ContentManager::SetFreeClimb(const RouteMetadata& entry, const std::string& routeText, std::string& problem) {
-    ContentManager* self = instance();
-    if (!self) {
+bool ContentManager::SetFreeClimb(const RouteMetadata& entry, const std::string& routeText, const std::string& page,
+                                  std::string& problem) {
+    if (!instance()) {
         problem = "no content manager";
         return false;
     }
@@ -194,45 +190,43 @@ bool ContentManager::SetFreeClimb(const RouteMetadata& entry, const std::string&
         problem = FileOf(RouteFileName(entry.routeID)) + ": " + why;
         return false;
     }
-    self->freeClimb = entry;
-    self->freeClimbRoute = std::move(content);
+    SetOutsideClimb({OutsideClimb::Kind::Free, entry, std::move(content), page, page});
     return true;
 }
 
-bool ContentManager::IsFreeClimb(const std::string& routeID) {
-    const ContentManager* self = contentManager.Get();
-    return self && self->freeClimb && self->freeClimb->routeID == routeID;
+void ContentManager::SetOutsideClimb(OutsideClimb climb) {
+    if (ContentManager* self = instance()) self->outsideClimb = std::move(climb);
 }
 
-const RouteMetadata* ContentManager::FreeClimbIn(const std::string& areaID) {
+const ContentManager::OutsideClimb* ContentManager::GetOutsideClimb(const std::string& routeID) {
     const ContentManager* self = contentManager.Get();
-    return self && self->freeClimb && self->freeClimb->sceneID == areaID ? &*self->freeClimb : nullptr;
+    return self && self->outsideClimb && self->outsideClimb->entry.routeID == routeID ? &*self->outsideClimb
+                                                                                       : nullptr;
+}
+
+const RouteMetadata* ContentManager::OutsideClimbIn(const std::string& areaID) {
+    const ContentManager* self = contentManager.Get();
+    return self && self->outsideClimb && self->outsideClimb->entry.sceneID == areaID ? &self->outsideClimb->entry
+                                                                                      : nullptr;
+}
+
+bool ContentManager::IsDailyRoute(const std::string& routeID) {
+    const OutsideClimb* outside = GetOutsideClimb(routeID);
+    return outside && outside->kind == OutsideClimb::Kind::Daily;
+}
+
+bool ContentManager::IsFreeClimb(const std::string& routeID) {
+    const OutsideClimb* outside = GetOutsideClimb(routeID);
+    return outside && outside->kind == OutsideClimb::Kind::Free;
 }
 
 const RouteMetadata* ContentManager::GetRoute(const std::string& routeID) {
     const ContentManager* self = instance();
     if (!self) return nullptr;
-    if (self->freeClimb && self->freeClimb->routeID == routeID) return &*self->freeClimb;
+    if (const OutsideClimb* outside = GetOutsideClimb(routeID)) return &outside->entry;
     for (const RouteMetadata& route : self->routeMetadata.routes)
         if (route.routeID == routeID) return &route;
-    return IsDailyRoute(routeID) ? &self->dailyEntry : nullptr;
-}
-
-void ContentManager::SetDailyRoute(const RouteMetadata& entry, const RouteContent& content) {
-    ContentManager* self = instance();
-    if (!self) return;
-    self->dailyEntry = entry;
-    self->dailyContent = content;
-}
-
-const RouteMetadata* ContentManager::GetDailyRoute() {
-    const ContentManager* self = contentManager.Get();
-    return self && !self->dailyEntry.routeID.empty() ? &self->dailyEntry : nullptr;
-}
-
-bool ContentManager::IsDailyRoute(const std::string& routeID) {
-    const RouteMetadata* daily = GetDailyRoute();
-    return daily && daily->routeID == routeID;
+    return nullptr;
 }
 
 const std::vector<RouteMetadata>* ContentManager::GetRoutesForArea(const std::string& areaID) {

@@ -67,13 +67,31 @@ public:
         return name.starts_with(kRoutesFolder) ? name.substr(std::string_view(kRoutesFolder).size()) : name;
     }
 
-    // The day's route, made in this run rather than read from a file: GetRoute and ReadRouteFile
-    // find it as they find a catalogue route and its area's scene climbs it, but no area lists
-    // it. A later one takes its place.
-    static void SetDailyRoute(const RouteMetadata& entry, const RouteContent& content);
-    // The day's route set last, or nullptr.
-    static const RouteMetadata* GetDailyRoute();
+    // A route climbed outside the catalogue: the day's route, made in this run, or the player's
+    // own route (or one shared with them), read from where they keep it. GetRoute and
+    // ReadRouteFile find it as they find a catalogue route and its area's scene climbs it, but no
+    // area lists it. There is one at a time: it stays (retry, the success page) until the next
+    // takes its place.
+    struct OutsideClimb {
+        enum class Kind {
+            Daily, // its climbs go to the day's record and the streak
+            Free,  // nothing of its climbs is kept in the progress
+        };
+        Kind kind = Kind::Free;
+        RouteMetadata entry;
+        RouteContent content;
+        // The page that leaving the climb, or its success page, leads to.
+        std::string backPage;
+        // The page "next" on its success page leads to: it has no next route.
+        std::string nextPage;
+    };
+    static void SetOutsideClimb(OutsideClimb climb);
+    // The outside climb when `routeID` is its route; nullptr otherwise.
+    static const OutsideClimb* GetOutsideClimb(const std::string& routeID);
+    // The outside climb's entry when its area is `areaID`; nullptr otherwise.
+    static const RouteMetadata* OutsideClimbIn(const std::string& areaID);
     static bool IsDailyRoute(const std::string& routeID);
+    static bool IsFreeClimb(const std::string& routeID);
 
     // Whether the route's area is in the catalogue and its file can be read, so that choosing
     // it leads to its climb. When not, the player is told (ReportUnplayable) and the caller
@@ -84,14 +102,11 @@ public:
     static void ReportUnplayable(const std::string& routeID, const std::string& problem,
                                  const std::string& reason = "its route file cannot be read");
 
-    // The player's own route (or one shared with them) for a free climb: not in the catalogue,
-    // its file read from where the player keeps it, and nothing of its climbs kept in the
-    // progress. Reading it checks it as any route file; false with `problem` when it fails.
-    // It stays the free climb (retry, the success page) until another takes its place.
-    static bool SetFreeClimb(const RouteMetadata& entry, const std::string& routeText, std::string& problem);
-    static bool IsFreeClimb(const std::string& routeID);
-    // The free climb's entry when its area is `areaID`; nullptr otherwise.
-    static const RouteMetadata* FreeClimbIn(const std::string& areaID);
+    // The player's own route (or one shared with them) as the outside climb, a free climb whose
+    // way back and next lead to `page`. Reading it checks it as any route file; false with
+    // `problem` when it fails, and the outside climb stays as it was.
+    static bool SetFreeClimb(const RouteMetadata& entry, const std::string& routeText, const std::string& page,
+                             std::string& problem);
 
     static constexpr const char* kCatalogueResource = "metadataFile";
     static constexpr const char* kRoutesFolder = "routes/";
@@ -117,11 +132,7 @@ private:
         RouteContent content;
     };
     std::unordered_map<std::string, ParsedRoute> parsedRoutes;
-    // The day's route; none while its id is empty.
-    RouteMetadata dailyEntry;
-    RouteContent dailyContent;
-    std::optional<RouteMetadata> freeClimb;
-    RouteContent freeClimbRoute;
+    std::optional<OutsideClimb> outsideClimb;
 };
 
 } // namespace topout

@@ -168,9 +168,10 @@ void GameMenuManager::OnOtherPage(const std::string& menu) {
 void GameMenuManager::Back() {
     // Leaving by its own button: the transition below is this page's, not one from under it.
     isPaused = false;
-    if (ContentManager::IsFreeClimb(CurrentRouteID(climbingData))) {
-        EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "YOUR_ROUTES_MENU");
-    } else if (ProgressManager::TutorialDone() && !ContentManager::IsDailyRoute(CurrentRouteID(climbingData))) {
+    if (const auto* outside = ContentManager::GetOutsideClimb(CurrentRouteID(climbingData))) {
+        const std::string back = outside->backPage; // a handler may set another climb
+        EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, back);
+    } else if (ProgressManager::TutorialDone()) {
         EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "ROUTE_MENU");
         EventManager::TriggerEvent(EventManager::AREA_SELECTED,
               ContentManager::GetAreaNameForRoute(CurrentRouteID(climbingData)).value_or(""));

@@ -78,12 +78,18 @@ std::vector<engine::UiBox> LessonCardPlacer::HoldBoxes(engine::Vector2 screen) c
     const engine::Camera* camera = engine::Camera::main();
     if (!camera || !grid) return boxes;
     const int width = static_cast<int>(grid->gridDimensions.x), height = static_cast<int>(grid->gridDimensions.y);
-    for (int y = 0; y < height; ++y)
+    // Only the holds on screen can lie under a card; a tall wall has thousands more.
+    const engine::UiBox whole{{0, 0}, screen};
+    for (int y = 0; y < height; ++y) {
+        const float row = static_cast<float>(y);
+        if (!Overlap(OnScreen(*camera, screen, -0.4f, row - 0.4f, static_cast<float>(width) - 0.6f, row + 0.4f), whole))
+            continue;
         for (int x = 0; x < width; ++x) {
-            const engine::Vector3 at{static_cast<float>(x), static_cast<float>(y), 0};
+            const engine::Vector3 at{static_cast<float>(x), row, 0};
             if (grid->PointIsClimbable(at))
                 boxes.push_back(OnScreen(*camera, screen, at.x - 0.4f, at.y - 0.4f, at.x + 0.4f, at.y + 0.4f));
         }
+    }
     return boxes;
 }
 
@@ -99,7 +105,14 @@ engine::UiBox LessonCardPlacer::ClimberBox(engine::Vector2 screen) const {
 void LessonCardPlacer::LateUpdate() {
     const engine::Vector2 screen = gameObject().runtime().input.screenSize;
     if (!engine::Camera::main() || screen.x <= 0 || screen.y <= 0) return;
-    const InterfaceBands* bands = gameObject().runtime().FindObjectOfType<InterfaceBands>();
+    // Nothing to place while no card shows (most of a climb, and every climb without lessons).
+    if (std::none_of(cards.begin(), cards.end(), [](const engine::Ref<engine::GameObject>& card) {
+            return card.Get() && card.Get()->activeInHierarchy() && engine::GroupAlpha(*card.Get()) > 0;
+        }))
+        return;
+    if (!bands)
+        if (InterfaceBands* found = gameObject().runtime().FindObjectOfType<InterfaceBands>())
+            bands = found->refAs<InterfaceBands>();
     const engine::UiBox area = (bands ? bands->View(screen) : engine::UiBox{{0, 0}, screen}).Inset(kMargin);
     std::vector<engine::UiBox> keepClear = PathBoxes(screen);
     for (engine::UiBox& box : keepClear) box = box.Inset(-kMargin);

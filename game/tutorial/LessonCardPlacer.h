@@ -14,6 +14,7 @@ class GameObject;
 namespace topout {
 
 class GridData;
+class InterfaceBands;
 class PositionData;
 class TutorialPathManager;
 
@@ -51,6 +52,7 @@ private:
         bool known = false;
     };
     std::vector<Card> placed;
+    engine::Ref<InterfaceBands> bands; // found once: a tall wall's scene has tens of thousands of components
 
     engine::UiBox ClimberBox(engine::Vector2 screen) const;
     std::vector<engine::UiBox> HoldBoxes(engine::Vector2 screen) const;

@@ -1,14 +1,11 @@
 // The climbing camera as a player sees it: the wall holds still while it fits the screen, and a
 // falling climber stays in the frame. In-process, so the camera can be read after every frame.
 
-#include "app/Shell.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/store/SettingsStore.h"
 #include "game/animation/driver/MoveAnimation.h"
-#include "platform/headless/HeadlessPlatform.h"
-#include "scenes/Scenes.h"
 #include "tests/scenario/ScenarioKit.h"
 
 #include <gtest/gtest.h>
@@ -38,31 +35,18 @@ protected:
     void Play(const std::string& route, const Timeline& input, engine::Vector2 size,
               const std::function<void(engine::Runtime&, const engine::Camera&)>& watch) {
         WriteContent(folder / "content", {kHighFall, kSevenWide});
-        engine::RuntimeOptions options;
-        options.dataDir = (folder / "data").string();
-        options.contentDir = (folder / "content").string();
-        options.assetsDir = TOPOUT_ASSETS_DIR;
-        options.deterministicFiles = true;
-        engine::Runtime rt(options);
+        engine::Runtime rt(ScratchOptions(folder));
         rt.settings().SetInt("FirstPlay", 1);
-        const headless::TimelineParse script = headless::ParseTimeline(input.Text(), "camera");
-        ASSERT_TRUE(script.ok()) << script.error->ToString();
-        bool quit = false;
-        headless::HeadlessPlatform platform(script.events);
-        platform.onCommand = [&](const headless::TimelineEvent& e) { quit = quit || e.kind == headless::EventKind::Quit; };
-        rt.input.screenSize = size;
-        rt.SetPlatform(&platform);
-        scenes::RegisterScenes(rt);
-        scenes::RequestRoute(rt, route);
-        rt.LoadSceneNow(scenes::kStartScene);
-        while (!quit && rt.time().unscaledTime < 40) {
-            rt.Frame(1.0 / 60);
-            engine::GameObject* object = rt.Find("Main Camera");
+        InProcessRun run;
+        run.timelineName = "camera";
+        run.route = route;
+        run.screen = size;
+        run.watch = [&](engine::Runtime& played) {
+            engine::GameObject* object = played.Find("Main Camera");
             const engine::Camera* camera = object ? object->GetComponent<engine::Camera>() : nullptr;
-            if (camera && camera->isActiveAndEnabled()) watch(rt, *camera);
-        }
-        rt.SetPlatform(nullptr);
-        ASSERT_TRUE(quit);
+            if (camera && camera->isActiveAndEnabled()) watch(played, *camera);
+        };
+        PlayInProcess(rt, input, run);
     }
 };
 

@@ -1,13 +1,10 @@
 // A climb driven through the in-climb page's controls by name, in-process so that the bus can be
 // watched: the same runtime, scenes and headless platform the shell puts together.
 
-#include "app/Shell.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/store/SettingsStore.h"
-#include "platform/headless/HeadlessPlatform.h"
-#include "scenes/Scenes.h"
 #include "tests/game/BusJournal.h"
 #include "tests/scenario/ScenarioKit.h"
 
@@ -39,41 +36,20 @@ protected:
     // Runs `route` from start-up with `input`; `watch` runs after every frame.
     void Play(const std::string& route, const Timeline& input, engine::Runtime& rt,
               const std::function<void()>& watch = {}) {
-        const headless::TimelineParse script = headless::ParseTimeline(input.Text(), "menus");
-        ASSERT_TRUE(script.ok()) << script.error->ToString();
-        bool quit = false;
-        headless::HeadlessPlatform platform(script.events);
-        platform.onCommand = [&](const headless::TimelineEvent& e) {
-            if (e.kind == headless::EventKind::Press) app::PressControl(rt, e.text);
-            quit = quit || e.kind == headless::EventKind::Quit;
+        const auto follow = [this](engine::Runtime& started) {
+            journal = &KeepJournal(started, {"MENU_TRANSITION_STARTED", "MENU_TRANSITION_COMPLETE", "AREA_SELECTED",
+                                             "PAUSE_GAME", "ROUTE_ABORTED", "SOUND_TOGGLE"});
         };
-        rt.input.screenSize = {540, 960};
-        rt.SetPlatform(&platform);
-        scenes::RegisterScenes(rt);
-        scenes::RequestRoute(rt, route);
-        rt.LoadSceneNow(scenes::kStartScene);
-        engine::GameObject& watcher = rt.CreateObject("Journal");
-        rt.DontDestroyOnLoad(watcher);
-        journal = &watcher.AddComponent<flow_test::BusJournal>();
-        journal->Follow({"MENU_TRANSITION_STARTED", "MENU_TRANSITION_COMPLETE", "AREA_SELECTED", "PAUSE_GAME",
-                         "ROUTE_ABORTED", "SOUND_TOGGLE"});
-        while (!quit && rt.time().unscaledTime < 30) {
-            rt.Frame(1.0 / 60);
-            if (watch) watch();
-        }
-        rt.SetPlatform(nullptr);
-        ASSERT_TRUE(quit);
+        PlayInProcess(rt, input,
+                      {.timelineName = "menus", .route = route, .limit = 30, .started = follow,
+                       .watch = [&watch](engine::Runtime&) { if (watch) watch(); }});
     }
 
     engine::RuntimeOptions Options(const std::string& settings) {
         const fs::path data = folder / "data";
         WriteFile(data / "saveGameJson.json", kSeasonedSave);
         if (!settings.empty()) WriteFile(data / "settings.json", settings);
-        engine::RuntimeOptions options;
-        options.dataDir = data.string();
-        options.assetsDir = TOPOUT_ASSETS_DIR;
-        options.deterministicFiles = true;
-        return options;
+        return RunOptions(data);
     }
 };
 

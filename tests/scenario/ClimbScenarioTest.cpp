@@ -279,28 +279,15 @@ TEST_F(ClimbScenario, AChosenRouteThatCannotBeReadIsNeverReplacedByAnother) {
     // Straight into the area, past the launch check.
     Timeline keys;
     keys.Quit(keys.Taps(kFirstCommand, "up w up") + 2);
-    const headless::TimelineParse script = headless::ParseTimeline(keys.Text(), "launch");
-    ASSERT_TRUE(script.ok()) << script.error->ToString();
     engine::ScopedLogCapture log;
     fs::create_directories(DataDir("launch"));
-    engine::RuntimeOptions options;
-    options.dataDir = DataDir("launch").string();
-    options.contentDir = dir.string();
-    options.assetsDir = TOPOUT_ASSETS_DIR;
-    options.deterministicFiles = true;
-    engine::Runtime rt(options);
+    engine::Runtime rt(RunOptions(DataDir("launch"), dir));
     rt.settings().SetInt("FirstPlay", 1); // the controls were chosen on an earlier evening
-    rt.input.screenSize = {540, 960};
-    bool quit = false;
-    headless::HeadlessPlatform platform(script.events);
-    platform.onCommand = [&](const headless::TimelineEvent& e) { quit = e.kind == headless::EventKind::Quit; };
-    rt.SetPlatform(&platform);
-    scenes::RegisterScenes(rt);
-    scenes::RequestRoute(rt, "refusals");
-    rt.LoadSceneNow(scenes::kStartScene);
-    while (!quit && rt.time().unscaledTime < 30)
-        rt.Frame(1.0 / 60);
-    rt.SetPlatform(nullptr);
+    InProcessRun launch;
+    launch.timelineName = "launch";
+    launch.route = "refusals";
+    launch.limit = 30;
+    PlayInProcess(rt, keys, launch);
     EXPECT_EQ(rt.activeScene()->name, "Alpine");
     EXPECT_EQ(log.sink.Count(problem), 1);
     std::vector<std::string> launchLog;
@@ -535,38 +522,23 @@ TEST_F(ClimbScenario, APracticeRunTopsOutAndRecordsNothing) {
     Timeline input;
     input.Taps(kFirstCommand, "right");
     input.Quit(input.Taps(10, "left up w up w up w up w up") + 2);
-    const headless::TimelineParse script = headless::ParseTimeline(input.Text(), "practice");
-    ASSERT_TRUE(script.ok()) << script.error->ToString();
 
     engine::ScopedLogCapture log;
     fs::create_directories(DataDir("practice"));
-    engine::RuntimeOptions options;
-    options.dataDir = DataDir("practice").string();
-    options.contentDir = content().string();
-    options.assetsDir = TOPOUT_ASSETS_DIR;
-    options.deterministicFiles = true;
-    engine::Runtime rt(options);
+    engine::Runtime rt(RunOptions(DataDir("practice"), content()));
     rt.settings().SetInt("FirstPlay", 1); // the controls were chosen on an earlier evening
-    rt.input.screenSize = {540, 960};
-    bool quit = false;
-    headless::HeadlessPlatform platform(script.events);
-    platform.onCommand = [&](const headless::TimelineEvent& e) {
-        quit = e.kind == headless::EventKind::Quit;
-    };
-    rt.SetPlatform(&platform);
-    scenes::RegisterScenes(rt);
-    scenes::RequestRoute(rt, "fall_line");
-    rt.LoadSceneNow(scenes::kStartScene);
-
     bool practising = false;
-    while (!quit && rt.time().unscaledTime < 60) {
-        rt.Frame(1.0 / 60);
+    InProcessRun run;
+    run.timelineName = "practice";
+    run.route = "fall_line";
+    run.limit = 60;
+    run.watch = [&](engine::Runtime& played) {
         if (!practising && log.sink.Contains("jumpEnabler: False")) {
-            rt.Asset<topout::HoldTimerData>("HoldTimerData").PracticeMode(true);
+            played.Asset<topout::HoldTimerData>("HoldTimerData").PracticeMode(true);
             practising = true;
         }
-    }
-    ASSERT_TRUE(quit);
+    };
+    ASSERT_NO_FATAL_FAILURE(PlayInProcess(rt, input, run));
     ASSERT_TRUE(practising);
 
     EXPECT_FALSE(log.sink.Contains("fall"));
@@ -621,11 +593,7 @@ TEST_F(ClimbScenario, AnAcceptedMoveBeginsInTheFrameItIsAccepted) {
         const fs::path data = DataDir(c.what);
         fs::create_directories(data);
         if (c.buttons) WriteFile(data / "settings.json", R"({"ints":{},"strings":{"VirtualButtons":"True"}})");
-        engine::RuntimeOptions options;
-        options.dataDir = data.string();
-        options.assetsDir = TOPOUT_ASSETS_DIR;
-        options.deterministicFiles = true;
-        engine::Runtime rt(options);
+        engine::Runtime rt(RunOptions(data));
         rt.settings().SetInt("FirstPlay", 1); // the controls were chosen on an earlier evening
         rt.input.screenSize = {540, 960};
         rt.input.deviceKind = c.device;
@@ -698,13 +666,8 @@ TEST_F(ClimbScenario, ADumpShowsTheClimberTheCountAndTheLitHolds) {
 // The holds a charged jump would reach read as their own kind. Driven in-process: the jump's
 // highlight is lit the way its owner does.
 TEST_F(ClimbScenario, ADumpTellsJumpTargetsFromTheClimbersHolds) {
-    engine::RuntimeOptions options;
-    options.dataDir = DataDir("kinds").string();
-    options.contentDir = content().string();
-    options.assetsDir = TOPOUT_ASSETS_DIR;
-    options.deterministicFiles = true;
-    fs::create_directories(options.dataDir);
-    engine::Runtime rt(options);
+    fs::create_directories(DataDir("kinds"));
+    engine::Runtime rt(RunOptions(DataDir("kinds"), content()));
     rt.settings().SetInt("FirstPlay", 1); // the controls were chosen on an earlier evening
     scenes::RegisterScenes(rt);
     scenes::RequestRoute(rt, "gap_jump");

@@ -181,11 +181,7 @@ TEST(DemoScenario, ATimerRunOutPutsTheClimberBackOnTheSaveAtOnceAndTheRoundGoesO
     ScratchFolder folder;
     WriteDemoContent(folder / "content");
     engine::ScopedLogCapture log;
-    engine::RuntimeOptions options;
-    options.contentDir = (folder / "content").string();
-    options.assetsDir = TOPOUT_ASSETS_DIR;
-    options.deterministicFiles = true;
-    engine::Runtime rt(options);
+    engine::Runtime rt(RunOptions({}, folder / "content"));
     rt.input.screenSize = {540, 960};
     headless::HeadlessPlatform platform(std::vector<headless::TimelineEvent>{});
     rt.SetPlatform(&platform);

@@ -4,7 +4,6 @@
 
 #include "app/CommandLine.h"
 #include "app/EditorStart.h"
-#include "app/Shell.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
@@ -19,8 +18,6 @@
 #include "game/shell/ScreenDump.h"
 #include "game/climbing/MoveCounterData.h"
 #include "game/core/EventManager.h"
-#include "platform/headless/HeadlessPlatform.h"
-#include "scenes/Scenes.h"
 #include "tests/game/BusJournal.h"
 #include "tests/scenario/ScenarioKit.h"
 
@@ -56,33 +53,14 @@ protected:
     void Play(const Timeline& input, engine::Runtime& rt, const std::string& route = "",
               const std::function<void()>& watch = {}, engine::DeviceKind device = engine::DeviceKind::Desktop,
               engine::Vector2 screen = {540, 960}) {
-        const headless::TimelineParse script = headless::ParseTimeline(input.Text(), "keys");
-        ASSERT_TRUE(script.ok()) << script.error->ToString();
-        bool quit = false;
-        headless::HeadlessPlatform platform(script.events);
-        platform.onCommand = [&](const headless::TimelineEvent& e) {
-            if (e.kind == headless::EventKind::Press) app::PressControl(rt, e.text);
-            quit = quit || e.kind == headless::EventKind::Quit;
+        const auto follow = [this](engine::Runtime& started) {
+            journal = &KeepJournal(started, {"MENU_TRANSITION_STARTED", "PAUSE_GAME", "ROUTE_ABORTED",
+                                             "ROUTE_STARTED", "ROUTE_SELECTED", "MODAL_SHOW"});
         };
-        rt.input.screenSize = screen;
-        rt.input.deviceKind = device;
-        rt.input.mouseAsTouch = device == engine::DeviceKind::Handheld;
-        rt.SetPlatform(&platform);
-        scenes::RegisterScenes(rt);
-        if (!route.empty()) scenes::RequestRoute(rt, route);
-        if (skipTutorial) scenes::SkipTutorial(rt);
-        rt.LoadSceneNow(scenes::kStartScene);
-        engine::GameObject& watcher = rt.CreateObject("Journal");
-        rt.DontDestroyOnLoad(watcher);
-        journal = &watcher.AddComponent<flow_test::BusJournal>();
-        journal->Follow({"MENU_TRANSITION_STARTED", "PAUSE_GAME", "ROUTE_ABORTED", "ROUTE_STARTED",
-                         "ROUTE_SELECTED", "MODAL_SHOW"});
-        while (!quit && rt.time().unscaledTime < 60) {
-            rt.Frame(1.0 / 60);
-            if (watch) watch();
-        }
-        rt.SetPlatform(nullptr);
-        ASSERT_TRUE(quit);
+        PlayInProcess(rt, input,
+                      {.timelineName = "keys", .route = route, .skipTutorial = skipTutorial, .screen = screen,
+                       .device = device, .limit = 60, .started = follow,
+                       .watch = [&watch](engine::Runtime&) { if (watch) watch(); }});
     }
 
     engine::RuntimeOptions Options(const std::string& settings = kControlsChosen,
@@ -90,11 +68,7 @@ protected:
         const fs::path data = folder / "data";
         WriteFile(data / "saveGameJson.json", save);
         WriteFile(data / "settings.json", settings);
-        engine::RuntimeOptions options;
-        options.dataDir = data.string();
-        options.assetsDir = TOPOUT_ASSETS_DIR;
-        options.deterministicFiles = true;
-        return options;
+        return RunOptions(data);
     }
 
     void ExpectInOrder(const std::vector<std::string>& expected) {

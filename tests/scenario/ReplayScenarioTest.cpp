@@ -55,12 +55,7 @@ struct HeadlessRun {
     void Play(const Timeline& input, double seconds) {
         const headless::TimelineParse script = headless::ParseTimeline(input.Text(), "replay");
         ASSERT_TRUE(script.ok()) << script.error->ToString();
-        engine::RuntimeOptions options;
-        options.dataDir = data.string();
-        options.contentDir = content.string();
-        options.assetsDir = TOPOUT_ASSETS_DIR;
-        options.deterministicFiles = true;
-        engine::Runtime rt(options);
+        engine::Runtime rt(RunOptions(data, content));
         rt.settings().SetInt("FirstPlay", 1); // the controls were chosen on an earlier evening
         rt.input.screenSize = {540, 960};
         headless::HeadlessPlatform platform(script.events);

@@ -1,8 +1,12 @@
 #pragma once
 
 // What the scenario tests share: a scratch folder per test, input timelines written from a
-// compact description of what the player does, small content folders, and the files a run
-// leaves behind.
+// compact description of what the player does, small content folders, the files a run
+// leaves behind, and a run played in this process.
+
+#include "engine/input/Input.h"
+#include "engine/scene/Runtime.h"
+#include "tests/game/BusKey.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +15,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace flow_test {
+class BusJournal;
+}
 
 namespace scenario_test {
 
@@ -296,6 +305,40 @@ inline std::string SaveFileText(const std::vector<SaveEntry>& entries) {
     }
     return "{\"levels\":[" + levels + "],\"stars\":[" + stars + "],\"attempts\":[" + attempts +
            "],\"bestMoves\":[" + moves + "],\"sends\":[" + sends + "],\"flashes\":[" + flashes + "]}\n";
+}
+
+// A run in this process, put together as the shell does: the runtime's platform plays the
+// timeline (a "press" presses that control), the scenes are registered and the start scene is
+// loaded, then frames of 1/60 s go by until the timeline quits or `limit` seconds have passed.
+struct InProcessRun {
+    // Named in a message about a timeline that does not parse.
+    std::string timelineName = "scenario";
+    // Straight into this climb; empty: start-up on the title.
+    std::string route;
+    // The lesson routes climb freely, as with --no-tutorial.
+    bool skipTutorial = false;
+    engine::Vector2 screen{540, 960};
+    engine::DeviceKind device = engine::DeviceKind::Desktop;
+    double limit = 40;
+    // Once the start scene is loaded, before the first frame.
+    std::function<void(engine::Runtime&)> started;
+    // After every frame.
+    std::function<void(engine::Runtime&)> watch;
+};
+
+// A fatal failure (a timeline that does not parse, a run the timeline did not end) ends the run
+// and counts as the caller's: wrap the call in ASSERT_NO_FATAL_FAILURE where checks follow.
+void PlayInProcess(engine::Runtime& rt, const Timeline& input, const InProcessRun& run);
+
+// A journal of `events` on an object that lives through every scene load of the run.
+flow_test::BusJournal& KeepJournal(engine::Runtime& rt, const std::vector<flow_test::BusKey>& events);
+
+// What a run reads and writes: its data folder, the content folder looked up before the
+// packaged assets (none when empty), files written the same way every run.
+engine::RuntimeOptions RunOptions(const fs::path& data, const fs::path& content = {});
+// A run of a scratch folder: its "data" and "content" folders.
+inline engine::RuntimeOptions ScratchOptions(const ScratchFolder& folder) {
+    return RunOptions(folder / "data", folder / "content");
 }
 
 } // namespace scenario_test

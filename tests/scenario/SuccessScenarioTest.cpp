@@ -10,8 +10,6 @@
 #include "game/content/ClimbingData.h"
 #include "game/menus/result/SuccessMenuManager.h"
 #include "game/shell/ScreenDump.h"
-#include "platform/headless/HeadlessPlatform.h"
-#include "scenes/Scenes.h"
 #include "tests/scenario/ScenarioKit.h"
 
 #include <gtest/gtest.h>
@@ -36,46 +34,34 @@ TEST(SuccessScenario, ATopIsToldOnTheSuccessPageAndNextClimbsTheFollowingRoute) 
     // Next once the result has been told (1 s after the top, about 3 s of telling).
     const double next = topped + 6;
     input.Quit(next + 9);
-    const headless::TimelineParse script = headless::ParseTimeline(input.Text(), "success");
-    ASSERT_TRUE(script.ok()) << script.error->ToString();
 
     engine::ScopedLogCapture log;
     fs::create_directories(folder / "data");
-    engine::RuntimeOptions options;
-    options.dataDir = (folder / "data").string();
-    options.contentDir = (folder / "content").string();
-    options.assetsDir = TOPOUT_ASSETS_DIR;
-    options.deterministicFiles = true;
-    engine::Runtime rt(options);
+    engine::Runtime rt(ScratchOptions(folder));
     rt.settings().SetInt("FirstPlay", 1); // the controls were chosen on an earlier evening
-    rt.input.screenSize = {540, 960};
-    bool quit = false;
-    headless::HeadlessPlatform platform(script.events);
-    platform.onCommand = [&](const headless::TimelineEvent& e) { quit = e.kind == headless::EventKind::Quit; };
-    rt.SetPlatform(&platform);
-    scenes::RegisterScenes(rt);
-    scenes::RequestRoute(rt, kFirst.id);
-    rt.LoadSceneNow(scenes::kStartScene);
-
-    engine::GameObject* page = rt.Find(topout::SuccessMenuManager::kMenuName);
-    ASSERT_NE(page, nullptr);
-    auto* success = page->GetComponent<topout::SuccessMenuManager>();
+    topout::SuccessMenuManager* success = nullptr;
     std::vector<std::string> moves;
     int starsFilled = 0;
     bool pressed = false;
-    while (!quit && rt.time().unscaledTime < 40) {
-        rt.Frame(1.0 / 60);
+    InProcessRun run;
+    run.timelineName = "success";
+    run.route = kFirst.id;
+    run.started = [&](engine::Runtime& started) {
+        engine::GameObject* page = started.Find(topout::SuccessMenuManager::kMenuName);
+        ASSERT_NE(page, nullptr);
+        success = page->GetComponent<topout::SuccessMenuManager>();
+    };
+    run.watch = [&](engine::Runtime& played) {
         const std::string& shown = success->movesTextMesh->text;
         if (moves.empty() || moves.back() != shown) moves.push_back(shown);
-        if (!pressed && rt.time().unscaledTime >= next) {
+        if (!pressed && played.time().unscaledTime >= next) {
             starsFilled = 0;
             for (const engine::Image* star : success->starObjects) starsFilled += star->color.g == success->starFilled.g;
             success->nextBtn->Press();
             pressed = true;
         }
-    }
-    rt.SetPlatform(nullptr);
-    ASSERT_TRUE(quit);
+    };
+    ASSERT_NO_FATAL_FAILURE(PlayInProcess(rt, input, run));
 
     EXPECT_EQ(success->nameTextMesh->text, "You topped first_line!");
     EXPECT_EQ(moves, (std::vector<std::string>{"-", "1", "2", "3", "4", "5"}));
@@ -107,30 +93,17 @@ TEST(SuccessScenario, TheSuccessPageLeavesTheClimberAndTheTopHoldsInSight) {
         const double topped = input.Taps(4.5, "up w up w up");
         const double told = topped + 6;
         input.Quit(told + 0.5);
-        const headless::TimelineParse script = headless::ParseTimeline(input.Text(), "success");
-        ASSERT_TRUE(script.ok()) << script.error->ToString();
-        engine::RuntimeOptions options;
-        options.dataDir = (folder / "data").string();
-        options.contentDir = (folder / "content").string();
-        options.assetsDir = TOPOUT_ASSETS_DIR;
-        options.deterministicFiles = true;
-        engine::Runtime rt(options);
+        engine::Runtime rt(ScratchOptions(folder));
         rt.settings().SetInt("FirstPlay", 1);
-        rt.input.screenSize = size;
-        bool quit = false;
-        headless::HeadlessPlatform platform(script.events);
-        platform.onCommand = [&](const headless::TimelineEvent& e) { quit = e.kind == headless::EventKind::Quit; };
-        rt.SetPlatform(&platform);
-        scenes::RegisterScenes(rt);
-        scenes::RequestRoute(rt, kFirst.id);
-        rt.LoadSceneNow(scenes::kStartScene);
         nlohmann::json dump;
-        while (!quit && rt.time().unscaledTime < 40) {
-            rt.Frame(1.0 / 60);
-            if (dump.is_null() && rt.time().unscaledTime >= told) dump = nlohmann::json::parse(topout::ScreenDumpJson(rt));
-        }
-        rt.SetPlatform(nullptr);
-        ASSERT_TRUE(quit);
+        InProcessRun run;
+        run.timelineName = "success";
+        run.route = kFirst.id;
+        run.screen = size;
+        run.watch = [&](engine::Runtime& played) {
+            if (dump.is_null() && played.time().unscaledTime >= told) dump = nlohmann::json::parse(topout::ScreenDumpJson(played));
+        };
+        ASSERT_NO_FATAL_FAILURE(PlayInProcess(rt, input, run));
         ASSERT_TRUE(dump.contains("wall"));
         const nlohmann::json& wall = dump["wall"];
         std::vector<std::string> seen;

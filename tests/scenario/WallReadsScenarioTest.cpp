@@ -1,13 +1,10 @@
 // What a player reads off the climbing screen, through the screen dump: a refused move says
 // why at the cell it aimed at, and the interface never sits on a hold.
 
-#include "app/Shell.h"
 #include "engine/scene/Runtime.h"
 #include "engine/store/SettingsStore.h"
 #include "game/shell/ScreenDump.h"
 #include "game/tutorial/TutorialPathManager.h"
-#include "platform/headless/HeadlessPlatform.h"
-#include "scenes/Scenes.h"
 #include "tests/scenario/ScenarioKit.h"
 
 #include <gtest/gtest.h>
@@ -47,37 +44,21 @@ protected:
     // Plays `route` (packaged, or written to the content folder) on a `size` screen; `watch` sees the dump of every frame from `from` on.
     void Play(const std::string& route, const Timeline& input, engine::Vector2 size, double from,
               const std::function<void(double time, const Json& dump)>& watch) {
-        engine::RuntimeOptions options;
-        options.dataDir = (folder / "data").string();
-        options.contentDir = (folder / "content").string();
-        options.assetsDir = TOPOUT_ASSETS_DIR;
-        options.deterministicFiles = true;
-        engine::Runtime rt(options);
+        engine::Runtime rt(ScratchOptions(folder));
         rt.settings().SetInt("FirstPlay", 1);
         rt.settings().SetString("VirtualButtons", virtualButtons);
-        const headless::TimelineParse script = headless::ParseTimeline(input.Text(), "wall");
-        ASSERT_TRUE(script.ok()) << script.error->ToString();
-        bool quit = false;
-        headless::HeadlessPlatform platform(script.events);
-        platform.onCommand = [&](const headless::TimelineEvent& e) {
-            if (e.kind == headless::EventKind::Press) app::PressControl(rt, e.text);
-            quit = quit || e.kind == headless::EventKind::Quit;
+        InProcessRun run;
+        run.timelineName = "wall";
+        run.route = route;
+        run.screen = size;
+        run.device = device;
+        run.watch = [&](engine::Runtime& played) {
+            if (played.time().unscaledTime >= from)
+                watch(played.time().unscaledTime, Json::parse(topout::ScreenDumpJson(played)));
         };
-        rt.input.screenSize = size;
-        rt.input.deviceKind = device;
-        rt.input.mouseAsTouch = device == engine::DeviceKind::Handheld;
         running = &rt;
-        rt.SetPlatform(&platform);
-        scenes::RegisterScenes(rt);
-        scenes::RequestRoute(rt, route);
-        rt.LoadSceneNow(scenes::kStartScene);
-        while (!quit && rt.time().unscaledTime < 40) {
-            rt.Frame(1.0 / 60);
-            if (rt.time().unscaledTime >= from) watch(rt.time().unscaledTime, Json::parse(topout::ScreenDumpJson(rt)));
-        }
-        rt.SetPlatform(nullptr);
+        PlayInProcess(rt, input, run);
         running = nullptr;
-        ASSERT_TRUE(quit);
     }
 };
 

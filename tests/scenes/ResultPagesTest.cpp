@@ -245,6 +245,38 @@ TEST_F(ResultPages, RestartAndMenuLeaveTheTellingRunning) {
     EXPECT_EQ(Watch(8).filledStars, 3);
 }
 
+// A route climbed outside the catalogue has no next route and is left for where it was chosen:
+// the day's route for the title (next: the areas), the player's own for their list.
+TEST_F(ResultPages, AClimbOutsideTheCatalogueLeavesForItsOwnPages) {
+    using Outside = ContentManager::OutsideClimb;
+    struct Case {
+        Outside::Kind kind;
+        const char* id;
+        const char *back, *next;
+    };
+    for (const Case& c : {Case{Outside::Kind::Daily, "daily-2027-01-03", "TITLE_MENU", "LOCATION_MENU"},
+                          Case{Outside::Kind::Free, "own", "YOUR_ROUTES_MENU", "YOUR_ROUTES_MENU"}}) {
+        SCOPED_TRACE(c.id);
+        RouteMetadata entry;
+        entry.routeID = c.id;
+        entry.sceneID = "Alpine";
+        entry.moveGoals = {12, 9, 7};
+        ContentManager::SetOutsideClimb({c.kind, entry, RouteContent{}, c.back, c.next});
+        rt->Asset<ClimbingData>("ClimbingData").routeRuntime = std::make_shared<RouteRuntime>(Route(c.id));
+        rt->Asset<MoveCounterData>("MoveCounterData").moves = 8;
+        EventManager::TriggerEvent(EventManager::ROUTE_COMPLETE, c.id);
+        Show(SuccessMenuManager::kMenuName);
+        journal->entries.clear();
+        Press(*menus, "menuBtn");
+        ASSERT_FALSE(journal->entries.empty());
+        EXPECT_EQ(journal->entries.back(), std::string("MENU_TRANSITION_STARTED:") + c.back);
+        Show(SuccessMenuManager::kMenuName);
+        journal->entries.clear();
+        Press(*menus, "nextBtn");
+        EXPECT_EQ(journal->entries, (std::vector<std::string>{"SOUND:CLICK", std::string("MENU_TRANSITION_STARTED:") + c.next}));
+    }
+}
+
 TEST_F(ResultPages, TheStatisticsListHasTheRoutesTriedInCatalogueOrder) {
     Fall("c");
     Top("a", 16);

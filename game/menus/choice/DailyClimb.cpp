@@ -49,10 +49,13 @@ bool Start(const DailyDate& date) {
     engine::Log::Info("daily route " + DateText(date) + (jumps ? " with jumps" : "") + ": optimum " +
                       std::to_string(daily.optimum) + ", grade " + std::to_string(daily.entry.grade) +
                       ", in " + daily.entry.sceneID + (daily.fallback ? " (the fixed route)" : ""));
-    ContentManager::SetDailyRoute(daily.entry, daily.content);
-    const RouteMetadata* route = ContentManager::GetDailyRoute();
-    if (!route) return false;
-    choice_flow::StartCheckedClimb(*route);
+    // Chosen on the title, the way back leads there; it has no next route, so "next" shows the
+    // areas.
+    ContentManager::SetOutsideClimb(
+        {ContentManager::OutsideClimb::Kind::Daily, daily.entry, std::move(daily.content), "TITLE_MENU", "LOCATION_MENU"});
+    const ContentManager::OutsideClimb* climb = ContentManager::GetOutsideClimb(daily.entry.routeID);
+    if (!climb) return false;
+    choice_flow::StartCheckedClimb(climb->entry);
     return true;
 }
 

@@ -170,7 +170,8 @@ bool YourRoutesMenu::ChooseOwnRoute(const std::string& dataDir, const std::strin
         problem = path + ": " + problem;
         return false;
     }
-    if (!ContentManager::SetFreeClimb(*entry, text, problem)) return false;
+    // The player's own route came from their list, and its way back and next go back to it.
+    if (!ContentManager::SetFreeClimb(*entry, text, kMenuName, problem)) return false;
     chosen = *entry;
     return true;
 }

@@ -262,13 +262,12 @@ bool SuccessMenuManager::StartClimb(const std::string& routeID) {
 
 void SuccessMenuManager::BackToMenu() {
     const std::string current = climbingData && climbingData->routeRuntime ? climbingData->routeRuntime->routeID : "";
-    // The player's own route came from their list, and goes back to it; the day's route was
-    // chosen on the title, and the way back leads there.
-    const bool daily = ContentManager::IsDailyRoute(current);
+    // A climb outside the catalogue goes back where it was chosen.
+    const auto* outside = ContentManager::GetOutsideClimb(current);
     EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED,
-                               ContentManager::IsFreeClimb(current)      ? "YOUR_ROUTES_MENU"
-                               : ProgressManager::TutorialDone() && !daily ? "LOCATION_MENU"
-                                                                           : "TITLE_MENU");
+                               outside                           ? outside->backPage
+                               : ProgressManager::TutorialDone() ? "LOCATION_MENU"
+                                                                 : "TITLE_MENU");
     Left();
 }
 
@@ -282,11 +281,12 @@ void SuccessMenuManager::Next() {
     // The telling of the result, if it has not begun yet, is called off with it.
     engine::KillTweens(*this);
     const std::string current = climbingData && climbingData->routeRuntime ? climbingData->routeRuntime->routeID : "";
-    // The player's own routes have no next one: their list instead.
-    const bool own = ContentManager::IsFreeClimb(current);
-    const RouteMetadata* next = own ? nullptr : ContentManager::GetNextRoute(current);
-    if (own) {
-        EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "YOUR_ROUTES_MENU");
+    // A climb outside the catalogue has no next route: the page it names instead.
+    const auto* outside = ContentManager::GetOutsideClimb(current);
+    const RouteMetadata* next = outside ? nullptr : ContentManager::GetNextRoute(current);
+    if (outside) {
+        const std::string page = outside->nextPage; // a handler may set another climb
+        EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, page);
     } else if (!next) {
         EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "LOCATION_MENU");
     } else if (!StartClimb(next->routeID)) {

@@ -210,6 +210,51 @@ TEST_F(ContentManagerTest, ARouteFileReadAgainIsTheSameAndARewrittenOneIsReadAfr
     EXPECT_EQ(kept.routeData.holdColor, 3) << "a failed read leaves the record as it was";
 }
 
+// One route is climbed outside the catalogue at a time: the player's own takes the day's place,
+// and a broken one leaves whichever was set.
+TEST_F(ContentManagerTest, OneRouteOutsideTheCatalogueAtATime) {
+    using Outside = ContentManager::OutsideClimb;
+    const auto entry = [](const std::string& id, const std::string& area) {
+        RouteMetadata route;
+        route.routeID = id;
+        route.sceneID = area;
+        route.displayName = id;
+        route.moveGoals = {9, 8, 7};
+        return route;
+    };
+    RouteContent day;
+    day.routeData.holdColor = 4;
+    ContentManager::SetOutsideClimb({Outside::Kind::Daily, entry("daily-2027-01-03", "Alpine"), day, "TITLE_MENU",
+                                     "LOCATION_MENU"});
+    EXPECT_TRUE(ContentManager::IsDailyRoute("daily-2027-01-03"));
+    EXPECT_FALSE(ContentManager::IsFreeClimb("daily-2027-01-03"));
+    ASSERT_NE(ContentManager::OutsideClimbIn("Alpine"), nullptr);
+    EXPECT_EQ(ContentManager::OutsideClimbIn("AutumnLake"), nullptr);
+    RouteContent read;
+    std::string problem;
+    ASSERT_TRUE(ContentManager::ReadRouteFile(rt->resources(), "daily-2027-01-03", read, problem)) << problem;
+    EXPECT_EQ(read.routeData.holdColor, 4);
+    EXPECT_EQ(ContentManager::GetRoutesForArea("Alpine")->size(), 1u) << "no area lists it";
+
+    const std::string own = R"({"routeData": {"routeID": "mine", "dimensions": {"x": 1, "y": 3}},
+        "holdsData": {"routeID": "mine", "holdArrayFlat": [0, 7, 6], "dimensions": {"x": 1, "y": 3}}})";
+    ASSERT_TRUE(ContentManager::SetFreeClimb(entry("mine", "AutumnLake"), own, "YOUR_ROUTES_MENU", problem)) << problem;
+    EXPECT_FALSE(ContentManager::IsDailyRoute("daily-2027-01-03")) << "the free climb took its place";
+    EXPECT_EQ(ContentManager::GetRoute("daily-2027-01-03"), nullptr);
+    EXPECT_EQ(ContentManager::OutsideClimbIn("Alpine"), nullptr);
+    EXPECT_TRUE(ContentManager::IsFreeClimb("mine"));
+    const Outside* climb = ContentManager::GetOutsideClimb("mine");
+    ASSERT_NE(climb, nullptr);
+    EXPECT_EQ(climb->backPage, "YOUR_ROUTES_MENU");
+    EXPECT_EQ(climb->nextPage, "YOUR_ROUTES_MENU");
+    EXPECT_EQ(&climb->entry, ContentManager::GetRoute("mine"));
+
+    EXPECT_FALSE(ContentManager::SetFreeClimb(entry("broken", "Alpine"), "{", "YOUR_ROUTES_MENU", problem));
+    EXPECT_TRUE(problem.starts_with("routes/broken.json: ")) << problem;
+    EXPECT_TRUE(ContentManager::IsFreeClimb("mine")) << "a route that cannot be read takes nobody's place";
+    EXPECT_FALSE(ContentManager::IsFreeClimb("broken"));
+}
+
 TEST(ContentManagerAbsent, QueriesLogTheMissingManagerAndGiveNothing) {
     engine::Runtime rt;
     engine::ScopedLogCapture log;
