@@ -111,10 +111,12 @@ std::string EditRouteProblem(engine::Runtime& runtime, const ShellOptions& optio
 }
 
 bool EditorHoldsClose(engine::Runtime& runtime, const ShellOptions& options) {
-    if (!options.edit) return false;
     auto& launch = runtime.Asset<topout::EditorLaunch>("EditorLaunch");
+    // The editor opened from the player's routes asks as the one of --edit does.
+    if (!options.edit && !launch.inGame) return false;
     if (!launch.unsavedEdits || launch.closing) return false;
     launch.closeAsked = true;
+    launch.quitOnClose = !options.edit;
     return true;
 }
 

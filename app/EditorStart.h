@@ -21,7 +21,8 @@ std::string EditRouteProblem(engine::Runtime& runtime, const ShellOptions& optio
 // every area of the project, and the jumps with them.
 std::string PlayTestProgress(const std::string& projectDir, bool jumps);
 
-// The window is to close: true (and the editor asked) while the editor has unsaved edits.
+// The window is to close: true (and the editor asked) while the editor, of --edit or opened in
+// the game, has unsaved edits.
 bool EditorHoldsClose(engine::Runtime& runtime, const ShellOptions& options);
 // The editor has closed itself.
 bool EditorClosed(engine::Runtime& runtime, const ShellOptions& options);

@@ -44,7 +44,10 @@ const char* BannerText(engine::Runtime& rt) {
 
 engine::GameObject& BuildBanner(engine::Runtime& rt, engine::GameObject& parent) {
     engine::GameObject& banner = Child(rt, &parent, kBannerObject);
-    banner.AddComponent<engine::Canvas>().sortingOrder = kBannerOrder;
+    auto& canvas = banner.AddComponent<engine::Canvas>();
+    canvas.sortingOrder = kBannerOrder;
+    // A phone on its side lays the banner out on the wide canvas, as large as upright.
+    canvas.FollowDevice(rt.input.deviceKind);
     engine::GameObject& pill = Child(rt, &banner, "DemoBannerPill");
     pill.AddComponent<engine::RectTransform>().Pin({0.5f, 1}, kBannerPill, kBannerMargin);
     auto& back = pill.AddComponent<engine::Image>();

@@ -168,9 +168,15 @@ public:
 protected:
     void Update() override {
         if (!launch || !launch->closing) return;
-        launch->closing = launch->closeAsked = launch->unsavedEdits = false;
-        EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "YOUR_ROUTES_MENU");
+        const bool quit = launch->quitOnClose;
+        launch->closing = launch->closeAsked = launch->unsavedEdits = launch->quitOnClose = false;
         SetEnabled(false);
+        // The window's close was answered: the edits are saved or let go, and the game ends.
+        if (quit) {
+            engine::Runtime::Current().RequestQuit();
+            return;
+        }
+        EventManager::TriggerEvent(EventManager::MENU_TRANSITION_STARTED, "YOUR_ROUTES_MENU");
     }
 };
 

@@ -30,6 +30,8 @@ struct UiPaint {
     UiBox box;
     float scale = 1;
     float alpha = 1;
+    // The smallest words drawn into it so far, in screen pixels; 0 while it has none.
+    float smallestWords = 0;
 };
 
 // An interface element that draws inside its RectTransform's rectangle. Under a canvas the

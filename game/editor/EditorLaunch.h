@@ -32,6 +32,9 @@ public:
     bool unsavedEdits = false;
     bool closeAsked = false;
     bool closing = false;
+    // The window's close asked while editing in the game: once the editor may close, the game
+    // ends instead of going back to the player's routes. Cancel keeps the window and the editor.
+    bool quitOnClose = false;
 };
 
 } // namespace topout

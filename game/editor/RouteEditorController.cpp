@@ -156,6 +156,7 @@ void RouteEditorController::DiscardAndClose() {
 
 void RouteEditorController::CancelClose() {
     ShowPrompt(false);
+    if (launch) launch->quitOnClose = false;
     Say("still editing");
 }
 

@@ -6,6 +6,8 @@
 
 #include <cctype>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace topout {
 
@@ -86,15 +88,6 @@ void KeyBindings::Store(engine::SettingsStore& settings, Action action) const {
     settings.SetString(SettingOf(action), engine::KeyName(KeyFor(action)));
 }
 
-namespace {
-
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
-} // namespace
-
 std::string KeyBindings::NameKeys(std::string text) const {
     const KeyBindings defaults;
     auto moved = [&](std::initializer_list<Action> actions) {
@@ -102,24 +95,50 @@ std::string KeyBindings::NameKeys(std::string text) const {
             if (KeyFor(action) != defaults.KeyFor(action)) return true;
         return false;
     };
-    auto labels = [&](std::initializer_list<Action> actions) {
+    // In a sentence an arrow key reads as one ("Left arrow"), any other key by its name.
+    auto name = [&](Action action) {
+        const Key key = KeyFor(action);
+        const bool arrow = key == Key::Up || key == Key::Down || key == Key::Left || key == Key::Right;
+        return arrow ? Label(action) + " arrow" : Label(action);
+    };
+    // "I, J, K, L" for all four; "I, J, K or L" for any one of them.
+    auto list = [&](std::initializer_list<Action> actions, const char* last) {
         std::string joined;
-        for (const Action action : actions)
-            joined += (joined.empty() ? "" : " ") + Label(action);
+        size_t i = 0;
+        for (const Action action : actions) {
+            if (i > 0) joined += i + 1 == actions.size() ? last : ", ";
+            joined += name(action);
+            ++i;
+        }
         return joined;
     };
     using enum Action;
+    // Longer phrases first: "the arrow keys" is one phrase, not "arrow keys" after "the".
+    std::vector<std::pair<std::string, std::string>> phrases;
     if (moved({HandsUp, HandsLeft, HandsDown, HandsRight})) {
-        const std::string hands = labels({HandsUp, HandsLeft, HandsDown, HandsRight});
-        ReplaceAll(text, "the arrow keys", hands);
-        ReplaceAll(text, "arrow keys", hands);
-        ReplaceAll(text, "arrows", hands);
-        ReplaceAll(text, "an arrow", "a hands key (" + hands + ")");
-        ReplaceAll(text, "press up", "press " + Label(HandsUp));
+        const std::string all = list({HandsUp, HandsLeft, HandsDown, HandsRight}, ", ");
+        const std::string any = list({HandsUp, HandsLeft, HandsDown, HandsRight}, " or ");
+        phrases = {{"The arrow keys", all},         {"the arrow keys", all},         {"arrow keys", all},
+                   {"Keys: arrows", "Keys: " + all}, {"press an arrow", "press " + any}, {"PRESS an arrow", "PRESS " + any},
+                   {"press up", "press " + name(HandsUp)}};
     }
-    if (moved({FeetUp, FeetLeft, FeetDown, FeetRight})) ReplaceAll(text, "W A S D", labels({FeetUp, FeetLeft, FeetDown, FeetRight}));
-    if (moved({Jump})) ReplaceAll(text, "Space", Label(Jump));
-    return text;
+    if (moved({FeetUp, FeetLeft, FeetDown, FeetRight}))
+        phrases.emplace_back("W A S D", list({FeetUp, FeetLeft, FeetDown, FeetRight}, ", "));
+    if (moved({Jump})) phrases.emplace_back("Space", name(Jump));
+    // One pass: a key named in place of one phrase is never taken for another.
+    std::string shown;
+    for (size_t at = 0; at < text.size();) {
+        bool replaced = false;
+        for (const auto& [phrase, words] : phrases)
+            if (text.compare(at, phrase.size(), phrase) == 0) {
+                shown += words;
+                at += phrase.size();
+                replaced = true;
+                break;
+            }
+        if (!replaced) shown += text[at++];
+    }
+    return shown;
 }
 
 std::string KeyBindings::Label(Action action) const {

@@ -59,9 +59,11 @@ public:
     static const char* SettingOf(Action action);
     // The bound key as a player reads it on the keyboard: "Up", "W", "Space", "I".
     std::string Label(Action action) const;
-    // A lesson's words with the keys named as they are bound: "the arrow keys", "arrows", "an arrow",
-    // "W A S D", "Space" and "press up" name the default keys; each becomes the bound ones when
-    // the player moved them. With the default bindings the text is unchanged.
+    // A lesson's words with the keys named as they are bound: "the arrow keys" ("The", or without
+    // "the"), "Keys: arrows", "press an arrow", "press up", "W A S D" and "Space" name the default
+    // keys; each becomes the bound ones when the player moved them ("I, J, K, L move the hands",
+    // "press I, J, K or L"; an arrow key among them reads "Left arrow"). With the default
+    // bindings the text is unchanged; the on-screen buttons' arrows are never keys.
     std::string NameKeys(std::string text) const;
 
 private:

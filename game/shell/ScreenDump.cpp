@@ -87,7 +87,9 @@ Json Entry(const engine::GameObject& object, engine::Vector2 screen) {
     const auto* text = Enabled<engine::Text>(object);
     const auto* image = Enabled<engine::Image>(object);
     // A lesson's animated hints and its demonstration inset, drawn from shapes.
-    const bool drawing = Enabled<TutorialHint>(object) || Enabled<TutorialVideoScreen>(object);
+    const auto* hint = Enabled<TutorialHint>(object);
+    const auto* picture = Enabled<TutorialPicture>(object);
+    const bool drawing = hint || picture || Enabled<TutorialVideoScreen>(object);
     const char* kind = toggle    ? "toggle"
                        : slider  ? "slider"
                        : button  ? "button"
@@ -124,6 +126,9 @@ Json Entry(const engine::GameObject& object, engine::Vector2 screen) {
         }
         entry["px"] = px;
     }
+    // A lesson's picture reports the smallest of the words it draws.
+    if (const float words = hint ? hint->wordsPixels : picture ? picture->wordsPixels : 0; words > 0)
+        entry["px"] = words;
     if (toggle) entry["on"] = toggle->isOn;
     if (slider) entry["value"] = Rounded(slider->value);
     return entry;

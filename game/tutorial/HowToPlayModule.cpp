@@ -114,8 +114,7 @@ void HowToPlayModule::OnPauseGame(const std::string& pause) { paused = pause == 
 void HowToPlayModule::TellJumps() {
     const KeyBindings bound = KeyBindings::FromSettings(Store(), false);
     const bool open = PlayerJumpsOpen();
-    const int stars = JumpsOpenAtStars();
-    const std::string when = stars >= 0 ? "Jumps open at " + std::to_string(stars) + " stars." : "Jumps are not open yet.";
+    const std::string when = JumpsOpenWords() + ".";
     for (const JumpLine& line : jumpLines) {
         if (!line.text) continue;
         line.text->text = open ? bound.NameKeys(line.open) : line.closed == "*" ? when : line.closed;

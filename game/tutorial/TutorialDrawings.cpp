@@ -43,11 +43,16 @@ const Color kScreen{1, 1, 1, 0.55f};
 // Pressed keys and buttons light up in the colour of what they move.
 bool Pressed(float t) { return t < 0.35f; }
 
-void Label(UiPaint& paint, const std::string& text, Vector2 center, float px, Color color) {
+// Words in the pictures: on a handheld never smaller than its plain text reads.
+void Label(UiPaint& paint, const std::string& text, Vector2 center, float wanted, Color color) {
     engine::TextRenderer& renderer = paint.context.text;
-    if (!renderer.ready() || px < 1) return;
+    if (!renderer.ready() || wanted < 1) return;
+    float px = std::round(wanted);
+    if (engine::Runtime::Current().input.deviceKind == engine::DeviceKind::Handheld)
+        px = std::max(px, engine::ui_style::kMinHandheldTextPixels);
+    paint.smallestWords = paint.smallestWords > 0 ? std::min(paint.smallestWords, px) : px;
     const float top = center.y - renderer.LineHeight(px, true) / 2;
-    renderer.AddText(paint.context.list, text, {std::round(center.x), std::round(top)}, std::round(px), color,
+    renderer.AddText(paint.context.list, text, {std::round(center.x), std::round(top)}, px, color,
                      engine::TextAlign::Center, true);
 }
 

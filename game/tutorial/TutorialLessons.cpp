@@ -6,6 +6,7 @@
 #include "engine/store/SettingsStore.h"
 #include "game/climbing/MoveData.h"
 #include "game/climbing/PositionData.h"
+#include "game/climbing/rules/PlayerJumps.h"
 #include "game/climbing/timers/HoldTimerController.h"
 #include "game/climbing/timers/HoldTimerData.h"
 #include "game/core/EventManager.h"
@@ -38,8 +39,10 @@ void TutorialJumpManager::OnEnable() {
 }
 
 void TutorialJumpManager::OnMove() {
-    if (triggered || !position || !SameCell(position->GetPosition(0), jumpTrigger))
-        return;
+    // Nothing to charge while the player's stars fall short of the jumps: the climb's refusals
+    // say when they open.
+    const bool jumpsClosed = JumpsOpenAtStars() >= 0 && !PlayerJumpsOpen();
+    if (triggered || !position || !SameCell(position->GetPosition(0), jumpTrigger) || jumpsClosed) return;
     Say(textManager, OnDesktop() ? "HOLD Space, then PRESS an arrow." : "PRESS left and MOVE right.");
     EventManager::TriggerEvent(EventManager::PLAY_SOUND, GameSound::Click);
     if (uiManager) {

@@ -5,6 +5,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/store/SettingsStore.h"
 #include "game/climbing/MoveData.h"
+#include "game/climbing/rules/PlayerJumps.h"
 #include "game/content/ClimbingData.h"
 #include "game/core/EventManager.h"
 #include "game/feedback/HoldOverlayManager.h"
@@ -65,8 +66,13 @@ engine::Co TutorialPathManager::StartTutorial(float time) {
     }
     const std::string routeID = climbingData && climbingData->routeRuntime ? climbingData->routeRuntime->routeID : "";
     if (tutText && routeID == "count_your_steps") tutText->ShowText("Large holds give you more time!", 0);
+    // The jump lesson teaches the jump once the stars have opened it; a player who came straight
+    // to the route before then is told when it opens.
     if (tutText && routeID == "like_a_frog")
-        tutText->ShowText(OnDesktop() ? "Crouch to jump: hold Space, then press up!" : "Crouch to jump!", 0);
+        tutText->ShowText(!PlayerJumpsOpen() ? JumpsOpenWords() + "."
+                          : OnDesktop()      ? "Crouch to jump: hold Space, then press up!"
+                                             : "Crouch to jump!",
+                          0);
 }
 
 void TutorialPathManager::ResetPaths() {

@@ -40,12 +40,13 @@ engine::Co TutorialTextPrompt::FadeCanvasGroupToAlpha(engine::Ref<engine::Canvas
 
 std::vector<std::string> WrapWords(const std::string& text, int lineLength) {
     std::vector<std::string> lines;
-    // Keys spelled out letter by letter ("W A S D") stay together on one line.
+    // Keys spelled out letter by letter ("W A S D", "I, J, K, L") stay together on one line.
     std::vector<std::string> words;
     std::istringstream in(text);
     bool inRun = false; // the last word is a run of single capitals
     for (std::string word; in >> word;) {
-        const bool letter = word.size() == 1 && std::isupper(static_cast<unsigned char>(word[0]));
+        const bool letter = (word.size() == 1 || (word.size() == 2 && word[1] == ',')) &&
+                            std::isupper(static_cast<unsigned char>(word[0]));
         if (letter && inRun)
             words.back() += " " + word;
         else

@@ -43,6 +43,7 @@ void TutorialHint::Update() {
 }
 
 void TutorialHint::DrawUi(engine::UiPaint& paint) {
+    wordsPixels = 0;
     if (state.empty() || paint.alpha <= 0 || paint.box.Empty()) return;
     const float t = phase / draw::kLoopSeconds;
     const Controls controls = CurrentControls();
@@ -57,10 +58,10 @@ void TutorialHint::DrawUi(engine::UiPaint& paint) {
             draw::ButtonCross(paint, paint.box, feet, t, paint.alpha);
         else
             draw::Swipe(paint, paint.box, t, paint.alpha);
-        return;
     }
     if (state == "LoopCharge") draw::Picture(paint, paint.box, "jumpCharge", controls, keys, t, paint.alpha);
     if (state == "Trigger") draw::Picture(paint, paint.box, "jumpTrigger", controls, keys, t, paint.alpha);
+    wordsPixels = paint.smallestWords;
 }
 
 void TutorialPicture::Start() { keys = KeyBindings::FromSettings(engine::Runtime::Current().settings(), false); }
@@ -74,8 +75,10 @@ void TutorialPicture::DrawUi(engine::UiPaint& paint) {
     const engine::Transform* parent = gameObject().transform().parent();
     const auto* image = parent ? parent->gameObject().GetComponent<engine::Image>() : nullptr;
     const float alpha = image ? image->color.a : 1;
+    wordsPixels = 0;
     if (picture.empty() || alpha <= 0 || paint.alpha <= 0 || paint.box.Empty()) return;
     draw::Picture(paint, paint.box, picture, CurrentControls(), keys, phase / draw::kLoopSeconds, alpha * paint.alpha);
+    wordsPixels = paint.smallestWords;
 }
 
 void TutorialUIManager::OnEnable() {

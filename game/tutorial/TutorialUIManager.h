@@ -29,6 +29,7 @@ public:
         phase = 0;
     }
     void Stop() { state.clear(); }
+    float wordsPixels = 0; // the smallest words it drew last, in screen pixels; 0 for none
 
 protected:
     void Start() override;
@@ -45,6 +46,7 @@ class TutorialPicture : public engine::UiGraphic {
 public:
     std::string picture;
     float phase = 0;
+    float wordsPixels = 0; // the smallest words it drew last, in screen pixels; 0 for none
 
 protected:
     void Start() override;

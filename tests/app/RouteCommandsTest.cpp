@@ -478,4 +478,19 @@ TEST(EditorClose, TheWindowStaysWhileEditsAreUnsaved) {
     EXPECT_TRUE(app::EditorClosed(rt, options));
 }
 
+// The editor opened from the player's routes asks the same before the window closes, and once
+// it is answered the game ends.
+TEST(EditorClose, TheEditorOfTheGameAsksTooAndEndsTheGameOnceAnswered) {
+    engine::Runtime rt;
+    const app::ShellOptions options;
+    auto& launch = rt.Asset<topout::EditorLaunch>("EditorLaunch");
+    launch.inGame = true;
+    EXPECT_FALSE(app::EditorHoldsClose(rt, options)) << "nothing unsaved";
+    launch.unsavedEdits = true;
+    EXPECT_TRUE(app::EditorHoldsClose(rt, options));
+    EXPECT_TRUE(launch.closeAsked);
+    EXPECT_TRUE(launch.quitOnClose);
+    EXPECT_FALSE(app::EditorClosed(rt, options)) << "the game, not the editor, ends the run";
+}
+
 } // namespace

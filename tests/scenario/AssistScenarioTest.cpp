@@ -271,7 +271,7 @@ TEST_F(AssistScenario, AKeyMovedDuringAPauseIsNamedAndTakenWhenTheClimbGoesOn) {
     const RunResult played = Climb("paused", "timed_top", "", input);
     ASSERT_EQ(played.exitCode, 0) << played.err;
     const nlohmann::json howto = Dump("paused", "howto");
-    EXPECT_EQ(Control(howto, "howToTouchLine1")->at("text"), "The I Left Down Right move the hands.");
+    EXPECT_EQ(Control(howto, "howToTouchLine1")->at("text"), "I, Left arrow, Down arrow, Right arrow move the hands.");
     EXPECT_EQ(Dump("paused", "climb").at("wall").at("moves"), 1);
 }
 

@@ -65,12 +65,14 @@ struct DemoRun : ::testing::Test {
         WriteFile(folder / "data" / "saveGameJson.json", SaveFileText({{"demo_first", 1, 4, 9, true, false}}));
         WriteFile(folder / "data" / "settings.json", "{\"ints\": {\"Quality\": 0}, \"strings\": {}}\n");
     }
-    int Run(const std::string& timeline, const std::string& seconds) {
+    int Run(const std::string& timeline, const std::string& seconds, const std::vector<std::string>& more = {}) {
         WriteFile(folder / "input.txt", timeline);
-        return app::RunShell({"--headless", "--no-draw", "--demo", "--content", (folder / "content").string(),
-                              "--data-dir", (folder / "data").string(), "--input", (folder / "input.txt").string(),
-                              "--seconds", seconds, "--log", (folder / "run.log").string()},
-                             out, err);
+        std::vector<std::string> args = {"--headless", "--no-draw", "--demo", "--content", (folder / "content").string(),
+                                         "--data-dir", (folder / "data").string(), "--input",
+                                         (folder / "input.txt").string(), "--seconds", seconds, "--log",
+                                         (folder / "run.log").string()};
+        args.insert(args.end(), more.begin(), more.end());
+        return app::RunShell(args, out, err);
     }
 };
 
@@ -112,6 +114,24 @@ TEST_F(DemoRun, AKeyEndsItWithTheTitlePageAndTheQualityKeysDoNot) {
     for (const auto& control : dump.value("controls", nlohmann::json::array()))
         if (control.value("path", "") == "UI/TITLE_MENU/playButton") playUsable = control.value("usable", false);
     EXPECT_TRUE(playUsable) << "the title page is back";
+}
+
+// On a phone the banner is as large on its side as upright: its words stay in its pill.
+TEST_F(DemoRun, TheBannerOnAPhoneOnItsSideIsAsLargeAsUpright) {
+    auto pill = [&](const char* size) {
+        EXPECT_EQ(Run("3 dump " + (folder / "banner.json").string() + "\n", "3.5", {"--device", "handheld", "--size", size}),
+                  0)
+            << err.str();
+        const nlohmann::json dump = nlohmann::json::parse(ReadFile(folder / "banner.json"), nullptr, false);
+        for (const auto& control : dump.value("controls", nlohmann::json::array()))
+            if (control.value("name", "") == "DemoBannerPill") return control.at("rect").get<std::vector<float>>();
+        return std::vector<float>{};
+    };
+    const std::vector<float> upright = pill("390x844"), onItsSide = pill("844x390");
+    ASSERT_EQ(upright.size(), 4u);
+    ASSERT_EQ(onItsSide.size(), 4u);
+    EXPECT_NEAR(onItsSide[2], upright[2], 1);
+    EXPECT_NEAR(onItsSide[3], upright[3], 1);
 }
 
 // A visitor who ends the showcase plays with the player's own progress, not the showcase's open

@@ -2,6 +2,8 @@
 // pointer that must not reach what lies under an open page or card. The same runtime, scenes
 // and headless platform the shell puts together, in-process so that the bus can be watched.
 
+#include "app/CommandLine.h"
+#include "app/EditorStart.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
@@ -78,6 +80,35 @@ protected:
         }
     }
 };
+
+// The editor opened from "Your routes": the window's close with unsaved edits asks first, as
+// the route editor of the command line does; Cancel keeps editing, Save keeps the route and
+// then the game ends.
+TEST_F(PagesScenario, TheEditorOfYourRoutesAsksBeforeTheWindowClosesOnUnsavedEdits) {
+    Timeline input;
+    input.Press(1, "makeRouteBtn");
+    input.Press(2.5, "newRouteBtn");
+    // A foothold, the start over it, three holds and the top: a route worth keeping.
+    const double edited = input.Taps(3.5, "right 4 up 7 up 4 up 4 up 4 up 6", 0.1);
+    input.Press(edited + 1, "promptCancelBtn");
+    input.Press(edited + 2, "promptSaveBtn");
+    input.Quit(edited + 3);
+    engine::Runtime rt(Options());
+    const app::ShellOptions game;
+    std::vector<bool> held;
+    bool quitAfterCancel = true;
+    Play(input, rt, "", [&] {
+        const double now = rt.time().unscaledTime;
+        // The window's close button, once before Cancel and once before Save, as the shell asks.
+        if ((held.empty() && now >= edited + 0.5) || (held.size() == 1 && now >= edited + 1.5))
+            held.push_back(app::EditorHoldsClose(rt, game));
+        if (held.size() == 1 && now >= edited + 1.4) quitAfterCancel = rt.quitRequested();
+    });
+    EXPECT_EQ(held, (std::vector<bool>{true, true}));
+    EXPECT_FALSE(quitAfterCancel) << "Cancel keeps the editor and the window";
+    EXPECT_TRUE(rt.quitRequested()) << "answered with Save, the game ends";
+    EXPECT_TRUE(fs::exists(folder / "data" / "routes" / "my_route_1.json"));
+}
 
 // What the player does, as the keys name it; the gamepad's buttons stand for the same.
 struct Device {
@@ -545,6 +576,7 @@ const PhonePage kPhonePages[] = {
     {"climb", "side_step", {}, 7},
     {"climbWithButtons", "side_step", {}, 7, false, false, false, true},
     {"lesson", "right_left_right", {}, 8},
+    {"lessonWithButtons", "right_left_right", {}, 8, false, false, false, true},
     {"pause", "side_step", {{6.5, "pauseBtn"}}, 8},
     {"settings", "side_step", {{6.5, "pauseBtn"}, {7.5, "PausePanel/settingsBtn"}}, 9},
     {"howTo", "side_step", {{6.5, "pauseBtn"}, {7.5, "PausePanel/howToBtn"}}, 9},

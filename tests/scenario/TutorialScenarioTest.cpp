@@ -180,6 +180,33 @@ TEST_F(TutorialScenario, TheJumpLessonExplainsTheChargeWhereTheHandsFirstNeedItA
     EXPECT_NE(save.find("\"like_a_frog\""), std::string::npos) << save;
 }
 
+// Started straight on the route before the stars open the jumps, the jump lesson says when they
+// open, and its charge prompt stays away: Space and up are refused with the same words.
+TEST_F(TutorialScenario, TheJumpLessonBeforeTheJumpsOpenSaysWhenTheyOpen) {
+    WriteFile(DataDir() / "settings.json", R"({"ints":{"FirstPlay":1},"strings":{}})");
+    Timeline input;
+    const fs::path start = folder / "closed" / "start.json", tried = folder / "closed" / "tried.json";
+    input.Dump(8, start.string());
+    input.Key(8.2, "space", true);
+    input.Key(8.9, "up", true);
+    input.Key(8.95, "up", false);
+    input.Key(9, "space", false);
+    input.Dump(9.1, tried.string());
+    input.Quit(9.5);
+    const fs::path dir = folder / "closed";
+    WriteFile(dir / "input.txt", input.Text());
+    std::ostringstream out, err;
+    ASSERT_EQ(app::RunShell({"--headless", "--no-draw", "--route", "like_a_frog", "--data-dir", DataDir().string(),
+                             "--input", (dir / "input.txt").string()},
+                            out, err),
+              0)
+        << err.str();
+    const std::string right = "Tutorial_like_a_frog/TutorialCanvas/RightPrompt/RightPromptTxt1";
+    EXPECT_EQ(Shown(start, right) + " " + Shown(start, right.substr(0, right.size() - 1) + "2"),
+              "Jumps open at 14 stars.");
+    EXPECT_EQ(Notice(tried), "Jumps open at 14 stars");
+}
+
 // The flight school's first climb: the countdown hides until the hands are on the first small
 // hold; there everything waits, the hold runs out, and back at the start the lesson says to hurry.
 TEST_F(TutorialScenario, TheTimerLessonLetsAHoldRunOutThenSaysToHurryAndTheClimbGoesOn) {

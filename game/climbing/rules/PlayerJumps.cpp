@@ -17,4 +17,9 @@ int JumpsOpenAtStars() {
     return content ? climb_rules::JumpStars(content->routeMetadata) : -1;
 }
 
+std::string JumpsOpenWords() {
+    const int stars = JumpsOpenAtStars();
+    return stars >= 0 ? "Jumps open at " + std::to_string(stars) + " stars" : "Jumps are not open yet";
+}
+
 } // namespace topout

@@ -192,14 +192,27 @@ TEST(KeyBindingsTest, LessonsNameTheBoundKeys) {
         const char* text;
         const char* shown;
     };
+    const KeyRig::Settings ijkl = {{"Key.HandsUp", "i"}, {"Key.HandsLeft", "j"}, {"Key.HandsDown", "k"},
+                                   {"Key.HandsRight", "l"}};
     const Case cases[] = {
         {{}, "Hold Space and press up to jump, W A S D for the feet.",
          "Hold Space and press up to jump, W A S D for the feet."},
-        {{{"Key.HandsUp", "i"}, {"Key.HandsLeft", "j"}, {"Key.HandsDown", "k"}, {"Key.HandsRight", "l"}},
-         "Now the hands: arrow keys to the glowing holds.", "Now the hands: I J K L to the glowing holds."},
+        {ijkl, "Now the hands: arrow keys to the glowing holds.", "Now the hands: I, J, K, L to the glowing holds."},
+        {ijkl, "The arrow keys move the hands.", "I, J, K, L move the hands."},
+        {ijkl, "Keys: arrows move the hands, W A S D the feet.", "Keys: I, J, K, L move the hands, W A S D the feet."},
+        {ijkl, "Hold Space, then press an arrow: jump.", "Hold Space, then press I, J, K or L: jump."},
+        // The on-screen buttons' arrows are no keys.
+        {ijkl, "Right arrows: the hands move. Hold JUMP, then an arrow: jump.",
+         "Right arrows: the hands move. Hold JUMP, then an arrow: jump."},
         {{{"Key.HandsUp", "i"}}, "HOLD Space, then PRESS an arrow. Or press up!",
-         "HOLD Space, then PRESS a hands key (I Left Down Right). Or press I!"},
-        {{{"Key.FeetUp", "t"}, {"Key.Jump", "j"}}, "Hold Space, W A S D follow.", "Hold J, T A S D follow."},
+         "HOLD Space, then PRESS I, Left arrow, Down arrow or Right arrow. Or press I!"},
+        {{{"Key.FeetUp", "t"}, {"Key.Jump", "j"}}, "Hold Space, W A S D follow.", "Hold J, T, A, S, D follow."},
+        // Hands and feet swapped, the jump on Up: each phrase is named once, never again.
+        {{{"Key.HandsUp", "w"}, {"Key.HandsLeft", "a"}, {"Key.HandsDown", "s"}, {"Key.HandsRight", "d"},
+          {"Key.FeetUp", "up"}, {"Key.FeetLeft", "left"}, {"Key.FeetDown", "down"}, {"Key.FeetRight", "space"},
+          {"Key.Jump", "right"}},
+         "The arrow keys move the hands, W A S D the feet; hold Space.",
+         "W, A, S, D move the hands, Up arrow, Left arrow, Down arrow, Space the feet; hold Right arrow."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -36,6 +36,8 @@ TEST(TutorialPrompt, LongWordsWrapAtSpacesIntoLinesThatFit) {
     EXPECT_EQ(WrapWords("  a   b ", 20), (std::vector<std::string>{"a b"}));
     EXPECT_EQ(WrapWords("unbreakablewordhere x", 5), (std::vector<std::string>{"unbreakablewordhere", "x"}));
     EXPECT_TRUE(WrapWords("", 5).empty());
+    EXPECT_EQ(WrapWords("Move the hands with I, J, K, L!", 20),
+              (std::vector<std::string>{"Move the hands with", "I, J, K, L!"}));
     EXPECT_EQ(WrapWords("Now the feet: W A S D to follow", 20),
               (std::vector<std::string>{"Now the feet:", "W A S D to follow"}))
         << "keys spelled out stay on one line";

@@ -82,5 +82,30 @@ TEST_F(TutorialPictureTest, AnUnknownPictureOrAFadedCardDrawsNothing) {
     EXPECT_FLOAT_EQ(Total(Look("swipeLeft", engine::DeviceKind::Desktop, "False")), 0);
 }
 
+// The words in a picture (the on-screen buttons' "JUMP" and "HANDS", "feet under hands") read on
+// a phone upright or on its side as plain text does there; a desktop draws them to the box.
+TEST_F(TutorialPictureTest, WordsInAPictureAreNeverBelowAPhonesSmallestText) {
+    card->gameObject().GetComponent<engine::RectTransform>()->Pin({0, 0}, {300, 300}, {0, 0});
+    card->color.a = 1;
+    const struct {
+        const char* name;
+        const char* buttons;
+    } kPictures[] = {{"jumpTrigger", "True"}, {"swipeLeft", "True"}, {"swipeRight", "True"}, {"jumpCondition", "False"}};
+    for (const engine::Vector2 screen : {engine::Vector2{390, 844}, engine::Vector2{844, 390}})
+        for (const auto& [name, buttons] : kPictures) {
+            SCOPED_TRACE(std::string(name) + (screen.x < screen.y ? " upright" : " on its side"));
+            rt.input.screenSize = screen;
+            rt.settings().SetString("VirtualButtons", buttons);
+            picture->picture = name;
+            auto words = [&](engine::DeviceKind device) {
+                rt.input.deviceKind = device;
+                ui_test::DrawFrame(renderer, rt, screen);
+                return picture->wordsPixels;
+            };
+            EXPECT_LT(words(engine::DeviceKind::Desktop), 14) << "a box this small draws small words";
+            EXPECT_GE(words(engine::DeviceKind::Handheld), 14);
+        }
+}
+
 } // namespace
 } // namespace topout
