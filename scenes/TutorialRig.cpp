@@ -152,7 +152,8 @@ TutorialLessonSet BuildLesson(engine::Runtime& rt, const std::string& routeID, c
     controls.unblockAll = &Channel(rt, channels::UnblockAll);
 
     engine::GameObject& canvas = Child(rt, &lesson, "TutorialCanvas");
-    canvas.AddComponent<engine::Canvas>();
+    // A phone on its side lays the lesson out on the wide canvas, as the menus and the HUD.
+    canvas.AddComponent<engine::Canvas>().FollowDevice(rt.input.deviceKind);
     canvas.AddComponent<engine::CanvasGroup>();
     // On a touch screen the lesson shows each swipe as the game read it.
     if (rt.input.deviceKind == engine::DeviceKind::Handheld) {
