@@ -20,6 +20,7 @@
 #include "game/core/GameEvent.h"
 #include "game/menus/MenuKit.h"
 #include "game/menus/PauseMenu.h"
+#include "game/menus/WideLayout.h"
 
 namespace topout {
 
@@ -66,9 +67,16 @@ void BuildControlBar(engine::Runtime& rt, engine::GameObject& page, GameMenuMana
     // The way on, under the pause button; the climbing scene answers the channel.
     engine::Button& hint = MakeButton(rt, bar, "hintBtn", "Hint", {1, 0}, kHintButton,
                                       {-kMargin, kMargin + kIconButton + kBarGap});
-    // A short screen keeps the bar to one row, so the band above the wall stays thin.
-    OnShortScreen(hint.gameObject(), {1, 0}, kHintButton,
-                  {-(kMargin * 2 + kIconButton + kVistaButton.x), kMargin});
+    // A wide window or a short screen keeps the bar to one row, so the band above the wall
+    // stays thin.
+    const engine::Vector2 inARow{-(kMargin * 2 + kIconButton + kVistaButton.x), kMargin};
+    OnShortScreen(hint.gameObject(), {1, 0}, kHintButton, inARow);
+    if (auto* layout = hint.gameObject().GetComponent<WideLayout>()) {
+        layout->hasWide = true;
+        layout->wideAnchor = {1, 0};
+        layout->wideSize = kHintButton;
+        layout->wideOffset = inARow;
+    }
     GameEvent* request = &Channel(rt, channels::HintRequest);
     hint.onClick.push_back([request] { request->Raise(); });
 }
